@@ -17,30 +17,48 @@ struct Outline {
     int ancho, alto;
     // The corners' radius in texels; half the short side makes a pill.
     float radio;
+    // The image's own colour and opacity: a loaded image is drawn as it stands, untinted.
+    unsigned char r, g, b, a;
 };
 
-// Sized near the size they are drawn at, so the corners keep their round when stretched.
+// Sized near the size they are drawn at, so the corners keep their round when stretched. Each carries the
+// colour its windows give it: the dark panels, the slate buttons and tabs, the orange marks and the red round
+// close button.
 constexpr Outline kShapes[] = {
-    {"qirna_panel_ancho.png", 512, 256, 6},     {"qirna_panel_alto.png", 256, 512, 6},
-    {"qirna_crear_panel.png", 256, 256, 5},     {"qirna_mensaje.png", 256, 128, 5},
-    {"qirna_sel_info.png", 256, 128, 5},        {"qirna_sel_tarjeta.png", 128, 128, 5},
-    {"qirna_sel_tarjeta_on.png", 128, 128, 5},  {"qirna_ranura.png", 128, 128, 6},
-    {"qirna_ranura_on.png", 128, 128, 6},       {"qirna_inv_celda.png", 128, 64, 4},
-    {"qirna_inv_celda_on.png", 128, 64, 4},     {"qirna_pestana.png", 128, 64, 5},
-    {"qirna_pestana_on.png", 128, 64, 5},       {"qirna_sel_boton2.png", 128, 64, 6},
-    {"qirna_sel_boton2_abajo.png", 128, 64, 6}, {"qirna_crear_sig.png", 128, 64, 6},
-    {"qirna_crear_sig_abajo.png", 128, 64, 6},  {"qirna_crear_sig_off.png", 128, 64, 6},
-    {"qirna_crear_flecha.png", 64, 64, 8},      {"qirna_crear_flecha_abajo.png", 64, 64, 8},
-    {"qirna_boton_redondo.png", 64, 64, 16},    {"qirna_boton_redondo_abajo.png", 64, 64, 16},
-    {"qirna_menu_boton.png", 128, 64, 6},       {"qirna_menu_boton_abajo.png", 128, 64, 6},
-    {"qirna_login_boton.png", 256, 64, 8},      {"qirna_login_boton_abajo.png", 256, 64, 8},
-    {"qirna_login_boton_off.png", 256, 64, 8},  {"qirna_login_campo.png", 256, 64, 6},
-    {"qirna_login_panel.png", 256, 256, 8},
+    {"qirna_panel_ancho.png", 512, 256, 6, 14, 18, 30, 235},
+    {"qirna_panel_alto.png", 256, 512, 6, 12, 14, 24, 230},
+    {"qirna_crear_panel.png", 256, 256, 5, 14, 18, 32, 235},
+    {"qirna_mensaje.png", 256, 128, 5, 20, 24, 40, 235},
+    {"qirna_sel_info.png", 256, 128, 5, 10, 12, 22, 200},
+    {"qirna_sel_tarjeta.png", 128, 128, 5, 20, 24, 40, 200},
+    {"qirna_sel_tarjeta_on.png", 128, 128, 5, 80, 50, 10, 230},
+    {"qirna_ranura.png", 128, 128, 6, 26, 32, 54, 255},
+    {"qirna_ranura_on.png", 128, 128, 6, 255, 170, 50, 255},
+    {"qirna_inv_celda.png", 128, 64, 4, 30, 36, 58, 215},
+    {"qirna_inv_celda_on.png", 128, 64, 4, 255, 150, 30, 255},
+    {"qirna_pestana.png", 128, 64, 5, 50, 56, 72, 235},
+    {"qirna_pestana_on.png", 128, 64, 5, 255, 170, 50, 255},
+    {"qirna_sel_boton2.png", 128, 64, 6, 50, 56, 72, 235},
+    {"qirna_sel_boton2_abajo.png", 128, 64, 6, 25, 28, 36, 240},
+    {"qirna_crear_sig.png", 128, 64, 6, 255, 140, 20, 235},
+    {"qirna_crear_sig_abajo.png", 128, 64, 6, 127, 70, 10, 240},
+    {"qirna_crear_sig_off.png", 128, 64, 6, 90, 90, 90, 240},
+    {"qirna_crear_flecha.png", 64, 64, 8, 50, 56, 72, 235},
+    {"qirna_crear_flecha_abajo.png", 64, 64, 8, 25, 28, 36, 240},
+    {"qirna_boton_redondo.png", 64, 64, 16, 160, 60, 40, 235},
+    {"qirna_boton_redondo_abajo.png", 64, 64, 16, 80, 30, 20, 240},
+    {"qirna_menu_boton.png", 128, 64, 6, 30, 34, 52, 230},
+    {"qirna_menu_boton_abajo.png", 128, 64, 6, 100, 64, 20, 240},
+    {"qirna_login_boton.png", 256, 64, 8, 255, 140, 20, 255},
+    {"qirna_login_boton_abajo.png", 256, 64, 8, 200, 100, 10, 255},
+    {"qirna_login_boton_off.png", 256, 64, 8, 110, 110, 110, 255},
+    {"qirna_login_campo.png", 256, 64, 6, 255, 255, 255, 240},
+    {"qirna_login_panel.png", 256, 256, 8, 0, 0, 0, 190},
 };
 
-// The marks laid over a chosen slot are a rim round a faint inside, so that the item in the slot shows
-// through them.
-constexpr const char* kFrames[] = {"qirna_ranura_on.png"};
+// The slot art and the marks laid over a chosen slot or cell are a rim round a faint inside, so that the
+// item in the slot shows through them (the item information lays the slot over its icon).
+constexpr const char* kFrames[] = {"qirna_ranura.png", "qirna_ranura_on.png", "qirna_inv_celda_on.png"};
 constexpr float kThicknessFrame = 14.0f;
 constexpr float kAlphaInsideFrame = 0.22f;
 
@@ -73,8 +91,10 @@ std::vector<unsigned char> Draw(const Outline& f)
             const unsigned char gray = inside < 1.5f                        ? 215
                                        : chosen && inside >= kEdgeTab ? kGrayInsideTab
                                                                             : 255;
-            p[0] = p[1] = p[2] = gray;
-            float alpha = std::clamp(inside + 0.5f, 0.0f, 1.0f);
+            p[0] = static_cast<unsigned char>(f.r * gray / 255);
+            p[1] = static_cast<unsigned char>(f.g * gray / 255);
+            p[2] = static_cast<unsigned char>(f.b * gray / 255);
+            float alpha = std::clamp(inside + 0.5f, 0.0f, 1.0f) * f.a / 255.0f;
             if (frame)
                 alpha *= std::clamp(kThicknessFrame + 0.5f - inside, kAlphaInsideFrame, 1.0f);
             p[3] = static_cast<unsigned char>(alpha * 255.0f);

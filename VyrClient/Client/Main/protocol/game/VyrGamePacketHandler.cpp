@@ -61,6 +61,7 @@ namespace {
 
 // The kept profile's arrays are as long as the record's.
 static_assert(std::extent_v<decltype(sPC_PROFILE::awchName)> == vyr_profile::kNameUnits);
+static_assert(std::extent_v<decltype(sPC_SUMMARY::awchName)> == std::extent_v<decltype(sPC_PROFILE::awchName)>);
 static_assert(sizeof(sPC_PROFILE::abyKept179) == vyr_profile::kKept0Bytes && vyr_profile::kKept0At == 179);
 static_assert(sizeof(sPC_PROFILE::abyKept371) == vyr_profile::kKept1Bytes && vyr_profile::kKept1At == 371);
 static_assert(sizeof(sPC_PROFILE::abyKept399) == vyr_profile::kKept2Bytes && vyr_profile::kKept2At == 399);
@@ -514,10 +515,14 @@ void PacketHandler_GSAvatarCharInfo(void* data, int length)
     sPC_PROFILE kept = KeptProfile(profile);
     // Departure [avatar-id-from-entered-character]: a profile whose character id is 0 takes the id of
     // the character the game was entered with, the one the entry request named, so the requests that
-    // carry the avatar's id never send 0.
+    // carry the avatar's id never send 0; a profile without a name takes that character's name, which the
+    // HP bar already shows, so the avatar's party row and the notices that name it are never blank.
     if (kept.charId == 0)
         if (const sLOBBY_CHARACTER* entered = Vyr_SelectedCharacter(Vyr_SelectedLobby(), "for the avatar's id"))
             kept.charId = entered->tSummary.charId;
+    if (kept.awchName[0] == 0)
+        if (const sLOBBY_CHARACTER* entered = Vyr_SelectedCharacter(Vyr_SelectedLobby(), "for the avatar's name"))
+            std::copy(std::begin(entered->tSummary.awchName), std::end(entered->tSummary.awchName), kept.awchName);
     if (!sl->SetAvatarCharInfo(p.handle, kept, state.first(size)))
         return;
     FillAvatarPartyName(p.handle, kept);

@@ -99,9 +99,12 @@ std::uint32_t AvatarHandle()
     return avatar ? avatar->GetSerialID() : kNoSerial;
 }
 
+// A result without a name (success among them) has no text to show: no message is raised for it.
 void SystemMessage(std::uint32_t handle, std::uint16_t result, const char* fallback = "")
 {
-    CQelSLEventGenerator::SysMsg(handle, Logic_GetResultCodeString(result, fallback).c_str(), 1);
+    const std::string key = Logic_GetResultCodeString(result, fallback);
+    if (!key.empty())
+        CQelSLEventGenerator::SysMsg(handle, key.c_str(), 1);
 }
 
 // A failed reply's result among the result texts, or the reply's name.

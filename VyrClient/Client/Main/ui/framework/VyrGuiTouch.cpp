@@ -48,15 +48,8 @@ gui::CSurface GuiTextura(const char* file, unsigned char r, unsigned char g, uns
     static auto* const kept = new std::unordered_set<gui::CTexture*>; // outlives the windows' last paint at exit
     if (kept->insert(surface.m_pTexture).second)
         gui::g_TextureMgr.CreateTexture(file);
-    // Departure [touch-art-tinted]: a loaded image is tinted with the colour its caller asks for, where the
-    // design shows the image as it stands and keeps the colour for a missing one: the touch windows' art is
-    // white shapes that one image serves for every look (normal, pressed, focused, each window's own
-    // colour), so untinted every touch window would be white.
+    // A loaded image is shown as it stands: the colour only fills in for a missing one.
     PlaneSnapShot& shot = surface.m_BaseShot;
-    shot.uRed = r;
-    shot.uGreen = g;
-    shot.uBlue = b;
-    shot.uAlpha = a;
     shot.rtRect = CRectangle(0, 0, width, height);
     surface.m_DrawShot = shot;
     return surface;

@@ -113,7 +113,10 @@ gui::CComponent* CMovilInfoItemGui::GetPanel() const
 
 bool CMovilInfoItemGui::Create()
 {
-    if (!CreateRoot(0x7FFF))
+    // Departure [touch-information-over-windows]: the window stands one priority above the regular windows'
+    // 0x7FFF, where the design gives it theirs: widened over the shop or the inventory that asked for it, it
+    // went under them at their next tap, its title and X painted over.
+    if (!CreateRoot(0x8000))
         return false;
     CrearComponentes();
     for (RWS::CEventId* id : cmovilinfoitem_detail::kMessages)

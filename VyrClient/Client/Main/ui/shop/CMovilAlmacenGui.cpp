@@ -223,10 +223,12 @@ void CMovilAlmacenGui::Ubicar()
     };
     at(m_pTitle, 28, 18, 360, 46);
     at(m_pClose, 1048, 14, 64, cma::kButtonHeight);
-    for (int k = 0; k < kTabs; ++k) {
-        at(m_apTab[static_cast<std::size_t>(k)], 24 + 98 * k, 84, 90, cma::kButtonHeight);
-        at(m_apTabOn[static_cast<std::size_t>(k)], 24 + 98 * k, 84, 90, cma::kButtonHeight);
-    }
+    for (int k = 0; k < kTabs; ++k)
+        for (gui::CButton* tab : {m_apTab[static_cast<std::size_t>(k)], m_apTabOn[static_cast<std::size_t>(k)]}) {
+            at(tab, 24 + 98 * k, 84, 90, cma::kButtonHeight);
+            // Drawn smaller, the tab takes its caption smaller too, fitted anew: "Común" stays whole.
+            GuiTouchButtonText(tab, cma::kTabs[k], e(170), 0x969696);
+        }
     for (int j = 0; j < kCells; ++j) {
         const auto s = static_cast<std::size_t>(j);
         const int c = j % 4, r = j / 4;

@@ -36,7 +36,7 @@ TEST_F(DemoRoads, Guild)
     EXPECT_EQ(replies[0], (vyr::netpeer::Bytes{0x7C, 0x17, 0}));
     // Joined: the guild tab marked, the guild's four members one to a card.
     // The chosen tab's mark: a brown rim round a face darker still.
-    const std::array<std::uint8_t, 4> pestana{29, 20, 11, 255};
+    const std::array<std::uint8_t, 4> pestana{80, 53, 15, 255};
     const PngPicture members(dir + "/shot_guild_members.png");
     ASSERT_EQ(members.w, 1280) << "shot_guild_members.png";
     ASSERT_EQ(members.h, 720) << "shot_guild_members.png";

@@ -20,7 +20,7 @@ TEST_F(DemoRoads, Information)
     EXPECT_GT(touchView.Near(24, 229, 476, 491, {14, 18, 32, 255}, 12), 300 * 200) << "the panel";
     EXPECT_LT(touchView.Near(24, 495, 476, 570, {14, 18, 32, 255}, 12), 452 * 75 / 10) << "the panel's look past it";
     EXPECT_GT(touchView.Bright(170, 316, 250, 343, {220, 220, 220}), 60) << "the name";
-    EXPECT_GT(touchView.Near(52, 319, 148, 415, {250, 126, 32, 255}, 24), 400) << "the potion's red in the icon";
+    EXPECT_GT(touchView.Near(52, 319, 148, 415, {206, 36, 48, 255}, 60), 400) << "the potion's red in the icon";
     EXPECT_GT(touchView.Bright(170, 402, 345, 430, {220, 220, 220}), 70) << "what it does";
     EXPECT_GT(touchView.Near(340, 438, 430, 464, {148, 191, 234, 255}, 40), 30) << "10 / 20";
     // The desktop window beside the request's point (the corner here, 37 in), inside the screen, the

@@ -152,18 +152,18 @@ TEST_F(DemoRoads, Mail)
 
     // The touch mailbox, the touch routes on again: the new potion mail and the money mail, both cards drawn
     // in their columns with their senders, the new one marked new with its attachment.
-    const std::array<std::uint8_t, 4> card{48, 55, 70, 255}, potion{200, 35, 47, 255}, receive{237, 131, 21, 255};
+    const std::array<std::uint8_t, 4> card{20, 24, 38, 255}, potion{200, 35, 47, 255}, receive{237, 131, 21, 255};
     const PngPicture touchView(dir + "/shot_mail_touch_mailbox.png"), inRead(dir + "/shot_mail_touch_reading.png"),
         took(dir + "/shot_mail_touch_picked.png"), selector(dir + "/shot_mail_touch_selector.png"),
         worded(dir + "/shot_mail_touch_written.png"), sent(dir + "/shot_mail_touch_sent.png");
     for (const PngPicture* png : {&touchView, &inRead, &took, &selector, &worded, &sent})
         ASSERT_EQ(png->w, 1280);
-    EXPECT_GT(touchView.Near(48, 203, 238, 253, card, 10), 4000) << "the left card";
-    EXPECT_GT(touchView.Near(658, 203, 958, 253, card, 10), 4000) << "the right card";
+    EXPECT_GT(touchView.Near(48, 203, 238, 253, card, 1), 4000) << "the left card";
+    EXPECT_GT(touchView.Near(658, 203, 958, 253, card, 1), 4000) << "the right card";
     EXPECT_GT(touchView.Bright(62, 174, 98, 196, {200, 200, 200}), 10) << "the new mail's sender";
     EXPECT_GT(touchView.Bright(670, 174, 708, 196, {200, 200, 200}), 10) << "the money mail's sender";
     EXPECT_GT(touchView.Near(364, 176, 528, 192, {255, 170, 50, 255}, 60), 60) << "new, with its attachment";
-    EXPECT_EQ(touchView.Near(48, 308, 1236, 578, card, 10), 0) << "no third card";
+    EXPECT_EQ(touchView.Near(48, 308, 1236, 578, card, 1), 0) << "no third card";
     // The touch reader: the text, the potions in the attachment slot and the orange take button; taken,
     // the button greys and the note says so.
     EXPECT_GT(inRead.Bright(130, 174, 470, 198, {200, 200, 200}), 60) << "the mail's text";
@@ -180,10 +180,10 @@ TEST_F(DemoRoads, Mail)
     EXPECT_GT(worded.Bright(952, 208, 1068, 228, {200, 200, 200}), 20) << "its name";
     EXPECT_GT(worded.Near(48, 203, 568, 258, {235, 235, 240, 255}, 15), 5000) << "the name's field";
     EXPECT_EQ(sent.Near(48, 203, 568, 258, {235, 235, 240, 255}, 15), 0) << "sent, back on the box";
-    EXPECT_GT(sent.Near(48, 203, 238, 253, card, 10), 4000) << "its cards";
+    EXPECT_GT(sent.Near(48, 203, 238, 253, card, 1), 4000) << "its cards";
     const PngPicture outside(dir + "/shot_mail_touch_closed.png");
     ASSERT_EQ(outside.w, 1280);
-    EXPECT_EQ(outside.Near(48, 226, 208, 250, card, 10), 0) << "its X closed the mailbox";
+    EXPECT_EQ(outside.Near(48, 226, 208, 250, card, 1), 0) << "its X closed the mailbox";
     EXPECT_EQ(MailU32(lee[2], 6), 7003u) << "the potion mail read from its card";
     ASSERT_EQ(takes[1].size(), 10u);
     EXPECT_EQ(MailU32(takes[1], 6), 7003u) << "its potions taken";

@@ -25,12 +25,12 @@ TEST_F(DemoRoads, Screen)
     // Each window's close button (or the options' "Aplicar" and fourth tab, which ran past 1024 once) by its
     // colour, right at the screen's edge.
     const ScreenButton rowButtons[] = {
-        {"equipment", "X", 1200, 62, 1265, 125, {120, 40, 30, 255}, 12, 2000},
+        {"equipment", "X", 1200, 62, 1265, 125, {149, 58, 40, 255}, 12, 2000},
         {"skills", "Cerrar", 1048, 26, 1247, 81, {48, 54, 70, 255}, 8, 6000},
-        {"quests", "X", 1178, 22, 1249, 93, {120, 40, 30, 255}, 12, 2500},
+        {"quests", "X", 1178, 22, 1249, 93, {149, 58, 40, 255}, 12, 2500},
         {"map", "Cerrar", 1064, 16, 1263, 71, {50, 60, 70, 255}, 15, 6000},
-        {"bags", "X", 1180, 27, 1243, 80, {149, 57, 41, 255}, 12, 2000},
-        {"options", "Aplicar", 992, 617, 1232, 679, {255, 140, 20, 255}, 12, 9000},
+        {"bags", "X", 1180, 27, 1243, 80, {48, 55, 69, 255}, 8, 2000},
+        {"options", "Aplicar", 992, 617, 1232, 679, {236, 131, 20, 255}, 12, 9000},
         {"options", "Chat", 804, 81, 1043, 134, {47, 53, 68, 255}, 6, 8000},
     };
     for (const ScreenButton& b : rowButtons) {
@@ -85,7 +85,7 @@ TEST_F(DemoRoads, Screen)
     EXPECT_LT(misiones.Bright(40, 70, 140, 100, {235, 235, 235}), 50) << "the desktop progress window";
     // The bag key closed the inventory it opened.
     const PngPicture after(dir + "/shot_screen_community.png");
-    EXPECT_LT(after.Near(1180, 27, 1243, 80, {149, 57, 41, 255}, 12), 200) << "the inventory stayed open";
+    EXPECT_LT(after.Near(1180, 27, 1243, 80, {48, 55, 69, 255}, 8), 200) << "the inventory stayed open";
     // With the bags and an item's information open, each Escape closed the window in front (the information,
     // then the bags),
     // the third opened the escape menu and the fourth closed it: the windows each picture's layout shows.
@@ -105,6 +105,6 @@ TEST_F(DemoRoads, Screen)
     // And the pictures show it: the bags' X in the first two, not after.
     const PngPicture a(dir + "/shot_screen_escape_one.png"),
         none(dir + "/shot_screen_escape_none.png");
-    EXPECT_GT(a.Near(1180, 27, 1243, 80, {149, 57, 41, 255}, 12), 2000) << "the bags' X";
+    EXPECT_GT(a.Near(1180, 27, 1243, 80, {48, 55, 69, 255}, 8), 2000) << "the bags' X";
     EXPECT_LT(none.Near(1180, 27, 1243, 80, {149, 57, 41, 255}, 12), 200) << "the bags closed";
 }

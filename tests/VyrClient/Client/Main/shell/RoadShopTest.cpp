@@ -53,6 +53,12 @@ TEST_F(DemoRoads, Shop)
     EXPECT_GT(ShopGreenTea(tienda, 256, 190, 336, 270), 60) << "the tea's cup";
     EXPECT_GT(tienda.Near(352, 190, 432, 270, {232, 184, 58, 255}, 40), 100) << "the ring";
     EXPECT_GT(tienda.Bright(256, 30, 330, 62, {230, 150, 30}), 80) << "the merchant's name";
+    // The tea's touch information, widened over the shop's left half, stays over it when the shop's "+" is
+    // tapped: its title's orange where the shop's panel lies, and its X's slate face.
+    const PngPicture information(dir + "/shot_shop_information.png");
+    ASSERT_EQ(information.w, 1024) << "shot_shop_information.png";
+    EXPECT_GT(information.Near(240, 300, 400, 335, {255, 170, 50, 255}, 40), 400) << "its title over the shop";
+    EXPECT_GT(information.Near(497, 292, 559, 347, {47, 53, 68, 255}, 8), 2500) << "its X over the shop";
     // Two purchases of one tea each: 10 bytes, the merchant, one line of the first tab's first place.
     const std::vector<vyr::netpeer::Bytes> buys = peer.GameBodies(UG_SHOP_BUY_REQ);
     ASSERT_EQ(buys.size(), 2u);
@@ -63,7 +69,7 @@ TEST_F(DemoRoads, Shop)
     ASSERT_EQ(compra.w, 1024) << "shot_shop_purchase.png";
     EXPECT_GT(tienda.Different(compra, 380, 72, 470, 108), 30) << "the money spent";
     EXPECT_GT(ShopGreenTea(compra, 820, 190, 920, 270), 100) << "the chosen tea's large cup";
-    EXPECT_GT(compra.Near(756, 540, 984, 604, {232, 190, 72, 255}, 40), 5000) << "Comprar";
+    EXPECT_GT(compra.Near(756, 540, 984, 604, {237, 131, 21, 255}, 40), 5000) << "Comprar";
     // The sale asks to be sure first, then sells one tea of the main bag's slot 1 (the potions in slot 0).
     const PngPicture safe(dir + "/shot_shop_sure.png");
     ASSERT_EQ(safe.w, 1024) << "shot_shop_sure.png";

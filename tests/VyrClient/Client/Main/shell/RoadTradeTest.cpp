@@ -52,7 +52,7 @@ TEST_F(DemoRoads, Trade)
     ASSERT_EQ(window.w, 1280) << "shot_trade_window.png";
     ASSERT_EQ(window.h, 720) << "shot_trade_window.png";
     EXPECT_GT(window.Near(48, 33, 438, 73, {255, 170, 50, 255}, 50), 300) << "Intercambio con Tarek";
-    EXPECT_GT(window.Near(668, 148, 752, 232, {60, 64, 90, 255}, 30), 3000) << "the trader's first cell";
+    EXPECT_GT(window.Near(668, 148, 752, 232, {26, 32, 54, 255}, 6), 1500) << "the trader's first cell";
     EXPECT_GT(TradeJade(window, 668, 148, 752, 232), 150) << "his amulet";
     EXPECT_EQ(TradePotion(window, 60, 148, 144, 232), 0) << "the avatar's offer empty";
     EXPECT_GT(window.Near(996, 610, 1236, 670, {240, 130, 20, 255}, 50), 5000) << "Aceptar";

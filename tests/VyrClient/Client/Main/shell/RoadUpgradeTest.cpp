@@ -49,11 +49,15 @@ TEST_F(DemoRoads, Upgrade)
     ASSERT_EQ(menu.w, 1280) << "shot_upgrade_menu.png";
     ASSERT_EQ(menu.h, 720) << "shot_upgrade_menu.png";
     EXPECT_GT(menu.Bright(738, 407, 958, 442, {200, 200, 200}), 80) << "the upgrade entry";
-    // Both slots filled, and the button asking once more: its gold face.
+    // Both slots filled, and the button asking once more: its orange face says so.
     const PngPicture set(dir + "/shot_upgrade_put.png");
     ASSERT_EQ(set.w, 1280) << "shot_upgrade_put.png";
     ASSERT_EQ(set.h, 720) << "shot_upgrade_put.png";
-    EXPECT_GT(set.Near(780, 577, 1060, 642, {232, 190, 72, 255}, 40), 2000) << "the button asks to be sure";
+    EXPECT_GT(set.Near(780, 577, 1060, 642, {236, 131, 21, 255}, 12), 2000) << "the button";
+    std::string asked;
+    for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_upgrade_put.png")))
+        asked += l.text + "|";
+    EXPECT_NE(asked.find("\u00BFSeguro? Mejorar"), std::string::npos) << "asks to be sure: " << asked;
     // One upgrade request, to the smith, for the sword in the main bag's slot 14 with a stone of slot 15
     // and no guard stone.
     const std::vector<vyr::netpeer::Bytes> upgrades = peer.GameBodies(UG_ITEM_UPGRADE_REQ);

@@ -45,7 +45,7 @@ TEST_F(DemoRoads, Windows)
     ASSERT_EQ(soundName.w, 1280) << "shot_options_sound.png";
     ASSERT_EQ(soundName.h, 720) << "shot_options_sound.png";
     // The chosen tab's mark: a brown rim round a face darker still.
-    const std::array<std::uint8_t, 4> marca{36, 24, 8, 255};
+    const std::array<std::uint8_t, 4> marca{80, 53, 15, 255};
     const std::array<std::uint8_t, 4> background{14, 19, 28, 255};
     EXPECT_GT(options.Near(52, 82, 284, 92, marca, 10), 232 * 10 * 6 / 10) << "the graphics tab marked";
     EXPECT_GT(soundName.Near(304, 82, 536, 92, marca, 10), 232 * 10 * 6 / 10) << "then the sound tab";
@@ -83,7 +83,7 @@ TEST_F(DemoRoads, Windows)
     ASSERT_EQ(social.w, 1280) << "shot_social.png";
     ASSERT_EQ(social.h, 720) << "shot_social.png";
     // The chosen tab's mark: a brown rim round a face darker still.
-    const std::array<std::uint8_t, 4> pestana{29, 20, 11, 255};
+    const std::array<std::uint8_t, 4> pestana{80, 53, 15, 255};
     EXPECT_GT(social.Near(428, 106, 618, 116, pestana, 10), 190 * 10 * 6 / 10) << "the party tab marked";
     EXPECT_LT(social.Near(216, 106, 406, 116, pestana, 10), 100) << "not the friends tab";
     for (int i = 0; i < 3; ++i)
@@ -160,9 +160,9 @@ TEST_F(DemoRoads, Windows)
     ASSERT_EQ(object.w, 1280) << "shot_inventory_item.png";
     ASSERT_EQ(object.h, 720) << "shot_inventory_item.png";
     EXPECT_GT(avatarInventory.Near(510, 110, 594, 150, {29, 35, 56, 255}, 6), 84 * 40 * 8 / 10) << "the first cell";
-    EXPECT_GT(object.Near(510, 110, 594, 150, {126, 85, 45, 255}, 10), 84 * 40 * 8 / 10) << "chosen";
+    EXPECT_GT(object.Near(510, 110, 594, 150, {255, 150, 30, 255}, 20), 84 * 40 / 3) << "chosen: its orange rim";
     // The first cell holds the potions: their red flask is drawn in it.
     EXPECT_GT(avatarInventory.Near(510, 110, 594, 200, {206, 36, 48, 255}, 60), 200) << "the potion's picture";
-    EXPECT_GT(object.Near(1016, 322, 1236, 374, {236, 131, 21, 255}, 12), 220 * 52 / 2) << "its use";
+    EXPECT_GT(object.Near(1016, 322, 1236, 374, {255, 140, 20, 255}, 12), 220 * 52 / 2) << "its use";
     EXPECT_LT(avatarInventory.Near(1016, 322, 1236, 374, {236, 131, 21, 255}, 12), 100) << "no actions before";
 }

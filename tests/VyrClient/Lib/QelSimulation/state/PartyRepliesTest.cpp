@@ -1,5 +1,6 @@
 // The party's replies and notices from the peer's own packets: the whole party at once, members joining, leaving
 // and leading, levels and places, the money notices' messages, the dungeon's difficulty, and a refused creation.
+#include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "shared/text/SVyrFormatArg.h"
@@ -112,16 +113,31 @@ TEST_F(PartyRepliesTest, ThePartysInformationBuildsItWholeAndAddsTheAvatarLast)
 
 // The party takes the avatar's name from the avatar; a profile that comes
 // after the party record fills the avatar's row, and so the line of the new
-// leader, while a row with a name keeps it.
+// leader, while a row with a name keeps it. A profile without a name takes
+// the name of the character the game was entered with.
 TEST_F(PartyRepliesTest, TheProfileAfterThePartyRecordFillsTheAvatarsRow)
 {
+    CLobbyManager::CreateInstance();
+    CLobbyManager* lobbies = CLobbyManager::GetInstance();
+    sVYR_GAME_SERVER_FARM_INFO farm;
+    farm.serverFarmId = 2;
+    lobbies->SetServerInfo(&farm);
+    lobbies->SetSelectedServerHandle(2);
+    CLobby* lobby = lobbies->GetLobby(2);
+    ASSERT_NE(lobby, nullptr);
+    const std::u16string entered = u"Kael";
+    std::copy(entered.begin(), entered.end(), lobby->GetCharacterByIndex(1)->tSummary.awchName);
+    lobby->GetCharacterByIndex(1)->tSummary.charId = 9;
+    lobby->SetSelectedCharacterIndex(1);
     const struct {
         const char* testCase;
-        std::wstring avatarName; // the avatar's name when the party record comes
-        std::wstring row;        // the avatar's row after the profile
+        std::wstring avatarName;  // the avatar's name when the party record comes
+        std::u16string inProfile; // the name the profile carries
+        std::wstring row;         // the avatar's row after the profile
     } caseRows[] = {
-        {"no name yet", L"", L"Kael"},
-        {"a name already", L"Ayo", L"Ayo"},
+        {"no name yet", L"", u"Kael", L"Kael"},
+        {"a name already", L"Ayo", u"Kael", L"Ayo"},
+        {"a profile without a name", L"", u"", L"Kael"},
     };
     for (const auto& c : caseRows) {
         SCOPED_TRACE(c.testCase);
@@ -132,7 +148,7 @@ TEST_F(PartyRepliesTest, TheProfileAfterThePartyRecordFillsTheAvatarsRow)
 
         np::AvatarDescription profile;
         profile.handle = kAvatar;
-        profile.name = u"Kael";
+        profile.name = c.inProfile;
         profile.charId = 9;
         Dispatch(np::AvatarCharInfo(profile), &PacketHandler_GSAvatarCharInfo);
         EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Rin", c.row}));
@@ -143,6 +159,7 @@ TEST_F(PartyRepliesTest, TheProfileAfterThePartyRecordFillsTheAvatarsRow)
         Dispatch(np::Bytes{0, 0}, &PacketHandler_GSPartyDisbandNfy);
         EXPECT_TRUE(Names().empty());
     }
+    CLobbyManager::DestoryInstance();
 }
 
 TEST_F(PartyRepliesTest, MembersJoinLevelMoveLeadAndLeaveWithTheirMessages)

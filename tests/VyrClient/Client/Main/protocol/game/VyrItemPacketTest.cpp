@@ -72,6 +72,37 @@ protected:
 
 // A new item in a bag glows where it landed; one in the equipment only tells;
 // an unidentified one says so instead of its name.
+// A cancelled casting shows its result when the user is the avatar, whatever the result; a result without a
+// name (the success code) raises no message with an empty key. The cancel itself is always told. No avatar
+// stands here, so its handle is the no-object handle.
+TEST_F(ItemPacketTest, ACancelShowsANamedResultOnlyToItsUser)
+{
+    sltest::Recorder cancels({&g_EventSobItemCancel});
+    int cancelled = 0;
+    cancels.onMessage = [&](RWS::CMsg&) { ++cancelled; };
+    const struct {
+        std::uint32_t user;
+        std::uint16_t result;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {0xFFFFFFFF, 707, {"GAME_ITEM_CASTING_CANCELED"}},
+        {0xFFFFFFFF, 500, {}},
+        {0x51, 707, {}},
+    };
+    for (const auto& c : cases) {
+        keys.clear();
+        cancelled = 0;
+        Bytes body = prottest::Body(GU_ITEM_CASTING_CANCELED, 8);
+        for (int b = 0; b < 4; ++b)
+            body[2 + b] = static_cast<std::uint8_t>(c.user >> (8 * b));
+        body[6] = static_cast<std::uint8_t>(c.result);
+        body[7] = static_cast<std::uint8_t>(c.result >> 8);
+        Dispatch(body);
+        EXPECT_EQ(Keys(), c.keys) << c.result;
+        EXPECT_EQ(cancelled, 1) << c.result;
+    }
+}
+
 TEST_F(ItemPacketTest, ANewItemIsAddedAndAnnounced)
 {
     struct Case {

@@ -323,6 +323,34 @@ TEST_F(LoginScreensPng, TheLoadingBarFillsThreeHundredThirtySevenPixelsInSixSeco
 }
 
 // A picture whose name begins "qirna_loading_" covers the screen in the movie's place, cropped to 16:9.
+// The touch windows' art is drawn as it stands: the colour a window asks for only fills in for a missing
+// image, so a loaded image keeps its own pixels whatever colour its button, tab or panel names.
+TEST_F(LoginScreensPng, ALoadedTouchImageKeepsItsPixelsUnderAColour)
+{
+    vyr_guiscript::GuiTexturePageWriter art(64, 32);
+    art.Fill(0, 0, 64, 32, 30, 160, 90);
+    ASSERT_TRUE(art.Write("texture/gui/qirna_pestana.png"));
+    ASSERT_TRUE(art.Write("texture/gui/qirna_green.png"));
+    gui::CComponent* root = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const struct {
+        const char* what;
+        std::function<gui::CComponent*()> make;
+    } cases[] = {
+        {"button", [&] { return MovilW::NuevoBoton(root, 200, 80, L"", 150, "qirna_green.png", "qirna_green.png",
+                                                    220, 20, 20); }},
+        {"tab", [&] { return MovilW::NuevoTab(root, 200, 80, L"", 150); }},
+        {"panel", [&] { return GuiTouchPanel(root, {"qirna_green.png", 20, 20, 220, 255}, 200, 80); }},
+    };
+    for (const auto& c : cases) {
+        gui::CComponent* made = c.make();
+        made->SetPosition(400, 300);
+        Frame(std::string("touch_art_") + c.what + ".png");
+        EXPECT_TRUE(Near(At(500, 340), {30, 160, 90}, 10))
+            << c.what << ": " << At(500, 340)[0] << "," << At(500, 340)[1] << "," << At(500, 340)[2];
+        delete made;
+    }
+}
+
 TEST_F(LoginScreensPng, ALoadingPictureCoversTheScreenCroppedToItsShape)
 {
     std::filesystem::create_directories("mods/texture/gui");

@@ -24,6 +24,9 @@
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "tools/netpeer/TradePackets.h"
 #include "tools/dialogs/DialogScriptWriter.h"
+#include "tests/gui/GuiFontFixture.h"
+#include "tests/support/SkipUnlessInstalled.h"
+#include "gui/core/CFontManager.h"
 
 #include <cstring>
 #include <string>
@@ -180,6 +183,29 @@ TEST_F(WarehouseWindowTest, OnlyTheRentedContainersTabsTakeATap)
     }
     EXPECT_FALSE(storage->GetDeposit()->IsClickEnable()) << "no common warehouse, no money";
     EXPECT_FALSE(storage->GetWithdraw()->IsClickEnable());
+}
+
+// On a screen narrower than its art the window is drawn smaller, and its tabs' captions with it: "Común" still
+// stands whole in its tab, never cut to "Com...".
+TEST_F(WarehouseWindowTest, EveryTabsCaptionStandsWholeAtEveryScreenWidth)
+{
+    VYR_SKIP_UNLESS_INSTALLED(gui_test::LoadGameFonts(), "the game fonts are not on this machine");
+    Rent(0);
+    const wchar_t* const captions[] = {L"1", L"2", L"3", L"Com\u00FAn"};
+    for (int width : {1334, 1024, 800}) {
+        global->m_iClientWidth = width;
+        CMovilAlmacenGui* storage = Open();
+        ASSERT_NE(storage, nullptr);
+        for (int k = 0; k < 4; ++k)
+            for (gui::CButton* tab : {storage->GetTabButton(k), storage->GetActiveTab(k)}) {
+                const gui::CStaticBox* caption = tab->GetTextComponent();
+                ASSERT_NE(caption, nullptr);
+                EXPECT_EQ(caption->GetLineCount(), 1) << width << " " << k;
+                EXPECT_EQ(caption->GetLine(0), captions[k]) << width << " " << k;
+            }
+        MovilVentanas_Destruir();
+    }
+    gui::g_FontMgr.Terminate();
 }
 
 TEST_F(WarehouseWindowTest, SaveStoresIntoTheFirstFreeSlotAndAFullContainerRefuses)
