@@ -63,14 +63,6 @@ Name CurrentName(unzFile zip, std::string& nombre)
     return Name::Read;
 }
 
-bool SameName(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto low = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-               return low(x) == low(y);
-           });
-}
-
 // Only stored and deflated entries can be read; any other method would hand
 // back its compressed bytes as if they were the data.
 bool MethodLegible(uLong method)
@@ -196,16 +188,6 @@ bool CQelUnzip::GotoFile(const char* name, bool secondChance)
         return false;
     if (unzLocateFile(m_archive, name, 2) == UNZ_OK)
         return true;
-    // The name as GetFileInfo reports it ("\" for separators) finds the
-    // entry whichever separator the archive stored.
-    const std::string sought = unzip_::WithBackslashes(name);
-    if (unzGoToFirstFile(m_archive) == UNZ_OK) {
-        do {
-            std::string nombre;
-            if (unzip_::CurrentName(m_archive, nombre) == unzip_::Name::Read && unzip_::SameName(nombre, sought))
-                return true;
-        } while (unzGoToNextFile(m_archive) == UNZ_OK);
-    }
     if (!secondChance || unzGoToFirstFile(m_archive) != UNZ_OK)
         return false;
     do {
@@ -274,7 +256,8 @@ bool CQelUnzip::ReadFileData(char* buffer, int length)
         readSoFar += n;
     }
     int closeTimer = unzCloseCurrentFile(m_archive);
-    // Reading the whole entry lets minizip compare the CRC it declares.
+    // Departure [zip-crc-refused]: a whole entry whose bytes do not match its CRC is refused, where
+    // the mismatch would go unreported and damaged data pass for the entry.
     if (readSoFar == length && uLong(length) == z.uncompressed_size && closeTimer == UNZ_CRCERROR)
         return false;
     return readSoFar == length;
@@ -293,7 +276,8 @@ unsigned long CQelUnzip::Read_File_Func(void* opaque, void* stream, void* buf, u
     auto* self = static_cast<CQelUnzip*>(stream);
     if (!stream || stream != opaque || !buf || size == 0 || !self->m_buffer || self->m_size <= 0)
         return 0;
-    // A position before the start (a seek far back) reads nothing, like one past the end.
+    // Departure [zip-memory-position-bounded]: a position before the start (a seek far back) reads
+    // nothing, like one past the end, where it would copy from before the buffer.
     if (self->m_position < 0 || self->m_position >= self->m_size)
         return 0;
     unsigned long remaining = static_cast<unsigned long>(self->m_size - self->m_position);

@@ -45,7 +45,8 @@ public:
 
     const char* GetName() const { return m_szName; }
 
-    // Entries that declare more than this are refused: the caller allocates what they declare.
+    // Departure [zip-entry-size-bounded]: entries that declare more than this are refused, since the
+    // caller allocates what they declare.
     static constexpr uint32_t kMaxEntrySize = 256u << 20;
 
     // minizip's file functions over the owned buffer; the opaque value and the stream are the object.

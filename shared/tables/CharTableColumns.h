@@ -2,6 +2,7 @@
 // NPC and monster tables; each table passes the defaults it reads them with.
 #pragma once
 
+#include <cmath>
 #include <limits>
 
 #include "shared/tables/CharTableData.h"
@@ -16,15 +17,15 @@ struct sCHAR_COLUMN_DEFAULTS {
     float fAttackRange;
 };
 
-// A radius of FLT_MAX is unset: the mean of two unset radii stays unset and
-// one unset radius gives way to the other, instead of overflowing the sum.
-// Departure [unset-radius-mean]: the plain half sum would make an infinite radius.
+// Departure [unset-radius-mean]: a sum too large for a float (two unset radii, FLT_MAX each) is
+// halved before it is added, where the plain half sum would give an infinite radius; every
+// sum that fits is (x + z) * 0.5 exactly as the plain form gives it.
 inline float MeanRadius(float x, float z)
 {
-    constexpr float kUnset = std::numeric_limits<float>::max();
-    if (x == kUnset || z == kUnset)
-        return x == kUnset ? z : x;
-    return (x + z) * 0.5f;
+    const float sum = x + z;
+    if (std::isfinite(sum) || !std::isfinite(x) || !std::isfinite(z))
+        return sum * 0.5f;
+    return x * 0.5f + z * 0.5f;
 }
 
 template <class R>

@@ -353,7 +353,9 @@ TEST_F(CQelUnzipTest, MethodsOtherThanStoredAndDeflatedAreRefused)
     }
 }
 
-TEST_F(CQelUnzipTest, EntriesAreFoundByTheNameGetFileInfoReports)
+// The exact lookup compares the whole name as stored, "/" and all, without
+// case; only the second chance looks at bare names.
+TEST_F(CQelUnzipTest, ExactLookupTakesTheStoredName)
 {
     WriteFiles(m_dir / "src/dir/sub/a.t", "a");
     Zip("", "n.zip", "dir");
@@ -363,12 +365,19 @@ TEST_F(CQelUnzipTest, EntriesAreFoundByTheNameGetFileInfoReports)
     ASSERT_TRUE(zip.GetFileInfo(info));
     const std::string reported = info.szFileName;
     EXPECT_EQ(reported, "dir\\sub\\a.t");
-    ASSERT_TRUE(zip.GotoFirstFile(nullptr));
-    EXPECT_TRUE(zip.GotoFile(reported.c_str(), false));
-    EXPECT_TRUE(zip.GotoFile("DIR\\SUB\\A.T", false));
-    zip.GetFileInfo(info);
-    EXPECT_EQ(std::string(info.szFileName), reported);
-    EXPECT_FALSE(zip.GotoFile("dir\\a.t", false));
+    const struct {
+        const char* name;
+        bool secondChance;
+        bool found;
+    } cases[] = {
+        {"DIR/SUB/A.T", false, true},  {"dir\\sub\\a.t", false, false}, {"DIR\\SUB\\A.T", false, false},
+        {"dir\\a.t", false, false},    {"A.T", true, true},             {"dir\\sub\\a.t", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(zip.GotoFirstFile(nullptr));
+        EXPECT_EQ(zip.GotoFile(c.name, c.secondChance), c.found);
+    }
 }
 
 namespace {

@@ -91,7 +91,8 @@ TEST(TableCharacter, NpcValidityRadiusAndNames)
                    {{"1", "1", "2", "3", "300", "200", std::string(40, 'a'), "66", "1"},
                     {"2", "@"},
                     {"3", "0"},
-                    {"4", "1", "@", "@", "0", "0", std::string(41, 'b')}}};
+                    {"4", "1", "@", "@", "0", "0", std::string(41, 'b')},
+                    {"5", "1", "@", "3"}}};
     CNPCTable table;
     ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(data)));
     auto* npc = static_cast<sNPC_TBLDAT*>(table.FindData(1));
@@ -108,6 +109,10 @@ TEST(TableCharacter, NpcValidityRadiusAndNames)
     auto* big = static_cast<sNPC_TBLDAT*>(table.FindData(4));
     // Two unset radii leave the mean unset rather than overflowing their sum.
     EXPECT_EQ(big->fRadius, std::numeric_limits<float>::max());
+    // One unset radius is summed like any other.
+    auto* half = static_cast<sNPC_TBLDAT*>(table.FindData(5));
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->fRadius, (std::numeric_limits<float>::max() + 3.0f) * 0.5f);
     EXPECT_EQ(big->szNameText[0], 0);
     EXPECT_EQ(big->wszNameText[0], 0);
 }
@@ -227,13 +232,16 @@ TEST(TableCharacter, SharedBaseColumnsKeepEachTablesDefaults)
     expectBaseDefaults<CMobTable>("CMobTable", {"Validity_Able", "Grade"}, {"1", "@"});
 }
 
-TEST(TableCharacter, MeanRadiusTreatsUnsetRadii)
+// The half sum as the float form gives it, except that a sum past the
+// largest float is halved first instead of becoming infinite.
+TEST(TableCharacter, MeanRadiusIsTheHalfSumWithoutOverflow)
 {
     constexpr float kMax = std::numeric_limits<float>::max();
     struct Case {
         float x, z, mean;
     };
-    for (const Case& c : {Case{2.0f, 3.0f, 2.5f}, Case{kMax, 3.0f, 3.0f}, Case{4.0f, kMax, 4.0f},
-                          Case{kMax, kMax, kMax}, Case{0.0f, 0.0f, 0.0f}})
+    for (const Case& c : {Case{2.0f, 3.0f, 2.5f}, Case{kMax, 3.0f, kMax * 0.5f}, Case{4.0f, kMax, kMax * 0.5f},
+                          Case{kMax, kMax, kMax}, Case{kMax, 1e38f, kMax * 0.5f + 0.5e38f},
+                          Case{0.0f, 0.0f, 0.0f}, Case{-2.0f, 5.0f, 1.5f}})
         EXPECT_EQ(MeanRadius(c.x, c.z), c.mean) << c.x << " " << c.z;
 }
