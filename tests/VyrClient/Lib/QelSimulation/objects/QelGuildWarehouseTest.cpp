@@ -80,6 +80,37 @@ TEST_F(GuildWarehouseTest, MovedItemsBecomeRecordsAndRecordsBecomeItems)
     EXPECT_EQ(Item(200)->GetItemAttr()->m_byStackCount, 10);
 }
 
+// An item taken out of the guild warehouse into a bag the avatar does not have stays where it is, and nothing is
+// made for it; the handle of an empty slot finds the first empty slot.
+TEST_F(GuildWarehouseTest, AMoveIntoAMissingBagChangesNothing)
+{
+    Listed(100, kBag8, CONTAINER_TYPE_BAGSLOT, 0);
+    MakeAvatar();
+    CQelGuildWarehouse* guild = avatar->GetGuildWarehouse();
+    sITEM_PROFILE page[] = {Profile(900, kPotion, 12, 0, 7)};
+    CQelSLEventGenerator::GuildWarehouseItemInfo(12, 1, page);
+    EXPECT_EQ(guild->GetItem(0xFFFFFFFFu), guild->GetItem(0, 1)) << "the first empty slot";
+    std::vector<SQelEventGuildWarehouseNotify> told;
+    sltest::Recorder notes({&g_EventGuildWarehouseNotify});
+    notes.onMessage = [&](RWS::CMsg& msg) { told.push_back(*static_cast<SQelEventGuildWarehouseNotify*>(msg.pData)); };
+    sltest::ReportCapture reports;
+
+    CQelSLEventGenerator::GuildWarehouseItemMove(900, 0xFFFFFFFF, 12, 0, 3, 2);
+    ASSERT_EQ(guild->GetItem(0, 0)->hHandle, 900u);
+    EXPECT_EQ(guild->GetItem(0, 0)->byStackcount, 7);
+    EXPECT_EQ(Item(900), nullptr) << "no item is made";
+    EXPECT_TRUE(told.empty());
+    EXPECT_NE(reports.Text().find("CONTAINER_TYPE_BAG_FIRST <= pEvent->byDestPlace dest parent item instance is null "
+                                  "!!!. dest item handle is 4294967295"),
+              std::string::npos)
+        << reports.Text();
+
+    CQelSLEventGenerator::GuildWarehouseItemMove(900, 0xFFFFFFFF, 12, 0, 1, 2);
+    EXPECT_EQ(guild->GetItem(0, 0)->hHandle, 0xFFFFFFFFu) << "the bag that is there takes it";
+    ASSERT_NE(Item(900), nullptr);
+    EXPECT_EQ(Item(100)->GetChildSerial(2), 900u);
+}
+
 // A stack joins another or splits into an empty place: each side takes its
 // new count where it lives. Bag 1 (place 1) holds the potion 200 at 3 and is
 // empty at 4; the guild's page 1 holds the potion 900 at 4 and 901 at 5.
