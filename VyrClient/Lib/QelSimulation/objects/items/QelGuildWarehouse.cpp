@@ -20,7 +20,7 @@
 #include <cstring>
 
 namespace qelguildwarehouse_detail {
-constexpr std::uint8_t kFirstPlace = 12;
+constexpr std::uint8_t kFirstPlace = CONTAINER_TYPE_GUILD_FIRST;
 
 bool Usable(std::uint8_t page, std::uint8_t pos)
 {
