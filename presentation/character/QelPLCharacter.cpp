@@ -573,6 +573,16 @@ void CQelPLCharacter::SetPetrifyMaterial(int bOn)
     m_bPetrify = bOn;
     if (m_pEquipItem != nullptr)
         m_pEquipItem->SetPetrifyMaterial(bOn);
+    // Stone gives off no glow or smoke.
+    if (m_pLinkEffect != nullptr)
+        m_pLinkEffect->SetVisible(bOn ? 0 : 1);
+}
+
+void CQelPLCharacter::SetPicking(int bEnable)
+{
+    if (m_pEquipItem != nullptr)
+        m_pEquipItem->SetItemPicking(bEnable);
+    CQelPLAttach::SetPicking(bEnable);
 }
 
 void CQelPLCharacter::SetSkinColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue)
@@ -585,19 +595,21 @@ void CQelPLCharacter::SetHeadColor(unsigned char byRed, unsigned char byGreen, u
     m_sHeadColor = RwRGBA{byRed, byGreen, byBlue, 255};
 }
 
-// Kept before the model exists, so the ink is made with them.
+// Only an existing ink takes them: the ink is made with its defaults.
 void CQelPLCharacter::SetInkColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue)
 {
+    if (m_ToonData.pToonInk == nullptr)
+        return;
     m_sInkColor = RwRGBA{byRed, byGreen, byBlue, 255};
-    if (m_ToonData.pToonInk != nullptr)
-        RpToonInkSetColor(m_ToonData.pToonInk, m_sInkColor);
+    RpToonInkSetColor(m_ToonData.pToonInk, m_sInkColor);
 }
 
 void CQelPLCharacter::SetInkThickness(float fThickness)
 {
+    if (m_ToonData.pToonInk == nullptr)
+        return;
     m_fInkThickness = fThickness;
-    if (m_ToonData.pToonInk != nullptr)
-        RpToonInkSetOverallThickness(m_ToonData.pToonInk, fThickness);
+    RpToonInkSetOverallThickness(m_ToonData.pToonInk, fThickness);
 }
 
 void CQelPLCharacter::SetVisible(int bVisible)

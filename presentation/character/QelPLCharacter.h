@@ -140,6 +140,8 @@ public:
     // Ink and paint the character's items share once worn.
     const SToonData* GetToonData() const { return &m_ToonData; }
     void SetPetrifyMaterial(int bOn);
+    // The equipment's default and attached items take it with the character.
+    void SetPicking(int bEnable) override;
     int IsPetrifyMaterial() const { return m_bPetrify; }
     int IsSimpleMaterial() const { return m_bSimpleMaterial; }
     // The environment map the model's atomics name, loaded with the model; null when none names one.

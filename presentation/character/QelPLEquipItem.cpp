@@ -344,6 +344,16 @@ void CQelPLEquipItem::SetDefItemVisible(int bVisible)
             pItem->SetVisible(bVisible);
 }
 
+void CQelPLEquipItem::SetItemPicking(int bEnable)
+{
+    for (auto& [slot, pItem] : m_mapDefItem)
+        if (pItem != nullptr)
+            pItem->SetPicking(bEnable);
+    for (CQelPLItem* pItem : m_listItem)
+        if (pItem != nullptr)
+            pItem->SetPicking(bEnable);
+}
+
 void CQelPLEquipItem::SetCullFlags(unsigned int uiFlags, int bEnable)
 {
     for (CQelPLItem* pItem : m_listItem)

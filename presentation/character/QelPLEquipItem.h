@@ -63,6 +63,8 @@ public:
     void SetDefItemColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue);
     void SetDefItemAddColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue);
     void SetDefItemVisible(int bVisible);
+    // Every default item and every attached item.
+    void SetItemPicking(int bEnable);
     void SetCullFlags(unsigned int uiFlags, int bEnable);
     void SetCullFlags(unsigned int uiFlags);
     void SetPetrifyMaterial(int bOn);

@@ -201,6 +201,7 @@ int CQelPLItem::ActiveTraceEffect(SEventTrace* pEventTrace)
             trace = pProperty->m_eventTrace;
             trace.fTime = pEventTrace->fTime;
             trace.fLifeTime = pEventTrace->fLifeTime;
+            trace.fEdgeLifeTime = pEventTrace->fEdgeLifeTime;
         } else {
             CQelInstanceTraceSystem::CreateTraceEffect(nullptr, this);
             continue;

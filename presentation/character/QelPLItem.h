@@ -43,8 +43,10 @@ struct SPLItemCreateParam : public _SPLEntityCreateParam {
 class CQelPLItem : public CQelPLAttach
 {
 public:
-    static constexpr unsigned int kIdleAnim = 1;   // "ITEM_IDLE"
-    static constexpr unsigned int kAttackAnim = 2; // "ITEM_ATTACK"
+    // The item's own animation ids, as its animation table keys them.
+    enum EItemAnimKey : unsigned int { ITEM_IDLE = 1, ITEM_ATTACK = 2 };
+    static constexpr unsigned int kIdleAnim = ITEM_IDLE;
+    static constexpr unsigned int kAttackAnim = ITEM_ATTACK;
 
     CQelPLItem();
     ~CQelPLItem() override;

@@ -23,6 +23,14 @@ float eventSoundRandomUnit()
 
 } // namespace
 
+float QelPLEventSoundPitch(const SEventSound& event)
+{
+    const float lo = std::min(event.fSoundPitchMin, event.fSoundPitchMax);
+    if (event.fSoundPitchMin == event.fSoundPitchMax)
+        return lo;
+    return lo + eventSoundRandomUnit() * std::abs(event.fSoundPitchMax - lo);
+}
+
 unsigned int QelPLPlayEventSound(const SEventSound& event, const RwV3d& vPos, std::vector<unsigned int>& vecLoopSound)
 {
     CQelSoundManager* pSound = CQelSoundManager::GetInstance();
@@ -41,10 +49,7 @@ unsigned int QelPLPlayEventSound(const SEventSound& event, const RwV3d& vPos, st
         if (names[i][0] != '\0')
             filled[filledCount++] = names[i];
     const char* pFile = filledCount == 1 ? filled[0] : filled[std::rand() % filledCount];
-    const float lo = std::min(event.fSoundPitchMin, event.fSoundPitchMax);
-    const float pitch = event.fSoundPitchMin != event.fSoundPitchMax
-                            ? lo + eventSoundRandomUnit() * std::abs(event.fSoundPitchMax - event.fSoundPitchMin)
-                            : lo;
+    const float pitch = QelPLEventSoundPitch(event);
     sQelSoundPlayParameta request;
     request.hHandle = kNoEventSound;
     request.iChannelGroup = event.eSoundType;

@@ -20,7 +20,9 @@
 #include "presentation/effects/instances/QelInstanceTraceSystem.h"
 #include "presentation/effects/records/QelResourceEffect.h"
 #include "presentation/effects/records/QelResourceLineSystem.h"
+#include "presentation/core/QelResourceScheduleManager.h"
 #include "tests/presentation/FigureWorld.h"
+#include "tools/engine/FigureModelWriter.h"
 
 namespace {
 
@@ -243,8 +245,8 @@ TEST_F(LinkEffects, AWeaponTrailNeedsTheItemsHandsAndLeavesTheSharedRecordsAlone
 }
 
 // A weapon's trail: the event's own record on the hand's bones (kind 0), or the item's trace record (kind 1), of
-// which the event gives only its time and its life.
-TEST_F(LinkEffects, AWeaponTrailTakesTheItemsOwnRecordWithOnlyTheEventsTimeAndLife)
+// which the event gives its time, its life and its edge life.
+TEST_F(LinkEffects, AWeaponTrailTakesTheItemsOwnRecordWithTheEventsTimeLifeAndEdgeLife)
 {
     FigureWorld::write(world.Root(), "item/sword.dff",
                        vyr::tools::FigureModelWriter::Weapon({90, 90, 200, 255}, {"Bip01 R Finger0", "Bip01 R Finger2"}));
@@ -276,7 +278,7 @@ TEST_F(LinkEffects, AWeaponTrailTakesTheItemsOwnRecordWithOnlyTheEventsTimeAndLi
         int kind;
         float edgeLife, edgeGap;
         const char* texture;
-    } cases[] = {{0, 0.3f, 0.01f, "event_trail"}, {1, 0.5f, 0.07f, "own_trail"}};
+    } cases[] = {{0, 0.3f, 0.01f, "event_trail"}, {1, 0.3f, 0.07f, "own_trail"}};
     CQelPLCharacter* owner = MakeCharacter();
     // The scene makes it and the wearer gives it back to the scene when it goes.
     SPLItemCreateParam param;
@@ -309,6 +311,59 @@ TEST_F(LinkEffects, AWeaponTrailTakesTheItemsOwnRecordWithOnlyTheEventsTimeAndLi
     EXPECT_STREQ(event.strStartBoneName, "Bip01 Head") << "the animation's record is left as it was";
     owner->SetRemoveEquipItem(item, 0xFFFFFFFFu);
     manager.DeleteEntity(item);
+}
+
+// An item's own animation asked for before its model arrives plays once it has; the end of its attack gives back
+// its idle.
+TEST_F(LinkEffects, AnItemsAnimationWaitsForItsModelAndItsAttackEndsInItsIdle)
+{
+    auto* property = new CQelPLItemProperty;
+    property->SetName("staff");
+    property->m_strMeshPath = "character\\";
+    property->m_strMeshFileName = "figure.dff";
+    property->m_eResType = 1;
+    property->m_TypeAnimTable.SetAnimPath("character\\anim\\");
+    const std::pair<unsigned int, unsigned int> anims[] = {{CQelPLItem::kIdleAnim, vyr::tools::FigureModelWriter::kIdle},
+                                                           {CQelPLItem::kAttackAnim, vyr::tools::FigureModelWriter::kWalk}};
+    for (const auto& [key, file] : anims) {
+        auto* record = new STypeAnimData;
+        record->strAnimName = "figure_" + std::to_string(file) + ".anm";
+        property->m_TypeAnimTable.Add(key, record);
+    }
+    container.AddProp(PLENTITY_ITEM, property);
+
+    CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
+    ASSERT_TRUE(CQelResourceScheduleManager::AllocFreeList());
+    resources->m_bLoadScheduling = 1;
+    SPLItemCreateParam param;
+    auto* item = static_cast<CQelPLItem*>(manager.CreateEntity(PLENTITY_ITEM, "staff", &param));
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->IsSchedulingLoadingComplete(), 0);
+    EXPECT_EQ(item->SetAnimation(CQelPLItem::kAttackAnim), 1);
+    EXPECT_EQ(item->GetCurrentAnimKey(), 0u) << "nothing plays without the model";
+    for (int i = 0; i < 200 && !item->IsSchedulingLoadingComplete(); ++i)
+        resources->Update(0.05f);
+    resources->m_bLoadScheduling = 0;
+    ASSERT_EQ(item->IsSchedulingLoadingComplete(), 1);
+    EXPECT_EQ(item->GetCurrentAnimKey(), CQelPLItem::kAttackAnim);
+    item->Update(0.1f);
+    // The end of an animation as its layer reports it: only the attack's gives back the idle.
+    struct Case {
+        unsigned int playing, ended, after;
+    };
+    for (const Case& c : {Case{CQelPLItem::kAttackAnim, CQelPLItem::kIdleAnim, CQelPLItem::kAttackAnim},
+                          Case{CQelPLItem::kAttackAnim, 9, CQelPLItem::kAttackAnim},
+                          Case{CQelPLItem::kAttackAnim, CQelPLItem::kAttackAnim, CQelPLItem::kIdleAnim}}) {
+        ASSERT_EQ(item->SetAnimation(c.playing), 1);
+        SEventAnimEnd end;
+        end.uiAnimKey = c.ended;
+        EXPECT_EQ(item->CallBackBaseAnim(&end), 1);
+        EXPECT_EQ(item->GetCurrentAnimKey(), c.after) << c.ended;
+    }
+    EXPECT_EQ(item->SetAnimation(77), 0) << "an animation the table lacks";
+    EXPECT_EQ(item->GetCurrentAnimKey(), CQelPLItem::kIdleAnim);
+    manager.DeleteEntity(item);
+    CQelResourceScheduleManager::DeAllocFreeList();
 }
 
 } // namespace

@@ -90,6 +90,8 @@ int CQelPLDamageBox::Create(const _SPLEntityCreateParam* pParam)
 
 int CQelPLDamageBox::Update(float fElapsed)
 {
+    // The owner's slow-down ends on the number too.
+    CQelPLEntity::Update(fElapsed);
     m_fLifeTime += fElapsed;
     if (m_fLifeTime > kLifeTime)
         return 0;

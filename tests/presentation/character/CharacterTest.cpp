@@ -231,6 +231,39 @@ TEST_F(CharacterTest, WhatIsToldBeforeTheModelComesIsAppliedWhenItDoes)
     CQelResourceScheduleManager::DeAllocFreeList();
 }
 
+// The outline is made with its own defaults: what the ink is told before the model comes is not kept, and once
+// the model is there the ink takes it.
+TEST_F(CharacterTest, TheInkTakesNothingBeforeTheModelComes)
+{
+    ASSERT_TRUE(CQelResourceScheduleManager::AllocFreeList());
+    manager->m_bLoadScheduling = 1;
+    CQelPLCharacter* c = make({3.0f, 0.0f, 0.0f});
+    ASSERT_EQ(c->IsSchedulingLoadingComplete(), 0);
+    c->SetInkColor(10, 20, 30);
+    c->SetInkThickness(0.5f);
+    for (int i = 0; i < 200 && !c->IsSchedulingLoadingComplete(); ++i)
+        manager->Update(0.05f);
+    manager->m_bLoadScheduling = 0;
+    ASSERT_EQ(c->IsSchedulingLoadingComplete(), 1);
+    struct Expect {
+        int red, green, blue;
+        float thickness;
+    };
+    const auto check = [c](const Expect& e) {
+        EXPECT_EQ(c->GetInkColor().red, e.red);
+        EXPECT_EQ(c->GetInkColor().green, e.green);
+        EXPECT_EQ(c->GetInkColor().blue, e.blue);
+        EXPECT_EQ(c->GetInkColor().alpha, 255);
+        EXPECT_FLOAT_EQ(c->GetInkThickness(), e.thickness);
+    };
+    check({0, 0, 0, 1.7f});
+    c->SetInkColor(10, 20, 30);
+    c->SetInkThickness(0.5f);
+    check({10, 20, 30, 0.5f});
+    c->Destroy();
+    CQelResourceScheduleManager::DeAllocFreeList();
+}
+
 TEST_F(CharacterTest, SmallFarCharactersDrawWithTheSimpleMaterial)
 {
     CQelPLCharacter* c = make({0.0f, 0.0f, 0.0f});

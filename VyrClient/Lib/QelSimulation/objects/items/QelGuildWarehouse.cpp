@@ -20,7 +20,7 @@
 #include <cstring>
 
 namespace qelguildwarehouse_detail {
-constexpr std::uint8_t kFirstPlace = 12;
+constexpr std::uint8_t kFirstPlace = CONTAINER_TYPE_GUILD_FIRST;
 
 bool Usable(std::uint8_t page, std::uint8_t pos)
 {
@@ -113,6 +113,17 @@ void CQelGuildWarehouse::ItemMoveEventHandler(const SQelEventGuildWarehouseItemM
         if (!src || src->hHandle == 0xFFFFFFFF) {
             RWS_ASSERT(false, "Not exist item of Pos : " << int(move.bySrcPos) << " in Place : " << int(srcPage));
             return;
+        }
+        if (move.byDestPlace >= CONTAINER_TYPE_BAG_FIRST && move.byDestPlace <= CONTAINER_TYPE_BAG_LAST) {
+            CQelInventory* inventory = Avatar_Inventory();
+            const std::uint32_t bagHandle =
+                inventory ? inventory->GetBagItem(move.byDestPlace - CONTAINER_TYPE_BAG_FIRST) : 0xFFFFFFFF;
+            if (!dynamic_cast<CQelSobItem*>(Sob_Find(bagHandle))) {
+                RWS_ASSERT(false, "CONTAINER_TYPE_BAG_FIRST <= pEvent->byDestPlace dest parent item instance is null "
+                                  "!!!. dest item handle is "
+                                      << bagHandle);
+                return;
+            }
         }
         const sGuildWarehouseSlot saved = *src;
         if (move.hDestItem != 0xFFFFFFFF) {
@@ -333,10 +344,9 @@ sGuildWarehouseSlot* CQelGuildWarehouse::GetItem(std::uint8_t page, std::uint8_t
     return page < kPages && pos < kSlots ? &m_aSlots[page][pos] : nullptr;
 }
 
+// The handle of an empty slot finds the first empty slot.
 sGuildWarehouseSlot* CQelGuildWarehouse::GetItem(std::uint32_t handle)
 {
-    if (handle == 0xFFFFFFFF)
-        return nullptr;
     for (auto& page : m_aSlots)
         for (sGuildWarehouseSlot& slot : page)
             if (slot.hHandle == handle)

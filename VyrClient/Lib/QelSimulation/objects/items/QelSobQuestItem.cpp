@@ -3,10 +3,9 @@
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
-#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttr.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 
 QEL_DEFINE_FREELIST(CQelSobQuestItem)
@@ -24,20 +23,16 @@ void CQelSobQuestItem::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id != nullptr && msg.Id == g_EventSobCreate && msg.pData)
         CreateEventHandler(msg);
-    else if (msg.Id != nullptr && msg.Id == g_EventSobQuestItemUpdate && msg.pData)
-        if (auto* attr = dynamic_cast<CQelSobQuestItemAttr*>(m_pSobAttr))
-            attr->m_byCount = static_cast<const SQelEventSobQuestItemUpdate*>(msg.pData)->byCount;
+    else if (msg.Id != nullptr && msg.Id == g_EventSobQuestItemUpdate && msg.pData && m_pSobAttr)
+        m_pSobAttr->HandleEvents(msg);
     CQelSob::HandleEvents(msg);
 }
 
 void CQelSobQuestItem::CreateEventHandler(RWS::CMsg& msg)
 {
     const auto& create = *static_cast<const SQelEventSobQuestItemCreate*>(msg.pData);
-    auto* attr = dynamic_cast<CQelSobQuestItemAttr*>(m_pSobAttr);
     m_bySlot = create.byPos;
-    if (attr) {
-        attr->m_uiTblidx = create.uiTblidx;
-        attr->m_byCount = create.byCount;
-    }
+    if (m_pSobAttr)
+        m_pSobAttr->HandleEvents(msg);
     m_pIcon->HandleEvents(msg);
 }

@@ -73,11 +73,7 @@ void CQelSobProxy::EnableCameraAlpha(int enable)
     }
 }
 
-void CQelSobProxy::SetColor(unsigned char r, unsigned char g, unsigned char b)
-{
-    if (CQelPLEntity* entity = GetPLMainEntity())
-        entity->SetColor(r, g, b);
-}
+void CQelSobProxy::SetColor(unsigned char, unsigned char, unsigned char) {}
 
 void CQelSobProxy::CreateElapsedController(float lifeTime, float weight)
 {
@@ -425,11 +421,7 @@ CQelPLEntity* CQelSobProxy::CreatePLDamageBox(RwV3d pos, unsigned int value, int
     if (box == nullptr)
         return nullptr;
     box->SetSerialID(m_pSobObj->GetSerialID());
-    // A slowed or hastened object's number rises at its pace.
-    if (m_pSobObj->GetFlags() & SLFLAG_WEIGHT_ELAPSED_TIME) {
-        box->SetFlags(box->GetFlags() | QEL_PLEFLAG_WEIGHT_ELAPSED_TIME);
-        box->SetWeightElapsedTime(m_pSobObj->GetWeightElapsedTime());
-    }
+    ProxyFollowPace(m_pSobObj, box);
     return box;
 }
 

@@ -97,8 +97,6 @@ public:
     void UpdateSystemEffectAlpha();
     virtual void SetDecorationProxyAlpha(unsigned char) {}
     // The colour of what the object shows.
-    // Departure [base-proxy-colours-main-entity]: the base colours its main entity instead of doing nothing, so
-    // the proxies that keep one entity (trigger objects, vehicles and the like) still take their colour effects.
     virtual void SetColor(unsigned char r, unsigned char g, unsigned char b);
     virtual void EnableDecorationProxyVisible(int) {}
     // The presentation's effects run at the object's own pace while set.
@@ -156,8 +154,8 @@ public:
     // Every kept effect takes the matrix.
     void TransformPLChildEntity(const RwMatrixTag* matrix);
 
-    // The outline a character keeps after its fades.
-    static constexpr float kInkThickness = 1.7f;
+    // The outline the fades give back.
+    static constexpr float kInkThickness = 1.2f;
 
     void SetSobObj(CQelSob* sob) { m_pSobObj = sob; }
     CQelSob* GetSobObj() const { return m_pSobObj; }

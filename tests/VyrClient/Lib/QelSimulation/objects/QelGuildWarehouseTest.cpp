@@ -7,7 +7,10 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,6 +81,48 @@ TEST_F(GuildWarehouseTest, MovedItemsBecomeRecordsAndRecordsBecomeItems)
     ASSERT_NE(Item(200), nullptr);
     EXPECT_EQ(Item(100)->GetChildSerial(5), 200u);
     EXPECT_EQ(Item(200)->GetItemAttr()->m_byStackCount, 10);
+}
+
+// An item taken out of the guild warehouse into a bag the avatar does not have stays where it is, and nothing is
+// made for it; the handle of an empty slot finds the first empty slot.
+TEST_F(GuildWarehouseTest, AMoveIntoAMissingBagChangesNothing)
+{
+    Listed(100, kBag8, CONTAINER_TYPE_BAGSLOT, 0);
+    MakeAvatar();
+    CQelGuildWarehouse* guild = avatar->GetGuildWarehouse();
+    sITEM_PROFILE page[] = {Profile(900, kPotion, 12, 0, 7)};
+    CQelSLEventGenerator::GuildWarehouseItemInfo(12, 1, page);
+    EXPECT_EQ(guild->GetItem(0xFFFFFFFFu), guild->GetItem(0, 1)) << "the first empty slot";
+    std::vector<SQelEventGuildWarehouseNotify> told;
+    sltest::Recorder notes({&g_EventGuildWarehouseNotify});
+    notes.onMessage = [&](RWS::CMsg& msg) { told.push_back(*static_cast<SQelEventGuildWarehouseNotify*>(msg.pData)); };
+    std::vector<std::uint32_t> updates;
+    sltest::Recorder avatarUpdates({&g_EventSobInfoUpdate});
+    avatarUpdates.onMessage = [&](RWS::CMsg& msg) {
+        updates.push_back(static_cast<SQelEventSobInfoUpdate*>(msg.pData)->uiUpdateType);
+    };
+    sltest::ReportCapture reports;
+
+    CQelSLEventGenerator::GuildWarehouseItemMove(900, 0xFFFFFFFF, 12, 0, 3, 2);
+    ASSERT_EQ(guild->GetItem(0, 0)->hHandle, 900u);
+    EXPECT_EQ(guild->GetItem(0, 0)->byStackcount, 7);
+    EXPECT_EQ(Item(900), nullptr) << "no item is made";
+    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(updates.empty());
+    EXPECT_NE(reports.Text().find("CONTAINER_TYPE_BAG_FIRST <= pEvent->byDestPlace dest parent item instance is null "
+                                  "!!!. dest item handle is 4294967295"),
+              std::string::npos)
+        << reports.Text();
+
+    CQelSLEventGenerator::GuildWarehouseItemMove(900, 0xFFFFFFFF, 12, 0, 1, 2);
+    EXPECT_EQ(guild->GetItem(0, 0)->hHandle, 0xFFFFFFFFu) << "the bag that is there takes it";
+    ASSERT_NE(Item(900), nullptr);
+    EXPECT_EQ(Item(100)->GetChildSerial(2), 900u);
+    // Both ways the avatar's items change, and its update follows each move once.
+    CQelSLEventGenerator::GuildWarehouseItemMove(900, 0xFFFFFFFF, 1, 2, 12, 3);
+    EXPECT_EQ(guild->GetItem(0, 3)->hHandle, 900u);
+    EXPECT_EQ(std::count(updates.begin(), updates.end(), 4u), 2);
+    EXPECT_EQ(told.size(), 2u);
 }
 
 // A stack joins another or splits into an empty place: each side takes its

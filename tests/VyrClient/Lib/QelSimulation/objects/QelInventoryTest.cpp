@@ -18,6 +18,10 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "shared/tables/QuestItemTable.h"
+#include "shared/tables/TableContainer.h"
+#include "tests/support/TableFiles.h"
+#include "tests/support/TempFolder.h"
 
 #include <algorithm>
 #include <vector>
@@ -44,6 +48,42 @@ protected:
         MakeAvatar();
     }
 };
+
+// A quest item of the world entry keeps its record; one whose id no record has says so and still takes its slot
+// and count, so the slot is found by its id.
+TEST_F(InventoryTest, AQuestItemWithoutItsRecordSaysSo)
+{
+    TempFolder tmp{"vyr_quest_item_", TempFolder::Stay};
+    const std::string at = (tmp.Path() / "").string();
+    ASSERT_TRUE(testtables::WriteTable("CQuestItemTable", at + "table_quest_item_data",
+                                       {{"Item_Tblidx", "Icon_Name"}, {{"77", "carta.png"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(testtables::LoadTables(tables, {{CTableContainer::TABLE_QUEST_ITEM, "table_quest_item_data"}}, at));
+    const sltest::TablesInUse inUse(tables);
+    Info().byQuestInventoryCount = 2;
+    const std::uint8_t quest[2][6] = {{77, 0, 0, 0, 3, 5}, {78, 0, 0, 0, 4, 6}};
+    std::memcpy(Info().abyQuestInventory, quest, sizeof quest);
+    ReportCapture reports;
+    MakeAvatar();
+
+    struct Case {
+        std::uint8_t slot;
+        std::uint32_t tblidx;
+        bool hasRecord;
+        std::uint8_t count;
+    };
+    for (const Case& c : {Case{5, 77, true, 3}, Case{6, 78, false, 4}}) {
+        CQelSobQuestItem* item = avatar->GetQuestInventory()->GetQuestItemFromIdx(c.slot);
+        ASSERT_NE(item, nullptr) << c.tblidx;
+        const auto* attr = static_cast<CQelSobQuestItemAttr*>(item->GetSobAttr());
+        EXPECT_EQ(attr->m_uiTblidx, c.tblidx);
+        EXPECT_EQ(attr->GetQuestItemTbl() != nullptr, c.hasRecord) << c.tblidx;
+        EXPECT_EQ(attr->m_byCount, c.count) << c.tblidx;
+    }
+    EXPECT_NE(reports.Text().find("CQelSobQuestItemAttr::HandleEvents is table id invalid(78)"), std::string::npos)
+        << reports.Text();
+    EXPECT_EQ(reports.Text().find("table id invalid(77)"), std::string::npos) << reports.Text();
+}
 
 TEST_F(InventoryTest, TheWorldEntryListFillsTheSlotsAndSkipsWhatHasNoPlace)
 {

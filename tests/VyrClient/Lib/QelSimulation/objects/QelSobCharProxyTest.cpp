@@ -29,6 +29,7 @@
 #include "presentation/world/object/QelPLDojoContainer.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventHandler.h"
+#include "presentation/character/QelPLLinkEffect.h"
 #include "presentation/character/QelPLPlayerName.h"
 #include "presentation/core/QelTypeAnimData.h"
 #include "shared/tables/NPCTable.h"
@@ -214,6 +215,9 @@ TEST_F(CharProxyTest, BlendNoneLastsOneChangeAndColourChangesEndByTheirKind)
     EXPECT_EQ(character->GetCurBaseAnimKey(), 7u);
     EXPECT_FLOAT_EQ(character->GetBaseAnimStartTime(), 0.0f) << "before its model, a change starts from the beginning";
 
+    // The outline's colour goes to the model's ink: the model comes with an animation it has.
+    proxy->SetBaseAnimation(15, 1, 0.0f);
+    scene.LoadAll();
     SEventColorChange change;
     change.colorEdge = RwRGBA{10, 20, 30, 255};
     change.colorBody = RwRGBA{255, 0, 255, 255};
@@ -1038,6 +1042,81 @@ TEST_F(CharProxyTest, AnObjectsEffectsRunAtItsPace)
     proxy->DeleteElapsedController();
     EXPECT_EQ(before->GetElapsedController(), nullptr);
     EXPECT_EQ(after->GetElapsedController(), nullptr);
+    controls->Reset();
+}
+
+// Stone gives off no glow: a petrified character hides the effects that live on its model and shows them again
+// when it turns back.
+TEST_F(CharProxyTest, APetrifiedCharacterHidesItsLinkedEffectsAndShowsThemAgain)
+{
+    auto* glow = new SEventLinkEffect; // the property owns its records
+    std::strcpy(glow->chEffectName, "GLOW");
+    scene.character.m_vecLinkEffect.push_back(glow);
+    CQelSob* monster = Make(4, 47);
+    scene.LoadAll();
+    CQelSobCharProxy* proxy = Proxy(monster);
+    proxy->Update(0.1f);
+    ASSERT_NE(Character(monster)->GetLinkEffect(), nullptr);
+    const std::vector<CQelPLAttach*>& linked = Character(monster)->GetLinkEffect()->GetLinkEffects();
+    ASSERT_EQ(linked.size(), 1u);
+    EXPECT_TRUE(linked[0]->IsVisible(0));
+    struct Step {
+        int stone;
+        bool shown;
+    };
+    for (const Step& step : {Step{1, false}, Step{0, true}}) {
+        proxy->SetStoneMaterial(step.stone);
+        EXPECT_EQ(linked[0]->IsVisible(0) != 0, step.shown) << step.stone;
+    }
+}
+
+// Picking reaches a player's default pieces with its body, both ways.
+TEST_F(CharProxyTest, PickingReachesThePlayersDefaultPieces)
+{
+    CQelDefaultItemTable* defaults = CQelDefaultItemTable::GetInstance();
+    SPLCharacterCreateParam look;
+    const auto type = CQelDefaultItemTable::GetClassGenderType(look.uiRace, look.uiGender, look.bIsAdult);
+    ASSERT_TRUE(defaults->AddFaceKeyName(type, 1, "PLAIN_FACE"));
+    scene.items["PLAIN_FACE"];
+    sPC_BRIEF brief;
+    CQelSob* player = Make(2, 48, {}, &brief);
+    ASSERT_NE(player, nullptr);
+    scene.LoadAll();
+    CQelSobCharProxy* proxy = Proxy(player);
+    proxy->Update(0.1f);
+    CQelPLCharacter* character = Character(player);
+    CQelPLItem* face = character->GetEquipItem()->GetDefItem(ITEM_EQUIP_SLOT_FACE);
+    ASSERT_NE(face, nullptr);
+    for (int picking : {1, 0, 1, 0}) {
+        proxy->EnablePicking(picking);
+        EXPECT_EQ((character->GetFlags() & QEL_PLEFLAG_PICKING) != 0, picking != 0) << picking;
+        EXPECT_EQ((face->GetFlags() & QEL_PLEFLAG_PICKING) != 0, picking != 0) << picking;
+    }
+    defaults->Destroy();
+}
+
+// A number over a slowed object rises at the mean pace of the object's controllers, not their product, and speeds
+// back up once their mean remaining time has passed.
+TEST_F(CharProxyTest, ADamageNumberTakesTheMeanPaceAndSpeedsUpWhenItEnds)
+{
+    CQelSob* monster = Make(4, 46);
+    scene.LoadAll();
+    CQelSobCharProxy* proxy = Proxy(monster);
+    proxy->Update(0.1f);
+    CQelSobElapsedControlManager* controls = CQelSobElapsedControlManager::GetInstance();
+    ASSERT_NE(controls, nullptr);
+    ASSERT_NE(controls->CreateController(monster, 0.2f, 0.5f, 0.0f), nullptr);
+    ASSERT_NE(controls->CreateController(monster, 0.4f, 0.25f, 0.0f), nullptr);
+    CQelPLEntity* box = proxy->CreatePLDamageBox(RwV3d{0, 0, 0}, 25, 0);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->GetFlags() & QEL_PLEFLAG_WEIGHT_ELAPSED_TIME);
+    EXPECT_FLOAT_EQ(box->GetWeightElapsedTime(), 0.375f) << "the mean of 0.5 and 0.25";
+    EXPECT_EQ(box->Update(0.2f), 1);
+    EXPECT_FLOAT_EQ(box->GetWeightElapsedTime(), 0.375f) << "the mean remaining time is 0.3";
+    EXPECT_EQ(box->Update(0.15f), 1);
+    EXPECT_FLOAT_EQ(box->GetWeightElapsedTime(), 1.0f);
+    EXPECT_FALSE(box->GetFlags() & QEL_PLEFLAG_WEIGHT_ELAPSED_TIME);
+    scene.DeleteEntity(box);
     controls->Reset();
 }
 
