@@ -304,9 +304,13 @@ bool RankScriptWriter::WriteGambleResult(const std::string& folder)
     constexpr const char* kGamblePage = "QVTGambleResult.srf";
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfSlot", 40, 56, 30, 36, 58);
+    surfaces.ColourSurface("srfGambleBack", 560, 470, 90, 40, 120);
     SizedButtonSurfaces(surfaces, 80, 22);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 560, 470);
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(0, 0, 560, 470)
+                     .Text("surface_file", kGamblePage)
+                     .Text("surface", "srfGambleBack");
     main.Child("panel", "panSlot").Rect(260, 100, 40, 56).Text("surface_file", kGamblePage).Text("surface", "srfSlot");
     TextLine(main, "stbMessage", 20, 200, 520);
     SizedButton(main, kGamblePage, "btnClose", 240, 420, 80, 22);

@@ -587,7 +587,9 @@ void CZRXRewardGUI::HandleEvents(RWS::CMsg& msg)
         Djinn()->ShowNormalDialog(false);
         if (dialogs)
             dialogs->CloseDialog(kDialogId);
-        // Still hidden during the speech, the close would not reach it: it goes all the same.
+        // Departure [wish-reward-timeout-while-hidden]: a time-out during the speech, before the choice
+        // opened, would not reach the hidden dialog's close; it goes all the same, so the next summoning
+        // builds its own tree instead of finding this one.
         m_bDestroyPending = true;
         if (!wishes)
             return;

@@ -23,6 +23,7 @@
 #include "presentation/core/QelPLEvent.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/ItemTable.h"
@@ -127,7 +128,9 @@ void CQVTGambleResultGui::Destroy()
 
 void CQVTGambleResultGui::MovilCrear()
 {
-    // The page's dialog has no art of its own here; its components give way to the touch layout.
+    // The page's own face gives way to the touch layout: its background and its components.
+    if (auto* dialog = dynamic_cast<gui::CDialog*>(m_pRoot))
+        dialog->GetSurface()->clear();
     for (gui::CComponent* child : m_pRoot->GetChildren())
         child->Show(false);
     m_pBack = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 18, 30, 240}, kWidth, kHeight);

@@ -466,3 +466,76 @@ TEST_F(OptionWindowTest, TheGammaPreviewsLiveAndTheResolutionRowStoresOnlyAListe
     EXPECT_EQ(store->GetIntData(2001), height);
     vyr_shell_settings::Link({});
 }
+
+namespace {
+
+// Both foldable lists scroll by whole lines under the wheel, only while their
+// page shows and the pointer is over them; a folded category pulls the lines
+// after it up.
+TEST_F(OptionWindowTest, TheFoldableListsScrollByTheWheelAndFoldTheirCategories)
+{
+    window->SwitchDialog(true);
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const struct {
+        COptionWindowGui::eOPTION_CATEGORY page;
+        std::function<CGuiLineTree*()> list;
+    } pages[] = {
+        {COptionWindowGui::OC_CONTROL,
+         [&] { return PageOf<COptionControl>(COptionWindowGui::OC_CONTROL)->GetList(); }},
+        {COptionWindowGui::OC_CHATTING,
+         [&] { return PageOf<COptionChatting>(COptionWindowGui::OC_CHATTING)->GetList(); }},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.page);
+        window->SelectOptionTab(page.page);
+        CGuiLineTree* list = page.list();
+        ASSERT_NE(list, nullptr);
+        gui::CScrollBar* bar = list->GetScrollBar();
+        const int most = bar->GetMaxValue();
+        ASSERT_GE(most, 3);
+        const CRectangle r = list->GetDialog()->GetScreenRect();
+        const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        const struct {
+            short delta;
+            bool over;
+            int value;
+        } turns[] = {{-120, true, 1}, {-240, true, 3}, {60, true, 3},     {120, true, 2},
+                     {-120, false, 2}, {1200, true, 0}, {-32000, true, most}};
+        for (const auto& t : turns) {
+            SCOPED_TRACE(testing::Message() << t.delta << (t.over ? " over the list" : " elsewhere"));
+            screen->OnMouseWheel(0, t.delta, t.over ? x : 1, t.over ? y : 1);
+            EXPECT_EQ(bar->GetValue(), t.value);
+            EXPECT_EQ(list->GetScrollOffset(), t.value);
+        }
+        bar->SetValue(0, 1);
+        window->SelectOptionTab(COptionWindowGui::OC_SOUND);
+        screen->OnMouseWheel(0, -120, x, y);
+        EXPECT_EQ(bar->GetValue(), 0) << "a page put away does not scroll";
+    }
+
+    window->SelectOptionTab(COptionWindowGui::OC_CONTROL);
+    COptionControlList* list = PageOf<COptionControl>(COptionWindowGui::OC_CONTROL)->GetList();
+    auto* avatar = dynamic_cast<COptionControlCategoryNode*>(list->FindNode(-2));
+    CGuiLineTreeNode* target = list->FindNode(-3);
+    ASSERT_TRUE(avatar && target);
+    EXPECT_TRUE(avatar->GetReduceButton()->IsVisible()) << "every category opens unfolded";
+    EXPECT_FALSE(avatar->GetExpandButton()->IsVisible());
+    const int unfolded = target->GetLineID();
+    const auto click = [&](gui::CButton* button) {
+        const CRectangle at = button->GetScreenRect();
+        const int bx = at.left + 5, by = (at.top + at.bottom) / 2;
+        screen->OnMouseDown(0, bx, by, 0, false);
+        screen->OnMouseUp(0, bx, by, 0);
+    };
+    click(avatar->GetReduceButton());
+    EXPECT_FALSE(avatar->IsExpand());
+    EXPECT_EQ(target->GetLineID(), unfolded - 13) << "the avatar's thirteen rows fold away";
+    EXPECT_FALSE(dynamic_cast<COptionControlActionNode*>(list->FindNode(0))->GetLabel()->IsVisible());
+    EXPECT_TRUE(avatar->GetExpandButton()->IsVisible());
+    click(avatar->GetExpandButton());
+    EXPECT_TRUE(avatar->IsExpand());
+    EXPECT_EQ(target->GetLineID(), unfolded);
+    EXPECT_TRUE(dynamic_cast<COptionControlActionNode*>(list->FindNode(0))->GetLabel()->IsVisible());
+}
+
+} // namespace

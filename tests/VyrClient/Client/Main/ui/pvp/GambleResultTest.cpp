@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTGambleResultGui.h"
+#include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
@@ -129,6 +130,19 @@ TEST_F(GambleResultTest, GachaNoticesWaitForTheRouletteAndOnlyTheLastIsKept)
     EXPECT_FALSE(CQVTGambleResultGui::IsRouletteActive());
     EXPECT_EQ(result->GetLine(0)->GetText(), L"\u00A1RAREZA C!");
     EXPECT_FALSE(CQVTGambleResultGui::DeferGachaNotice(gacha)) << "after the roulette, shown at once";
+}
+
+TEST_F(GambleResultTest, ThePagesOwnFaceGivesWayToTheTouchLayout)
+{
+    auto* root = dynamic_cast<gui::CDialog*>(result->GetRoot());
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->GetSurface()->empty()) << "the page's background is not drawn under the touch panel";
+    for (const char* name : {"btnClose", "panSlot", "stbMessage"}) {
+        gui::CComponent* component = result->GetComponent(name);
+        ASSERT_NE(component, nullptr) << name;
+        EXPECT_FALSE(component->IsVisible()) << name;
+    }
+    EXPECT_TRUE(result->GetBackground()->IsVisible());
 }
 
 TEST_F(GambleResultTest, TheLayoutIsCentredAndAFailedPurchaseLeavesItClosed)
