@@ -802,21 +802,18 @@ protected:
         ASSERT_TRUE(xvfb.Launch(
             {"/usr/bin/Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", tamano, "-nolisten", "tcp"},
             "/dev/null", dir + "/xvfb.txt"));
-        for (int i = 0; i < 200 && screen.empty(); ++i) {
-            std::istringstream said(ReadFile(dir + "/xvfb.txt"));
-            for (std::string line; std::getline(said, line);)
-                if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
-                    screen = ":" + line;
-            if (screen.empty())
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        // The number is written once the server accepts connections (guards of 60 s against a hang).
+        Until(
+            [&] {
+                std::istringstream said(ReadFile(dir + "/xvfb.txt"));
+                for (std::string line; std::getline(said, line);)
+                    if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
+                        screen = ":" + line;
+                return !screen.empty() || !xvfb.Alive();
+            },
+            60);
         ASSERT_FALSE(screen.empty()) << ReadFile(dir + "/xvfb.txt");
-        bool up = false;
-        for (int i = 0; i < 200 && !up; ++i) {
-            up = X("xdotool getdisplaygeometry") == 0;
-            if (!up)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        const bool up = Until([&] { return X("xdotool getdisplaygeometry") == 0 || !xvfb.Alive(); }, 60) && xvfb.Alive();
         ASSERT_TRUE(up) << ReadFile(dir + "/xvfb.txt");
         ::setenv("DISPLAY", screen.c_str(), 1);
         ::setenv("SDL_VIDEO_DRIVER", "x11", 1);
