@@ -58,6 +58,17 @@ int32_t openings = 0;
 // Guards the shared path in the globals.
 std::mutex pathLock;
 
+// A copy of the calling thread's path, leaving what RwImageGetPath handed out untouched.
+std::string pathCopy(rwImageGlobals* g)
+{
+    const ThreadPath& mine = threadPath;
+    std::lock_guard<std::mutex> lock(pathLock);
+    if (mine.own && mine.opening == openings)
+        return mine.path;
+    return g->imagePath ? g->imagePath : "";
+}
+
+// The calling thread's path, refreshed from the shared one when the thread set none.
 std::string& currentPath(rwImageGlobals* g)
 {
     ThreadPath& mine = threadPath;
@@ -81,7 +92,7 @@ void* searchPath(const char* name, size_t extra, Visit visit)
         return nullptr;
     const size_t nameLength = std::strlen(name);
     // A copy: a read on the way may set the path again.
-    const std::string walked = currentPath(g);
+    const std::string walked = pathCopy(g);
     const char* path = walked.c_str();
     std::string fullName;
     if (_rwpathisabsolute(name) || path[0] == '\0') {
