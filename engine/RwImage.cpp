@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -42,22 +43,47 @@ int32_t paletteBytes(int32_t depth)
     return (depth == 4 || depth == 8) ? 4 << depth : 0;
 }
 
-bool growScratch(rwImageGlobals* g, size_t size)
+// Departure [image-path-per-thread]: the loading thread reads the world's textures along its path while the
+// main thread sets its own for the interface; one engine-wide buffer let one thread free or overwrite the path
+// the other was walking. Each thread walks the path it set last; a thread that set none takes a copy of the
+// last one set anywhere.
+struct ThreadPath {
+    int32_t opening = 0; // the module's opening the path was set in; a later one starts afresh
+    bool own = false;
+    std::string path;
+};
+thread_local ThreadPath threadPath;
+// Counts the module's openings.
+int32_t openings = 0;
+// Guards the shared path in the globals.
+std::mutex pathLock;
+
+// A copy of the calling thread's path, leaving what RwImageGetPath handed out untouched.
+std::string pathCopy(rwImageGlobals* g)
 {
-    if (size <= static_cast<size_t>(g->scratchMemSize))
-        return true;
-    auto* grown = static_cast<char*>(RwRealloc(g->scratchMem, size, 0x1040018));
-    if (grown == nullptr) {
-        reportNoMemory(static_cast<uint32_t>(size));
-        return false;
+    const ThreadPath& mine = threadPath;
+    std::lock_guard<std::mutex> lock(pathLock);
+    if (mine.own && mine.opening == openings)
+        return mine.path;
+    return g->imagePath ? g->imagePath : "";
+}
+
+// The calling thread's path, refreshed from the shared one when the thread set none.
+std::string& currentPath(rwImageGlobals* g)
+{
+    ThreadPath& mine = threadPath;
+    std::lock_guard<std::mutex> lock(pathLock);
+    if (mine.opening != openings || !mine.own) {
+        mine.opening = openings;
+        mine.own = false;
+        mine.path = g->imagePath ? g->imagePath : "";
     }
-    g->scratchMem = grown;
-    g->scratchMemSize = static_cast<int32_t>(size);
-    return true;
+    return mine.path;
 }
 
 // Calls `visit` with each full name the image path yields for `name`; a
-// null result stops the walk, which returns the last result.
+// null result stops the walk, which returns the last result. Each full name is
+// built in a buffer of the caller's own, `extra` bytes longer.
 template <typename Visit>
 void* searchPath(const char* name, size_t extra, Visit visit)
 {
@@ -65,23 +91,24 @@ void* searchPath(const char* name, size_t extra, Visit visit)
     if (g == nullptr)
         return nullptr;
     const size_t nameLength = std::strlen(name);
-    const char* path = g->imagePath;
-    if (_rwpathisabsolute(name) || path == nullptr || path[0] == '\0') {
-        if (!growScratch(g, nameLength + extra + 1))
-            return nullptr;
-        std::memcpy(g->scratchMem, name, nameLength + 1);
-        return visit(g->scratchMem);
+    // A copy: a read on the way may set the path again.
+    const std::string walked = pathCopy(g);
+    const char* path = walked.c_str();
+    std::string fullName;
+    if (_rwpathisabsolute(name) || path[0] == '\0') {
+        fullName.assign(nameLength + extra + 1, '\0');
+        std::memcpy(fullName.data(), name, nameLength + 1);
+        return visit(fullName.data());
     }
     void* result = nullptr;
     const char* element = path;
     while (*element != '\0' && *element != ';') {
         const char* end = std::strchr(element, ';');
         const size_t length = end ? static_cast<size_t>(end - element) : std::strlen(element);
-        if (!growScratch(g, nameLength + extra + length + 1))
-            return nullptr;
-        std::memcpy(g->scratchMem, element, length);
-        std::memcpy(g->scratchMem + length, name, nameLength + 1);
-        result = visit(g->scratchMem);
+        fullName.assign(nameLength + extra + length + 1, '\0');
+        std::memcpy(fullName.data(), element, length);
+        std::memcpy(fullName.data() + length, name, nameLength + 1);
+        result = visit(fullName.data());
         if (result == nullptr)
             return nullptr;
         if (end == nullptr)
@@ -419,6 +446,8 @@ const char* RwImageSetPath(const char* path)
     if (g == nullptr || path == nullptr)
         return nullptr;
     const size_t size = std::strlen(path) + 1;
+    // The shared one, for threads that set none, moves only under its lock.
+    std::lock_guard<std::mutex> lock(rwimage_detail::pathLock);
     if (size > static_cast<size_t>(g->imagePathSize)) {
         auto* grown = static_cast<char*>(RwRealloc(g->imagePath, size, 0x1040106));
         if (grown == nullptr) {
@@ -429,13 +458,18 @@ const char* RwImageSetPath(const char* path)
         g->imagePathSize = static_cast<int32_t>(size);
     }
     std::memcpy(g->imagePath, path, size);
+    rwimage_detail::ThreadPath& mine = rwimage_detail::threadPath;
+    mine.path.assign(path, size - 1);
+    mine.own = true;
+    mine.opening = rwimage_detail::openings;
     return path;
 }
 
 char* RwImageGetPath()
 {
     rwImageGlobals* g = rwimage_detail::globals();
-    return g ? g->imagePath : nullptr;
+    // This thread's own, valid until it sets or asks again.
+    return g ? rwimage_detail::currentPath(g).data() : nullptr;
 }
 
 RwImage* RwImageRead(const char* imageName)
@@ -642,6 +676,10 @@ void* _rwImageOpen(void* instance, int32_t offset, int32_t size)
         g->gammaTable[i] = static_cast<uint8_t>(i);
     rwimage_detail::gamma = 1.0f;
     ++rwimage_detail::moduleOpens;
+    {
+        std::lock_guard<std::mutex> lock(rwimage_detail::pathLock);
+        ++rwimage_detail::openings;
+    }
     return instance;
 }
 

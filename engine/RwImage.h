@@ -66,7 +66,9 @@ RwImage* RwImageApplyMask(RwImage* image, const RwImage* mask);
 RwImage* RwImageResample(RwImage* destImage, const RwImage* sourceImage);
 RwImage* RwImageCreateResample(const RwImage* srcImage, int32_t width, int32_t height);
 
+// The folders images are searched in, for the calling thread (another thread's own is left alone).
 const char* RwImageSetPath(const char* path);
+// The calling thread's path: its own copy, valid until this thread sets or asks again.
 char* RwImageGetPath();
 RwImage* RwImageRead(const char* imageName);
 // A reader that refuses a file says why here, for the line RwImageRead writes

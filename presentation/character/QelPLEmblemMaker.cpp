@@ -3,6 +3,7 @@
 #include "presentation/character/QelPLEmblemMaker.h"
 
 #include <cstdio>
+#include <string>
 
 #include "core/QelLog.h"
 #include "core/RwsDebugStream.h"
@@ -129,6 +130,13 @@ RwTexture* CQelPLEmblemMaker::MakeEmblemImmidately(const sEmblemFactor* pFactor,
         RWS_ASSERT(false, "Emblem name is empty");
         return nullptr;
     }
+    // Departure [emblem-path-restored]: the emblem folder is the image path only while the parts are read; the
+    // path the caller had is set again on every way out, where the design leaves the emblem folder in force.
+    const char* pCallerPath = RwImageGetPath();
+    struct PathRestorer {
+        std::string kept;
+        ~PathRestorer() { RwImageSetPath(kept.c_str()); }
+    } restorer{pCallerPath != nullptr ? pCallerPath : ""};
     RwImageSetPath(kEmblemFolder);
     const unsigned char types[3] = {pFactor->byTypeA, pFactor->byTypeB, pFactor->byTypeC};
     const unsigned char colours[3] = {pFactor->byTypeAColor, pFactor->byTypeBColor, pFactor->byTypeCColor};

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/RtPortImage.h"
@@ -233,6 +235,49 @@ TEST_F(Images, PathSearchTriesEachFolderButNotTheBareName)
     EXPECT_TRUE(g_readNames.empty()) << "case-mixed extensions, dotted folders and absent files read nothing";
     RwImageRead("x.TST");
     EXPECT_EQ(g_readNames.size(), 1u) << "the upper-case form matches";
+}
+
+// The loading thread reads the world's textures along its folders while the main thread sets the
+// interface's, a path longer than the buffer held: the loader's path is neither moved nor changed under it,
+// each thread reads along the path it set, and a thread that set none takes the last one set.
+TEST_F(Images, EachThreadReadsAlongThePathItSet)
+{
+    TempFolder folder("vyr_imagethreads_");
+    TempFolder::Write(folder.Path() / "world" / "x.tst", "w");
+    TempFolder::Write(folder.Path() / "gui" / "x.tst", "g");
+    ASSERT_TRUE(RwImageRegisterImageFormat("tst", recordingRead, nullptr));
+    const std::string longer = "gui\\;" + std::string(300, 'n') + "\\";
+    std::promise<void> worldSet, guiSet;
+    std::future<void> worldSetSeen = worldSet.get_future(), guiSetSeen = guiSet.get_future();
+    std::string heldPath, pathAfter;
+    std::vector<std::string> loaderReads;
+    std::thread loader([&] {
+        RwImageSetPath("world\\");
+        const char* held = RwImageGetPath();
+        worldSet.set_value();
+        guiSetSeen.wait();
+        heldPath = held;
+        pathAfter = RwImageGetPath();
+        g_readNames.clear();
+        RwImageRead("x.tst");
+        loaderReads = g_readNames;
+    });
+    worldSetSeen.wait();
+    RwImageSetPath(longer.c_str());
+    guiSet.set_value();
+    loader.join();
+    EXPECT_EQ(heldPath, "world\\") << "the path the loader held was moved or changed";
+    EXPECT_EQ(pathAfter, "world\\");
+    EXPECT_EQ(loaderReads, (std::vector<std::string>{"world\\x.tst"}));
+    EXPECT_EQ(RwImageGetPath(), longer);
+    g_readNames.clear();
+    RwImageRead("x.tst");
+    EXPECT_EQ(g_readNames, (std::vector<std::string>{"gui\\x.tst"}));
+    std::string unset;
+    std::thread other([&] { unset = RwImageGetPath(); });
+    other.join();
+    EXPECT_EQ(unset, longer) << "a thread that set none reads the last one set";
+    RwImageSetPath("");
 }
 
 TEST_F(Images, FormatRegistryKeepsOneEntryPerExtension)

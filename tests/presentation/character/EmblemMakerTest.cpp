@@ -224,8 +224,11 @@ protected:
 TEST_F(EmblemScreen, ThreeColouredPartsComposeAsImageMagickComposesThem)
 {
     const sEmblemFactor factor{1, 2, 3, 4, 5, 6};
+    // The image path the caller had is in force again after the emblem is made.
+    RwImageSetPath("texture\\item\\;");
     RwTexture* emblem = maker->CreateEmblem(&factor, 64);
     ASSERT_NE(emblem, nullptr);
+    EXPECT_STREQ(RwImageGetPath(), "texture\\item\\;");
     EXPECT_STREQ(RwTextureGetName(emblem), "A001AC004B002BC005C003CC00664");
     ASSERT_EQ(RwTextureGetRaster(emblem)->width, 64);
     const std::vector<std::uint8_t> made = Bgra(emblem);
@@ -264,8 +267,10 @@ TEST_F(EmblemScreen, ThreeColouredPartsComposeAsImageMagickComposesThem)
 TEST_F(EmblemScreen, AMissingPartIsLoggedAndCachesNothingUntilItExists)
 {
     const sEmblemFactor factor{255, 7, 255, 0, 9, 0};
+    RwImageSetPath("texture\\item\\;");
     EXPECT_EQ(maker->CreateEmblem(&factor, 64), nullptr);
     EXPECT_EQ(maker->GetCachedCount(), 0u);
+    EXPECT_STREQ(RwImageGetPath(), "texture\\item\\;") << "the caller's image path, after a part that failed";
 
     ASSERT_TRUE(imageMagick("-size 64x64 xc:white PNG32:" + Part("EmblemB_007_64.png")));
     RwTexture* emblem = maker->CreateEmblem(&factor, 64);

@@ -796,24 +796,24 @@ protected:
         VYR_SKIP_UNLESS_INSTALLED(haveTools, "needs Xvfb, xdotool and ImageMagick's import");
         // The server picks a free display itself and writes its number on a line of its own: a display
         // chosen here could be another run's, whose server these tests would then drive.
+        // It never resets: a server left by its last client (a check here, the client between two runs)
+        // would reset, and a program connecting during the reset could not open the display.
         const std::string tamano = std::to_string(ancho) + "x" + std::to_string(alto) + "x24";
-        ASSERT_TRUE(xvfb.Launch({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", tamano, "-nolisten", "tcp"},
-                                "/dev/null", dir + "/xvfb.txt"));
-        for (int i = 0; i < 200 && screen.empty(); ++i) {
-            std::istringstream said(ReadFile(dir + "/xvfb.txt"));
-            for (std::string line; std::getline(said, line);)
-                if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
-                    screen = ":" + line;
-            if (screen.empty())
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        ASSERT_TRUE(xvfb.Launch(
+            {"/usr/bin/Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", tamano, "-nolisten", "tcp"},
+            "/dev/null", dir + "/xvfb.txt"));
+        // The number is written once the server accepts connections (guards of 60 s against a hang).
+        Until(
+            [&] {
+                std::istringstream said(ReadFile(dir + "/xvfb.txt"));
+                for (std::string line; std::getline(said, line);)
+                    if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
+                        screen = ":" + line;
+                return !screen.empty() || !xvfb.Alive();
+            },
+            60);
         ASSERT_FALSE(screen.empty()) << ReadFile(dir + "/xvfb.txt");
-        bool up = false;
-        for (int i = 0; i < 200 && !up; ++i) {
-            up = X("xdotool getdisplaygeometry") == 0;
-            if (!up)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        const bool up = Until([&] { return X("xdotool getdisplaygeometry") == 0 || !xvfb.Alive(); }, 60) && xvfb.Alive();
         ASSERT_TRUE(up) << ReadFile(dir + "/xvfb.txt");
         ::setenv("DISPLAY", screen.c_str(), 1);
         ::setenv("SDL_VIDEO_DRIVER", "x11", 1);
@@ -826,15 +826,14 @@ protected:
             std::ofstream(dir + "/prefs/vyr.ini") << "[Ventana]\nX=0\nY=0\nAncho=1024\nAlto=768\n";
             return;
         }
-        const bool haveWm = vyr_tests::Ejecutar("command -v openbox && command -v xprop") == 0;
-        VYR_SKIP_UNLESS_INSTALLED(haveWm, "needs openbox and xprop");
+        const bool haveWm = vyr_tests::Ejecutar("command -v openbox && command -v xprop && command -v wmctrl") == 0;
+        VYR_SKIP_UNLESS_INSTALLED(haveWm, "needs openbox, xprop and wmctrl");
         ASSERT_TRUE(manager.Launch({"/usr/bin/openbox", "--sm-disable"}, "/dev/null", dir + "/openbox.txt"));
-        bool listo = false;
-        for (int i = 0; i < 200 && !listo; ++i) {
-            listo = X("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'") == 0;
-            if (!listo)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        // The manager has taken the display once it names its check window on the root (a guard of
+        // 60 s against a hang; a manager that ended is not waited for).
+        const bool listo = Until(
+            [&] { return X("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'") == 0 || !manager.Alive(); },
+            60) && manager.Alive();
         ASSERT_TRUE(listo) << ReadFile(dir + "/openbox.txt");
     }
     void TearDown() override
@@ -848,6 +847,22 @@ protected:
             EXPECT_NE(xvfb.Wait(kEndMs), vyr_tests::Process::kStillRunning) << "the X server never ended";
         }
         VyrClientProcess::TearDown();
+    }
+    // Asks `listo` every 50 ms until it holds (a guard of `secondCount` against a hang, not a measure).
+    static bool Until(const std::function<bool()>& listo, int secondCount)
+    {
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(secondCount);
+        while (!listo()) {
+            if (std::chrono::steady_clock::now() >= fin)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
+    }
+    // Waits until the window manager manages a window of this title (in its list of clients).
+    bool WaitManaged(const std::string& title)
+    {
+        return Until([&] { return X("wmctrl -l | grep -q ' " + title + "$'") == 0; }, 60);
     }
     int X(const std::string& orden, std::string* output = nullptr)
     {
@@ -929,18 +944,24 @@ TEST_F(VyrClientWindowWithManager, TheTitleBarIsOnTheScreenAndItsCloseButtonEnds
     ASSERT_EQ(X("xdotool search --sync --name '^Vyr$' | head -1", &id), 0);
     id = id.substr(0, id.find('\n'));
     ASSERT_FALSE(id.empty());
-    // The frame the manager put around the window: its extents, once it has set them, and where the window is.
+    // The frame the manager put around the window: its extents, once it has set them, and where the window is,
+    // once the manager has shown it and given it the size it asked (on a loaded machine that can come after
+    // the client has gone on).
     std::vector<int> edges;
-    for (int i = 0; i < 200 && edges.size() != 4; ++i) {
-        std::string extents;
-        X("xprop -id " + id + " _NET_FRAME_EXTENTS", &extents);
-        edges = Numbers(extents, "= ");
-        if (edges.size() != 4)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ASSERT_EQ(edges.size(), 4u) << "no frame from the window manager";
     std::string info;
-    ASSERT_EQ(X("xwininfo -id " + id, &info), 0);
+    Until(
+        [&] {
+            std::string extents;
+            X("xprop -id " + id + " _NET_FRAME_EXTENTS", &extents);
+            edges = Numbers(extents, "= ");
+            info.clear();
+            X("xwininfo -id " + id, &info);
+            return edges.size() == 4 && info.find("Map State: IsViewable") != std::string::npos &&
+                   Numbers(info, "Width:") == std::vector<int>{1024} && Numbers(info, "Height:") == std::vector<int>{768};
+        },
+        60);
+    ASSERT_EQ(edges.size(), 4u) << "no frame from the window manager";
+    ASSERT_NE(info.find("Map State: IsViewable"), std::string::npos) << info;
     const std::vector<int> x = Numbers(info, "Absolute upper-left X:");
     const std::vector<int> y = Numbers(info, "Absolute upper-left Y:");
     const std::vector<int> w = Numbers(info, "Width:");
@@ -1066,6 +1087,8 @@ TEST_F(VyrClientWindowWithManager, ClosingTheDownloadsFailureScreenEndsTheClient
     ::setenv("VYR_DATA_URL", "http://127.0.0.1:1/", 1);
     Launch();
     ASSERT_TRUE(WaitForText("VYR DESCARGA failure on screen, waiting for Reintentar")) << Output();
+    // The close goes through the manager, which must have the window among its clients first.
+    ASSERT_TRUE(WaitManaged("Vyr"));
     ASSERT_EQ(X("wmctrl -c Vyr"), 0);
     if (!WaitForText("VYR salida resultado", 30))
         client.Signal(SIGKILL);
