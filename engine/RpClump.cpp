@@ -134,6 +134,9 @@ int32_t _rpClumpRegisterExtensions()
         return 0;
     lightExtensionOffset = RpLightRegisterPlugin(sizeof(rpClumpExtension), rwID_CLUMPEXTENSION, extensionConstructor,
                                                  extensionDestructor, extensionCopy);
+    // Departure [light-clump-extension-checked]: a light extension that could not be
+    // registered fails the attachment too, where going on would reach every light's
+    // clump link through a negative offset.
     return lightExtensionOffset >= 0;
 }
 

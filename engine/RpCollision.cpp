@@ -318,7 +318,6 @@ RpCollTree* _rpCollTreeStreamReadPre36001(RwStream* stream, int32_t leafCount, c
         int64_t entered = 0, leaves = 0;
         pending.push_back({0, 0});
         entered = 1;
-        bool tooBig = false;
         while (!pending.empty()) {
             Pending& p = pending.back();
             if (p.side > 1) {
@@ -342,21 +341,17 @@ RpCollTree* _rpCollTreeStreamReadPre36001(RwStream* stream, int32_t leafCount, c
                 if (leaves >= splits + 1 || !readU32s(stream, &leaf, 4))
                     return fail();
                 ++leaves;
-                if (leaf > 0xEFFFFF)
-                    tooBig = true;
+                if (leaf > 0xEFFFFF) {
+                    // The tree cannot hold such a leaf: the object reads on without
+                    // one, and the extension reader passes over the tree's other bytes.
+                    _rpCollTreeDestroy(tree);
+                    report(1);
+                    *dropped = true;
+                    return nullptr;
+                }
                 half.child = uint8_t(leaf >> 16);
                 half.index = uint16_t(leaf & 0xFFFF);
             }
-        }
-        if (tooBig) {
-            // The tree cannot hold such a leaf: the object reads on without one,
-            // once the rest of the tree's bytes are passed over.
-            _rpCollTreeDestroy(tree);
-            report(1);
-            *dropped = true;
-            if (triangles > 0 && RwStreamSkip(stream, uint32_t(triangles) * 4) == nullptr)
-                *dropped = false;
-            return nullptr;
         }
     }
     for (int32_t i = 0; i < triangles; ++i) {

@@ -475,7 +475,8 @@ RpAtomic* RtLtMapAtomicSetFlags(RpAtomic* atomic, uint32_t flags)
     LtMapObjectData* data = _rpLtMapAtomicData(atomic);
     if (data == nullptr)
         return nullptr;
-    if (!(flags & LtMapObjectLightMap) && data->lightMap != nullptr)
+    const bool clearsLightMap = (data->flags & LtMapObjectLightMap) && !(flags & LtMapObjectLightMap);
+    if (clearsLightMap && data->lightMap != nullptr)
         return nullptr;
     if (flags & LtMapObjectVertexLight) {
         const RpGeometry* g = atomic->geometry;

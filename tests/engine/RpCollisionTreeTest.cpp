@@ -137,18 +137,37 @@ TEST_F(CollisionTrees, OldLayoutConvertsAndDropsOversizedLeaves)
     EXPECT_LT(tree->box.inf.x, tree->box.sup.x); // from the bounding sphere
     RpGeometryDestroy(g);
 
+    // A leaf of 240 triangles or more drops the tree where it stands: what the
+    // tree's bytes hold after it is never read, so it cannot fail the geometry.
     StreamCollTreeOld big = old;
     big.leaves[1] = (240u << 16) | 4;
-    RpGeometry* without = geometry(vyr::tools::StreamExtensions::CollisionOld(big));
-    ASSERT_NE(without, nullptr) << "the geometry reads on without its tree";
-    EXPECT_EQ(RpCollisionGeometryGetTree(without), nullptr);
-    RpGeometryDestroy(without);
-    clearEngineError();
-
     StreamCollTreeOld truncated = big;
-    truncated.map.resize(3); // the bytes the dropped tree still owes are missing
-    EXPECT_EQ(geometry(vyr::tools::StreamExtensions::CollisionOld(truncated)), nullptr);
-    clearEngineError();
+    truncated.map.resize(3);
+    StreamCollTreeOld bigFirst = old;
+    bigFirst.leaves = {(240u << 16) | 0}; // the right leaf and the map are missing
+    bigFirst.map.clear();
+    StreamCollTreeOld bigBeforeABadChild = old;
+    bigBeforeABadChild.splits[0][0] |= 2u; // the right child a split...
+    bigBeforeABadChild.splits[0][1] = 7u;  // ...that does not exist
+    bigBeforeABadChild.leaves = {(255u << 16) | 0};
+    const struct {
+        const char* what;
+        StreamCollTreeOld tree;
+    } dropped[] = {{"last leaf too big", big},
+                   {"map cut after a leaf too big", truncated},
+                   {"first leaf too big, nothing after it", bigFirst},
+                   {"leaf too big before a child that does not exist", bigBeforeABadChild}};
+    for (const auto& c : dropped) {
+        RpGeometry* without = geometry(vyr::tools::StreamExtensions::CollisionOld(c.tree));
+        ASSERT_NE(without, nullptr) << c.what << ": the geometry reads on without its tree";
+        EXPECT_EQ(RpCollisionGeometryGetTree(without), nullptr) << c.what;
+        EXPECT_EQ(without->numTriangles, 10) << c.what;
+        RpGeometryDestroy(without);
+        RwError error{};
+        RwErrorGet(&error);
+        EXPECT_EQ(error.pluginId, int32_t(rwID_COLLISIONPLUGIN)) << c.what;
+        EXPECT_EQ(error.errorCode, 1) << c.what;
+    }
 
     StreamCollTreeOld badChild = old;
     badChild.splits[0][0] |= 2u << 8; // left child a split...

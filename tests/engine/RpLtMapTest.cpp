@@ -144,6 +144,33 @@ TEST_F(LightMaps, FlagRulesFollowTheLightMapAndTheGeometry)
     RpMaterialDestroy(material);
 }
 
+// Only taking the light-map flag away from an atomic that holds a light map
+// is refused; an atomic given its light map before its flags may take any.
+TEST_F(LightMaps, OnlyClearingTheLightMapFlagOfALitAtomicIsRefused)
+{
+    struct Case {
+        uint32_t before;
+        bool withLightMap;
+        uint32_t wanted;
+        bool accepted;
+    };
+    for (const Case c : {Case{LtMapObjectLightMap, true, 0, false}, Case{0, true, 0, true},
+                         Case{0, true, LtMapObjectLightMap, true}, Case{LtMapObjectLightMap, false, 0, true},
+                         Case{LtMapObjectLightMap, true, LtMapObjectLightMap, true}}) {
+        RpAtomic* atomic = RpAtomicCreate();
+        if (c.before) {
+            ASSERT_EQ(RtLtMapAtomicSetFlags(atomic, c.before), atomic);
+        }
+        if (c.withLightMap) {
+            ASSERT_EQ(RpLtMapAtomicSetLightMap(atomic, texture(32, 32)), atomic);
+        }
+        EXPECT_EQ(RtLtMapAtomicSetFlags(atomic, c.wanted) != nullptr, c.accepted)
+            << c.before << " " << c.withLightMap << " " << c.wanted;
+        EXPECT_EQ(RtLtMapAtomicGetFlags(atomic), c.accepted ? c.wanted : c.before);
+        RpAtomicDestroy(atomic);
+    }
+}
+
 TEST_F(LightMaps, TheRenderStyleSetsTheFilterOfEveryLightMapInTheWorld)
 {
     using vyr::tools::StreamWorld;

@@ -13,6 +13,8 @@
 #include "engine/RpMesh.h"
 #include "engine/RpWorld.h"
 #include "engine/RpWorldObject.h"
+#include "engine/RwCamera.h"
+#include "engine/RwPlugin.h"
 #include "tests/engine/SceneModelFixture.h"
 
 namespace {
@@ -273,6 +275,47 @@ TEST_F(WorldStream, DirectionalLightsComeBeforeLocalOnes)
     RpLightDestroy(point);
     RpLightDestroy(directional);
     RpWorldDestroy(world);
+}
+
+// Attaching the world where a registry has room for the world's own extension
+// but not for the clump's: the attachment fails for cameras and lights alike.
+class WorldAttach : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        VYR_SKIP_UNLESS_INSTALLED(installEngineDevice(), "the engine's device driver is not built");
+    }
+    void TearDown() override
+    {
+        cameraTKList.maxSize = 0;
+        lightTKList.maxSize = 0;
+        _rwDeviceSetEntry(nullptr);
+    }
+};
+
+TEST_F(WorldAttach, AClumpExtensionWithoutRoomFailsTheAttachment)
+{
+    // The world's extension takes 48 bytes of a camera and 16 of a light, the
+    // clump's 24 of either, and the device's world support 16 more of a light.
+    struct Case {
+        const char* what;
+        RwPluginRegistry* registry;
+        int32_t room;
+        int32_t attached;
+    } cases[] = {
+        {"camera without room for its clump extension", &cameraTKList, 48, 0},
+        {"light with room for the world and the device but not the clump", &lightTKList, 16 + 16, 0},
+        {"light with room for all three", &lightTKList, 16 + 24 + 16, 1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0) << c.what;
+        c.registry->maxSize = c.registry->sizeOfObject + c.room;
+        EXPECT_EQ(RpWorldPluginAttach(), c.attached) << c.what;
+        c.registry->maxSize = 0;
+        EXPECT_EQ(RwEngineTerm(), 1) << c.what;
+        clearEngineError();
+    }
 }
 
 } // namespace
