@@ -39,14 +39,12 @@ void CVyrTSCompleteQInfo::InitQuest(std::uint16_t firstId, std::uint16_t endId)
 {
     if (firstId >= endId)
         return;
-    const unsigned int lastValid = endId < MAX_QUEST_ID ? endId : MAX_QUEST_ID;
-    for (unsigned int id = firstId; id < lastValid; ++id)
+    // Each id of the range is cleared on its own; one beyond the last quest is reported and skipped.
+    for (unsigned int id = firstId; id < endId; ++id) {
+        if (id >= MAX_QUEST_ID) {
+            CQelTSLog::Log("Over the max quest id. Info[%d]. [%s]", static_cast<int>(id), QelTSLocation().c_str());
+            continue;
+        }
         m_arInfo[id / 8] &= static_cast<std::uint8_t>(~(1u << (id % 8)));
-    // Departure [quest-range-refusal-logged-once]: the ids beyond the last quest are reported in one line for the
-    // range, where the design writes a line for each, so a range the server sends up to the last 16-bit id
-    // cannot fill the log with tens of thousands of lines.
-    if (endId > MAX_QUEST_ID) {
-        const unsigned int refusedFrom = firstId > MAX_QUEST_ID ? firstId : MAX_QUEST_ID;
-        CQelTSLog::Log("Over the max quest id. Info[%u - %u]. [%s]", refusedFrom, endId - 1u, QelTSLocation().c_str());
     }
 }

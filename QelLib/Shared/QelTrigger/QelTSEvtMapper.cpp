@@ -74,8 +74,6 @@ bool CQelTSEvtMapper::ReadTable(CQelTSMemInput& input)
 
 bool CQelTSEvtMapper::Save(const char* path)
 {
-    // Departure [short-write-fails-save]: a short write (a full disk) is a failure, not a saved
-    // table as the design reports it, so a cut table is never taken for a good one.
     CQelTSMapperWriter out(path);
     out.Int(static_cast<int32_t>(m_mapTSList.size()));
     for (const auto& [key, names] : m_mapTSList) {

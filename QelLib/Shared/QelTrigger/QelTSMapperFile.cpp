@@ -37,6 +37,9 @@ void CQelTSMapperWriter::Bytes(const void* data, size_t size)
     m_bOk = m_bOk && std::fwrite(data, 1, size, m_pFile) == size;
 }
 
+// Departure [short-write-fails-save]: every mapper form saved through this writer (the keyed table,
+// the name lists, the follow links) fails on a short write (a full disk) and on a failed close,
+// where the design reports any opened file as saved, so a cut file is never taken for a good one.
 bool CQelTSMapperWriter::Close()
 {
     if (m_pFile) {

@@ -2,6 +2,7 @@
 // built from the triggers and the tables or loaded from their file forms.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -208,6 +209,28 @@ TEST(TSMapper, RankBattleFilesCarryOnlyTheAllBattlesLists)
     EXPECT_EQ(loaded.FindTSList(4, "quest"), nullptr) << "the keyed lists are not in the file";
     ASSERT_TRUE(mapper.Load("rb.bin"));
     EXPECT_EQ(Found(mapper, 4, "quest"), (LIST{1})) << "a load leaves the keyed lists";
+}
+
+// A full disk fails the save of every mapper form, which would otherwise be
+// reported as saved with a cut file.
+TEST(TSMapper, ASaveThatCannotBeWrittenWholeFails)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no full device here";
+    CVyrTSEMNPC keyed;
+    CVyrTSEMRB battles;
+    CVyrTSEMFLink links;
+    const std::string fixture = CEvtMapperWriter::WriteFLinks({{1201, {{1200}, {1202}}}});
+    ASSERT_TRUE(LoadBytes(links, fixture));
+    const struct {
+        const char* form;
+        CQelTSEvtMapper* mapper;
+    } cases[] = {{"keyed table", &keyed}, {"name lists", &battles}, {"follow links", &links}};
+    for (const auto& c : cases)
+        EXPECT_FALSE(c.mapper->Save("/dev/full")) << c.form;
+    TempFolder folder;
+    for (const auto& c : cases)
+        EXPECT_TRUE(c.mapper->Save("saved.bin")) << c.form;
 }
 
 TEST(TSMapper, TableKeyedMappersGiveEveryTableKeyAList)

@@ -236,11 +236,14 @@ TEST(TSCompleteQInfo, QuestBitsFollowTheServersLayout)
     record.InitQuest(13990, 14010);
     EXPECT_TRUE(record.HasBeenClearQuest(13989));
     EXPECT_FALSE(record.HasBeenClearQuest(13990));
+    ASSERT_EQ(log.lines.size(), 10u) << "one line for each id beyond the last quest";
+    for (std::size_t n = 0; n < log.lines.size(); ++n)
+        EXPECT_EQ(log.lines[n].rfind("Over the max quest id. Info[" + std::to_string(14000 + n) + "].", 0), 0u)
+            << log.lines[n];
     record.InitQuest(0, 65535);
     CQelTSLog::Unregister();
     EXPECT_FALSE(record.HasBeenClearQuest(13989));
     EXPECT_FALSE(record.HasBeenClearQuest(8)) << "cleared by the wide range";
-    ASSERT_EQ(log.lines.size(), 2u) << "one line per refused range";
-    EXPECT_TRUE(log.Has("Over the max quest id. Info[14000 - 14009]."));
-    EXPECT_TRUE(log.Has("Info[14000 - 65534]."));
+    EXPECT_EQ(log.lines.size(), 10u + (65535u - 14000u));
+    EXPECT_TRUE(log.Has("Over the max quest id. Info[65534]."));
 }

@@ -16,6 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
 #include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/VyrShared/VyrTrigger/VyrTSTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tools/demo/TriggersDemo.h"
 #include "tools/netpeer/PacketBytes.h"
@@ -186,6 +187,50 @@ TEST_F(QuestPacketTest, StateGiveUpResetAndCompletionRepliesReachTheRunningQuest
     vyr::netpeer::PutU16(done, 2, 900);
     prottest::DispatchExact(done);
     EXPECT_TRUE(quests->GetCompletedQInfo()->HasBeenClearQuest(900));
+}
+
+// A reset reaching beyond the last quest clears the ids below it and reports
+// each id it has to skip.
+TEST_F(QuestPacketTest, AResetBeyondTheLastQuestReportsEachSkippedId)
+{
+    struct Case {
+        std::uint16_t first, end;
+        std::vector<std::uint16_t> cleared, kept, reported;
+    };
+    const Case cases[] = {
+        {13990, 14010, {13990, 13999}, {13989}, {14000, 14001, 14002, 14003, 14004, 14005, 14006, 14007, 14008, 14009}},
+        {13998, 14001, {13998, 13999}, {13997}, {14000}},
+        {13996, 13998, {13996, 13997}, {13995, 13998}, {}},
+        {13999, 13999, {}, {13999}, {}},
+    };
+    CVyrTSCQAgency* quests = Enter({});
+    ASSERT_NE(quests, nullptr);
+    CVyrTSCompleteQInfo* record = quests->GetCompletedQInfo();
+    ASSERT_NE(record, nullptr);
+    for (const Case& c : cases) {
+        for (std::uint16_t id = 13980; id < 14000; ++id)
+            record->SetClearQuest(id, true);
+        vyrts_test::CRecordingLog log;
+        CQelTSLog* previousLog = CQelTSLog::GetRegistered();
+        CQelTSLog::Register(&log);
+        Bytes reset = Packet(5172, 6);
+        vyr::netpeer::PutU16(reset, 2, c.first);
+        vyr::netpeer::PutU16(reset, 4, c.end);
+        prottest::DispatchExact(reset);
+        CQelTSLog::Register(previousLog);
+        for (std::uint16_t id : c.cleared)
+            EXPECT_FALSE(record->HasBeenClearQuest(id)) << c.first << "-" << c.end << ": " << id;
+        for (std::uint16_t id : c.kept)
+            EXPECT_TRUE(record->HasBeenClearQuest(id)) << c.first << "-" << c.end << ": " << id;
+        std::vector<std::string> over;
+        for (const std::string& line : log.lines)
+            if (line.rfind("Over the max quest id.", 0) == 0)
+                over.push_back(line);
+        ASSERT_EQ(over.size(), c.reported.size()) << c.first << "-" << c.end;
+        for (std::size_t n = 0; n < over.size(); ++n)
+            EXPECT_EQ(over[n].rfind("Over the max quest id. Info[" + std::to_string(c.reported[n]) + "]. [", 0), 0u)
+                << over[n];
+    }
 }
 
 // The peer's confirmation moves the quest from the container it asked to
