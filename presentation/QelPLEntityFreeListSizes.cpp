@@ -57,6 +57,10 @@ int CQelPLEntityFreeList::AllocFreeList()
     RWS_ASSERT(m_pObjFreeList == nullptr, "Failed PRE-condition: m_pObjFreeList == 0");
     for (const SPool& pool : kPools) {
         RwFreeList** ppList = ListOf(pool.eKey);
+        // Departure [entity-pools-made-once]: a second making reports, then
+        // keeps the pools there are, where the design makes new ones over
+        // them; the entities living in the old entries would later be given
+        // back to a pool that never held them, and the old blocks would leak.
         if (*ppList != nullptr)
             continue;
         *ppList = RwFreeListCreate(static_cast<RwInt32>(pool.entrySize), pool.entriesPerBlock, kAlignment, kHint);

@@ -244,9 +244,14 @@ void* RwBgfxCreateWindow(uint32_t properties)
 
 int32_t RwD3D9ChangeVideoMode(int32_t index)
 {
+    BrwInit();
     DeviceState& d = deviceState();
-    if (index < 0 || index > 1)
-        return 0;
+    // A mode the device does not list is counted as an error and changes
+    // nothing; the answer is true either way.
+    if (index < 0 || index > 1) {
+        BgfxD3D9AddError();
+        return 1;
+    }
     d.mode = index;
     // The engine's display is the SDL window: the exclusive mode is its full screen.
     if (d.window)

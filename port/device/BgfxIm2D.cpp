@@ -44,8 +44,9 @@ int32_t BgfxIm2DDraw(RwGpuPrim prim, const void* vertices, int32_t count, const 
     // half a pixel, where the design moves it only while the transform-and-light
     // programs are on. Direct3D 9 puts pixel centres on whole screen
     // coordinates; the GPU layer's screen-space path puts them half a pixel on
-    // with or without those programs. Just under half a pixel keeps edges off
-    // pixel centres at the rasteriser's 1/256 precision.
+    // with or without those programs, so an unmoved draw would land half a
+    // pixel off and blur. Just under half a pixel keeps edges off pixel
+    // centres at the rasteriser's 1/256 precision.
     (void)_rwBgfxTnlActiva();
     const float d = 0.49609375f;
     std::vector<BgfxIm2DVertex> copy(static_cast<const BgfxIm2DVertex*>(vertices),

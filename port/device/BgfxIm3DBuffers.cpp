@@ -261,9 +261,9 @@ bool BgfxIm3DDrawBuffered(const BgfxIm3DBatch& b)
         return false;
     void* decl = b.textured ? objects().textured : objects().plain;
     if (b.indices && b.indexCount > 0) {
-        // Batches of up to eight indices are expanded whatever their vertex
-        // count (six indices over four vertices give six plain vertices).
-        if (b.indexCount <= 8)
+        // A batch of up to eight indices, no more than its vertices, is
+        // expanded; any other goes through the shared index buffer.
+        if (b.indexCount <= 8 && b.indexCount <= b.vertexCount)
             return drawExpanded(b, decl, p);
         return drawWithSharedIndices(b, decl, p);
     }

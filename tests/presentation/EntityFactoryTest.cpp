@@ -84,6 +84,18 @@ TEST_P(EntityFactoryTest, ThousandPooledEntitiesComeAndGo)
     }
 }
 
+TEST_P(EntityFactoryTest, ASecondMakingOfThePoolsKeepsTheFirst)
+{
+    CQelPLEntity* early = CQelPLEntityFactory::CreateEntity(PLENTITY_OBJECT, nullptr);
+    ASSERT_NE(early, nullptr);
+    RwFreeList* const first = CQelPLEntityFreeList::m_pObjFreeList;
+    EXPECT_EQ(CQelPLEntityFreeList::AllocFreeList(), 1);
+    EXPECT_EQ(CQelPLEntityFreeList::m_pObjFreeList, first) << "the pool in use stays";
+    EXPECT_EQ(Used(CQelPLEntityFreeList::m_pObjFreeList), Pooled() ? 1 : 0);
+    CQelPLEntityFactory::DeleteEntity(early);
+    EXPECT_EQ(Used(CQelPLEntityFreeList::m_pObjFreeList), 0) << "the entity went back where it came from";
+}
+
 TEST_P(EntityFactoryTest, SubtypesPickTheClass)
 {
     struct Case {

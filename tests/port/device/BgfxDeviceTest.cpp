@@ -65,7 +65,14 @@ TEST_F(DeviceNoop, SystemRequestsAnswerAsTheTableSays)
     EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMGETMODEINFO, &mode, nullptr, 2), 0);
     EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMUSEMODE, nullptr, nullptr, 1), 1);
     EXPECT_EQ(RwD3D9ChangeVideoMode(0), 1);
-    EXPECT_EQ(RwD3D9ChangeVideoMode(2), 0);
+    for (int32_t unlisted : {2, -1}) {
+        const DWORD errors = RwBgfxD3D9GetErrorCount();
+        EXPECT_EQ(RwD3D9ChangeVideoMode(unlisted), 1) << unlisted;
+        EXPECT_EQ(RwBgfxD3D9GetErrorCount(), errors + 1) << "an unlisted mode is counted as an error";
+        int32_t current = -1;
+        EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMGETMODE, &current, nullptr, 0), 1);
+        EXPECT_EQ(current, 0) << "and leaves the mode in use";
+    }
     EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMUSEMODE, nullptr, nullptr, 0), 1);
     EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMUSEMODE, nullptr, nullptr, 2), 0);
     RwSubSystemInfo info{};

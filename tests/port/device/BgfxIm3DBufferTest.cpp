@@ -142,10 +142,44 @@ TEST_F(Im3DBuffersGl, BatchesDrawThroughTheBuffersAndGiveTheirPixels)
         ASSERT_EQ(RwIm3DRenderIndexedPrimitive(rwPRIMTYPETRILIST, const_cast<RwImVertexIndex*>(six.data()), 6), 1);
         RwIm3DEnd();
     });
-    EXPECT_EQ(BgfxIm3DSequenceCapacity(), 65536u) << "plain and expanded batches share the sequence buffer";
-    EXPECT_EQ(BgfxIm3DUsedIndices(), 12u) << "six indices over four vertices were expanded";
+    EXPECT_EQ(BgfxIm3DSequenceCapacity(), 65536u) << "plain batches draw through the sequence buffer";
+    EXPECT_EQ(BgfxIm3DUsedIndices(), 18u) << "six indices over four vertices go through the shared index buffer";
     EXPECT_EQ(at(px, 37, 32), 0xFFFF0000u);
     EXPECT_EQ(at(px, 27, 32), 0xFF00FF00u);
+}
+
+// A batch is expanded into plain vertices only when it has at most eight
+// indices and no more indices than vertices.
+TEST_F(Im3DBuffersGl, OnlySmallBatchesWithinTheirVerticesAreExpanded)
+{
+    const std::vector<RwIm3DVertex> v = im3DBufferSquares();
+    struct Case {
+        const char* name;
+        std::vector<RwImVertexIndex> indices;
+        uint32_t vertices;
+        uint32_t firstVertex;
+        bool expanded;
+    };
+    const Case cases[] = {
+        {"six over eight", {0, 1, 2, 2, 1, 3}, 8, 0, true},
+        {"eight over eight", {0, 1, 2, 2, 1, 3, 4, 5}, 8, 0, true},
+        {"six over four", {0, 1, 2, 2, 1, 3}, 4, 0, false},
+        {"nine over eight", {0, 1, 2, 2, 1, 3, 4, 5, 6}, 8, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint32_t before = BgfxIm3DUsedIndices();
+        std::vector<RwImVertexIndex> indices = c.indices;
+        std::vector<uint8_t> px = frame([&] {
+            ASSERT_NE(RwIm3DTransform(const_cast<RwIm3DVertex*>(v.data()) + c.firstVertex, c.vertices, nullptr,
+                                      rwIM3D_ALLOPAQUE),
+                      nullptr);
+            ASSERT_EQ(RwIm3DRenderIndexedPrimitive(rwPRIMTYPETRILIST, indices.data(), int32_t(indices.size())), 1);
+            RwIm3DEnd();
+        });
+        EXPECT_EQ(BgfxIm3DUsedIndices() - before, c.expanded ? 0u : uint32_t(indices.size()));
+        EXPECT_EQ(at(px, 37, 32), 0xFFFF0000u) << "the red square is drawn either way";
+    }
 }
 
 TEST_F(Im3DBuffersGl, TheSharedIndexBufferStartsAgainWhenFull)
