@@ -260,17 +260,21 @@ CQelPLSound* CQelWorldSectorInfo::SoundEffectLoadFromFile(FILE* pFile)
 {
     CQelRecordReader in(pFile);
     const std::string name = entityLoadIsCurrent() ? in.Name(kMaxShortName) : std::string{};
-    _SPLSoundCreateParam sParam;
-    sParam.fVolume = in.F32();
-    sParam.fMinRadius = in.F32();
-    sParam.fMaxRadius = in.F32();
+    const float fVolume = in.F32();
+    const float fMinRadius = in.F32();
+    const float fMaxRadius = in.F32();
     const RwV3d pos = in.Vec();
     if (!in.Ok())
         return nullptr;
+    _SPLEntityCreateParam sParam;
     sParam.pPos = &pos;
     auto* pSound = entityCreate<CQelPLSound>(PLENTITY_SOUND, "NULL", sParam);
-    if (pSound != nullptr)
-        pSound->PlaySound(name.c_str());
+    if (pSound == nullptr)
+        return nullptr;
+    pSound->GetVolume() = fVolume;
+    pSound->GetRadius(1) = fMinRadius;
+    pSound->GetRadius(0) = fMaxRadius;
+    pSound->PlaySound(name.c_str());
     return pSound;
 }
 
@@ -278,15 +282,17 @@ CQelPLSoundBGM* CQelWorldSectorInfo::SoundEffectBGMLoadFromFile(FILE* pFile)
 {
     CQelRecordReader in(pFile);
     const std::string name = entityLoadIsCurrent() ? in.Name(kMaxShortName) : std::string{};
-    _SPLSoundBGMCreateParam sParam;
-    sParam.fRadius = in.F32();
+    const float fRadius = in.F32();
     const RwV3d pos = in.Vec();
     if (!in.Ok())
         return nullptr;
+    _SPLEntityCreateParam sParam;
     sParam.pPos = &pos;
     auto* pSound = entityCreate<CQelPLSoundBGM>(PLENTITY_SOUND_BGM, "NULL", sParam);
-    if (pSound != nullptr)
-        pSound->PlaySound(name.c_str());
+    if (pSound == nullptr)
+        return nullptr;
+    pSound->GetRadius(1) = fRadius;
+    pSound->PlaySound(name.c_str());
     return pSound;
 }
 

@@ -24,11 +24,8 @@ int CQelPLSound::Create(const _SPLEntityCreateParam* pParam)
 {
     if (pParam == nullptr)
         return 1;
+    // The record is the plain one: the reader sets volume and distances once the sound is made.
     CQelPLPlaced<CQelPLEntity>::SetPosition(pParam->pPos);
-    const auto* pSound = static_cast<const _SPLSoundCreateParam*>(pParam);
-    m_fVolume = pSound->fVolume;
-    m_fMinRadius = pSound->fMinRadius;
-    m_fMaxRadius = pSound->fMaxRadius;
     return 1;
 }
 

@@ -10,12 +10,6 @@
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLPlaced.h"
 
-struct _SPLSoundCreateParam : public _SPLEntityCreateParam {
-    float fVolume = 1.0f;
-    float fMinRadius = 10.0f;
-    float fMaxRadius = 50.0f;
-};
-
 class CQelPLSound : public CQelPLPlaced<CQelPLEntity>
 {
 public:

@@ -23,7 +23,6 @@ int CQelPLSoundBGM::Create(const _SPLEntityCreateParam* pParam)
     if (pParam == nullptr)
         return 1;
     CQelPLPlaced<CQelPLEntity>::SetPosition(pParam->pPos);
-    m_fRadius = static_cast<const _SPLSoundBGMCreateParam*>(pParam)->fRadius;
     return 1;
 }
 

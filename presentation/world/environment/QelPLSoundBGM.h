@@ -6,10 +6,6 @@
 
 #include "presentation/effects/entities/QelPLSound.h"
 
-struct _SPLSoundBGMCreateParam : public _SPLEntityCreateParam {
-    float fRadius = 50.0f;
-};
-
 class CQelPLSoundBGM : public CQelPLSound
 {
 public:

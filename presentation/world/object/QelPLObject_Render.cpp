@@ -293,13 +293,17 @@ void CQelPLObject::SetAtomicEmblemMap(RwTexture* pEmblemMap)
     for (RpAtomic* pAtomic : m_vecAtomic) {
         if ((RpQelAtomicGetFlag(pAtomic) & kAtomicEmblem) == 0)
             continue;
-        // The emblem slot is the object's own: a shadow never sits there.
+        // Departure [emblem-off-emblem-slots-only]: the emblem an atomic already holds is not released when it is
+        // given again. The emblem slot is the object's own: a shadow never sits there.
         if (RwTexture* pOld = RpQelAtomicGetUserDat4RwTex(pAtomic); pOld != nullptr && pOld != pEmblemMap && pMaker)
             pMaker->DestoyEmblem(pOld);
         RpQelAtomicSetUserDat4RwTex(pAtomic, pEmblemMap);
     }
 }
 
+// Departure [emblem-off-emblem-slots-only]: only the emblem atomics' slots are emptied and a texture they share
+// goes back once, where the design releases and clears every atomic's slot, which would wipe the shadow another
+// atomic keeps there and release the shared emblem more often than it was referenced.
 void CQelPLObject::DestroyEmblemMap()
 {
     CQelPLEmblemMaker* pMaker = CQelPLEmblemMaker::GetInstance();

@@ -88,8 +88,9 @@ int CQelPLWeatherControllerPTank::Update(float fElapsed, float fWeight)
     return 1;
 }
 
-// The positions written are the particles' world positions: the tank's frame
-// stays at identity, so nothing moves them a second time.
+// Departure [weather-tank-frame-at-origin]: the tank's frame stays at identity, where the design moves it to the
+// emitter each update; the positions written are the particles' world positions and the tank is drawn through its
+// frame, so a frame at the emitter would draw every particle a second emitter's offset away.
 void CQelPLWeatherControllerPTank::FillTank()
 {
     RpPTankData* tank = RpPTankAtomicGetData(m_pPTankAtomic);

@@ -525,6 +525,38 @@ TEST_F(PlacedObjectTest, AShadowNamingAnEmblemAtomicLeavesItsTextureInPlace)
     g_sQelWorldParam = saved;
 }
 
+// Taking an emblem off empties the emblem atomics' slots only: the wall beside keeps its shadow.
+TEST_F(PlacedObjectTest, TakingTheEmblemOffLeavesAnotherAtomicsShadowInItsSlot)
+{
+    vyr::tools::SectorObject record;
+    record.shadows = {vyr::tools::SectorShadowEntry{"wall", 4}};
+    vyr::tools::SectorRecordWriter writer(8);
+    const sQelWorldParam saved = g_sQelWorldParam;
+    std::snprintf(g_sQelWorldParam.WorldLoadVer, sizeof g_sQelWorldParam.WorldLoadVer, "1.4");
+    const std::vector<std::uint8_t> bytes = writer.ObjectOwnData(record, false);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::tmpfile(), &std::fclose);
+    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+    std::rewind(file.get());
+    TestObject* pObject = Make(houseProperty);
+    ASSERT_EQ(pObject->LoadFromFile(file.get(), AW_HEIGHTFIELD), 1);
+    RpAtomic* pWall = pObject->GetAtomics()[0];
+    RpAtomic* pChimney = pObject->GetAtomics()[1];
+    CQelWorldShadow* pShadow = pObject->GetAtomicShadow(pWall);
+    ASSERT_NE(pShadow, nullptr);
+    RpQelAtomicSetFlag(pChimney, RpQelAtomicGetFlag(pChimney) | 0x100000);
+    RwTexture* pEmblem = RwTextureCreate(RwRasterCreate(4, 4, 32, rwRASTERTYPETEXTURE | 0x500));
+    ASSERT_NE(pEmblem, nullptr);
+    pObject->SetAtomicEmblemMap(pEmblem);
+    ASSERT_EQ(RpQelAtomicGetUserDat4RwTex(pChimney), pEmblem);
+    pObject->DestroyEmblemMap();
+    EXPECT_EQ(RpQelAtomicGetUserDat4RwTex(pChimney), nullptr);
+    EXPECT_EQ(RpQelAtomicGetUserDat(pWall), pShadow) << "the wall's slot holds its shadow still";
+    EXPECT_EQ(pObject->GetAtomicShadow(pWall), pShadow);
+    RwTextureDestroy(pEmblem);
+    pObject->Destroy();
+    g_sQelWorldParam = saved;
+}
+
 std::vector<std::uint8_t> placedObjectBytesOf(FILE* pFile)
 {
     std::vector<std::uint8_t> bytes;

@@ -352,3 +352,40 @@ TEST_F(WeatherTank, TheBoxLeadsTheCameraByEveryMove)
     RwFrameDestroy(frame);
     RwCameraDestroy(camera);
 }
+
+// The tank is drawn through its frame and holds world positions: its frame stays where the world's origin is
+// while the emitter follows a camera far from it, so a particle is drawn where it is.
+TEST_F(WeatherTank, TheTankFrameStaysAtTheOriginWhileTheEmitterFollowsTheCamera)
+{
+    RwCamera* camera = RwCameraCreate();
+    RwFrame* frame = RwFrameCreate();
+    ASSERT_NE(camera, nullptr);
+    RwCameraSetFrame(camera, frame);
+    RwCamera* const previous = CQelPLGlobal::m_RwCamera;
+    CQelPLGlobal::m_RwCamera = camera;
+    const RwV3d far{300, 0, 200};
+    RwFrameTranslate(frame, &far, CombineReplace);
+    CQelPLWeatherControllerPTank tank;
+    ASSERT_EQ(tank.Create(&property, &emitter), 1);
+    tank.Update(0.01f, 1.0f);
+    tank.Update(0.01f, 1.0f);
+    ASSERT_GT(tank.GetEmitterPos().x, 100.0f) << "the emitter went with the camera";
+    ASSERT_GT(tank.GetCountRender(), 0);
+    const RwMatrix* drawnThrough = RwFrameGetLTM(RpAtomicGetFrame(tank.GetPTank()));
+    ASSERT_NE(drawnThrough, nullptr);
+    EXPECT_FLOAT_EQ(drawnThrough->pos.x, 0.0f);
+    EXPECT_FLOAT_EQ(drawnThrough->pos.y, 0.0f);
+    EXPECT_FLOAT_EQ(drawnThrough->pos.z, 0.0f);
+    RpPTankLockStruct positions{};
+    ASSERT_TRUE(RpPTankAtomicLock(tank.GetPTank(), &positions, rpPTANKDFLAGPOSITION, 0));
+    RwV3d written;
+    std::memcpy(&written, positions.data, sizeof written);
+    RpPTankAtomicUnlock(tank.GetPTank());
+    EXPECT_EQ(written.x, tank.GetParticles().front()->vPos.x) << "a world position";
+    EXPECT_GT(written.x, 100.0f);
+    tank.Destroy();
+    CQelPLGlobal::m_RwCamera = previous;
+    RwCameraSetFrame(camera, nullptr);
+    RwFrameDestroy(frame);
+    RwCameraDestroy(camera);
+}

@@ -119,10 +119,10 @@ TEST_F(WorldSoundTest, APlacedSoundLoopsAtItsPlaceAndItsDistancesKeepTheirOrder)
 {
     CQelPLSound sound;
     const RwV3d at{5, 0, 7};
-    _SPLSoundCreateParam param;
+    _SPLEntityCreateParam param;
     param.pPos = &at;
-    param.fVolume = 0.8f;
     ASSERT_EQ(sound.Create(&param), 1);
+    sound.GetVolume() = 0.8f;
     EXPECT_EQ(sound.PlaySound("fall.wav"), 0u);
     ASSERT_NE(sound.GetSoundHandle(), CQelPLSound::kNoHandle);
     EXPECT_NE(std::string(manager->GetSoundName(sound.GetSoundHandle())).find("fall.wav"), std::string::npos);
@@ -145,6 +145,27 @@ TEST_F(WorldSoundTest, APlacedSoundLoopsAtItsPlaceAndItsDistancesKeepTheirOrder)
     EXPECT_EQ(manager->GetSound(handle), nullptr) << "stopped";
 }
 
+// A sound or range music is made from the plain create record, its position only; what lies beyond that
+// record is nothing of the sound's.
+TEST_F(WorldSoundTest, ASoundMadeFromThePlainCreateRecordKeepsItsDefaults)
+{
+    const RwV3d at{5, 0, 7};
+    struct {
+        _SPLEntityCreateParam record;
+        float beyond[3] = {7.0f, 7.0f, 7.0f};
+    } padded;
+    padded.record.pPos = &at;
+    CQelPLSound sound;
+    ASSERT_EQ(sound.Create(&padded.record), 1);
+    EXPECT_FLOAT_EQ(sound.GetVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(sound.GetRadius(1), 10.0f);
+    EXPECT_FLOAT_EQ(sound.GetRadius(0), 50.0f);
+    EXPECT_FLOAT_EQ(sound.GetPosition().z, 7.0f);
+    CQelPLSoundBGM music;
+    ASSERT_EQ(music.Create(&padded.record), 1);
+    EXPECT_FLOAT_EQ(music.GetRadius(1), 50.0f);
+}
+
 TEST_F(WorldSoundTest, AnEffectSoundPlaysOnceAtItsPercentAndRangeMusicKeepsOneRadius)
 {
     CQelPLSound effect;
@@ -157,10 +178,10 @@ TEST_F(WorldSoundTest, AnEffectSoundPlaysOnceAtItsPercentAndRangeMusicKeepsOneRa
 
     CQelPLSoundBGM music;
     const RwV3d at{0, 0, 0};
-    _SPLSoundBGMCreateParam param;
+    _SPLEntityCreateParam param;
     param.pPos = &at;
-    param.fRadius = 0.0f;
     ASSERT_EQ(music.Create(&param), 1);
+    music.GetRadius(1) = 0.0f;
     music.ControlRadiusMin(-5.0f);
     EXPECT_FLOAT_EQ(music.GetRadius(1), 1.0f);
     EXPECT_FLOAT_EQ(music.GetRadius(0), 1.0f) << "one radius, whichever is asked";

@@ -58,7 +58,8 @@ void CHelpWindowGui::CrearMovil()
         if (hidden)
             hidden->Show(false);
     m_pHtml->SetFontRatio(1.7f);
-    // The regular dialogs' row places the window after it opens; the touch form stays full screen.
+    // Departure [help-window-stays-full-screen]: a move from outside the touch layout, such as the regular dialogs'
+    // row placing the window after it opens, puts it back where the layout has it.
     m_vecSlots.push_back(m_pMain->SigMove().Connect(this, &CHelpWindowGui::OnTouchMove));
     m_pMain->SetPriority(45000);
 
