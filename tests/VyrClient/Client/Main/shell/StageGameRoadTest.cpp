@@ -318,12 +318,13 @@ TEST_F(GameRoad, AnArrivalAfterAServerChangeMakesTheAvatarAnewForTheCamera)
     EXPECT_EQ(given, (std::vector<const CQelSobActor*>{avatar}));
     EXPECT_EQ(global.m_bServerChange, 0);
     // The chat server hears once more that the character is ready, as its frames hand it over.
+    // Waited for as it arrives, whatever the machine's load: the guard only catches a notice that never comes.
     int community = 0;
-    for (int i = 0; i < 50 && community == 0; ++i) {
-        Frame(0.0f, false);
+    EXPECT_TRUE(FramesUntil([&] {
         for (auto frame = servers.gameConn->ReadData(1); frame; frame = servers.gameConn->ReadData(1))
             community += frame->Opcode() == UG_CHAR_READY_FOR_COMMUNITY_SERVER_NFY ? 1 : 0;
-    }
+        return community > 0;
+    }));
     EXPECT_EQ(community, 1);
 }
 
