@@ -23,6 +23,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
@@ -48,6 +50,8 @@
 #include <utility>
 #include <string>
 #include <vector>
+
+extern CQelPacketLockManager* g_pPacketLocker;
 
 namespace {
 
@@ -213,6 +217,69 @@ TEST_F(ExchangeShopTest, ARightClickOnAGoodAsksForItsExchange)
     }
     EXPECT_TRUE(sender.packets.empty()) << "the cart sends the exchange once the player confirms it";
     CIconMoveManager::DeleteInstance();
+}
+
+// The exchange command of an NPC's menu, as the menu raises it: an exchanger is asked for its exchange
+// shop, a tournament merchant for its own shop, and while a shop is open only another NPC's command asks
+// anything, the end of the open one. A start still awaiting its answer is not asked again.
+TEST_F(ExchangeShopTest, TheExchangeCommandAsksTheServerForTheRightShop)
+{
+    constexpr std::uint32_t kOtherNpc = 0x1B01, kNoRecordNpc = 0x1B02;
+    CQelPacketLockManager lockManager;
+    g_pPacketLocker = &lockManager;
+    CQelSob* exchanger = CQelSLEventGenerator::SobNpcCreate(3, kExchangeNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    static_cast<CQelSobNpcAttr*>(exchanger->GetSobAttr())->SetNpcTbl(&npc);
+    CQelSob* other = CQelSLEventGenerator::SobNpcCreate(3, kOtherNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    static_cast<CQelSobNpcAttr*>(other->GetSobAttr())->SetNpcTbl(&npc);
+    const auto ask = [](std::uint32_t handle, int dialog) {
+        SVyrNPCDialogOpen open{handle, dialog};
+        RWS::CMsg msg(g_EventNPCDialogOpen, &open);
+        RWS::_SendMsg(msg);
+    };
+    const std::vector<std::uint8_t> exchange{0xE0, 0x0F, 0x00, 0x1B, 0x00, 0x00, 1},
+        tournament{0x54, 0x10, 0x00, 0x1B, 0x00, 0x00}, end{0xE3, 0x0F};
+    struct Case {
+        const char* what;
+        std::uint8_t job;
+        bool shopOpen;
+        std::uint32_t handle;
+        int dialog;
+        int asks;
+        std::vector<std::uint8_t> sent;
+    };
+    const Case cases[] = {
+        {"an exchanger", 255, false, kExchangeNpc, CItemSwapGui::kDialogId, 1, exchange},
+        {"an exchanger asked twice before its answer", 255, false, kExchangeNpc, CItemSwapGui::kDialogId, 2,
+         exchange},
+        {"a merchant of job 36", 36, false, kExchangeNpc, CItemSwapGui::kDialogId, 1, tournament},
+        {"a merchant of job 60", 60, false, kExchangeNpc, CItemSwapGui::kDialogId, 1, tournament},
+        {"a merchant of job 61", 61, false, kExchangeNpc, CItemSwapGui::kDialogId, 1, tournament},
+        {"another dialog's command", 255, false, kExchangeNpc, 100, 1, {}},
+        {"an NPC without a record", 255, false, kNoRecordNpc, CItemSwapGui::kDialogId, 1, {}},
+        {"another NPC while a shop is open", 255, true, kOtherNpc, CItemSwapGui::kDialogId, 1, end},
+        {"the open shop's own NPC", 255, true, kExchangeNpc, CItemSwapGui::kDialogId, 1, {}},
+    };
+    for (const Case& c : cases) {
+        npc.byJob = c.job;
+        if (c.shopOpen)
+            shop->OpenShop(kExchangeNpc, &npc);
+        sender.packets.clear();
+        for (int i = 0; i < c.asks; ++i)
+            ask(c.handle, c.dialog);
+        if (c.sent.empty()) {
+            EXPECT_TRUE(sender.packets.empty()) << c.what;
+        } else {
+            ASSERT_EQ(sender.packets.size(), 1u) << c.what;
+            EXPECT_EQ(sender.packets[0], c.sent) << c.what;
+        }
+        EXPECT_EQ(shop->GetNPCHandle(), c.shopOpen ? kExchangeNpc : CItemSwapGui::kNone)
+            << c.what << ": the dialog waits for the server";
+        for (int opcode : {GU_SHOP_START_RES, GU_SHOP_EVENTITEM_START_RES, GU_SHOP_END_RES})
+            lockManager.Unlock(opcode);
+        if (c.shopOpen)
+            CVyrEventGenerator::ShopEvent(7, 0, 0, nullptr, 0, 0, 0, 0);
+    }
+    g_pPacketLocker = nullptr;
 }
 
 TEST_F(ExchangeShopTest, TheShopEndsOnlyOnTheServersEnd)
