@@ -37,10 +37,13 @@ void CQelBehaviorCharSpawn::Enter()
     const std::uint8_t kind = data ? data->sCtrlStuff.uExtra.byStateDetail : 0;
     m_bySpawnMode = kind == kHiddenKind ? 2 : kind > 2 ? 1 : 0;
 
+    // The actor's own height rule: a swimmer appears at its swimming height, not on the bed of the water.
     RwV3d pos = m_pActor->GetPosition();
-    float height = pos.y;
-    if (Logic_GetWorldHeight(&pos, height, nullptr) && !m_pActor->IsAirMode())
-        pos.y = height;
+    _SWorldHeightStuff sample;
+    sample.fFinialHeight = pos.y;
+    Logic_GetWorldHeight(m_pActor, &pos, sample, nullptr);
+    if (!m_pActor->IsAirMode())
+        pos.y = sample.fFinialHeight;
     m_pActor->SetPosition(&pos);
 
     if (m_bySpawnMode == 2) {

@@ -44,7 +44,8 @@ protected:
         const float prevTime = prev ? prev->m_fTime : 0.0f;
         const auto prevValue = prev ? prev->m_Value : decltype(key->m_Value){};
         const float span = key->m_fTime - prevTime;
-        // A first key at time 0 asked at 0 has no span: its own value, not 0 / 0.
+        // Departure [time-key-without-span]: a first key at time 0, asked at or before 0, answers its own
+        // value, where the share would be 0 / 0 or infinite.
         const float share = span != 0.0f ? (time - prevTime) / span : 1.0f;
         return Key::Lerp(prevValue, key->m_Value, share);
     }

@@ -64,9 +64,8 @@ int Register(EHook hook)
 template <class... Numbers>
 void RunHook(EHook hook, const char* format, Numbers... numbers)
 {
-    // Departure [unregistered-hook-runs-nothing]: a hook the script did not register runs nothing, instead
-    // of running its bare argument list, which would only fail to load and fill the log at every call.
-    if (!g_pLuaState || g_aszHook[hook][0] == '\0')
+    // A hook the script did not register runs its bare argument list; the load error names the call.
+    if (!g_pLuaState)
         return;
     char call[256];
     std::snprintf(call, sizeof call, format, g_aszHook[hook], numbers...);

@@ -380,6 +380,36 @@ TEST_F(CharStatesTest, ANewCharacterIsHiddenUntilTheGroundIsKnownThenFadesInAndS
     EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Spawn1"), 1) << "no effect for the hidden spawn";
 }
 
+// Another player spawning in water appears at its swimming height, the
+// water's surface less an adult's depth, not on the bed; shallow water leaves it on
+// the ground.
+TEST_F(CharStatesTest, APlayerSpawningInWaterAppearsAtItsSwimmingHeight)
+{
+    const struct {
+        const char* name;
+        float (*water)(const RwV3d&);
+        float height;
+    } cases[] = {
+        {"no water", [](const RwV3d&) { return -100.0f; }, 2.0f},
+        {"shallow water", [](const RwV3d&) { return 2.5f; }, 2.0f},
+        {"deep water", [](const RwV3d&) { return 10.0f; }, 10.0f - 1.48f},
+    };
+    for (const auto& c : cases) {
+        scene.water = c.water;
+        sPC_BRIEF brief{};
+        brief.bIsAdult = 1;
+        sCHARSTATE state{};
+        state.sCharStateBase.byStateID = 0;
+        auto* player = static_cast<CQelSobActor*>(
+            CQelSLEventGenerator::SobPlayerCreate(2, ++serial, {0.0f, 5.0f, 0.0f}, {0, 0, 1}, &brief, &state, 0));
+        ASSERT_NE(player, nullptr) << c.name;
+        for (int frame = 0; frame < 20 && StateId(player) != 2u; ++frame)
+            Run(player, 1, 0.1f);
+        ASSERT_EQ(StateId(player), 2u) << c.name << ": spawning";
+        EXPECT_NEAR(player->GetPosition().y, c.height, 1e-4f) << c.name;
+    }
+}
+
 // Another player's pet spawns at a tenth of its size and grows to it over its
 // one-second fade, and stands at its full size once the spawn is over.
 TEST_F(CharStatesTest, APetGrowsToItsSizeWhileItFadesIn)

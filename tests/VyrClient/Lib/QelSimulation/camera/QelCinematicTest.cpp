@@ -495,9 +495,15 @@ TEST_F(SimulationScript, TheSetupCallRunsOnceAndHooksCallWhatTheScriptRegistered
 }
 
 // A script that registers none of the hooks (or empties their names): the
-// setup call and every hook run nothing, and the log gets no load error for
-// a call of nobody.
-TEST_F(SimulationScript, AHookTheScriptDidNotRegisterRunsNothing)
+// setup call and every hook run their bare argument list, which does not
+// load, and each call is reported once through the state's error handlers.
+std::vector<std::string> g_scriptReports;
+void KeepScriptReport(const char* text)
+{
+    g_scriptReports.emplace_back(text ? text : "");
+}
+
+TEST_F(SimulationScript, AHookTheScriptDidNotRegisterReportsItsCall)
 {
     std::string script;
     for (const char* hook : {"SLSetupData", "SkillCastingEnter", "SkillCastingExit", "SkillActionEnter",
@@ -505,24 +511,30 @@ TEST_F(SimulationScript, AHookTheScriptDidNotRegisterRunsNothing)
                              "DjinnDNEnter", "ExplosionCamera", "ObserverCamera"})
         script += std::string("LuaGlue_Register") + hook + "('')\n";
     Script("sl.lua", script);
-    std::filesystem::remove("vyrlog.txt");
-    SLLua_Setup();
-    LuaExec_SkillCastingEnter(1, 2);
-    LuaExec_SkillCastingExit(1, 2, 0);
-    LuaExec_SkillActionEnter(1, 2);
-    LuaExec_SkillActionExit(1, 2);
-    LuaExec_QZBSkillStepEnter(1, 2, 3, 4);
-    LuaExec_QZBSkillStepExit(1, 2, 3, 4);
-    LuaExec_QZBCameraStart(1, 2, 3);
-    LuaExec_DjinnDNEnter();
-    LuaExec_ExplosionCamera(5);
-    LuaExec_ObserverCamera(6);
-    // The same state still reports a text that is wrong.
-    EXPECT_FALSE(Run("(1)"));
-    std::ifstream in("vyrlog.txt");
-    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-    EXPECT_NE(log.find("syntax error near <eof>"), std::string::npos) << log;
+    g_scriptReports.clear();
+    SLLua_CreateState();
+    GetLuaState()->LinkErrorHandler(&KeepScriptReport);
+    SLLua_Compile();
+    ASSERT_EQ(g_scriptReports.size(), 1u) << "the setup call of nobody";
+    EXPECT_NE(g_scriptReports[0].find("luaL_loadbuffer"), std::string::npos) << g_scriptReports[0];
+    const std::pair<const char*, std::function<void()>> hooks[] = {
+        {"casting enter", [] { LuaExec_SkillCastingEnter(1, 2); }},
+        {"casting exit", [] { LuaExec_SkillCastingExit(1, 2, 0); }},
+        {"action enter", [] { LuaExec_SkillActionEnter(1, 2); }},
+        {"action exit", [] { LuaExec_SkillActionExit(1, 2); }},
+        {"step enter", [] { LuaExec_QZBSkillStepEnter(1, 2, 3, 4); }},
+        {"step exit", [] { LuaExec_QZBSkillStepExit(1, 2, 3, 4); }},
+        {"combo camera", [] { LuaExec_QZBCameraStart(1, 2, 3); }},
+        {"sky event", [] { LuaExec_DjinnDNEnter(); }},
+        {"explosion camera", [] { LuaExec_ExplosionCamera(5); }},
+        {"observer camera", [] { LuaExec_ObserverCamera(6); }},
+    };
+    for (const auto& [name, call] : hooks) {
+        g_scriptReports.clear();
+        call();
+        ASSERT_EQ(g_scriptReports.size(), 1u) << name;
+        EXPECT_NE(g_scriptReports[0].find("luaL_loadbuffer"), std::string::npos) << name << ": " << g_scriptReports[0];
+    }
 }
 
 // Before the script's state exists (or after it is released) the hooks do

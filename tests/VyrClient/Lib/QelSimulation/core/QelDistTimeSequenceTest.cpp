@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
 // Builds the chain of (time, distance) keys and deletes it when done.
 struct DistChain {
-    explicit DistChain(std::initializer_list<std::pair<float, float>> keys)
+    explicit DistChain(std::initializer_list<std::pair<float, float>> keys) : DistChain(std::vector(keys)) {}
+    explicit DistChain(const std::vector<std::pair<float, float>>& keys)
     {
         CQelDistTimeSequence* tail = nullptr;
         for (auto [time, distance] : keys) {
@@ -72,6 +74,38 @@ TEST(DistTimeSequence, TheDistanceBetweenTwoTimesStopsAtTheLastKey)
     }
     chain.Between(0.15f, 0.2f);
     EXPECT_NEAR(CQelDistTimeSequence::m_fOldDist, 0.05f, 1e-5f) << "0.85 is 0.05 past the first key's 0.8";
+}
+
+// A first key at time 0 has no time span before it: asked there it answers
+// its own value, never 0 / 0.
+TEST(DistTimeSequence, AKeyWithoutASpanAnswersItsOwnValue)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<float, float>> keys;
+        float time, distance;
+    } cases[] = {
+        {"a first key at 0", {{0.0f, 5.0f}, {1.0f, 6.0f}}, 0.0f, 5.0f},
+        {"a first key at 0, asked before it", {{0.0f, 5.0f}, {1.0f, 6.0f}}, -0.1f, 5.0f},
+        {"a first key later, asked at 0", {{0.5f, 2.0f}, {1.0f, 4.0f}}, 0.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        DistChain chain{c.keys};
+        EXPECT_FLOAT_EQ(chain.At(c.time), c.distance) << c.name;
+    }
+
+    auto* first = new CQel3DTimeSequence;
+    first->SetTime(0.0f);
+    first->SetData({1.0f, 2.0f, 3.0f});
+    auto* second = new CQel3DTimeSequence;
+    second->SetTime(1.0f);
+    second->SetData({3.0f, 2.0f, 1.0f});
+    first->Add(second);
+    const RwV3d at = *static_cast<RwV3d*>(first->GetData(0.0f));
+    EXPECT_FLOAT_EQ(at.x, 1.0f) << "a camera key at 0";
+    EXPECT_FLOAT_EQ(at.z, 3.0f) << "a camera key at 0";
+    delete second;
+    delete first;
 }
 
 TEST(DistTimeSequence, DestroyingAMiddleKeyJoinsItsNeighbours)
