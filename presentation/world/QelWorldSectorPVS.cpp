@@ -11,8 +11,24 @@
 #include "presentation/effects/entities/QelPLWorldDecal.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/terrain/QelWorldFieldManager.h"
 #include "presentation/world/terrain/QelWorldSector.h"
 #include "presentation/world/terrain/QelWorldSectorManager.h"
+
+namespace {
+
+// The sector of that index in the scene's world: the world entity's field
+// manager, once it has been handed over whole.
+CQelWorldSector* sceneWorldSector(int iSectorIdx)
+{
+    CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
+    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelPLWorldEntity*>(pScene->GetWorld()) : nullptr;
+    CQelWorldFieldManager* pFields = pWorld != nullptr ? pWorld->GetFieldManager() : nullptr;
+    return pFields != nullptr ? pFields->GetSector(iSectorIdx) : nullptr;
+}
+
+} // namespace
 
 void CQelWorldSectorPVS::SetVisibilityNeighbor(const unsigned char* pBytes)
 {
@@ -38,10 +54,7 @@ void CQelWorldSectorPVS::SetVisibility(int iSectorIdx, int bVisible)
         RWS_ASSERT(false, "_SectorIdx != -1 Failed");
         return;
     }
-    CQelWorldSector* pSector = CQelWorldSectorManager::GetActive() != nullptr
-                                   ? CQelWorldSectorManager::GetActive()->GetSector(iSectorIdx)
-                                   : nullptr;
-    if (pSector != nullptr) {
+    if (CQelWorldSector* pSector = sceneWorldSector(iSectorIdx)) {
         const int bHide = bVisible ? 0 : 1;
         for (CQelPLObject* pObject : pSector->m_vecQelPLEntityOrnament)
             if (pObject != nullptr && CQelWorldSectorManager::IsPVSCulled(pObject))

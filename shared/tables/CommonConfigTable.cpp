@@ -117,8 +117,10 @@ bool CCommonConfigTable::GetBinaryText(std::wstring& text, CQelSerializer& seria
         serializer >> unit;
         u = static_cast<char16_t>(unit);
     }
-    text.clear();
-    return vyr_text::utf16_a_wchar(units, text) || units.empty();
+    // Units that do not convert (a lone surrogate) leave the text empty; the
+    // entry and the rest of the file are read on.
+    vyr_text::utf16_a_wchar(units, text);
+    return true;
 }
 
 bool CCommonConfigTable::LoadFromBinary(CQelSerializer& serializer, bool bReload, bool)

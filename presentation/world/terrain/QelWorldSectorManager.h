@@ -47,8 +47,6 @@ public:
     // Every sector's datum point at the centre of its grid cell, as the world's engine sectors place them.
     void SetGridDatumPoints();
 
-    // The manager of the world in use, through which a sector's PVS record finds its sector.
-    static CQelWorldSectorManager* GetActive() { return s_pActive; }
     // An object the sector PVS shows and hides: its object property has the switch set.
     static bool IsPVSCulled(CQelPLObject* pObject);
 
@@ -59,5 +57,6 @@ public:
 
 private:
     int m_iSectorCount = 0;
+    // The manager whose Init made the process-wide LOD index set and sector reader; its Free ends them.
     static CQelWorldSectorManager* s_pActive;
 };

@@ -1,6 +1,7 @@
 // The sector table: sectors under positions at the world's edges, the eight
 // neighbours in their fixed order, the sector-change step, PVS records that
 // show and hide a sector's entities, and sectors prepared and emptied.
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,12 +12,16 @@
 #include "presentation/world/terrain/gbDxGenLODIdx.h"
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/object/QelPLObjectProperty.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/terrain/QelWorldFieldManager.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/world/terrain/QelWorldSector.h"
 #include "presentation/world/terrain/QelWorldSectorManager.h"
 #include "tests/core/RwsTestSupport.h"
+#include "tests/support/TempFolder.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 
 namespace {
@@ -129,6 +134,35 @@ TEST_F(SectorManagerTest, APVSRecordShowsAndHidesItsSectorsEntities)
     EXPECT_EQ(pvs.GetVisibilityNeighbor(168, 5), 7);
     EXPECT_EQ(pvs.GetVisibilityNeighbor(169, 0), 0);
 
+    pvs.SetVisibility(135, 0);
+    EXPECT_EQ(pvs.GetVisibility(), 0);
+    pvs.SetVisibility(135, 1);
+    pvs.SetVisibility(-1, 0);
+    EXPECT_EQ(pvs.GetVisibility(), 1) << "no sector, nothing changes";
+}
+
+// The camera's sector set hides and shows the entities of the scene's world,
+// found through the scene, even when another sector table has been made since
+// (the next world's, built while this one is still shown).
+TEST_F(SectorManagerTest, TheCameraSectorsSetHidesTheEntitiesOfTheScenesWorld)
+{
+    TempFolder tmp{"vyr_sector_scene_"};
+    std::snprintf(g_sQelWorldParam.WorldProjectFolderName, 512, "%s", tmp.Path().string().c_str());
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    CQelPLWorldEntity world;
+    ASSERT_TRUE(world.CreateWorld(RwV3d{-0.5f, 0, 10}));
+    scene.AddPLEntity(&world);
+    ASSERT_EQ(scene.GetWorld(), &world);
+    CQelWorldFieldManager& fields = *world.GetFieldManager();
+    fields.SetGridDatumPoints();
+    manager.Free();
+    manager.Init();
+
+    // From sector 135 only itself is seen; sector 136 lies right of it.
+    std::vector<unsigned char> bytes(CQelWorldSectorPVS::kBytes, 0);
+    bytes[CQelWorldSectorPVS::kSelf] = 1;
+    fields.m_pSectors[135].m_pQelWorldSectorPVS->SetVisibilityNeighbor(bytes.data());
     CQelPLObjectProperty culled;
     culled.m_bApplyPVS = 1;
     CQelPLObjectProperty kept;
@@ -137,20 +171,29 @@ TEST_F(SectorManagerTest, APVSRecordShowsAndHidesItsSectorsEntities)
     pvsObject.SetProperty(&culled);
     plainObject.SetProperty(&kept);
     SectorTestEffect effect;
-    CQelWorldSector& sector = manager.m_pSectors[135];
-    sector.m_vecQelPLEntityOrnament = {&pvsObject, &plainObject};
-    sector.m_vecQelPLEntityEffect = {&effect};
-    pvs.SetVisibility(135, 0);
-    EXPECT_EQ(pvs.GetVisibility(), 0);
+    CQelWorldSector& hidden = fields.m_pSectors[136];
+    hidden.m_vecQelPLEntityOrnament = {&pvsObject, &plainObject};
+    hidden.m_vecQelPLEntityEffect = {&effect};
+
+    const int usedMode = CQelPLGlobal::m_UseTerrainPVSMode;
+    CQelPLGlobal::m_UseTerrainPVSMode = 1;
+    fields.UpdateSectorsPVS(fields.m_pSectors[135].m_DatumPoint);
+    EXPECT_EQ(hidden.m_pQelWorldSectorPVS->GetVisibility(), 0);
     EXPECT_EQ(pvsObject.GetCullFlags() & QEL_CULL_PVS, static_cast<unsigned int>(QEL_CULL_PVS));
-    EXPECT_EQ(plainObject.GetCullFlags() & QEL_CULL_PVS, 0u);
+    EXPECT_EQ(plainObject.GetCullFlags() & QEL_CULL_PVS, 0u) << "its property does not ask for PVS";
     EXPECT_EQ(effect.GetCullFlags() & QEL_CULL_PVS, static_cast<unsigned int>(QEL_CULL_PVS));
-    pvs.SetVisibility(135, 1);
+    // Into a sector without a set: the old neighbourhood is shown again.
+    fields.UpdateSectorsPVS(fields.m_pSectors[0].m_DatumPoint);
+    EXPECT_EQ(hidden.m_pQelWorldSectorPVS->GetVisibility(), 1);
     EXPECT_EQ(pvsObject.GetCullFlags() & QEL_CULL_PVS, 0u);
-    pvs.SetVisibility(-1, 0);
-    EXPECT_EQ(pvs.GetVisibility(), 1) << "no sector, nothing changes";
-    sector.m_vecQelPLEntityOrnament.clear();
-    sector.m_vecQelPLEntityEffect.clear();
+    EXPECT_EQ(effect.GetCullFlags() & QEL_CULL_PVS, 0u);
+    CQelPLGlobal::m_UseTerrainPVSMode = usedMode;
+
+    hidden.m_vecQelPLEntityOrnament.clear();
+    hidden.m_vecQelPLEntityEffect.clear();
+    scene.RemovePLEntity(&world);
+    world.Destroy();
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
 }
 
 TEST_F(SectorManagerTest, APreparedSectorIsEmptiedThroughTheSceneManager)

@@ -1,5 +1,6 @@
 // Experience, formula, status transformation, action, chat and common
 // configuration tables.
+#include <algorithm>
 #include <limits>
 
 #include "shared/tables/ActionTable.h"
@@ -174,6 +175,39 @@ TEST(TableCommonConfig, BinaryFormEntriesAndDuplicates)
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(saved.GetDataSize()));
     saved.Out(bytes.data(), static_cast<int>(bytes.size()));
     EXPECT_EQ(bytes, CTableWriter::CommonConfigToBinary({entry(3, {"1000", "2"}), entry(5, {"7"})}));
+}
+
+// A text whose units do not convert reads as an empty text: its entry is
+// filed and the entries after it are read.
+TEST(TableCommonConfig, AnUnconvertibleTextReadsEmpty)
+{
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string value;
+        std::wstring nameRead;
+        std::uint32_t number;
+    };
+    const Case cases[] = {{"name", "@", "7", L"", 7u}, {"value", "cfg", "@", L"cfg", 0xFFFFFFFFu}};
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bytes =
+            CTableWriter::CommonConfigToBinary({entry(3, {c.value}, c.name), entry(5, {"2"})});
+        // The one "@" unit becomes a lone high surrogate.
+        const std::uint8_t marker[] = {'@', 0};
+        auto at = std::search(bytes.begin(), bytes.end(), std::begin(marker), std::end(marker));
+        ASSERT_NE(at, bytes.end()) << c.what;
+        at[0] = 0x00;
+        at[1] = 0xD8;
+        CCommonConfigTable table;
+        EXPECT_TRUE(LoadBytes(table, bytes)) << c.what;
+        const auto* record = static_cast<const sCOMMONCONFIG_TBLDAT*>(table.FindData(3));
+        ASSERT_NE(record, nullptr) << c.what;
+        EXPECT_EQ(record->awstrText[0], c.nameRead) << c.what;
+        ASSERT_NE(table.FindCommonConfig(3), nullptr) << c.what;
+        EXPECT_EQ(table.FindCommonConfig(3)->adwValue[0], c.number) << c.what;
+        ASSERT_NE(table.FindCommonConfig(5), nullptr) << c.what;
+        EXPECT_EQ(table.FindCommonConfig(5)->adwValue[0], 2u) << c.what;
+    }
 }
 
 TEST(TableCommonConfig, TruncatedFilesKeepEarlierEntries)
