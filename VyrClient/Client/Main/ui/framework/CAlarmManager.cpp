@@ -89,7 +89,7 @@ void CAlarmManager::AlarmMessage(std::string key, int type, sMsgBoxData* data, f
         return;
     const wchar_t* text = LookUp(key, type);
     if (!text) {
-        ShowWithoutText(key, type, data, time);
+        RWS_WARNING(false, "Couldnt find text for key: " << key);
         return;
     }
     const std::wstring copy = text; // the box may change the tables' neighbours while it shows
@@ -102,11 +102,8 @@ void CAlarmManager::Format(std::string& key, int type, float time, sMsgBoxData* 
     if (key.empty())
         return;
     const wchar_t* format = LookUp(key, type);
-    if (!format) {
-        if (!update)
-            ShowWithoutText(key, type, data, time);
+    if (!format)
         return;
-    }
     std::wstring plain;
     std::wstring markup;
     const bool ok = VyrFormatText(format, args, plain);
@@ -187,25 +184,6 @@ void CAlarmManager::AlarmProcess(const wchar_t* text, std::string& key, int type
                                        data, &item.listButtons, item.iAllowDuplicate, update);
 }
 
-// Departure [alarm-key-shown-without-text]: data without the text must not hide a failure, so
-// the key stands for its text in the box its definition would give (only logged otherwise), and
-// that box can always be closed.
-void CAlarmManager::ShowWithoutText(const std::string& key, int type, sMsgBoxData* data, float time)
-{
-    if (m_setWithoutText.insert(key).second)
-        RWS_WARNING(false, "Couldnt find text for key: " << key);
-    sALARMITEM item;
-    if (const sALARMITEM* found = FindAlarm(key, type))
-        item = *found;
-    if (time > 0.0f)
-        item.fTime = time;
-    if (item.listButtons.empty())
-        item.listButtons.push_back(sMsgBoxCustomBtn{1.0f, "DST_MSG_BTN_OK", ""});
-    const std::wstring shown(key.begin(), key.end());
-    CVyrEventGenerator::MsgBoxShow(key.c_str(), shown.c_str(), item.iPopup, item.iInput, item.fTime, data,
-                                   &item.listButtons, item.iAllowDuplicate, 0);
-}
-
 void CAlarmManager::ResetRepeatCheck()
 {
     m_strLastKey.clear();
@@ -224,7 +202,6 @@ void CAlarmManager::Clear()
 {
     m_mapSync.clear();
     m_mapClient.clear();
-    m_setWithoutText.clear();
     ResetRepeatCheck();
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 #include <list>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -100,12 +99,10 @@ private:
     bool IsRepeated(const std::string& key, int type);
     void Format(std::string& key, int type, float time, sMsgBoxData* data, std::span<const SVyrFormatArg> args,
                 int update);
-    void ShowWithoutText(const std::string& key, int type, sMsgBoxData* data, float time);
 
     std::map<std::string, sALARMITEM> m_mapSync;
     std::map<std::string, sALARMITEM> m_mapClient;
     int m_iLastType = -1;
     std::string m_strLastKey;
     int m_iRepeatCount = 0;
-    std::set<std::string> m_setWithoutText;
 };

@@ -739,9 +739,9 @@ TEST_F(VyrClientProcess, AClosedLoginServerIsShownInAnAlarmBox)
     EXPECT_NEAR(boton[2], 21, 3) << "its Aceptar button";
 }
 
-// Data that lacks an alarm's text still shows the failure in a box the player
-// can close: the key stands for the text, above its AcceptStep button.
-TEST_F(VyrClientProcess, AnAlarmWithoutItsTextStillHasItsButton)
+// Data that lacks an alarm's text shows no box for it: the failure is only
+// logged, and no AcceptStep button stands on the screen.
+TEST_F(VyrClientProcess, AnAlarmWithoutItsTextShowsNoBoxAndIsLogged)
 {
 #if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
@@ -764,8 +764,8 @@ TEST_F(VyrClientProcess, AnAlarmWithoutItsTextStillHasItsButton)
         << Output();
     const PngPicture shot(png);
     ASSERT_EQ(shot.w, 1024) << Output();
-    // The AcceptStep button's orange, a 240 x 64 face, somewhere in the box's lower half.
-    EXPECT_GT(shot.Cloth(232, 384, 792, 560, {237, 131, 21, 255}, 3), 5000) << "the box has its Aceptar button";
+    // The AcceptStep button's orange, a 240 x 64 face, would stand in a box's lower half.
+    EXPECT_LT(shot.Cloth(232, 384, 792, 560, {237, 131, 21, 255}, 3), 500) << "no box, no Aceptar button";
 }
 
 // Where a screen size's login layout draws its exit button (two corners and

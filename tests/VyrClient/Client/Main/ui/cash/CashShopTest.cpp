@@ -293,6 +293,8 @@ std::u16string CashShopGiftName(const std::vector<std::uint8_t>& body)
 
 TEST_F(CashShopTest, AGiftTakesATypedNameThatFitsTheRequestAndItsConfirmSendsWhatItShowed)
 {
+    LoadAlarmBoxKeys({"DST_QMX_GIFT_CHAR_NAME_GUIDE"});
+    LoadAlarmBoxKeys({"CASHITEM_FAIL_NEED_MORE_CASH"}, 1);
     std::vector<std::string> alarms;
     sltest::Recorder boxes(std::vector<RWS::CEventId*>{&g_EventMsgBoxShow});
     boxes.onMessage = [&alarms](RWS::CMsg& msg) {

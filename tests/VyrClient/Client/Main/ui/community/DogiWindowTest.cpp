@@ -75,6 +75,7 @@ protected:
         for (const char* key : {"DST_DOJO_DOGI_ASK_APPLY_CHANGE", "DST_DOGI_ASK_APPLY_CHANGE"})
             asks.push_back({key, 1, 0, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
         ASSERT_TRUE(LoadAlarms(parser, asks));
+        LoadAlarmBoxKeys({"DST_DOGI_ONLY_REGISTER_DOGI_ITEM", "DST_DOGI_MUST_REGI_DOGI_SLOT"});
         ASSERT_TRUE(dlgtest::WriteTable("CNPCTable", "table_npc_data",
                                         {{"Tblidx", "Validity_Able", "Name_Text", "Contents_Tblidx", "Job"},
                                          {{std::to_string(kDogiTestDojoNpc), "1", "Kenzo", "4", "40"},

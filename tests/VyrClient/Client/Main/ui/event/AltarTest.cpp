@@ -100,6 +100,8 @@ protected:
         CAltarGui::CreateInstance();
         ASSERT_NE(CAltarGui::GetInstance(), nullptr);
         ASSERT_TRUE(CDialogManager::GetInstance()->OpenDialog(CAltarGui::kDialogId));
+        LoadAlarmBoxKeys({"DST_ZRX_NOT_WISHGEM", "DST_ZRX_NOT_SAME", "DST_ZRX_NOT_SAME_NUMBER", "DST_ZRX_NOT_ENOUGH",
+                          "DST_ZRX_NOT_KEYWORD"});
         events = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventDialog, &g_EventMsgBoxShow});
         events->onMessage = [this](RWS::CMsg& msg) {
             if (msg.Id == g_EventDialog) {

@@ -61,6 +61,10 @@ protected:
         LoadTexts({{"DST_DOJO", L"Dojo"},
                    {"DST_DOJO_INFO", L"Informaci\u00F3n del dojo"},
                    {"DST_DOJO_PEACE_STATE_QUIET", L"Tranquila"}});
+        LoadAlarmBoxes({{"DST_DOJO_SCRAMBLE_ASK_CHALLENGE", L"Desafiar por %s"},
+                        {"DST_DOJO_ASK_UPGRAGE_WITH_KOLDA", L"Mejorar por %s"},
+                        {"DST_DOJO_CAN_NOT_UPGRADE_BECAUSE_MAX_LEVEL", L"Nivel m\u00E1ximo"},
+                        {"DST_DOJO_ONLY_REGISTER_ITEM", L"Solo rocas"}});
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         CMsgBoxManager::CreateInstance();
         ASSERT_TRUE(dlgtest::WriteTable(

@@ -167,28 +167,47 @@ TEST_F(AlarmManagerTest, FormattedTextsAreCheckedAndEscapedForTheBox)
     EXPECT_EQ(shown.system, std::vector<std::wstring>{L"hello %s, you have %d"});
 }
 
-TEST_F(AlarmManagerTest, AKeyWithoutTextShowsItselfInABoxWithOkAndIsLoggedOnce)
+// A key whose text is missing or empty shows no box, line or notice whatever its definition gives: the plain
+// call logs its warning each time, the formatted calls stay silent.
+TEST_F(AlarmManagerTest, AKeyWithoutTextShowsNoBoxAndThePlainCallLogsIt)
 {
-    Load({{"DST_X", 5, 0, 0, 0, 0, 0, {}}});
-    rwstest::ReportCapture reports;
+    CDisplayParser parser = LoadTexts({{"DST_EMPTY", L""}, {"DST_MSG_BTN_OK", L"OK"}});
+    ASSERT_TRUE(LoadAlarms(parser, {{"DST_EMPTY", 0x3D, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}}}));
     CAlarmManager* alarms = CAlarmManager::GetInstance();
-    alarms->AlarmMessage("DST_ACCOUNT_SERVER_CONNECT_FAIL");
-    alarms->AlarmMessage("DST_ACCOUNT_SERVER_CONNECT_FAIL");
-    alarms->FormattedAlarmMessage("DST_NONE", 0, nullptr, 1);
-    ASSERT_EQ(shown.boxes.size(), 3u);
-    EXPECT_EQ(shown.boxes[0].key, "DST_ACCOUNT_SERVER_CONNECT_FAIL");
-    EXPECT_EQ(shown.boxes[0].text, L"DST_ACCOUNT_SERVER_CONNECT_FAIL");
-    EXPECT_EQ(shown.boxes[0].popup, 0);
-    EXPECT_EQ(shown.boxes[0].buttons, std::vector<std::string>{"DST_MSG_BTN_OK"});
-    EXPECT_EQ(shown.boxes[2].text, L"DST_NONE");
-    EXPECT_EQ(shown.boxes[2].buttons, std::vector<std::string>{"DST_MSG_BTN_OK"});
-    EXPECT_TRUE(shown.system.empty());
-    const std::string log = reports.Text();
-    const std::string line = "Couldnt find text for key: DST_ACCOUNT_SERVER_CONNECT_FAIL";
-    const auto first = log.find(line);
-    ASSERT_NE(first, std::string::npos) << log;
-    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "logged once";
-    EXPECT_NE(log.find("Couldnt find text for key: DST_NONE"), std::string::npos);
+    const struct {
+        const char* what;
+        std::string key;
+        std::function<void(const std::string&)> call;
+        int logged;
+    } cases[] = {
+        {"missing, plain, twice", "DST_ACCOUNT_SERVER_CONNECT_FAIL",
+         [&](const std::string& key) {
+             alarms->AlarmMessage(key);
+             alarms->AlarmMessage(key);
+         },
+         2},
+        {"empty, plain", "DST_EMPTY", [&](const std::string& key) { alarms->AlarmMessage(key); }, 1},
+        {"missing, formatted", "DST_ACCOUNT_SERVER_CONNECT_FAIL",
+         [&](const std::string& key) { alarms->FormattedAlarmMessage(key, 0, nullptr, 1); }, 0},
+        {"empty, formatted", "DST_EMPTY",
+         [&](const std::string& key) { alarms->FormattedAlarmMessage(key, 0, nullptr, 1); }, 0},
+        {"empty, update", "DST_EMPTY",
+         [&](const std::string& key) { alarms->UpdateFormattedAlarmMessage(key, 0, nullptr, 1); }, 0},
+    };
+    for (const auto& c : cases) {
+        shown = {};
+        rwstest::ReportCapture reports;
+        c.call(c.key);
+        EXPECT_TRUE(shown.boxes.empty()) << c.what;
+        EXPECT_TRUE(shown.system.empty() && shown.notice.empty()) << c.what;
+        EXPECT_TRUE(shown.notify.empty() && shown.timeFixed.empty()) << c.what;
+        const std::string log = reports.Text();
+        const std::string line = "Couldnt find text for key: " + c.key;
+        int found = 0;
+        for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++found;
+        EXPECT_EQ(found, c.logged) << c.what << "\n" << log;
+    }
 }
 
 // A success's result has no name and a text may come empty: neither makes an empty box, line or notice.
@@ -214,20 +233,6 @@ TEST_F(AlarmManagerTest, NoKeyOrAnEmptyTextShowsNothing)
     // The same calls with a key still speak.
     alarms->AlarmMessage("DST_X");
     EXPECT_EQ(shown.boxes.size(), 1u);
-}
-
-TEST_F(AlarmManagerTest, AKeyWithAnEmptyTextKeepsTheBoxItsDefinitionGives)
-{
-    CDisplayParser parser = LoadTexts({{"DST_EMPTY", L""}, {"DST_EMPTY_BARE", L""}, {"DST_MSG_BTN_OK", L"OK"}});
-    ASSERT_TRUE(LoadAlarms(parser, {{"DST_EMPTY", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_CANCEL", ""}}},
-                                    {"DST_EMPTY_BARE", 1, 1, 0, 0, 0, 0, {}}}));
-    CAlarmManager::GetInstance()->AlarmMessage("DST_EMPTY");
-    CAlarmManager::GetInstance()->AlarmMessage("DST_EMPTY_BARE");
-    ASSERT_EQ(shown.boxes.size(), 2u);
-    EXPECT_EQ(shown.boxes[0].popup, 1);
-    EXPECT_EQ(shown.boxes[0].buttons, std::vector<std::string>{"DST_MSG_BTN_CANCEL"});
-    EXPECT_EQ(shown.boxes[1].popup, 1);
-    EXPECT_EQ(shown.boxes[1].buttons, std::vector<std::string>{"DST_MSG_BTN_OK"});
 }
 
 TEST_F(AlarmManagerTest, UpdatesReachOnlyBoxDefinitionsAndTimesReplace)

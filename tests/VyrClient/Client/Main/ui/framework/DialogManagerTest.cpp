@@ -559,13 +559,16 @@ namespace {
 
 TEST_F(DialogManagerTest, EscapeWithNoDialogAsksToEndTheTutorialThenReleasesTheTarget)
 {
-    rwstest::ReportCapture reports;
+    LoadTexts({{"DST_TUTORIAL_ASK_END", L"end the tutorial?"}, {"DST_QWXJ_LEAVE_QWXJ", L"leave %s?"}});
+    sltest::Recorder lines({&g_EventSayMessage});
+    std::wstring said;
+    lines.onMessage = [&](RWS::CMsg& msg) { said += static_cast<SVyrEventSayMessage*>(msg.pData)->pwcMessage; };
     {
         CQelWorldConcept concepts;
         CQelWorldConceptTutorial::LinkMaker();
         concepts.AddWorldPlayConcept(WORLD_PLAY_TUTORIAL);
         Manager()->ProcessESC();
-        EXPECT_NE(reports.Text().find("DST_TUTORIAL_ASK_END"), std::string::npos);
+        EXPECT_NE(said.find(L"end the tutorial?"), std::wstring::npos);
         EXPECT_FALSE(dialogs[52]->IsShow()) << "the question is this escape's whole work";
     }
     dlgtest::AvatarWorld world;
@@ -586,7 +589,7 @@ TEST_F(DialogManagerTest, EscapeWithNoDialogAsksToEndTheTutorialThenReleasesTheT
     CQelWorldConcept concepts;
     concepts.AddWorldPlayConcept(WORLD_PLAY_QWXJ);
     Manager()->ProcessESC();
-    EXPECT_NE(reports.Text().find("DST_QWXJ_LEAVE_QWXJ"), std::string::npos);
+    EXPECT_NE(said.find(L"leave "), std::wstring::npos);
     EXPECT_FALSE(dialogs[52]->IsShow());
 }
 

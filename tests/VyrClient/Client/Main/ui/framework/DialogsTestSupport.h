@@ -110,6 +110,25 @@ protected:
         EXPECT_TRUE(vyr_dialogs_tools::LanguageFileWriter::WriteAlarms(path, records));
         return CAlarmManager::GetInstance()->ParseData(parser, path, type);
     }
+    // Gives each key its text and a plain message box definition, as the language files do for the
+    // boxes a dialog raises: a key without a text shows nothing.
+    void LoadAlarmBoxes(const Texts& texts, int type = 0)
+    {
+        std::vector<vyr_dialogs_tools::AlarmRecord> records;
+        for (const auto& text : texts)
+            records.push_back({text.first});
+        const CDisplayParser parser =
+            LoadTexts(texts, static_cast<unsigned int>(type), type ? "local_sync_data.dat" : "local_data.dat");
+        EXPECT_TRUE(LoadAlarms(parser, records, type));
+    }
+    // The same with each key standing for its own text.
+    void LoadAlarmBoxKeys(const std::vector<std::string>& keys, int type = 0)
+    {
+        Texts texts;
+        for (const std::string& key : keys)
+            texts.emplace_back(key, std::wstring(key.begin(), key.end()));
+        LoadAlarmBoxes(texts, type);
+    }
 
     TempFolder folder;
     CQelSLEventHandler sl;

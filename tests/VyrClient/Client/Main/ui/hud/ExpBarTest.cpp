@@ -1,5 +1,7 @@
 // The experience bar: the gauge follows the avatar's attributes, the tooltip
 // tells the values, and each gain floats up after its turn in the queue.
+#include <algorithm>
+
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
@@ -98,7 +100,12 @@ TEST_F(ExpBarTest, TheAvatarsCreationFillsTheGaugeBeforeTheFirstFrame)
 
 TEST_F(ExpBarTest, GainsInOneFrameFloatUpTwoTwoAndAHalfAndThreeSecondsLaterEachWithItsNotice)
 {
-    rwstest::ReportCapture reports;
+    LoadTexts({{"DST_NOTIFY_GAIN_EXP", L"Experiencia %d"}, {"DST_NOTIFY_GAIN_EXP_AND_BONUS", L"Experiencia %d + %d"}});
+    sltest::Recorder chat({&g_EventSayMessage});
+    std::vector<std::wstring> said;
+    chat.onMessage = [&](RWS::CMsg& msg) {
+        said.push_back(static_cast<const SVyrEventSayMessage*>(msg.pData)->pwcMessage);
+    };
     CVyrEventGenerator::UpdateExp(10, 10, 0);
     CVyrEventGenerator::UpdateExp(20, 15, 5);
     CVyrEventGenerator::UpdateExp(30, 30, 0);
@@ -113,8 +120,11 @@ TEST_F(ExpBarTest, GainsInOneFrameFloatUpTwoTwoAndAHalfAndThreeSecondsLaterEachW
         }
     }
     EXPECT_EQ(starts, (std::vector<float>{2.0f, 2.5f, 3.0f}));
-    const std::string said = reports.Text();
-    EXPECT_NE(said.find("DST_NOTIFY_GAIN_EXP_AND_BONUS"), std::string::npos) << "the one with a bonus";
+    ASSERT_EQ(said.size(), 3u) << "each gain its notice";
+    EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                            [](const std::wstring& line) { return line.find(L" + ") != std::wstring::npos; }),
+              1)
+        << "the one with a bonus";
     EXPECT_EQ(bar.GetEffects().size(), 0u) << "each ended a second after it started";
 }
 

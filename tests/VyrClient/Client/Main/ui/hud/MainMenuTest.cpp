@@ -95,6 +95,8 @@ TEST_F(MainMenuTest, CommandsToggleTheirWindowAndCloseTheMenuAndTheIdleOnesKeepI
 
 TEST_F(MainMenuTest, InTheBattleDungeonLeavingAsksWithTheStageAndTheMenuStays)
 {
+    LoadAlarmBoxes(
+        {{"DST_QWXJ_LEAVE_QWXJ", L"\u00BFSalir del piso %d?"}, {"DST_GAME_EXIT", L"\u00BFSalir del juego?"}});
     sltest::Recorder boxes({&g_EventMsgBoxShow});
     std::vector<std::string> asked;
     boxes.onMessage = [&](RWS::CMsg& msg) { asked.push_back(static_cast<SVyrEventMsgBoxShow*>(msg.pData)->pcKey); };
@@ -107,6 +109,7 @@ TEST_F(MainMenuTest, InTheBattleDungeonLeavingAsksWithTheStageAndTheMenuStays)
         EXPECT_TRUE(menu->IsShow());
     }
     menu->OnClickedExit(nullptr);
+    ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked.back(), "DST_GAME_EXIT");
     EXPECT_FALSE(menu->IsShow());
 }

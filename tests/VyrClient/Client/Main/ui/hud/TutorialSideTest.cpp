@@ -50,6 +50,7 @@ TEST_F(TutorialSideTest, TheTutorialsIconAsksToEndItAndGoesWithIt)
     EXPECT_EQ(icon->GetNumber(), 0u) << "first in the column";
     EXPECT_TRUE(icon->IsShow());
 
+    LoadAlarmBoxKeys({"DST_TUTORIAL_ASK_END"});
     std::vector<std::string> asked;
     sltest::Recorder recorder({&g_EventMsgBoxShow});
     recorder.onMessage = [&](RWS::CMsg& msg) { asked.push_back(static_cast<SVyrEventMsgBoxShow*>(msg.pData)->pcKey); };

@@ -75,6 +75,8 @@ protected:
         dialog = new CCommercialExtendGui("CommercialExtendGui");
         ASSERT_EQ(dialog->Create(), 1);
         CQelPLGuiManager::GetInstance()->AddGui(dialog);
+        LoadAlarmBoxKeys({"DST_COMMERCIAL_MB_CAPSULEKIT_ITEM_TERM_EXTENTION", "DST_COMMERCIAL_MB_DIRECT_BUY_MSG",
+                          "DST_LACK_OF_KOLDA"});
         boxes = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventMsgBoxShow});
         boxes->onMessage = [this](RWS::CMsg& msg) {
             shown.emplace_back(static_cast<const SVyrEventMsgBoxShow*>(msg.pData)->pcKey);

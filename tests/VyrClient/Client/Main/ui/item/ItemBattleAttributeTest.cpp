@@ -78,6 +78,10 @@ protected:
         CQelPLGuiManager::GetInstance()->AddGui(dialog);
         CDialogManager::GetInstance()->RegistDialog(CItemChangeBattleAttributeGui::kDialogId, dialog,
                                                     &CItemChangeBattleAttributeGui::SwitchDialog);
+        LoadAlarmBoxKeys({"DST_CHANGE_ITEMBATTLEATTR_ONE_MSG", "DST_CHANGE_ITEMBATTLEATTR_TWO_MSG",
+                          "DST_ITEMPROPERTY_NOTIFY_TRANSITEM_NEED_LEVEL_ERR", "DST_ITEMPROPERTY_NOTIFY_TRANSITEM_NONE",
+                          "DST_ITEMUPGRADE_NOTIFY_CANNOT_INSERT_DUPLEX",
+                          "DST_ITEMUPGRADE_NOTIFY_CAN_INSERT_ONLY_UPGRADEBLE_ITEM", "DST_LACK_OF_KOLDA"});
         boxes = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventMsgBoxShow});
         boxes->onMessage = [this](RWS::CMsg& msg) {
             shown.emplace_back(static_cast<const SVyrEventMsgBoxShow*>(msg.pData)->pcKey);

@@ -75,6 +75,7 @@ protected:
         CQelPLGuiManager::GetInstance()->AddGui(dialog);
         CDialogManager::GetInstance()->RegistDialog(CItemBindSealingGui::kDialogId, dialog,
                                                     &CItemBindSealingGui::SwitchDialog);
+        LoadAlarmBoxKeys({"DST_SEALING_NEED_MORE_COIN", "DST_SEALING_NEED_RESTRICT_EQUIP", "DST_SEALING_SUCCESS"});
         recorder = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventMsgBoxShow, &g_EventDialog});
         recorder->onMessage = [this](RWS::CMsg& msg) {
             if (msg.Id == g_EventMsgBoxShow) {

@@ -134,6 +134,9 @@ protected:
         ASSERT_TRUE(dialog->Create());
         CQelPLGuiManager::GetInstance()->AddGui(dialog);
         CDialogManager::GetInstance()->RegistDialog(Gui::kDialogId, dialog, &Gui::SwitchDialog);
+        LoadAlarmBoxKeys({"DST_ITEMUPGRADE_NOTIFY_CANNOT_CONTROL_STATE", "DST_ITEM_OPTION_RESTRUCTURE_CANNOT_MOVE",
+                          "DST_ITEM_OPTION_RESTRUCTURE_CANNOT_RESTRUCTURE", "DST_ITEM_OPTION_RESTRUCTURE_COMPLETE",
+                          "DST_ITEM_OPTION_RESTRUCTURE_CONFIRM_MESSAGE"});
         recorder = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventMsgBoxShow, &g_EventDialog});
         recorder->onMessage = [this](RWS::CMsg& msg) {
             if (msg.Id == g_EventMsgBoxShow) {

@@ -91,6 +91,15 @@ protected:
         ASSERT_TRUE(dialog->Create());
         CQelPLGuiManager::GetInstance()->AddGui(dialog);
         CDialogManager::GetInstance()->RegistDialog(CItemUpgradeGui::kDialogId, dialog, &CItemUpgradeGui::SwitchDialog);
+        LoadAlarmBoxKeys({"DST_ITEMUPGRADE_BTNCLICK", "DST_ITEMUPGRADE_FAIL", "DST_ITEMUPGRADE_GUARDSTONE_NOT_NEED",
+                          "DST_ITEMUPGRADE_ITEMSLOT_ERROR", "DST_ITEMUPGRADE_ITEM_TOOTLP",
+                          "DST_ITEMUPGRADE_NOTIFY_CANNOT_INSERT_DUPLEX",
+                          "DST_ITEMUPGRADE_NOTIFY_CAN_INSERT_ONLY_QUIBOSTONE",
+                          "DST_ITEMUPGRADE_NOTIFY_CAN_INSERT_ONLY_UPGRADEBLE_ITEM", "DST_ITEMUPGRADE_STONELEVEL",
+                          "DST_ITEMUPGRADE_SUCCESS", "DST_ITEMUPGRADE_TEXTDATA", "GAME_ITEM_UPGRADE_FAIL_AND_DEL",
+                          "GAME_ITEM_UPGRADE_FAIL_AND_NODEL_BY_CORE",
+                          "DST_ITEMUPGRADE_NOTIFY_CAN_INSERT_ONLY_CORESTONE",
+                          "DST_ITEMUPGRADE_NOTIFY_CANNOT_PICKUP_UPGRADE_ITEM"});
         boxes = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventMsgBoxShow});
         boxes->onMessage = [this](RWS::CMsg& msg) {
             shown.emplace_back(static_cast<const SVyrEventMsgBoxShow*>(msg.pData)->pcKey);
@@ -239,6 +248,7 @@ TEST_F(ItemUpgradeTest, TheDesktopFormsSlotsTakeADraggedPieceAndARightClickTakes
     EXPECT_TRUE(dialog->DropMark(CItemUpgradeGui::SLOT_STONE));
     dropOn(CItemUpgradeGui::SLOT_GUARD);
     EXPECT_EQ(dialog->GuardStone(), CItemUpgradeGui::kNoSerial);
+    ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), "DST_ITEMUPGRADE_NOTIFY_CAN_INSERT_ONLY_CORESTONE");
     EXPECT_TRUE(drag->IsPickedUp()) << "a refused piece stays in hand";
     dropOn(CItemUpgradeGui::SLOT_STONE);
@@ -264,6 +274,7 @@ TEST_F(ItemUpgradeTest, TheDesktopFormsSlotsTakeADraggedPieceAndARightClickTakes
     EXPECT_FALSE(dialog->SlotFocus(CItemUpgradeGui::SLOT_GUARD));
     // A left press on the sword picks nothing up: the sword leaves only by a right click, the guard with it.
     dropOn(CItemUpgradeGui::SLOT_ITEM);
+    ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), "DST_ITEMUPGRADE_NOTIFY_CANNOT_PICKUP_UPGRADE_ITEM");
     EXPECT_FALSE(drag->IsPickedUp());
     dialog->OnUpgradeItemIconMouseDown(right);

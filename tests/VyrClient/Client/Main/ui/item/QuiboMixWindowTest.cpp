@@ -115,6 +115,9 @@ protected:
                                                     &CQuiBoMixCraftGui::SwitchDialog);
         // As the game group links them: the crafting window follows the list.
         list->Link(dynamic_cast<gui::CDialog*>(craft->GetRoot()));
+        LoadAlarmBoxKeys({"DST_QUIBOMIX_CREATE_NEED_MATERIAL", "DST_QUIBOMIX_CREATE_NEED_SET_NUMBER",
+                          "DST_QUIBOMIX_GUIDE_ALREADY_REGIST_THIS_MATERIAL",
+                          "DST_QUIBOMIX_GUIDE_NEED_TO_CORRECT_MATERIAL"});
         boxes = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventMsgBoxShow});
         boxes->onMessage = [this](RWS::CMsg& msg) {
             shown.emplace_back(static_cast<const SVyrEventMsgBoxShow*>(msg.pData)->pcKey);

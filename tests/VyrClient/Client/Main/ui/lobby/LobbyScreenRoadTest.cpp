@@ -5,14 +5,17 @@
 #include "tests/VyrClient/Client/Main/shell/StageSupport.h"
 
 #include "VyrClient/Client/Main/VyrScreensLink.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CBackboardGui.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxGui.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharSelectGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CServerSelectGui.h"
 #include "VyrClient/Client/Main/ui/lobby/VyrChannelRecord.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
+#include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
 #include "engine/RwEngine.h"
 #include "gui/core/CKey.h"
@@ -21,6 +24,7 @@
 #include "port/basics/VyrFolders.h"
 #include "port/device/BgfxDevice.h"
 #include "tools/dialogs/DialogScriptWriter.h"
+#include "tools/dialogs/LanguageFileWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "tools/netpeer/RoadPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
@@ -63,6 +67,8 @@ protected:
     void TearDown() override
     {
         stagetest::StageFixture::TearDown();
+        CDisplayStringManager::GetInstance()->Clear();
+        CAlarmManager::GetInstance()->Clear();
         Vyr_UnLinkScreens();
         CMsgBoxManager::DeleteInstance();
         CQelPLGuiManager::GetInstance()->Destroy();
@@ -276,6 +282,17 @@ int LobbyScreenRoad::EntryAfterTheTutorialsAnswer(bool yes)
     EXPECT_NE(screen, nullptr);
     if (!screen)
         return -1;
+    // The question's text and its yes/no box, as the language files give them.
+    EXPECT_TRUE(vyr_dialogs_tools::LanguageFileWriter::WriteDisplayTexts(
+        "local_data.dat", {{"DST_TUTORIAL_ASK_BEGIN", L"\u00BFEmpezar el tutorial?"},
+                           {"DST_MSG_BTN_OK", L"Aceptar"},
+                           {"DST_MSG_BTN_CANCEL", L"Cancelar"}}));
+    const CDisplayParser texts("local_data.dat");
+    CDisplayStringManager::GetInstance()->InsertOptions(texts, 0);
+    EXPECT_TRUE(vyr_dialogs_tools::LanguageFileWriter::WriteAlarms(
+        "local_msg_type.alm",
+        {{"DST_TUTORIAL_ASK_BEGIN", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}}}));
+    EXPECT_TRUE(CAlarmManager::GetInstance()->ParseData(texts, "local_msg_type.alm", 0));
     screen->OnClickedGameStartButton(nullptr);
     CMsgBoxGui* question = CMsgBoxManager::GetInstance()->GetMsgBox("DST_TUTORIAL_ASK_BEGIN");
     EXPECT_NE(question, nullptr);

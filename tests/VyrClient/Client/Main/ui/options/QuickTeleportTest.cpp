@@ -47,9 +47,14 @@ protected:
         GuiFixture::SetUp();
         ASSERT_TRUE(
             vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
-        const CDisplayParser parser = LoadTexts({{"DST_SLOT_EMPTY", L"Vac\u00EDo"},
-                                                 {"DST_QUICK_TELEPORT_SAVE_POS", L"En %s"},
-                                                 {"DST_QUICK_TELEPORT_SAVE_TIME", L"%d-%d-%d %d:%02d"}});
+        const CDisplayParser parser =
+            LoadTexts({{"DST_SLOT_EMPTY", L"Vac\u00EDo"},
+                       {"DST_QUICK_TELEPORT_SAVE_POS", L"En %s"},
+                       {"DST_QUICK_TELEPORT_SAVE_TIME", L"%d-%d-%d %d:%02d"},
+                       {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_WRITE", L"\u00BFGuardar aqu\u00ED?"},
+                       {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_OVERWRITE", L"\u00BFSustituir?"},
+                       {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_DELETE", L"\u00BFBorrar?"},
+                       {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_MOVE", L"\u00BFIr all\u00ED?"}});
         std::vector<vyr_dialogs_tools::AlarmRecord> alarms;
         for (const char* key :
              {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_WRITE", "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_OVERWRITE",

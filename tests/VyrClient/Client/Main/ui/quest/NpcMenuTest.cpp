@@ -107,6 +107,9 @@ protected:
                    {"DST_MULTIDIALOG_MENU_BUY_BANK", L"Comprar almac\u00E9n"},
                    {"DST_MULTIDIALOG_MENU_GUILD", L"Gremio"},
                    {"DST_MULTIDIALOG_MENU_PORTAL", L"Portal"}});
+        LoadAlarmBoxes({{"DST_GUILD_ADD_FUNCTION", L"\u00BFA\u00F1adir %s por %d puntos y %s?"},
+                        {"DST_DOJO_ADD_FUNCTION", L"\u00BFA\u00F1adir %s al dojo por %d puntos y %s?"},
+                        {"DST_GUILD_CONTRIBUTION_KOLDA", L"\u00BFAportar %s?"}});
         const CTSArchiveWriter::ENTRIES quests{{std::to_string(kQuest) + ".t", NpcQuest()}};
         // The demo's player and object triggers, and this test's quests.
         ASSERT_TRUE(vyr_demo::WriteTriggersDemo("."));

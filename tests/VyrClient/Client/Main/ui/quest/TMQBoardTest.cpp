@@ -44,6 +44,7 @@ protected:
                    {"DST_VUR_DEGREE_OF_DIFFICULTY_1", L"F\u00E1cil"},
                    {"DST_VUR_DEGREE_OF_DIFFICULTY_2", L"Normal"},
                    {"DST_VUR_DEGREE_OF_DIFFICULTY_3", L"Dif\u00EDcil"}});
+        LoadAlarmBoxes({{"GAME_TIMEQUEST_MUST_HAVE_NEED_ITEM", L"Falta el objeto de entrada"}});
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         CMsgBoxManager::CreateInstance();
         alarms = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventMsgBoxShow});
