@@ -59,10 +59,10 @@ public:
     virtual void SetAnimSpeed(float) {}
     // The entity that stands for the object (the sound listener follows the avatar's); none in the base.
     virtual CQelPLEntity* GetPLMainEntity() { return nullptr; }
-    // The presentation's size (nothing drawn: no size).
-    virtual float GetPLEntityHeight() { return 0.0f; }
-    virtual float GetPLEntityWidth() { return 0.0f; }
-    virtual float GetPLEntityDepth() { return 0.0f; }
+    // The presentation's size: a standing figure's when nothing drawn tells it.
+    virtual float GetPLEntityHeight() { return 2.0f; }
+    virtual float GetPLEntityWidth() { return 1.0f; }
+    virtual float GetPLEntityDepth() { return 1.0f; }
     virtual unsigned int GetBaseAnimationKey() { return 0; }
     virtual float GetPLEntityBaseScale() { return 1.0f; }
     virtual float GetScale() { return 1.0f; }
