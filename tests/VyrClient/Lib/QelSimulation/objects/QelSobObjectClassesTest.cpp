@@ -174,6 +174,10 @@ TEST_F(ObjectsTest, AWorldItemAnswersAStandingFiguresSize)
     EXPECT_FLOAT_EQ(proxy->GetPLEntityHeight(), 2.0f);
     EXPECT_FLOAT_EQ(proxy->GetPLEntityDepth(), 1.0f);
     EXPECT_FLOAT_EQ(Logic_GetRadius(item), 0.5f);
+    // It plays no animation: none exists, the one asked for has ended, at the plain pace.
+    EXPECT_FALSE(proxy->IsExistBaseAnimation(1));
+    EXPECT_TRUE(proxy->IsBaseAnimationEnd());
+    EXPECT_FLOAT_EQ(proxy->GetAnimSpeed(), 1.0f);
 }
 
 TEST_F(ObjectsTest, AttributesStartWithTheirNoneValues)
