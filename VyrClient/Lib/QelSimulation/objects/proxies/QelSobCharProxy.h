@@ -50,17 +50,17 @@ public:
     virtual void SetScale(float scale);
     void SetAlpha(unsigned char alpha) override;
     void SetColor(unsigned char r, unsigned char g, unsigned char b) override;
-    virtual void SetInkThicknessWeight(float weight);
+    void SetInkThicknessWeight(float weight) override;
     virtual void SetInkThickness(float thickness);
-    virtual void SetInkColor(unsigned char r, unsigned char g, unsigned char b);
+    void SetInkColor(unsigned char r, unsigned char g, unsigned char b) override;
     void SetBaseAnimation(unsigned int id, int loop, float startTime) override;
     void SetAnimBlend(int type, float startWeight, float time) override;
-    virtual int IsExistBaseAnimation(unsigned int id);
+    int IsExistBaseAnimation(unsigned int id) override;
     virtual unsigned int GetBaseAnimationKey();
-    virtual int IsBaseAnimationEnd();
+    int IsBaseAnimationEnd() override;
     void SetAnimSpeed(float speed) override;
-    virtual float GetAnimSpeed();
-    virtual void SetAnimBlendNoneOneTime() { m_byAnimBlendNoneState = 1; }
+    float GetAnimSpeed() override;
+    void SetAnimBlendNoneOneTime() override { m_byAnimBlendNoneState = 1; }
     using CQelSobProxy::SetNameColor;
     void SetNickNameColor(const wchar_t* name, unsigned int colour) override;
     void SetEmblemFactor(unsigned char a1, unsigned char a2, unsigned char a3, unsigned char a4, unsigned char a5,
@@ -82,8 +82,8 @@ public:
     virtual void EnableHighlight(int on);
     void CreateElapsedController(float lifeTime, float weight) override;
     void DeleteElapsedController() override;
-    virtual void SetFocus();
-    virtual void ReleaseFocus();
+    void SetFocus() override;
+    void ReleaseFocus() override;
     void SetNameColor(const wchar_t* name, unsigned int nameColour, const wchar_t* guildName, unsigned int guildColour,
                       const wchar_t* titleName, unsigned int titleColour) override;
     CQelSobCharDecorationProxy* GetDecorationProxy() override { return m_pDecorationProxy; }

@@ -46,6 +46,8 @@ public:
     virtual void SetDeltaAngleY(float) {}
     virtual void SetAngleX(float) {}
     virtual void SetDeltaAngleX(float) {}
+    // Where the presentation stands; nothing drawn stands nowhere.
+    virtual RwV3d GetPosition() { return {0.0f, 0.0f, 0.0f}; }
     // Shows or hides the effects made for the owner.
     virtual void EnableVisible(int visible);
     virtual void EnablePicking(int) {}
@@ -57,12 +59,18 @@ public:
     // How the next animation blends in: its kind, start weight and time.
     virtual void SetAnimBlend(int, float, float) {}
     virtual void SetAnimSpeed(float) {}
+    // The animation queries of a presentation that plays none: nothing to play, already at its end.
+    virtual float GetAnimSpeed() { return 1.0f; }
+    virtual int IsExistBaseAnimation(unsigned int) { return 0; }
+    virtual int IsBaseAnimationEnd() { return 1; }
+    // The next animation takes over without a blend, once.
+    virtual void SetAnimBlendNoneOneTime() {}
     // The entity that stands for the object (the sound listener follows the avatar's); none in the base.
     virtual CQelPLEntity* GetPLMainEntity() { return nullptr; }
-    // The presentation's size (nothing drawn: no size).
-    virtual float GetPLEntityHeight() { return 0.0f; }
-    virtual float GetPLEntityWidth() { return 0.0f; }
-    virtual float GetPLEntityDepth() { return 0.0f; }
+    // The presentation's size: a standing figure's when nothing drawn tells it.
+    virtual float GetPLEntityHeight() { return 2.0f; }
+    virtual float GetPLEntityWidth() { return 1.0f; }
+    virtual float GetPLEntityDepth() { return 1.0f; }
     virtual unsigned int GetBaseAnimationKey() { return 0; }
     virtual float GetPLEntityBaseScale() { return 1.0f; }
     virtual float GetScale() { return 1.0f; }
@@ -74,9 +82,14 @@ public:
     // The toon ink, the highlight, and the see-through effect of a camera
     // that comes too close.
     virtual void SetInkThickness(float) {}
+    virtual void SetInkThicknessWeight(float) {}
+    virtual void SetInkColor(unsigned char, unsigned char, unsigned char) {}
     virtual void EnableHighlight(int) {}
     // A constant fade while the camera looks through the object; an object the NPC-conversation camera shows stays.
     virtual void EnableCameraAlpha(int enable);
+    // The pointer over the object and off it again.
+    virtual void SetFocus() {}
+    virtual void ReleaseFocus() {}
     virtual void NotifyStateEnter(unsigned int) {}
     virtual void NotifyStateExit(unsigned int, unsigned int) {}
     virtual void RemoveWorld() {}

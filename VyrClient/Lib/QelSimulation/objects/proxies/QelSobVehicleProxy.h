@@ -23,11 +23,11 @@ public:
     void SetDirection(const RwV3d* dir) override;
     RwV3d GetDirection() override;
     void SetBaseAnimation(unsigned int id, int loop, float startTime) override;
-    int IsExistBaseAnimation(unsigned int id);
+    int IsExistBaseAnimation(unsigned int id) override;
     unsigned int GetBaseAnimationKey() override;
-    int IsBaseAnimationEnd();
+    int IsBaseAnimationEnd() override;
     void SetAnimSpeed(float speed) override;
-    float GetAnimSpeed();
+    float GetAnimSpeed() override;
     CQelPLEntity* GetPLMainEntity() override;
     float GetPLEntityWidth() override;
     float GetPLEntityHeight() override;

@@ -28,7 +28,6 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "core/RwsDebugStream.h"
 #include "engine/RwCamera.h"
-#include "shared/tables/MobMovePatternTable.h"
 #include "shared/tables/DynamicObjectTable.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/ObjectTable.h"
@@ -888,9 +887,6 @@ void Logic_GetMovePatternSync(unsigned int handle, unsigned char patternId)
 {
     CQelSobManager* manager = CQelSobManager::GetInstance();
     CQelSob* sob = manager ? manager->GetSobObject(handle) : nullptr;
-    // A unit beyond the pattern record is no unit at all.
-    if (patternId >= sizeof(sMOVE_PATTERN_TBLDAT::abyPattern))
-        return;
     if (sob && sob->GetClassID() == 4)
         if (auto* attr = dynamic_cast<CQelSobMonsterAttr*>(sob->GetSobAttr()))
             attr->SetMovePatternId(patternId);

@@ -1029,8 +1029,13 @@ TEST_F(CharStatesTest, AMonsterIdlesByItsMovePatternOnceTheServerSetsItsUnit)
     EXPECT_EQ(attr->GetMovePatternId(), 2) << "the end code does not advance";
     EXPECT_FLOAT_EQ(pattern->GetWaitTime(), 10000.0f);
 
+    // The server's unit is kept as it came; one beyond the record plays nothing.
     Logic_GetMovePatternSync(monster->GetSerialID(), 200);
-    EXPECT_EQ(attr->GetMovePatternId(), 2) << "a unit beyond the record is refused";
+    EXPECT_EQ(attr->GetMovePatternId(), 200);
+    SQelEventSobMovePatternSync beyond{monster->GetSerialID(), 200};
+    Send(monster, g_EventSobMovePatternSync, &beyond);
+    EXPECT_EQ(proxy->GetBaseAnimationKey(), unsigned{NML_IDLE_LOOP});
+    EXPECT_FLOAT_EQ(pattern->GetWaitTime(), 10000.0f);
 }
 
 TEST_F(CharStatesTest, TheKeysMoveTheAvatarOnlyOutOfDirectModeAndSelectionsReportTheirReceivers)

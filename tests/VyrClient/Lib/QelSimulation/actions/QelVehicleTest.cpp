@@ -431,6 +431,26 @@ TEST_F(VehicleTest, ADropOfMoreThanTwoWhileReversingFallsAtHalfSpeed)
     }
 }
 
+// The states ask any proxy for its animation's pace: the vehicle and its
+// driver answer through the base with their own entities.
+TEST_F(VehicleTest, TheVehicleAndItsDriverAnswerTheirAnimationPaceThroughAnyProxy)
+{
+    CQelSobActor* avatar = Avatar();
+    CQelSobVehicle* vehicle = Mount(avatar);
+    ASSERT_NE(vehicle, nullptr);
+    struct Case {
+        const char* who;
+        CQelSobProxy* proxy;
+        float speed;
+    };
+    const Case cases[] = {{"vehicle", vehicle->GetSobProxy(), 0.5f}, {"driver", avatar->GetSobProxy(), 0.25f}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.proxy, nullptr) << c.who;
+        c.proxy->SetAnimSpeed(c.speed);
+        EXPECT_FLOAT_EQ(c.proxy->GetAnimSpeed(), c.speed) << c.who;
+    }
+}
+
 TEST_F(VehicleTest, AStuntHoldsEveryAnimationUntilTheVehiclesJumpEnds)
 {
     CQelSobActor* avatar = Avatar();

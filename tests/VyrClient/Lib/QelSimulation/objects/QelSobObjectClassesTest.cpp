@@ -27,6 +27,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobProjectile.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobProjectileAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelSobQZBSkill.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobQuestItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
@@ -158,6 +159,25 @@ TEST_F(ObjectsTest, EveryClassOfTheFactoryIsMadeWithItsAttribute)
     EXPECT_EQ(cases[3].sob->GetFlags(), 0xC1u);
     EXPECT_EQ(std::strcmp(cases[3].sob->GetClassName(), "Sob_Projectile"), 0);
     EXPECT_EQ(cases[0].sob->GetPosition().z, 3.0f);
+}
+
+// A world item draws no figure of its own to measure: its presentation answers
+// a standing figure's size, so the reach rules see a body of half a metre.
+TEST_F(ObjectsTest, AWorldItemAnswersAStandingFiguresSize)
+{
+    auto* item = dynamic_cast<CQelSobActor*>(
+        CQelSLEventGenerator::SobWorldItemCreate(6, 602, {1, 2, 3}, 5, nullptr, nullptr, nullptr));
+    ASSERT_NE(item, nullptr);
+    CQelSobProxy* proxy = item->GetSobProxy();
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_FLOAT_EQ(proxy->GetPLEntityWidth(), 1.0f);
+    EXPECT_FLOAT_EQ(proxy->GetPLEntityHeight(), 2.0f);
+    EXPECT_FLOAT_EQ(proxy->GetPLEntityDepth(), 1.0f);
+    EXPECT_FLOAT_EQ(Logic_GetRadius(item), 0.5f);
+    // It plays no animation: none exists, the one asked for has ended, at the plain pace.
+    EXPECT_FALSE(proxy->IsExistBaseAnimation(1));
+    EXPECT_TRUE(proxy->IsBaseAnimationEnd());
+    EXPECT_FLOAT_EQ(proxy->GetAnimSpeed(), 1.0f);
 }
 
 TEST_F(ObjectsTest, AttributesStartWithTheirNoneValues)
