@@ -917,6 +917,9 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
             because += " " + step.substr(named + 2) + ".";
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", because.c_str());
         g_failureCause = because;
+        // Departure [refused-start-taken-down]: what the refused start made is taken down here, as after a
+        // run; the quit step takes down only a client that was made, and this one's parts leaked.
+        estado->app->Destroy();
         return SDL_APP_FAILURE;
     }
     estado->created = true;
