@@ -662,6 +662,12 @@ TEST_F(VyrClientProcess, AMissingTableStopsTheStart)
         EXPECT_NE(s.find(std::string("VYR TABLA: InitializeTable() failed.(Table : ") + testCase.kind + ")"),
                   std::string::npos)
             << s;
+        // The file itself and what is wrong with it.
+        EXPECT_NE(s.find(std::string("VYR TABLA: Table file ")), std::string::npos) << s;
+        EXPECT_NE(s.find(std::string(testCase.file) + "."), std::string::npos) << s;
+        EXPECT_NE(s.find(std::string(": missing (in no pack and not in the folder).(Table : ") + testCase.kind + ")"),
+                  std::string::npos)
+            << s;
         EXPECT_NE(s.find("VYR CVyrApplication::Create fallo: CreateSubSystem failed at VyrApplication:627"),
                   std::string::npos)
             << s;
