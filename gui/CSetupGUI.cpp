@@ -18,15 +18,23 @@ bool CSetupGUI::Init(HWND__* window, int width, int height, CGUIManager* manager
 {
     RegisterGuiComponentTypes();
     CInputBox_Generic::StaticOnCreateDevice(window);
+    // Departure [gui-setup-undone-on-failure]: a start that stops here undoes what it made (the
+    // component types, the movie manager, the fonts read so far), since no Deinit follows it.
+    const auto fail = [] {
+        GetGuiFontManager()->Terminate();
+        Deinit();
+        m_pGuiManager = nullptr;
+        return false;
+    };
     if (!CFlash_Generic::CreateFlashManager(window))
-        return false;
+        return fail();
     if (!CFlash_Generic::ParseFlashFont(flashFonts))
-        return false;
+        return fail();
     m_pGuiManager = manager;
     escala_ui::CargarConfig(nullptr);
     ApplyScreenSize(width, height);
     if (!GetGuiFontManager()->Initialize(fontTable))
-        return false;
+        return fail();
     CHtmlMetaTagContainter::GetInstance()->SetHtmlFromFile(metaTags);
     CParticleDoc::GetInstance()->Load(particleScript);
     return true;

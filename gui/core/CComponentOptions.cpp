@@ -1,9 +1,14 @@
 // Option sets: an ordered multimap of text values.
 #include "gui/core/CComponentOptions.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+
+#include "core/RwsDebugStream.h"
 
 namespace gui {
 namespace {
@@ -69,6 +74,41 @@ bool CComponentOptions::GetValueAsBool(const std::string& name, int index) const
         return false;
     bool isNumber = false;
     return ReadsAsNonZeroNumber(value, isNumber);
+}
+
+// Departure [script-place-bounded]: a window's or surface's place and size are held where its
+// script is read, so the widgets' sums of screen corner and own edges never leave the integers;
+// a place past the limit goes back to the parent's corner, where it shows.
+int CComponentOptions::HoldPlaceAndSize(const std::string& file, const std::string& entry)
+{
+    int held = 0;
+    for (const char* name : {"x", "y", "width", "height"}) {
+        const bool isPlace = name[0] == 'x' || name[0] == 'y';
+        auto range = m_stlOptions.equal_range(name);
+        for (auto it = range.first; it != range.second; ++it) {
+            const char* begin = it->second.c_str();
+            char* end = nullptr;
+            errno = 0;
+            long long value = std::strtoll(begin, &end, 10);
+            if (end == begin)
+                continue;
+            const bool outOfRange = errno == ERANGE;
+            if (outOfRange)
+                value = value < 0 ? LLONG_MIN / 2 : LLONG_MAX / 2;
+            long long kept = value;
+            if (isPlace && (value < -PLACE_LIMIT || value > PLACE_LIMIT))
+                kept = 0;
+            else if (!isPlace)
+                kept = std::clamp(value, 0LL, SIZE_LIMIT);
+            if (kept == value && !outOfRange)
+                continue;
+            RWS_WARNING(false, "gui script " << file << ": " << entry << " " << name << " = "
+                                             << it->second.substr(0, 24) << " is out of range, held to " << kept);
+            it->second = std::to_string(kept);
+            ++held;
+        }
+    }
+    return held;
 }
 
 void CComponentOptions::RemoveOption(const std::string& name)

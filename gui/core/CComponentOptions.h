@@ -17,6 +17,16 @@ public:
     bool GetValueAsBool(const std::string& name, int index) const;
     void RemoveOption(const std::string& name);
 
+    // A script's place or size beyond these is damaged: a screen is far smaller, a widget's
+    // texture of its size stays one the device can make, and every sum of nested places and
+    // sizes held to them stays inside the integers.
+    static constexpr long long PLACE_LIMIT = 32767;
+    static constexpr long long SIZE_LIMIT = 8192;
+    // Holds x and y to the place limit (a place past it goes to 0) and width and height to
+    // 0..the size limit, one line for each value held naming the file and the entry; returns
+    // how many were held.
+    int HoldPlaceAndSize(const std::string& file, const std::string& entry);
+
     const std::multimap<std::string, std::string>& GetOptions() const { return m_stlOptions; }
 
     std::multimap<std::string, std::string> m_stlOptions;

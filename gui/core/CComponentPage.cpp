@@ -29,6 +29,8 @@ void CComponentPage::Parse()
     // alone does not.
     const std::string error = m_pParser->ErrorWithPlace();
     RWS_WARNING(error.empty(), "component page " << m_strFile << ": " << error);
+    for (auto& [name, entry] : m_pParser->m_stlComponentInfo)
+        entry.options.HoldPlaceAndSize(m_strFile, name);
 }
 
 CComponent* CComponentPage::CreateEntry(CGUIFileParser::ComponentInfo& entry, CComponent* parent)

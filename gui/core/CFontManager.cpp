@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponentTokenizer.h"
@@ -87,10 +89,20 @@ CFontManager::~CFontManager()
 
 bool CFontManager::Initialize(const char* fontTableFile)
 {
-    if (!m_Library.GetHandle())
+    m_strLoadError.clear();
+    // Departure [font-default-per-table]: a table read again starts without the default of the one
+    // before, which would stand in for a first font that is now missing or damaged.
+    m_strDefaultFont.clear();
+    if (!m_Library.GetHandle()) {
+        m_strLoadError = "the font library did not start";
         return false;
+    }
     if (!ParseFontData(fontTableFile)) {
-        RWS_ASSERT(false, "Gui Font Parse Fail");
+        // Departure [font-failure-named]: the failure names the font table or the font file and
+        // its cause, so the failure screen says which file to mend, not only the data folder.
+        if (m_strLoadError.empty())
+            m_strLoadError = std::string("font table ") + (fontTableFile ? fontTableFile : "") + ": cannot be read";
+        RWS_ASSERT(false, "Gui Font Parse Fail: " << m_strLoadError);
         return false;
     }
     std::vector<std::string> names;
@@ -150,7 +162,8 @@ bool CFontManager::RegisterFont(const std::string& fileName, const std::string& 
             RWS_WARNING(false, "I19 ftfont: falta " << fileName << ", se usa " << m_strDefaultFont);
             face = m_strDefaultFont;
         } else {
-            RWS_ASSERT(false, "RegisterFreeTypeFont Fail");
+            m_strLoadError = FontFileFault(fileName);
+            RWS_ASSERT(false, "RegisterFreeTypeFont Fail: " << m_strLoadError);
             result = false;
         }
     }
@@ -403,6 +416,21 @@ void CFontManager::BitmapToTexels(const TexelTarget& target, const CRectangle& s
     }
     if (background)
         forArea([&](int x, int y, int) { texelAt(x, y) = backgroundTexel; });
+}
+
+std::string FontFileFault(const std::string& fileName)
+{
+    std::string name = fileName;
+    std::replace(name.begin(), name.end(), '\\', '/');
+    const std::string path = "font/" + name;
+    std::error_code error;
+    if (name.empty() || name[0] == '/' || ("/" + name + "/").find("/../") != std::string::npos)
+        return "font " + fileName + ": the name leaves the font folder";
+    if (!std::filesystem::is_regular_file(path, error))
+        return "font " + path + ": missing";
+    if (!std::ifstream(path, std::ios::binary).is_open())
+        return "font " + path + ": cannot be read (no permission)";
+    return "font " + path + ": damaged, not a font that can be read";
 }
 
 bool RegisterFreeTypeFont(ftfont::Library& library, const std::string& fileName, std::vector<std::string>& familyNames)

@@ -66,6 +66,8 @@ public:
 
     const std::map<std::string, _stGUIFONTINFO>& GetFontTable() const { return m_FontTable; }
     const std::string& GetDefaultFontName() const { return m_strDefaultFont; }
+    // Why the last Initialize failed, naming the file and the cause; empty after a good one.
+    const std::string& GetLoadError() const { return m_strLoadError; }
     ftfont::Library& GetLibrary() { return m_Library; }
     ftfont::Bitmap& GetCanvas() { return m_Canvas; }
     const std::vector<uint32_t>& GetCoverage() const { return m_Coverage; }
@@ -85,8 +87,11 @@ private:
     ftfont::Bitmap m_Canvas;
     std::vector<uint32_t> m_Coverage;
     std::string m_strDefaultFont;
+    std::string m_strLoadError;
 };
 
+// Why a font file of the table could not be registered: missing, unreadable or damaged.
+std::string FontFileFault(const std::string& fileName);
 bool RegisterFreeTypeFont(ftfont::Library& library, const std::string& fileName, std::vector<std::string>& familyNames);
 
 extern CFontManager g_FontMgr;

@@ -11,6 +11,8 @@ CSurfacePage::CSurfacePage(const std::string& file)
     // the other pages' scripts, where it would pass in silence and only its pictures would be missing.
     const std::string error = m_pParser->ErrorWithPlace();
     RWS_WARNING(error.empty(), "surface page " << m_strFile << ": " << error);
+    for (auto& [name, entry] : m_pParser->m_stlComponentInfo)
+        entry.options.HoldPlaceAndSize(m_strFile, name);
 }
 
 const CComponentOptions* CSurfacePage::GetOptions(const std::string& name) const

@@ -3,6 +3,10 @@
 #include "gui/core/CTextureManager.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -52,11 +56,32 @@ CTexture* CTextureManager::CreateTexture(const char* name)
         return it->second;
     }
     auto handle = std::make_unique<CTexture>();
-    if (!handle->Load(name))
+    if (!handle->Load(name)) {
+        SayUnopenable(name);
         return nullptr;
+    }
     CTexture* created = handle.release();
     m_stlTexture[key] = created;
     return created;
+}
+
+// Departure [texture-unopenable-named]: a texture that is there but cannot be opened (no permission)
+// is named with the cause, where the image reader takes it for a missing file and says nothing.
+void CTextureManager::SayUnopenable(const char* name)
+{
+    std::string path = std::string("texture/gui/") + name;
+    for (char& c : path)
+        if (c == '\\')
+            c = '/';
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) || std::filesystem::is_directory(path, error))
+        return;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        std::fclose(file);
+        return;
+    }
+    const int cause = errno;
+    RWS_WARNING(false, "gui texture " << path << " refused: cannot be opened (" << std::strerror(cause) << ")");
 }
 
 int CTextureManager::GetSortSize(int size)

@@ -28,6 +28,7 @@ public:
 
 private:
     static std::string MakeKey(const char* name);
+    static void SayUnopenable(const char* name);
 
     int m_nCounter = 0;
     std::map<std::string, CTexture*> m_stlTexture;

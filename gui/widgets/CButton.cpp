@@ -137,8 +137,8 @@ void CButton_Generic::AddSurface(std::list<CSurface>& list, CSurface surface) co
 {
     const CRectangle screen = m_pOwner->GetScreenRect();
     const CRectangle own = surface.m_BaseShot.rtRect;
-    surface.m_DrawShot.rtRect =
-        CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right, screen.top + own.bottom);
+    surface.m_DrawShot.rtRect = own;
+    surface.m_DrawShot.rtRect.Offset(screen.left, screen.top);
     list.push_back(surface);
 }
 
@@ -147,8 +147,8 @@ void CButton_Generic::ResizeSurface(std::list<CSurface>& list) const
     const CRectangle screen = m_pOwner->GetScreenRect();
     for (CSurface& s : list) {
         const CRectangle own = s.m_BaseShot.rtRect;
-        s.m_DrawShot.rtRect =
-            CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right, screen.top + own.bottom);
+        s.m_DrawShot.rtRect = own;
+        s.m_DrawShot.rtRect.Offset(screen.left, screen.top);
     }
 }
 

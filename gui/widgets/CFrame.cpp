@@ -11,8 +11,8 @@ namespace {
 void PlaceFrameSurface(CSurface& surface, const CRectangle& screen)
 {
     const CRectangle own = surface.m_BaseShot.rtRect;
-    surface.m_DrawShot.rtRect =
-        CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right, screen.top + own.bottom);
+    surface.m_DrawShot.rtRect = own;
+    surface.m_DrawShot.rtRect.Offset(screen.left, screen.top);
 }
 } // namespace
 

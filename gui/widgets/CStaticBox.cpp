@@ -907,8 +907,8 @@ void CStaticBox::AddSurface(CSurface surface)
 {
     const CRectangle screen = GetScreenRect();
     const CRectangle own = surface.m_BaseShot.rtRect;
-    surface.m_DrawShot.rtRect =
-        CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right, screen.top + own.bottom);
+    surface.m_DrawShot.rtRect = own;
+    surface.m_DrawShot.rtRect.Offset(screen.left, screen.top);
     m_pImpl->m_Surfaces.push_back(surface);
 }
 
@@ -917,8 +917,8 @@ void CStaticBox::ResizeSurface()
     const CRectangle screen = GetScreenRect();
     for (CSurface& s : m_pImpl->m_Surfaces) {
         const CRectangle own = s.m_BaseShot.rtRect;
-        s.m_DrawShot.rtRect =
-            CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right, screen.top + own.bottom);
+        s.m_DrawShot.rtRect = own;
+        s.m_DrawShot.rtRect.Offset(screen.left, screen.top);
     }
 }
 

@@ -102,7 +102,7 @@ bool PlausibleVorbisHeader(std::span<const std::uint8_t> data)
     return count <= data.size() / 4;
 }
 
-void ajustarDataWav(std::span<std::uint8_t> data)
+std::uint64_t ajustarDataWav(std::span<std::uint8_t> data)
 {
     // Offsets are 64-bit: a declared size near 4 GiB must not wrap the walk.
     std::uint32_t blockAlign = 0;
@@ -117,14 +117,16 @@ void ajustarDataWav(std::span<std::uint8_t> data)
                 if (blockAlign != 0)
                     present -= present % blockAlign;
                 WriteU32(data, at + 4, static_cast<std::uint32_t>(present));
+                return size - present;
             }
-            return;
+            return 0;
         }
         std::uint64_t next = at + 8 + std::uint64_t(size) + (size & 1u);
         if (next > data.size())
-            return;
+            return 0;
         at = next;
     }
+    return 0;
 }
 
 } // namespace fmodshim

@@ -28,7 +28,8 @@ SoundFormat RecognizeFormat(std::span<const std::uint8_t> data);
 bool PlausibleVorbisHeader(std::span<const std::uint8_t> data);
 
 // Cuts a WAVE data chunk's declared size down to the bytes present (whole
-// blocks); a consistent file is left unchanged.
-void ajustarDataWav(std::span<std::uint8_t> data);
+// blocks); a consistent file is left unchanged. Returns the bytes the chunk
+// declared past those kept, 0 for a whole file.
+std::uint64_t ajustarDataWav(std::span<std::uint8_t> data);
 
 } // namespace fmodshim

@@ -258,8 +258,16 @@ FMOD_RESULT SysImpl::Crear(const char* nameOrData, unsigned int mode, const FMOD
     SoundFormat format = RecognizeFormat(sound->data);
     if (format == SoundFormat::Unknown)
         return FMOD_ERR_FORMAT;
-    if (format == SoundFormat::Wave)
-        ajustarDataWav(sound->data);
+    if (format == SoundFormat::Wave) {
+        // Departure [cut-sound-named]: a sound cut short still plays as far as it goes, and says so
+        // naming the file, where it would play shortened in silence.
+        if (const std::uint64_t missing = ajustarDataWav(sound->data))
+            std::fprintf(stderr,
+                         "fmodshim: sound %s is cut short: %llu bytes of its data are missing; played as far as "
+                         "it goes\n",
+                         sound->name.empty() ? "(from memory)" : sound->name.c_str(),
+                         static_cast<unsigned long long>(missing));
+    }
     else if (!PlausibleVorbisHeader(sound->data))
         return FMOD_ERR_FORMAT;
     sound->format = int(format);

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "shared/tables/DynamicObjectTable.h"
@@ -179,6 +181,24 @@ std::string narrowPath(const std::u16string& path)
     std::string result = narrow ? narrow : "";
     Qel_CleanUpHeapString(narrow);
     return result;
+}
+
+// Departure [table-file-named]: a table that fails names its file and what is wrong with it, where the
+// failure named only the table's kind and the player could not tell which file to mend.
+std::string tableFileFault(const std::u16string& path16, bool packed)
+{
+    std::string path = narrowPath(path16);
+    for (char& c : path)
+        if (c == '\\')
+            c = '/';
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return path + (packed ? ": missing (in no pack and not in the folder)" : ": missing");
+    if (!std::filesystem::is_regular_file(path, error))
+        return path + ": not a file";
+    if (!std::ifstream(path, std::ios::binary).is_open())
+        return path + ": cannot be opened (no permission)";
+    return path + ": damaged";
 }
 
 // A table's ".rdf" or ".edf" file: plain records, or records enciphered
@@ -371,6 +391,9 @@ bool CTableContainer::LoadOrdinaryTable(eTABLE id, CQelFileSerializer& serialize
     const char16_t* fileName = pFileNameList ? pFileNameList->GetFileNameW(id) : u"";
     if (!LoadOne(table.get(), serializer, fileName ? fileName : u"", pCall)) {
         CTable::CallErrorCallbackFunction("InitializeTable() failed.(Table : %s)", name);
+        const std::string fault =
+            tableFileFault(MakePath(fileName ? fileName : u"") + extensionOf(m_eLoadingMethod), pCall != nullptr);
+        CTable::CallErrorCallbackFunction("Table file %s.(Table : %s)", fault.c_str(), name);
         return false;
     }
     m_apTable[id] = std::move(table);
@@ -394,6 +417,9 @@ bool CTableContainer::LoadTextAllTable(CQelFileSerializer& serializer, CTableFil
                           : InitializeTable(table.get(), serializer, fileName ? fileName : u"", pCall);
     if (!ok) {
         CTable::CallErrorCallbackFunction("InitializeTable() failed.(Table : %s)", "CTextAllTable");
+        const std::string fault =
+            tableFileFault(MakePath(fileName ? fileName : u"") + extensionOf(m_eLoadingMethod), pCall != nullptr);
+        CTable::CallErrorCallbackFunction("Table file %s.(Table : %s)", fault.c_str(), "CTextAllTable");
         return false;
     }
     m_pTextAllTable = std::move(table);
@@ -425,6 +451,8 @@ bool CTableContainer::LoadPerWorldTables(eTABLE id, CQelFileSerializer& serializ
         }
         if (!LoadOne(table.get(), serializer, fileName, pCall)) {
             CTable::CallErrorCallbackFunction("InitializeTable() failed.(Table : %s)", name);
+            const std::string fault = tableFileFault(MakePath(fileName) + extensionOf(m_eLoadingMethod), pCall != nullptr);
+            CTable::CallErrorCallbackFunction("Table file %s.(Table : %s)", fault.c_str(), name);
             return false;
         }
         bool inserted;

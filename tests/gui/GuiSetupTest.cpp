@@ -84,6 +84,7 @@ TEST_F(GuiSetup, MissingStartUpFiles)
     gui::CSetupGUI::m_pGuiManager = nullptr;
     EXPECT_FALSE(Init(".\\gui\\Font\\absent.def"));
     EXPECT_EQ(gui::CSetupGUI::m_pGuiManager, nullptr);
-    EXPECT_EQ(gui::CComponentManager::m_stlCompType.size(), 22u);
+    // The refused start undid what it made: no Deinit follows it.
+    EXPECT_EQ(gui::CComponentManager::m_stlCompType.size(), 0u);
 }
 } // namespace

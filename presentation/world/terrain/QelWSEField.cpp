@@ -96,6 +96,12 @@ int CQelWSEFieldCreateBase::Begin()
             CQelWorldSector* pSector = m_pFields->GetSector(m_pFields->GetSectorIdx(RwV3d{x, 0.0f, z}));
             // A record that does not fit ends the walk: no later block has a known offset.
             bFits = pSector != nullptr && MakeSectorSteps(pSector, lists.back());
+            // Departure [damaged-sector-file-named]: a record that does not fit is said, naming the file,
+            // where its sector and the ones after it would stay empty in silence.
+            RWS_WARNING(bFits || pSector == nullptr,
+                        "sector file " << CQelWorldField::GetSectorFilePath(m_iFieldIdx) << ": sector "
+                                       << lists.size() << " of the field is damaged or cut short; it and the "
+                                       << "sectors after it stay empty");
         }
     QueueSteps(lists);
     return 1;

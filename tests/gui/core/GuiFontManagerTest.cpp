@@ -2,6 +2,8 @@
 // drawing into the coverage buffer and the coverage-to-texel copy with its effects.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "gui/core/CFontManager.h"
@@ -32,6 +34,46 @@ TEST_F(GuiFontFolder, FirstEntryWithoutAFileFailsTheParse)
     table.Add("Gone", "nothere.ttf", "Nothing");
     gui_test::AddGameFonts(table);
     EXPECT_FALSE(InitializeWith(table));
+}
+
+// A start that fails on the fonts says which file and why, for the failure screen.
+TEST_F(GuiFontFolder, AFailedStartNamesTheFileAndItsCause)
+{
+    const struct {
+        const char* font;       // the first entry's file; empty: no font table at all
+        const char* bytes;      // written as that file; null: not written
+        const char* said;
+    } rows[] = {
+        {"nothere.ttf", nullptr, "font font/nothere.ttf: missing"},
+        {"Broken.ttf", "not a font at all", "font font/Broken.ttf: damaged"},
+        {"", nullptr, "font table gui/Font/GuiFont.def: cannot be read"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.font);
+        folder.reset();
+        folder = std::make_unique<TempFolder>("vyr_gui_font_");
+        manager = std::make_unique<gui::CFontManager>();
+        vyr_guiscript::GuiFontTableWriter table;
+        table.Add("First", r.font, "Face");
+        gui_test::AddGameFonts(table);
+        bool started = false;
+        gui_test::LayOutGameFonts(table);
+        if (r.bytes)
+            std::ofstream(std::string("font/") + r.font, std::ios::binary) << r.bytes;
+        if (!*r.font)
+            std::filesystem::remove("gui/Font/GuiFont.def");
+        started = manager->Initialize("gui/Font/GuiFont.def");
+        EXPECT_FALSE(started);
+        EXPECT_EQ(manager->GetLoadError().rfind(r.said, 0), 0u) << manager->GetLoadError();
+    }
+    // A good start leaves no cause behind.
+    folder.reset();
+    folder = std::make_unique<TempFolder>("vyr_gui_font_");
+    manager = std::make_unique<gui::CFontManager>();
+    vyr_guiscript::GuiFontTableWriter table;
+    gui_test::AddGameFonts(table);
+    ASSERT_TRUE(InitializeWith(table));
+    EXPECT_EQ(manager->GetLoadError(), "");
 }
 
 TEST_F(GuiFontFolder, NamesOfOneFaceShareAFontUntilTheLastRelease)

@@ -127,23 +127,26 @@ TEST(GuiResourceManager, TheSharedHypertextIsEmptyUntilBuilt)
     EXPECT_EQ(gui::CResourceManager::GetHyperText(""), nullptr);
 }
 
-TEST_F(SurfacePages, PlacesAndSizesAtTheEndsOfTheIntegersAreHeldToThemAndNamed)
+TEST_F(SurfacePages, PlacesAndSizesAtTheEndsOfTheIntegersAreHeldWhereTheFileIsReadAndNamed)
 {
-    m_surfaces.AddPage("gui\\Market.srf");
     rwstest::ReportCapture reports;
+    m_surfaces.AddPage("gui\\Market.srf");
+    // A place past the limit goes back to 0, a size is held to 0..the size limit.
     struct Case {
         const char* name;
         CRectangle rect;
+        const char* line;
     } cases[] = {
-        {"Low", CRectangle(INT32_MIN, 0, INT32_MIN, 4)},
-        {"High", CRectangle(10, INT32_MAX, 14, INT32_MAX)},
+        {"Low", CRectangle(0, 0, 0, 4), "gui\\Market.srf: Low x = -2147483648"},
+        {"Low", CRectangle(0, 0, 0, 4), "gui\\Market.srf: Low width = -2147483648"},
+        {"High", CRectangle(10, 0, 14, 8192), "gui\\Market.srf: High y = 2147483647"},
+        {"High", CRectangle(10, 0, 14, 8192), "gui\\Market.srf: High height = 2147483647"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(m_surfaces.GetSurface("Market.srf", c.name).m_BaseShot.rtRect, c.rect) << c.name;
-        EXPECT_NE(reports.Text().find(std::string("gui surface ") + c.name + " of gui\\Market.srf"), std::string::npos)
-            << reports.Text();
+        EXPECT_NE(reports.Text().find(c.line), std::string::npos) << reports.Text();
     }
     m_surfaces.GetSurface("Market.srf", "Box");
-    EXPECT_EQ(reports.Text().find("gui surface Box"), std::string::npos) << "a surface in range says nothing";
+    EXPECT_EQ(reports.Text().find(": Box "), std::string::npos) << "a surface in range says nothing";
 }
 

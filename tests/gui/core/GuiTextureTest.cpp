@@ -2,6 +2,7 @@
 // by size, references counted by the engine texture, and the cache emptied.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -178,6 +179,30 @@ TEST_F(GuiTextures, AnUnreadableTextureOrAFolderIsRefusedNamingIt)
         EXPECT_NE(said.find(c.line), std::string::npos) << said;
         EXPECT_EQ(said.find("cut"), std::string::npos) << said;
     }
+}
+
+// A texture that is there but may not be opened names the file and the cause;
+// a missing one is left to the callers that know it may be absent.
+TEST_F(GuiTextures, ATextureWithoutReadPermissionIsNamedWithTheCause)
+{
+    // Write-only to every user, root included, where the system has it.
+    const char* writeOnly = "/proc/sys/vm/compact_memory";
+    if (FILE* probe = std::fopen(writeOnly, "rb")) {
+        std::fclose(probe);
+        GTEST_SKIP() << writeOnly << " can be read here";
+    }
+    if (!std::filesystem::exists(writeOnly))
+        GTEST_SKIP() << writeOnly << " is not on this system";
+    std::filesystem::create_directories("texture/gui");
+    std::filesystem::create_symlink(writeOnly, "texture/gui/locked.png");
+    rwstest::ReportCapture reports;
+    EXPECT_EQ(m_manager.CreateTexture("locked.png"), nullptr);
+    EXPECT_EQ(m_manager.CreateTexture("absent.png"), nullptr);
+    const std::string said = reports.Text();
+    EXPECT_NE(said.find("gui texture texture/gui/locked.png refused: cannot be opened (Permission denied)"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("absent.png refused: cannot be opened"), std::string::npos) << said;
 }
 
 // A repeated create must not lose the shared handle's texture, whether the

@@ -227,7 +227,8 @@ TEST(FmodSystem, WaveFixUpCutsTheDataChunkToWholeBlocks)
     spec.writtenDataBytes = 4001;
     spec.listChunkBytes = 3; // an odd chunk before the data, padded
     std::vector<std::uint8_t> wave = vyrtools::MakeWave(spec);
-    fmodshim::ajustarDataWav(wave);
+    std::vector<std::uint8_t> whole = wave;
+    EXPECT_EQ(fmodshim::ajustarDataWav(wave), 6000u) << "declared 10000, kept 4000";
     EXPECT_EQ(DataChunkSize(wave), 4000u);
 
     // Consistent files and files without data are left as they are.
@@ -248,10 +249,19 @@ TEST(FmodSystem, WaveFixUpCutsTheDataChunkToWholeBlocks)
     EXPECT_EQ(copy, huge);
 
     TempFolder folder;
-    WriteBytes("short.wav", wave);
+    WriteBytes("short.wav", whole);
+    WriteBytes("good.wav", good);
     NullSystem s;
     FMOD::Sound* sound = nullptr;
+    testing::internal::CaptureStderr();
+    FMOD::Sound* goodSound = nullptr;
+    ASSERT_EQ(s.system->createSound("good.wav", FMOD_2D, nullptr, &goodSound), FMOD_OK);
+    goodSound->release();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a whole sound says nothing";
+    testing::internal::CaptureStderr();
     ASSERT_EQ(s.system->createSound("short.wav", FMOD_2D, nullptr, &sound), FMOD_OK);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("sound short.wav is cut short: 6000 bytes of its data are missing"), std::string::npos) << said;
     FMOD::Channel* channel = nullptr;
     ASSERT_EQ(s.system->playSound(sound, nullptr, false, &channel), FMOD_OK);
     s.Run(0.1);

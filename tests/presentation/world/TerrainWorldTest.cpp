@@ -28,6 +28,7 @@
 #include "port/bgfx/NoopLog.h"
 #include "port/gpu/rwgpu.h"
 #include "core/QelLog.h"
+#include "tests/core/RwsTestSupport.h"
 #include "engine/RpClump.h"
 #include "engine/RpLight.h"
 #include "engine/RpWorldObject.h"
@@ -757,6 +758,23 @@ TEST_F(TerrainQueryTest, AScheduledFieldLoadsBlockByBlockInKindOrder)
     EXPECT_TRUE(fields.DeleteFieldInMemory(fieldIdx, 0));
     for (int s : order)
         EXPECT_FALSE(fields.IsSectorLoaded(s)) << s;
+
+    // A sector file cut short in its second sector: the walk stops there and says so, naming the file.
+    {
+        std::string path = CQelWorldField::GetSectorFilePath(fieldIdx);
+        std::replace(path.begin(), path.end(), '\\', '/');
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) * 3 / 8);
+        rwstest::ReportCapture reports;
+        CQelWSEFieldCreate cut(&fields, fieldIdx);
+        ASSERT_EQ(cut.Begin(), 1);
+        EXPECT_LT(cut.GetSubScheduleCount(), 65u);
+        const std::string said = reports.Text();
+        EXPECT_NE(said.find("sector file " + CQelWorldField::GetSectorFilePath(fieldIdx) + ": sector "),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("is damaged or cut short"), std::string::npos) << said;
+    }
     idx = -1;
     fieldIdx = -1;
 }

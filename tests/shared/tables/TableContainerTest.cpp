@@ -93,6 +93,36 @@ TEST_F(TableContainerTest, ThirdTableFailingLeavesTheContainerEmpty)
     EXPECT_TRUE(sink.Contains("InitializeTable() failed.(Table : CPortalTable)"));
 }
 
+// A table that fails names its file and what is wrong with it.
+TEST_F(TableContainerTest, AFailedTableNamesItsFileAndTheCause)
+{
+    enum class Damage { None, Cut, Folder };
+    const struct {
+        Damage damage; // None: no file at all
+        const char* said;
+    } rows[] = {
+        {Damage::None, "Table_NPC_Data.edf: missing.(Table : CNPCTable)"},
+        {Damage::Cut, "Table_NPC_Data.edf: damaged.(Table : CNPCTable)"},
+        {Damage::Folder, "Table_NPC_Data.edf: not a file.(Table : CNPCTable)"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.said);
+        const std::filesystem::path file = folder / "Table_NPC_Data.edf";
+        std::filesystem::remove_all(file);
+        if (r.damage == Damage::Cut) {
+            // Its length reaches past what deciphers.
+            writeEdfPlain("Table_NPC_Data", {0x40, 0, 0, 0, 1, 2, 3});
+        }
+        if (r.damage == Damage::Folder)
+            std::filesystem::create_directories(file);
+        table_test::ReportSink sink;
+        select(CTableContainer::TABLE_NPC, "Table_NPC_Data");
+        EXPECT_FALSE(create(CTable::LOADING_METHOD_SECURED_BINARY));
+        EXPECT_TRUE(sink.Contains("Table file " + (folder / "Table_NPC_Data.edf").string() + ": "));
+        EXPECT_TRUE(sink.Contains(r.said));
+    }
+}
+
 TEST_F(TableContainerTest, UnsetBaseNameFails)
 {
     select(CTableContainer::TABLE_WORLD_ZONE, nullptr);

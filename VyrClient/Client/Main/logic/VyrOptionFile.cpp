@@ -119,9 +119,10 @@ bool LoadOption(eVyrOptionGroup group)
     }
     // The storage keeps what came before the damage; the rest keeps its defaults.
     const bool loaded = store->Load(storageGroup, path->c_str());
-    RWS_WARNING(loaded,
-                "Option file " << *path
-                               << " is damaged or unreadable; the options after the damage keep their defaults");
+    const CQelStorageGroup* said = store->GetStorageGroup(storageGroup);
+    const std::string where = said && !said->GetCutNote().empty() ? " (" + said->GetCutNote() + ")" : "";
+    RWS_WARNING(loaded, "Option file " << *path << " is damaged or unreadable" << where
+                                       << "; the options after the damage keep their defaults");
     if (const CQelStorageGroup* stored = store->GetStorageGroup(storageGroup); loaded && stored)
         RWS_WARNING(stored->GetCutNote().empty(), "Option file " << *path << " is " << stored->GetCutNote());
     Logic_ClampLoadedOptions(group, *path);

@@ -102,8 +102,16 @@ bool Logic_OptionValueInRange(unsigned int key, const std::string& text, std::st
     if (const SVyrOptionControl* control = Logic_OptionControl(key))
         return SliderInRange(*control, type, text, fixed);
     for (const SIntRange& range : kOtherRanges)
-        if (range.key == key)
+        if (range.key == key) {
+            // Departure [display-option-not-a-number]: a display size or depth that is no number at
+            // all takes its default, said like any other value brought inside, where it would be
+            // read as 0 in silence.
+            if (std::isnan(Number(text, true))) {
+                fixed = CQelStorageMTContainer::GetInstance()->GetDefaultString(key);
+                return fixed != text;
+            }
             return IntInRange(range.min, range.max, text, fixed);
+        }
     switch (type) {
     case eQEL_STORAGE_VALUE_INT: return IntInRange(INT_MIN, INT_MAX, text, fixed);
     case eQEL_STORAGE_VALUE_BOOL:

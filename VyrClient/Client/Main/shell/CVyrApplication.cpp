@@ -111,6 +111,8 @@
 
 #include <SDL3/SDL.h>
 
+#include "gui/core/CFontManager.h"
+
 #if VYR_HAS_ENGINE
 #include "presentation/effects/CQelPostEffectCamera.h"
 #include "VyrClient/Client/Main/ui/options/CTeleportProposalManager.h"
@@ -469,8 +471,11 @@ bool CVyrApplication::SetupGui(int width, int height)
             GetHWnd(), width, height, bridge->GetGuiManager(), const_cast<char*>(".\\gui\\Font\\GuiFont.def"),
             const_cast<char*>(".\\script\\metatag.htm"), const_cast<char*>(".\\gui\\Font\\FlashFont.def"),
             const_cast<char*>(".\\gui\\particle\\VYR_2DParticle.2ps"))) {
+        const std::string& cause = gui::g_FontMgr.GetLoadError();
         RWS_WARNING(false, "FAILED TO INIT GUI");
-        VyrCreateFail(595);
+        if (!cause.empty())
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", cause.c_str());
+        VyrCreateFail(595, cause);
         return false;
     }
     m_bSetupGui = true;

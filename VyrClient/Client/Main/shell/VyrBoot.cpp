@@ -910,10 +910,16 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
             step.pop_back();
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR CVyrApplication::Create fallo%s%s", step.empty() ? "" : ": ",
                      step.c_str());
-        // The step is a developer's detail; the player is told what of the data is wrong.
-        const std::string because = vyrDataFailureText(carpeta);
+        // The step is a developer's detail; the player is told what of the data is wrong, and the file
+        // and cause where the step named them.
+        std::string because = vyrDataFailureText(carpeta);
+        if (const std::size_t named = step.find(": "); named != std::string::npos && named + 2 < step.size())
+            because += " " + step.substr(named + 2) + ".";
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", because.c_str());
         g_failureCause = because;
+        // Departure [refused-start-taken-down]: what the refused start made is taken down here, as after a
+        // run; the quit step takes down only a client that was made, and this one's parts leaked.
+        estado->app->Destroy();
         return SDL_APP_FAILURE;
     }
     estado->created = true;

@@ -179,6 +179,13 @@ bool CQelStorageGroup::Load(CQelStorageSerializer* serializer)
     // Departure [empty-quoted-value-loads]: the end is where no token is left, so an empty quoted value ("") is
     // stored as an empty text and the statements after it load; taken as the end, it would drop every option
     // saved after an empty one.
+    // A damaged statement is said with the token where it broke, so a hand-edited value is found.
+    auto refuse = [&](const std::string& token) {
+        m_strCutNote = "damaged at '" + token.substr(0, 40) + "'" +
+                       (name.empty() ? std::string() : " in the statement of " + name) + "; kept the " +
+                       std::to_string(kept) + " values before it";
+        return false;
+    };
     auto next = [&tokenizer](std::string& token) {
         int pos = -1;
         token = tokenizer.PeekNextToken(&pos);
@@ -198,27 +205,27 @@ bool CQelStorageGroup::Load(CQelStorageSerializer* serializer)
         switch (expect) {
         case Expect::Key:
             if (punctuation)
-                return false;
+                return refuse(token);
             name = token;
             expect = Expect::Equals;
             break;
         case Expect::Equals:
             if (token != "=")
-                return false;
+                return refuse(token);
             expect = Expect::Value;
             break;
         case Expect::Value:
             if (punctuation)
-                return false;
+                return refuse(token);
             value = token;
             expect = Expect::End;
             break;
         case Expect::End: {
             if (token != ";")
-                return false;
+                return refuse(token);
             CQelStorageUnit* unit = GetStorageUnit(section);
             if (!unit)
-                return false;
+                return refuse(token);
             unsigned int id = 0;
             if (table->GetKeyFromString(name, id) && unit->SetData(id, value)) {
                 ++kept;

@@ -40,7 +40,8 @@ public:
     // The kind of file the group is kept in.
     virtual eQEL_STORAGE_SERIALIZER_TYPE GetSerializerType() const { return eQEL_STORAGE_SERIALIZER_TEXT; }
     // After a load: empty for a whole file; for one that ends early, where it
-    // was cut and what was kept of it (the load still answers true).
+    // was cut and what was kept of it (the load still answers true); for a
+    // damaged one, the token where it broke (the load answers false).
     const std::string& GetCutNote() const { return m_strCutNote; }
 
 protected:

@@ -238,12 +238,24 @@ TEST_F(OptionFileTest, ADamagedFileKeepsWhatCameBeforeTheDamageAndSaysSo)
     Logic_LoadGameOption();
     EXPECT_FALSE(store.GetBoolData(5002)) << "before the damage: loaded";
     EXPECT_FLOAT_EQ(store.GetFloatData(6006), 0.0f) << "after it: the default";
-    EXPECT_NE(OptionFileLog().find("GameEnv.txt is damaged"), std::string::npos) << OptionFileLog();
+    EXPECT_NE(OptionFileLog().find("GameEnv.txt is damaged or unreadable (damaged at '=' in the statement of hand"),
+              std::string::npos)
+        << OptionFileLog();
 
     OptionFileLog().clear();
     ASSERT_TRUE(Logic_SaveGameOption());
     Logic_LoadGameOption();
     EXPECT_EQ(OptionFileLog().find("is damaged"), std::string::npos) << "a sound file says nothing";
+
+    // A bare negative number, as a hand edit writes it, names its statement.
+    ASSERT_TRUE(Logic_SaveSystemOption());
+    const fs::path system = m_folder.Path() / "user" / "SystemEnv.txt";
+    ASSERT_TRUE(EditOption(system, "VIDEO_DEPTH", "-1"));
+    OptionFileLog().clear();
+    Logic_LoadSystemOption();
+    EXPECT_NE(OptionFileLog().find("SystemEnv.txt is damaged or unreadable (damaged at "), std::string::npos)
+        << OptionFileLog();
+    EXPECT_NE(OptionFileLog().find("in the statement of VIDEO_DEPTH"), std::string::npos) << OptionFileLog();
 }
 
 // A hand-edited file is brought inside what each control holds as it loads,
@@ -284,6 +296,9 @@ TEST_F(OptionFileTest, ValuesOutsideTheirControlsAreBroughtInsideAtLoad)
         {system, 2000, "VIDEO_WIDTH", "99999999999999999999", "2147483647"},
         {system, 2001, "VIDEO_HEIGHT", "\"-768\"", "1"},
         {system, 2002, "VIDEO_DEPTH", "32", ""},
+        {system, 2002, "VIDEO_DEPTH", "\"-1\"", "1"},
+        {system, 2000, "VIDEO_WIDTH", "abc", "1280"},
+        {system, 2002, "VIDEO_DEPTH", "\"\"", "32"},
         {account, 1000, "LASTCHAR", longName, std::string(16, 'n')},
         {account, 1000, "LASTCHAR", "Heroe", ""},
         {game, 6006, "MOUSE_FOV", "99", "30"},

@@ -395,6 +395,44 @@ TEST_F(InFolder, ADamagedUIConfigurationStopsTheStartNamingTheFile)
     }
 }
 
+// The first font of the table damaged, or the table gone: the start stops at
+// 595 naming the file and its cause in the failure file and the error log.
+TEST_F(InFolder, ADamagedFontStopsTheStartNamingTheFile)
+{
+    const struct {
+        const char* damage;
+        const char* said;
+    } rows[] = {
+        {"font", "CreateSubSystem failed at VyrApplication:595: font font/DejaVuSans.ttf: damaged"},
+        {"table", "CreateSubSystem failed at VyrApplication:595: font table .\\gui\\Font\\GuiFont.def: cannot be read"},
+    };
+    const fs::path font = fs::path("font") / "DejaVuSans.ttf", table = fs::path("gui") / "Font" / "GuiFont.def";
+    const std::string fontBytes = Read(font), tableBytes = Read(table);
+    ASSERT_GT(fontBytes.size(), 1000u);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.damage);
+        fs::remove(font);
+        std::ofstream(font, std::ios::binary) << (std::string(r.damage) == "font" ? "not a font" : fontBytes);
+        if (std::string(r.damage) == "table")
+            fs::remove(table);
+        fs::remove("create_fail.txt");
+        ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
+        {
+#if VYR_HAS_ENGINE
+            RwBgfxSetBackend(RWGPU_BACKEND_NOOP);
+#endif
+            CVyrApplication app;
+            EXPECT_FALSE(app.Create(nullptr, 50, 50, 1024, 768, false));
+            const std::string said = Read("create_fail.txt");
+            EXPECT_EQ(said.rfind(r.said, 0), 0u) << said;
+            app.Destroy();
+        }
+        SDL_Quit();
+        std::ofstream(font, std::ios::binary) << fontBytes;
+        std::ofstream(table, std::ios::binary) << tableBytes;
+    }
+}
+
 #if VYR_HAS_ENGINE
 // F11 and Alt+Enter switch the desktop window to full screen and back.
 TEST_F(InFolder, FullScreenKeysToggleTheVideoMode)

@@ -662,11 +662,42 @@ TEST_F(VyrClientProcess, AMissingTableStopsTheStart)
         EXPECT_NE(s.find(std::string("VYR TABLA: InitializeTable() failed.(Table : ") + testCase.kind + ")"),
                   std::string::npos)
             << s;
+        // The file itself and what is wrong with it.
+        EXPECT_NE(s.find(std::string("VYR TABLA: Table file ")), std::string::npos) << s;
+        EXPECT_NE(s.find(std::string(testCase.file) + "."), std::string::npos) << s;
+        EXPECT_NE(s.find(std::string(": missing (in no pack and not in the folder).(Table : ") + testCase.kind + ")"),
+                  std::string::npos)
+            << s;
         EXPECT_NE(s.find("VYR CVyrApplication::Create fallo: CreateSubSystem failed at VyrApplication:627"),
                   std::string::npos)
             << s;
         EXPECT_EQ(s.find("VYR cliente iniciado"), std::string::npos) << s;
     }
+}
+
+// A damaged first font stops the start naming the font file and its cause,
+// in the log and the failure file, and the run ends with 1.
+TEST_F(VyrClientProcess, ADamagedFontStopsTheStartNamingTheFile)
+{
+    WriteTables();
+    const std::string font = Data() + "/font/DejaVuSans.ttf";
+    ASSERT_TRUE(fs::exists(font));
+    const std::string whole = ReadFile(font);
+    fs::remove(font);
+    std::ofstream(font, std::ios::binary) << whole.substr(0, whole.size() / 2);
+    Launch({"sin_descarga=1"});
+    EXPECT_EQ(Finish(), 1) << Output();
+    const std::string s = Output();
+    EXPECT_NE(s.find("VYR font font/DejaVuSans.ttf: damaged, not a font that can be read"), std::string::npos) << s;
+    EXPECT_EQ(ReadFile(Data() + "/create_fail.txt"),
+              "CreateSubSystem failed at VyrApplication:595: font font/DejaVuSans.ttf: damaged, not a font that can be "
+              "read\n");
+    EXPECT_NE(s.find("VYR No se puede jugar con la carpeta de datos "), std::string::npos) << s;
+    EXPECT_NE(s.find("Quita sin_descarga=1 para bajarlos. font font/DejaVuSans.ttf: damaged"), std::string::npos)
+        << "the failure screen's cause names the font";
+    EXPECT_EQ(s.find("VYR cliente iniciado"), std::string::npos) << s;
+    // Taken down before it ends: nothing it made is left for the leak checker.
+    EXPECT_EQ(s.find("LeakSanitizer"), std::string::npos) << s;
 }
 
 TEST_F(VyrClientProcess, LogsItsStagesAgainstTheLoginServerItIsNamed)
