@@ -1199,7 +1199,8 @@ RpAtomic* CQelPLCharacter::RenderItemAtomic(RpAtomic* pAtomic, CQelPLItem* pItem
             colour[0] *= pOwner->m_sHeadColor.red / 255.0f;
             colour[1] *= pOwner->m_sHeadColor.green / 255.0f;
             colour[2] *= pOwner->m_sHeadColor.blue / 255.0f;
-        } else if (!(flags & kBeltMaterial)) {
+        } else if (!(flags & kBeltMaterial) || bPetrified) {
+            // Only a living wearer's second-colour part keeps the item's alpha; stone fades with the wearer.
             colour[3] = pOwner->m_byAlpha / 255.0f;
         }
         pMaterial->color = RwRGBA{static_cast<std::uint8_t>(colour[0] * 255.0f + 0.5f),
