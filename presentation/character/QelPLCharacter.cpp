@@ -40,6 +40,7 @@
 #include "presentation/character/QelPLMaterialExtWrapper.h"
 #include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLRenderHelpers.h"
 #include "presentation/core/QelPLResource.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/effects/instances/QelInstanceEffect.h"
@@ -519,6 +520,20 @@ void CQelPLCharacter::SetWeightAlpha(float fWeightAlpha)
     if (m_pEquipItem != nullptr)
         m_pEquipItem->SetDefItemWeightAlpha(fWeightAlpha);
     SwitchRunTimeAlpha();
+}
+
+void CQelPLCharacter::SetAtomicWeightAlpha(const char* pAtomicName, float fWeightValue)
+{
+    if (pAtomicName == nullptr)
+        return;
+    for (SEntityAtomicData* pData : m_vecAtomicList) {
+        const char* pName = pData->pData != nullptr ? Helper_AtomicName(pData->pData) : nullptr;
+        if (pName != nullptr && std::strcmp(pName, pAtomicName) == 0) {
+            RpQelAtomicSetAlpha(pData->pData,
+                                static_cast<std::uint8_t>(std::clamp(fWeightValue, 0.0f, 1.0f) * 255.0f));
+            return;
+        }
+    }
 }
 
 bool CQelPLCharacter::SwitchRunTimeAlpha()
@@ -1199,7 +1214,8 @@ RpAtomic* CQelPLCharacter::RenderItemAtomic(RpAtomic* pAtomic, CQelPLItem* pItem
             colour[0] *= pOwner->m_sHeadColor.red / 255.0f;
             colour[1] *= pOwner->m_sHeadColor.green / 255.0f;
             colour[2] *= pOwner->m_sHeadColor.blue / 255.0f;
-        } else if (!(flags & kBeltMaterial)) {
+        } else if (!(flags & kBeltMaterial) || bPetrified) {
+            // Only a living wearer's second-colour part keeps the item's alpha; stone fades with the wearer.
             colour[3] = pOwner->m_byAlpha / 255.0f;
         }
         pMaterial->color = RwRGBA{static_cast<std::uint8_t>(colour[0] * 255.0f + 0.5f),

@@ -116,6 +116,8 @@ public:
     RwSphere* GetBoundingSphere() override;
     void SetAlpha(unsigned char byAlpha) override;
     void SetWeightAlpha(float fWeightAlpha) override;
+    // The first atomic of that name draws at the weight's share of the character's alpha.
+    void SetAtomicWeightAlpha(const char* pAtomicName, float fWeightValue) override;
     // Atomic flag 0x10000 on every atomic: drawn with the translucent ones.
     void SetApplyRunTimeAlpha(int bApply);
     // Material flag 0x400 on every material: the base texture's alpha is checked.

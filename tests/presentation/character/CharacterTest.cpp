@@ -22,6 +22,7 @@
 #include "engine/RwRaster.h"
 #include "engine/RwTexture.h"
 #include "presentation/character/QelPLCharacter.h"
+#include "presentation/core/QelPLRenderHelpers.h"
 #include "presentation/core/QelResourceScheduleManager.h"
 #include "presentation/world/environment/QelOccluderManager.h"
 #include "presentation/world/environment/QelPLOccluder_Quad.h"
@@ -170,6 +171,42 @@ TEST_F(CharacterTest, AnAtomicsEnvironmentNumberLoadsThatMapWhichIsOnlyOnWhileTh
         }
     }
     world.property.m_strMeshFileName = "figure.dff";
+}
+
+// An entity blend names one atomic of the character: only that atomic fades,
+// by the blend's weight, and a name the model lacks fades nothing.
+TEST_F(CharacterTest, ABlendOnANamedAtomicFadesThatAtomicAlone)
+{
+    CQelPLCharacter* character = make();
+    ASSERT_EQ(character->IsSchedulingLoadingComplete(), 1);
+    ASSERT_EQ(character->GetAtomicList().size(), 1u);
+    RpAtomic* atomic = character->GetAtomicList()[0]->pData;
+    const char* name = Helper_AtomicName(atomic);
+    ASSERT_NE(name, nullptr);
+    const std::string atomicName = name;
+    RpMaterial* material = RpGeometryGetMaterial(RpAtomicGetGeometry(atomic), 0);
+    ASSERT_NE(material, nullptr);
+    struct Case {
+        const char* named;
+        float weight;
+        int atomicAlpha;
+    };
+    const Case cases[] = {
+        {"no such atomic", 0.5f, 255},
+        {atomicName.c_str(), 0.5f, 127},
+        {atomicName.c_str(), 1.5f, 255},
+        {atomicName.c_str(), 0.0f, 0},
+    };
+    CQelPLEntity* entity = character;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.named << " at " << c.weight);
+        RpQelAtomicSetAlpha(atomic, 255);
+        entity->SetAtomicWeightAlpha(c.named, c.weight);
+        EXPECT_EQ(int{RpQelAtomicGetAlpha(atomic)}, c.atomicAlpha);
+        RpQelAtomicSetRenderCallBack(atomic, &RecordEnvMaps);
+        CQelPLCharacter::RenderCallBack(atomic);
+        EXPECT_EQ(int{material->color.alpha}, c.atomicAlpha) << "the character's alpha 255 times the atomic's";
+    }
 }
 
 TEST_F(CharacterTest, WithoutAWorldNothingIsBuiltAndTheFailureIsReported)

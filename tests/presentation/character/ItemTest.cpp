@@ -250,6 +250,40 @@ TEST_F(ItemTest, AWornItemDrawsInItsOwnColoursWithTheWearersHairColourAndAlpha)
     CQelPLGlobal::m_bRenderGaugel = shown;
 }
 
+TEST_F(ItemTest, EachKindOfPartTakesItsAlphaFromTheItemOrTheWearer)
+{
+    CQelPLCharacter* c = makeOwner();
+    CQelPLItem* item = makeItem(hat);
+    item->SetChangeEquip(c, 1);
+    ASSERT_EQ(item->IsApplied(), 1);
+    RpAtomic* atomic = item->GetAtomicList()[0]->pData;
+    RpMaterial* material = RpGeometryGetMaterial(RpAtomicGetGeometry(atomic), 0);
+    c->SetAlpha(100);
+    item->SetWeightAlpha(0.5f);
+    // Item alpha 255 x weight 0.5 gives 128; the wearer's 100 x 0.5 gives 50.
+    const struct {
+        std::uint32_t flags;
+        int petrified;
+        int alpha;
+        const char* part;
+    } cases[] = {
+        {0x0, 0, 50, "a plain part"},
+        {0x1, 0, 50, "skin"},
+        {0x2, 0, 128, "hair"},
+        {0x2, 1, 50, "petrified hair"},
+        {0x8, 0, 128, "a second-colour part"},
+        {0x8, 1, 50, "a petrified second-colour part"},
+    };
+    for (const auto& row : cases) {
+        c->SetPetrifyMaterial(row.petrified);
+        QelMatExtSetFlag(material, row.flags);
+        material->color = RwRGBA{1, 1, 1, 1};
+        atomic->renderCallBack(atomic);
+        EXPECT_EQ(int{material->color.alpha}, row.alpha) << row.part;
+    }
+    c->SetPetrifyMaterial(0);
+}
+
 } // namespace
 
 namespace {

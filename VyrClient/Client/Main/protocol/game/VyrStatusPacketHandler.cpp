@@ -71,7 +71,7 @@ void PacketHandler_GUCharAwayRes(const sGU_CHAR_AWAY_RES& p)
 {
     Vyr_UnlockReply(GU_CHAR_AWAY_RES);
     if (p.wResultCode != kVyrResultOk) {
-        Vyr_ShowResult(p.wResultCode, "GU_CHAR_AWAY_RES");
+        Vyr_ShowResult(p.wResultCode, "");
         return;
     }
     CQelSLEventGenerator::CharAway(p.bIsAway != 0);
@@ -88,7 +88,7 @@ void PacketHandler_GUCharKeyInfo(const sGU_CHAR_KEY_INFO& p)
 void PacketHandler_GUCharKeyUpdateRes(const sGU_CHAR_KEY_UPDATE_RES& p)
 {
     if (p.wResultCode != kVyrResultOk) {
-        Vyr_ShowResult(p.wResultCode, "GU_CHAR_KEY_UPDATE_RES");
+        Vyr_ShowResult(p.wResultCode, "");
         // Back to the default bindings, sent again, then taken as the saved ones.
         CQelSLEventGenerator::ActionMapUpdateRes(false);
     }
@@ -123,7 +123,7 @@ void PacketHandler_GUMonsterTransformedNfy(const sGU_MONSTER_TRANSFORMED_NFY& p)
 void PacketHandler_GUTransformCancelRes(const sGU_TRANSFORM_CANCEL_RES& p)
 {
     if (p.wResultCode != kVyrResultOk) {
-        Vyr_ShowResult(p.wResultCode, "GU_TRANSFORM_CANCEL_RES");
+        Vyr_ShowResult(p.wResultCode, "");
         return;
     }
     sASPECTSTATE none{};

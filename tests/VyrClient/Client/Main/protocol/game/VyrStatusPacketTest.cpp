@@ -140,6 +140,11 @@ TEST_F(StatusPacketTest, EachReplyRaisesWhatItsStateFollows)
         {"after effect", StatusBody(5076, {{12000, 4}}), {"after effect 12000"}},
         {"monster transformed", StatusBody(5410, {{0x51, 4}, {2001, 4}}), {"monster 81 becomes 2001"}},
         {"transformation ends", StatusBody(5524, {{500, 2}}), {"transform 10 aspect 255"}},
+        // A code without a text of its own shows nothing: these replies have no name to fall back on.
+        {"away refused for no known reason", StatusBody(5043, {{1, 1}, {9999, 2}}), {}},
+        {"key update refused for no known reason", StatusBody(5052, {{9999, 2}}), {"keys saved 0", "keys saved 1"}},
+        {"transformation cancel refused for no known reason", StatusBody(5524, {{9999, 2}}), {}},
+        {"away refused", StatusBody(5043, {{1, 1}, {501, 2}}), {"alarm GAME_FAIL"}},
         {"lp status", StatusBody(5441, {{0x51, 4}, {1, 1}}), {"lp status 81 1"}},
         {"membership from the game server", StatusBody(5424, {}), {"membership"}},
         {"membership from the character server", StatusBody(3020, {}), {"membership"}},
