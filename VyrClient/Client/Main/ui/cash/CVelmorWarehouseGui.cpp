@@ -105,7 +105,8 @@ bool CVelmorWarehouseGui::Create()
     m_vecSlots.push_back(exit->SigClicked().Connect(this, &CVelmorWarehouseGui::OnClickedBtnExit));
     m_vecSlots.push_back(prev->SigClicked().Connect(this, &CVelmorWarehouseGui::OnClickedBtnPrev));
     m_vecSlots.push_back(next->SigClicked().Connect(this, &CVelmorWarehouseGui::OnClickedBtnNext));
-    // Made once: making a slot again would add another count label to the window each time.
+    // Departure [warehouse-slots-made-once]: made once; making a slot again would add another count label to the
+    // window each time.
     for (auto& slot : m_apSlot)
         slot->Create(m_pRoot, vyr_cash::kWarehouseDialog, REGULAR_SLOT_ITEM_TABLE, 3);
     FillPage(0, 1);

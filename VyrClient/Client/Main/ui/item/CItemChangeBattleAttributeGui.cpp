@@ -238,6 +238,7 @@ void CItemChangeBattleAttributeGui::SetSlotRectHardCode()
         m_aEffect[i].surface.SetSurface(cba::Surface(cba::kSlotEffects[i]));
         m_aEffect[i].Reset();
     }
+    m_pcItemImage = cba::kItemEffectNone;
     for (int i : {cba::kItemEffect, cba::kItemEffectBack}) {
         m_aEffect[i].rtRect = cba::kEffectRects[kTargetSlot];
         m_aEffect[i].surface.SetSurface(cba::Surface(cba::kItemEffectNone));
@@ -450,7 +451,8 @@ void CItemChangeBattleAttributeGui::SetAttributeSlotEffect(int slot, int on)
     };
     if (slot == kTargetSlot) {
         if (on) {
-            item.surface.SetSurface(cba::Surface(chosenImage()));
+            m_pcItemImage = chosenImage();
+            item.surface.SetSurface(cba::Surface(m_pcItemImage));
             item.Start(stSLOTEFFECT::FADE_IN);
         } else {
             item.Start(stSLOTEFFECT::FADE_OUT);
@@ -461,10 +463,11 @@ void CItemChangeBattleAttributeGui::SetAttributeSlotEffect(int slot, int on)
     const bool target = m_hTarget != kNoSerial;
     if ((on && target) || (!on && target && m_hOffer == kNoSerial)) {
         stSLOTEFFECT& back = m_aEffect[cba::kItemEffectBack];
-        back.surface.SetSurface(
-            cba::Surface(item.iFade == stSLOTEFFECT::FADE_IDLE ? cba::kItemEffectNone : chosenImage()));
+        // The chosen slot has already moved on, so the picture that fades out is the one last put up.
+        back.surface.SetSurface(cba::Surface(m_pcItemImage));
         back.Start(stSLOTEFFECT::FADE_OUT);
-        item.surface.SetSurface(cba::Surface(on ? cba::kItemEffects[slot] : cba::kItemEffectNone));
+        m_pcItemImage = on ? cba::kItemEffects[slot] : cba::kItemEffectNone;
+        item.surface.SetSurface(cba::Surface(m_pcItemImage));
         item.Start(stSLOTEFFECT::FADE_IN);
     }
     m_aEffect[slot].Start(on ? stSLOTEFFECT::FADE_IN : stSLOTEFFECT::FADE_OUT);

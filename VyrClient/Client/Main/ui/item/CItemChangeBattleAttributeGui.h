@@ -107,6 +107,8 @@ public:
     const std::string& ResultMovie() const { return m_strResultMovie; }
     const stSLOTEFFECT& SlotEffect(int slot) const { return m_aEffect[slot]; }
     const stSLOTEFFECT& ItemEffect() const { return m_aEffect[kTargetSlot]; }
+    // The layer the centre's previous picture fades out on.
+    const stSLOTEFFECT& ItemEffectBehind() const { return m_aEffect[kSlots]; }
 
 private:
     CQelSobItem* Piece(std::uint32_t serial) const;
@@ -143,6 +145,8 @@ private:
     std::array<unsigned int, kSlots> m_auiFlags{}; // bit 0 drop mark, bit 1 hover
     // The five attribute effects, the item effect and its cross-fade layer.
     std::array<stSLOTEFFECT, 7> m_aEffect;
+    // The picture the item effect shows now.
+    const char* m_pcItemImage = "srfItemEffectNone";
 
     STATE m_eState = STATE_EMPTY;
     std::uint32_t m_hNPC = kNoSerial;

@@ -468,6 +468,7 @@ void CMailSystemReadGui::OnMsgBoxResult(int result, const char* key)
 {
     const std::uint32_t pending = m_uiPendingMail;
     m_uiPendingMail = kNoMail;
+    // Departure [mail-read-answer-needs-pending]: a confirmed answer with no mail waiting sends nothing.
     if (result != 1 || !key || pending == kNoMail)
         return;
     CGamePacketGenerator* game = Mail_GamePackets();

@@ -213,8 +213,7 @@ void CPlayerTitleGui::LoadCharTitleInfo()
                 if (!Logic_GetSystemEffectText(record->adwSystem_Effect_Tblidx[e],
                                                static_cast<float>(record->adSystem_Effect_Value[e]), line,
                                                record->abySystem_Effect_Type[e], nullptr, nullptr, nullptr))
-                    RWS_WARNING(false,
-                                "LoadCharTitleInfo: Couldnt read system effect text for title id: " << row->uiTitle);
+                    RWS_WARNING(false, "Couldnt read system effect text for title id: " << row->uiTitle);
                 row->iEffectCount = e + 1;
             }
             m_vecTitles.push_back(std::move(row));

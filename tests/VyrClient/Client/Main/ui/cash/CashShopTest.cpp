@@ -477,6 +477,13 @@ TEST_F(CashShopTest, TheDesktopGridShowsFiftyTwoItemsAPageAndFollowsTheStore)
     store->UpdateTabContent(0);
     EXPECT_EQ(store->PageCount(), 1) << "an empty tab has one page";
     EXPECT_EQ(store->SlotOf(1), -1);
+
+    // Every fill reuses the slots' count labels instead of hanging new ones under the window.
+    const std::size_t parts = store->GetComponent("dlgMain")->GetChildren().size();
+    store->UpdateTabContent(1);
+    store->OnClickedBtnNext(nullptr);
+    store->DelItem(60);
+    EXPECT_EQ(store->GetComponent("dlgMain")->GetChildren().size(), parts);
 }
 
 TEST_F(CashShopTest, TheTouchLayoutFitsItsCardsToTheScreenAndHandsThemToTheSameButtons)

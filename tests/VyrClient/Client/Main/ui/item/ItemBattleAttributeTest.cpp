@@ -23,6 +23,7 @@
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/ItemScriptWriter.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,56 @@ TEST_F(ItemBattleAttributeTest, TheChosenSlotsEffectFadesInOverASecond)
     EXPECT_EQ(dialog->SlotEffect(3).surface.GetAlpha(), 255);
     EXPECT_EQ(dialog->ItemEffect().iFade, stSLOTEFFECT::FADE_SHOWN);
     EXPECT_EQ(dialog->SlotEffect(0).iFade, stSLOTEFFECT::FADE_IDLE);
+}
+
+// The centre's picture cross-fades: the layer behind takes the picture the
+// centre showed and fades out while the centre fades in the new one.
+TEST_F(ItemBattleAttributeTest, TheCentrePictureCrossFadesFromTheOneItShowed)
+{
+    const auto picture = [](const stSLOTEFFECT& effect) -> std::string {
+        const PlaneSnapShot& plane = effect.surface.GetDrawPlane();
+        const struct {
+            unsigned char r, g, b;
+            const char* name;
+        } pictures[] = {{230, 230, 230, "none"},    {90, 200, 255, "honest"},   {200, 90, 255, "strange"},
+                        {255, 90, 60, "wild"},      {255, 230, 90, "elegant"},  {90, 255, 120, "funny"}};
+        for (const auto& p : pictures)
+            if (plane.uRed == p.r && plane.uGreen == p.g && plane.uBlue == p.b)
+                return p.name;
+        return "other";
+    };
+    CIconMoveManager::CreateInstance(nullptr);
+    Open();
+    ASSERT_TRUE(Put(kBaSwordSerial, CItemChangeBattleAttributeGui::kTargetSlot));
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    dialog->GetRoot()->Raise();
+    const CRectangle at = dialog->GetComponent("dlgMain")->GetScreenRect();
+    const auto press = [&](int button, int x, int y) {
+        screen->OnMouseMove(0, at.left + x, at.top + y);
+        screen->OnMouseDown(button, at.left + x, at.top + y, 0, false);
+        screen->OnMouseUp(button, at.left + x, at.top + y, 0);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* front;
+        const char* back;
+    } rows[] = {
+        {"the offer goes to the third attribute", [&] { ASSERT_TRUE(Put(kBaOfferSerial, 2)); }, "wild", "none"},
+        {"it is dragged to the fifth", [&] { press(0, 227, 279); press(0, 92, 279); }, "funny", "wild"},
+        {"a right click takes it out", [&] { press(1, 92, 279); }, "none", "funny"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.act();
+        EXPECT_EQ(picture(dialog->ItemEffect()), row.front);
+        EXPECT_EQ(dialog->ItemEffect().iFade, stSLOTEFFECT::FADE_IN);
+        EXPECT_EQ(picture(dialog->ItemEffectBehind()), row.back);
+        EXPECT_EQ(dialog->ItemEffectBehind().iFade, stSLOTEFFECT::FADE_OUT);
+    }
+    EXPECT_EQ(dialog->OfferItem(), CItemChangeBattleAttributeGui::kNoSerial);
+    CDialogManager::GetInstance()->CloseDialog(CItemChangeBattleAttributeGui::kDialogId);
+    CIconMoveManager::DeleteInstance();
 }
 
 // The wheel over the information box scrolls it 18 a step, never past an end; a press on the dialog

@@ -17,6 +17,7 @@
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
+#include "tests/core/RwsTestSupport.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
@@ -46,7 +47,8 @@ protected:
         vyr_tables::TextData texts;
         texts.categories[27] = {{1, "Explorador"}, {2, "Cazador"}};
         for (int id = 1; id <= titleCount; ++id) {
-            rows.rows.push_back({std::to_string(id), std::to_string(id), "4294967295", "4294967295", "4294967295"});
+            rows.rows.push_back({std::to_string(id), std::to_string(id), id == 2 ? firstEffect : "4294967295",
+                                 "4294967295", "4294967295"});
             if (id > 2)
                 texts.categories[27].push_back({static_cast<std::uint32_t>(id), "Viajero " + std::to_string(id)});
         }
@@ -99,6 +101,7 @@ protected:
     }
 
     int titleCount = 2;
+    std::string firstEffect = "4294967295"; // of the hunter's title
     std::unique_ptr<CTableContainer> tables;
     std::unique_ptr<dlgtest::AvatarWorld> world;
     dlgtest::RecordingSender sender;
@@ -114,7 +117,26 @@ protected:
     StatusTitleScrollTest() { titleCount = 15; }
 };
 
+// The hunter's title names an effect the effect table lacks.
+class StatusTitleEffectTest : public StatusTitleTest
+{
+protected:
+    StatusTitleEffectTest() { firstEffect = "77"; }
+};
+
 } // namespace
+
+TEST_F(StatusTitleEffectTest, AnEffectWithoutItsTextIsReportedAndStillCounts)
+{
+    rwstest::ReportCapture reports;
+    titles->LoadCharTitleInfo();
+    ASSERT_EQ(titles->ItemCount(), 3u);
+    EXPECT_EQ(titles->Item(2).iEffectCount, 1) << "the row keeps its line";
+    EXPECT_NE(reports.Text().find("LoadCharTitleInfo ("), std::string::npos) << reports.Text();
+    EXPECT_NE(reports.Text().find(") : [WARNING] Couldnt read system effect text for title id: 2\n"),
+              std::string::npos)
+        << reports.Text();
+}
 
 TEST_F(StatusTitleTest, TheListStartsFromTheTableAndTheOwnedFlags)
 {
