@@ -3,6 +3,7 @@
 // sound, placed range music, and the field music, environment sound and
 // shared list that the world BGM manager plays from the field's ids.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -223,17 +224,26 @@ TEST_F(WorldSoundTest, AnEffectPlaysItsDefinitionsSoundWhereItIsAndStopsItWhenIt
     effect.Destroy();
     EXPECT_EQ(manager->GetSound(handle), nullptr) << "stopped with the effect";
 
-    // Among a first and a fourth name only those two are played, never the empty ones between.
+    // A first and a fourth name: the pick runs over all four, so the empty second and third are played as
+    // nothing, just as the C generator falls.
     CQelResourceEffect gapped("gapped");
     SQelEffectSound& gappedSound = gapped.m_EffectSound.Emplace();
     std::snprintf(gappedSound.chSoundFile, 128, "hit.wav");
-    std::snprintf(gappedSound.chSoundFile4, 128, "hit.wav");
-    for (int i = 0; i < 8; ++i) {
+    std::snprintf(gappedSound.chSoundFile4, 128, "clap.wav");
+    const char* picks[4] = {"Effect\\hit.wav", "Effect\\", "Effect\\", "Effect\\clap.wav"};
+    int seen[4] = {};
+    for (unsigned int seed = 1; seed <= 32; ++seed) {
+        std::srand(seed);
+        const int expected = std::rand() % 4;
+        ++seen[expected];
+        std::srand(seed);
         CQelInstanceEffect chime;
         chime.SetProperty(&gapped);
-        EXPECT_NE(chime.GetSoundEntity().GetSoundHandle(), CQelPLSound::kNoHandle) << i;
+        EXPECT_STREQ(const_cast<CQelPLSound&>(chime.GetSoundEntity()).GetName(), picks[expected]) << "seed " << seed;
         chime.Destroy();
     }
+    EXPECT_GT(seen[1] + seen[2], 0) << "some seed falls on a gap";
+    EXPECT_GT(seen[3], 0) << "and some on the fourth name";
 
     CQelResourceEffect silent("quiet");
     CQelInstanceEffect still;
