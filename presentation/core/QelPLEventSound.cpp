@@ -1,5 +1,5 @@
-// QelPLPlayEventSound: the file is drawn among the filled names of the
-// alternatives, so a gap in the list never plays an empty name.
+// QelPLPlayEventSound: the file is drawn among the alternatives up to the
+// last one set; a looping sound already playing is not started twice.
 #include "presentation/core/QelPLEventSound.h"
 
 #include <algorithm>
@@ -43,12 +43,8 @@ unsigned int QelPLPlayEventSound(const SEventSound& event, const RwV3d& vPos, st
                 return kNoEventSound;
     const char* const names[4] = {event.chSoundName, event.chSoundName2, event.chSoundName3, event.chSoundName4};
     const int count = names[3][0] ? 4 : names[2][0] ? 3 : names[1][0] ? 2 : 1;
-    const char* filled[4] = {};
-    int filledCount = 0;
-    for (int i = 0; i < count; ++i)
-        if (names[i][0] != '\0')
-            filled[filledCount++] = names[i];
-    const char* pFile = filledCount == 1 ? filled[0] : filled[std::rand() % filledCount];
+    // The last name set bounds the draw; a gap before it may be drawn and then plays nothing.
+    const char* pFile = count == 1 ? names[0] : names[std::rand() % count];
     const float pitch = QelPLEventSoundPitch(event);
     sQelSoundPlayParameta request;
     request.hHandle = kNoEventSound;

@@ -40,24 +40,24 @@ struct SVolumeGather {
 };
 
 // One triangle into the volume: facing its up, lifted along its normal, kept when it crosses the middle slab.
+// An object's triangle is tested and lifted in the object's own space, where its up is, and only then carried
+// into the world by the object's matrix.
 bool VolumeTriangle(SVolumeGather& g, const RwV3d* const corners[3])
 {
     if (g.nCount + 3 > g.nCapacity)
         return false;
-    RwV3d p[3] = {*corners[0], *corners[1], *corners[2]};
-    if (g.pObject != nullptr)
-        for (RwV3d& v : p)
-            RwV3dTransformPoint(&v, &v, g.pObject);
+    const RwV3d p[3] = {*corners[0], *corners[1], *corners[2]};
     RwV3d n = rwV3dCross(rwV3dSub(p[1], p[0]), rwV3dSub(p[2], p[0]));
     RwV3dNormalize(&n, &n);
-    const RwV3d vUpWorld = g.vUp;
-    if (!(rwV3dDot(n, vUpWorld) > 0.0f))
+    if (!(rwV3dDot(n, g.vUp) > 0.0f))
         return true;
     RwIm3DVertex* out = g.pVertices + g.nCount;
     out[0].objNormal = n;
     bool bInSlab = false;
     for (int i = 0; i < 3; ++i) {
-        const RwV3d lifted = rwV3dAdd(p[i], rwV3dScale(n, g.fAppendOffset));
+        RwV3d lifted = rwV3dAdd(p[i], rwV3dScale(n, g.fAppendOffset));
+        if (g.pObject != nullptr)
+            RwV3dTransformPoint(&lifted, &lifted, g.pObject);
         RwV3dTransformPoint(&out[i].objVertex, &lifted, &g.matInverse);
         bInSlab = bInSlab || std::fabs(out[i].objVertex.y) < 0.5f;
     }
@@ -106,9 +106,12 @@ RpAtomic* QelRwIm3DVertexGetDecalObject(RpIntersection*, RpWorldSector*, RpAtomi
     RpIntersection local{};
     local.type = rpINTERSECTBOX;
     local.t.box = BoxOfCorners(g.pIntersection->t.box, matInverse);
+    const RwV3d vUpWorld = g.vUp;
+    RwV3dTransformVector(&g.vUp, &vUpWorld, &matInverse);
     g.pObject = pObject;
     RpCollisionGeometryForAllIntersections(RpAtomicGetGeometry(pAtomic), &local, &QelRwIm3DVertexGetDecalObjectTri, &g);
     g.pObject = nullptr;
+    g.vUp = vUpWorld;
     return pAtomic;
 }
 

@@ -165,6 +165,9 @@ int CQelInstanceEffect::Update(float fElapsed)
         m_fHiddenTime = 0.0f;
     }
     CQelPLAttach::Update(fElapsed);
+    // Departure [empty-eternal-effect-stays]: an effect left without systems whose definition never ends by
+    // itself plays on until it is finished, where the design ends it at once; its owner keeps a pointer to such an
+    // effect and deletes it later, so ending it here would leave that pointer to a freed effect.
     if (m_svSystem.empty())
         return m_pResourceEffect != nullptr && !m_bFinish && !m_bAutoDelete ? 1 : 0;
     PrefetchSystems();
@@ -253,14 +256,9 @@ void CQelInstanceEffect::PlayEffectSound(const SQelEffectSound& sound)
 {
     if (sound.chSoundFile[0] == '\0')
         return;
-    // Departure [effect-sound-from-set-names]: the pick is among the names that are set, where the design picks
-    // among the first up to the last set name, gaps included, so an effect with a gap in its list would now and
-    // then play nothing.
-    const char* names[4] = {};
-    int n = 0;
-    for (const char* pName : {sound.chSoundFile, sound.chSoundFile2, sound.chSoundFile3, sound.chSoundFile4})
-        if (pName[0] != '\0')
-            names[n++] = pName;
+    // The last name set bounds the pick; a gap before it may be picked and then plays nothing.
+    const char* names[4] = {sound.chSoundFile, sound.chSoundFile2, sound.chSoundFile3, sound.chSoundFile4};
+    const int n = names[3][0] != '\0' ? 4 : names[2][0] != '\0' ? 3 : names[1][0] != '\0' ? 2 : 1;
     const char* pName = names[std::rand() % n];
     const float fPitch = CQelMath::Interpolation(sound.fSoundPitchMin, sound.fSoundPitchMax,
                                                  static_cast<float>(std::rand()) * (1.0f / 2147483648.0f));

@@ -953,6 +953,42 @@ TEST_F(DecalOnTheWorld, ADecalPartOfAnEffectLiesWhereTheEffectIsAndScalesWithIt)
         ASSERT_EQ(effect.Update(1.0f), 1) << "eternal";
 }
 
+// A placed object's faces are lifted in the object's own space and carried out by its matrix, so an object
+// scaled to twice its size takes twice the lift; its up is the volume's up brought into the object's space.
+TEST_F(DecalOnTheWorld, AVolumeLiftsAnObjectsFacesInTheObjectsOwnSpace)
+{
+    if (IsSkipped())
+        return;
+    struct Case {
+        float scale;
+        float turn; // the volume's turn about x
+        std::uint32_t faces;
+        float lift; // in the volume's space, whose y is one unit
+    };
+    for (const Case& c : {Case{1.0f, 0.0f, 6u, 0.05f}, Case{2.0f, 0.0f, 6u, 0.1f}, Case{2.0f, 180.0f, 0u, 0.0f}}) {
+        // The panel is built about (5, 4, 5) and its frame scaled, which puts it about (5, 4, 5) times the scale.
+        floorPanel(RwV3d{5.0f, 4.0f, 5.0f}, 1.0f);
+        const RwV3d grow{c.scale, c.scale, c.scale};
+        RwFrameScale(RpAtomicGetFrame(atomics.back()), &grow, CombineReplace);
+        RpQelAtomicSetFlag(atomics.back(), 0x4000);
+        _rwFrameSyncDirty();
+        const RwV3d at{5.0f * c.scale, 4.0f * c.scale, 5.0f * c.scale};
+        SPLDecalVolumeParam param;
+        param.pPos = &at;
+        param.vScale = RwV3d{2.0f * c.scale, 1.0f, 2.0f * c.scale};
+        param.vRotate = RwV3d{c.turn, 0.0f, 0.0f};
+        param.fAppendOffset = 0.05f;
+        param.fVisibleDistance = 100.0f;
+        param.uiDecalVolumeFlags = CQelPLDecalVolume::kPaintObjects;
+        CQelPLDecalVolume painted;
+        painted.Create(&param);
+        ASSERT_EQ(painted.GetVertexCount(), c.faces) << "scale " << c.scale << " turn " << c.turn;
+        for (std::uint32_t i = 0; i < c.faces; ++i)
+            EXPECT_NEAR(painted.GetVertices()[i].objVertex.y, c.lift, 1e-4f) << "scale " << c.scale << " vertex " << i;
+        RpQelAtomicSetFlag(atomics.back(), 0x2000); // out of the next case's way
+    }
+}
+
 TEST_F(DecalOnTheWorld, AVolumePaintsTheMarkedFacesInItsMiddleSlabAlongItsOwnUpAndFadesIn)
 {
     if (IsSkipped())

@@ -3,6 +3,7 @@
 // sound, placed range music, and the field music, environment sound and
 // shared list that the world BGM manager plays from the field's ids.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,6 +22,8 @@
 #include "presentation/core/QelFieldProp.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventHandler.h"
+#include "presentation/core/QelPLEventSound.h"
+#include "presentation/core/QelTypeAnimData.h"
 #include "presentation/core/QelWorldParam.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/sound/SoundTestSupport.h"
@@ -223,22 +226,63 @@ TEST_F(WorldSoundTest, AnEffectPlaysItsDefinitionsSoundWhereItIsAndStopsItWhenIt
     effect.Destroy();
     EXPECT_EQ(manager->GetSound(handle), nullptr) << "stopped with the effect";
 
-    // Among a first and a fourth name only those two are played, never the empty ones between.
+    // A first and a fourth name: the pick runs over all four, so the empty second and third are played as
+    // nothing, just as the C generator falls.
     CQelResourceEffect gapped("gapped");
     SQelEffectSound& gappedSound = gapped.m_EffectSound.Emplace();
     std::snprintf(gappedSound.chSoundFile, 128, "hit.wav");
-    std::snprintf(gappedSound.chSoundFile4, 128, "hit.wav");
-    for (int i = 0; i < 8; ++i) {
+    std::snprintf(gappedSound.chSoundFile4, 128, "clap.wav");
+    const char* picks[4] = {"Effect\\hit.wav", "Effect\\", "Effect\\", "Effect\\clap.wav"};
+    int seen[4] = {};
+    for (unsigned int seed = 1; seed <= 32; ++seed) {
+        std::srand(seed);
+        const int expected = std::rand() % 4;
+        ++seen[expected];
+        std::srand(seed);
         CQelInstanceEffect chime;
         chime.SetProperty(&gapped);
-        EXPECT_NE(chime.GetSoundEntity().GetSoundHandle(), CQelPLSound::kNoHandle) << i;
+        EXPECT_STREQ(const_cast<CQelPLSound&>(chime.GetSoundEntity()).GetName(), picks[expected]) << "seed " << seed;
         chime.Destroy();
     }
+    EXPECT_GT(seen[1] + seen[2], 0) << "some seed falls on a gap";
+    EXPECT_GT(seen[3], 0) << "and some on the fourth name";
 
     CQelResourceEffect silent("quiet");
     CQelInstanceEffect still;
     still.SetProperty(&silent);
     EXPECT_EQ(still.GetSoundEntity().GetSoundHandle(), CQelPLSound::kNoHandle) << "no sound named";
+}
+
+// A sound event with a first and a fourth file draws among all four, gaps included, as the C generator falls;
+// a gap plays nothing and is not remembered.
+TEST_F(WorldSoundTest, ASoundEventDrawsAmongItsNamesUpToTheLastOneSet)
+{
+    SEventSound event;
+    std::snprintf(event.chSoundName, sizeof(event.chSoundName), "Effect\\hit.wav");
+    std::snprintf(event.chSoundName4, sizeof(event.chSoundName4), "Environment\\fall.wav");
+    event.bLoop = 1;
+    const char* picks[4] = {"hit.wav", nullptr, nullptr, "fall.wav"};
+    int seen[4] = {};
+    for (unsigned int seed = 1; seed <= 32; ++seed) {
+        std::srand(seed);
+        const int expected = std::rand() % 4;
+        ++seen[expected];
+        std::srand(seed);
+        std::vector<unsigned int> loops;
+        const unsigned int handle = QelPLPlayEventSound(event, RwV3d{0, 0, 0}, loops);
+        if (picks[expected] == nullptr) {
+            EXPECT_EQ(handle, 0xFFFFFFFFu) << "seed " << seed;
+            EXPECT_TRUE(loops.empty()) << "seed " << seed;
+            continue;
+        }
+        ASSERT_NE(handle, 0xFFFFFFFFu) << "seed " << seed;
+        EXPECT_NE(std::string(manager->GetSoundName(handle)).find(picks[expected]), std::string::npos)
+            << "seed " << seed;
+        EXPECT_EQ(loops, std::vector<unsigned int>{handle});
+        manager->Stop(loops.front());
+    }
+    EXPECT_GT(seen[1] + seen[2], 0) << "some seed falls on a gap";
+    EXPECT_GT(seen[3], 0) << "and some on the fourth name";
 }
 
 TEST_F(WorldSoundTest, TheFieldsIdsPlayItsMusicItsWindAndFillTheSharedList)
