@@ -1292,7 +1292,7 @@ void CGameStage::UpdateGameTeleportLoading(float elapsed)
             m_pTeleportScene->SetState(CHAR_TELEPORT_STATE_FINISH);
         }
         break;
-    default: UpdateTeleportLoadingLoadFinishScene(); break;
+    default: UpdateTeleportLoadingLoadFinishScene(elapsed); break;
     }
     if (m_pTeleportScene)
         SDL_Log("VYR teleport: state=%d", static_cast<int>(m_pTeleportScene->GetState()));
@@ -1418,11 +1418,12 @@ void CGameStage::UpdateTeleportLoadingLoadEndScene()
     m_pTeleportScene->SetState(CHAR_TELEPORT_STATE_WAIT_AVATAR);
 }
 
-void CGameStage::UpdateTeleportLoadingLoadFinishScene()
+void CGameStage::UpdateTeleportLoadingLoadFinishScene(float elapsed)
 {
     if (m_pWorldEntity)
         m_pWorldEntity->SetPlayerPosition(GetUpdateWorldPosition());
-    m_pTeleportScene->Update(0.0f);
+    // The second update of the frame: the finishing fade or direction runs at twice the frame's pace.
+    m_pTeleportScene->Update(elapsed);
     if (!m_pTeleportScene->IsFinish())
         return;
     SetLoadObjectSeamlessScheduling(1);
