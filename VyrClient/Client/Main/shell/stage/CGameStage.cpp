@@ -1229,7 +1229,9 @@ void CGameStage::AvatarReCreate()
 
 void CGameStage::EventProcWorldChange(std::int32_t worldChanged)
 {
-    // The loading thread still builds the world: the change waits for it to finish.
+    // Departure [entry-world-change-waits]: a world change during the game entry waits for the loading thread to
+    // finish, where the design switches to the teleport loading at once: the teleport would delete and rebuild the
+    // world entity the thread is still building, and the entry's end, which joins the thread, would never run.
     if (m_pLoadingThread && m_pLoadingThread->GetLoadState() != CGameLoadingThread::LOAD_STATE_DONE) {
         m_bWorldChangePending = true;
         m_iPendingWorldChanged = worldChanged;
