@@ -1194,7 +1194,9 @@ void CGameStage::CreateAvatarObject()
 
 void CGameStage::AvatarCreate()
 {
-    // The touch quest window is made first: the avatar's creation registers the quests in progress.
+    // Departure [quest-window-before-avatar]: the mobile quest and social windows are made before the avatar,
+    // where the design makes them after it: the avatar's creation registers the quests in progress, and a quest
+    // window made later would list none of them.
     MovilVentanas_EntrarMundo();
     CreateAvatarObject();
     if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance())
