@@ -307,7 +307,10 @@ void CGameStage::PreMutiThreadLoading()
     if (CVyrGlobal* global = CVyrGlobal::GetInstance(); global && global->m_bFirstEntry)
         m_pLoadingScene->SetFirstEnterMode(1);
     // Clump loads and releases go through the schedule for the stage's whole life; the objects' streaming waits
-    // for play. Switched on before the thread starts, so that every model it asks for is queued.
+    // for play.
+    // Departure [scheduling-before-loading-thread]: the switches are set before the loading thread is made, where
+    // the design sets them just after: the thread starts at once and reads them, so it would race the writes and
+    // load its first models outside the schedule.
     CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
     resources->m_bLoadScheduling = 1;
     resources->m_bDeleteScheduling = 1;
