@@ -4,6 +4,7 @@
 
 #include "core/RwsEventHandler.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@ public:
 
     CQelStage* GetActiveStage() const;
     bool ExistStage(const char* name) const;
+    std::size_t GetStageCount() const { return m_Stages.size(); }
 
 private:
     void CreateStageByName(const char* name);

@@ -164,6 +164,8 @@ void VyrDescargaVC::Preguntar(const std::string& questionTitle, const std::strin
 void VyrDescargaVC::Draw(SDL_Renderer* r, int ancho, int alto)
 {
     using namespace vyrdescargavc_detail;
+    drawnWidth_ = float(ancho);
+    drawnHeight_ = float(alto);
     Color(r, background);
     SDL_RenderClear(r);
     const float columnWidth = 0.7f * float(ancho);
@@ -222,8 +224,8 @@ bool VyrDescargaVC::HandleEvent(const SDL_Event& e)
         px = e.button.x;
         py = e.button.y;
     } else if (e.type == SDL_EVENT_FINGER_UP) {
-        px = e.tfinger.x;
-        py = e.tfinger.y;
+        px = e.tfinger.x * drawnWidth_;
+        py = e.tfinger.y * drawnHeight_;
     } else if (e.type == SDL_EVENT_KEY_DOWN) {
         confirmar = e.key.key == SDLK_RETURN || e.key.key == SDLK_KP_ENTER;
         cancelar = e.key.key == SDLK_ESCAPE;

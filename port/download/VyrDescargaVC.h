@@ -63,6 +63,9 @@ public:
 private:
     void DrawQuestion(SDL_Renderer* r, int ancho, int alto);
 
+    // The size of the last drawing: a touch comes as a share of the window and is placed on it.
+    float drawnWidth_ = 0;
+    float drawnHeight_ = 0;
     bool asking_ = false;
     int answer_ = -1;
     Label questionTitle_;

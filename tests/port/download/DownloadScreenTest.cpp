@@ -68,6 +68,16 @@ SDL_Event Click(float x, float y)
     return e;
 }
 
+// A finger lifted at a share of the window's width and height, as SDL reports touches.
+SDL_Event Tap(float shareX, float shareY)
+{
+    SDL_Event e{};
+    e.type = SDL_EVENT_FINGER_UP;
+    e.tfinger.x = shareX;
+    e.tfinger.y = shareY;
+    return e;
+}
+
 SDL_Event Key(SDL_Keycode k)
 {
     SDL_Event e{};
@@ -276,4 +286,35 @@ TEST_F(DownloadScreen, CloseWindowEndsDownload)
     EXPECT_FALSE(fs::exists(carpeta + "/datos/datos_version.txt"));
     VyrExit_Start();
     EXPECT_FALSE(VyrExit_Requested());
+}
+
+// A tap is placed on the screen as drawn: the retry button and the question's two buttons answer a finger lifted
+// on them, at any window size, and a tap beside them does nothing.
+TEST_F(DownloadScreen, ATapOnAButtonAnswersAtTheSizeTheScreenWasDrawn)
+{
+    struct Case {
+        int width, height;
+    } cases[] = {{1280, 720}, {2532, 1170}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const float w = float(c.width), h = float(c.height);
+        vyr::VyrDescargaVC vc;
+        vc.viewDidLoad();
+        vc.reintentar.hidden = false;
+        ASSERT_TRUE(vc.SavePng(carpeta + "/tap.png", c.width, c.height));
+        const SDL_FRect m = vc.reintentar.frame;
+        EXPECT_FALSE(vc.HandleEvent(Tap((m.x - 5) / w, (m.y - 5) / h)));
+        EXPECT_FALSE(vc.pulsado);
+        EXPECT_TRUE(vc.HandleEvent(Tap((m.x + m.w / 2) / w, (m.y + m.h / 2) / h)));
+        EXPECT_TRUE(vc.pulsado);
+        EXPECT_TRUE(vc.reintentar.hidden);
+
+        // The question's "Descargar" is the left one of its two buttons, at the bottom of the panel.
+        vc.Preguntar("Descarga grande", "otra vez");
+        ASSERT_TRUE(vc.SavePng(carpeta + "/tap.png", c.width, c.height));
+        const float panelLeft = 0.2f * w + 20, panelBottom = 0.75f * h - 20;
+        const float halfWidth = (0.6f * w - 40) / 2;
+        EXPECT_TRUE(vc.HandleEvent(Tap((panelLeft + halfWidth / 2) / w, (panelBottom - 10) / h)));
+        EXPECT_EQ(vc.Answer(), 1);
+    }
 }

@@ -307,7 +307,10 @@ void CGameStage::PreMutiThreadLoading()
     if (CVyrGlobal* global = CVyrGlobal::GetInstance(); global && global->m_bFirstEntry)
         m_pLoadingScene->SetFirstEnterMode(1);
     // Clump loads and releases go through the schedule for the stage's whole life; the objects' streaming waits
-    // for play. Switched on before the thread starts, so that every model it asks for is queued.
+    // for play.
+    // Departure [scheduling-before-loading-thread]: the switches are set before the loading thread is made, where
+    // the design sets them just after: the thread starts at once and reads them, so it would race the writes and
+    // load its first models outside the schedule.
     CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
     resources->m_bLoadScheduling = 1;
     resources->m_bDeleteScheduling = 1;
@@ -1194,7 +1197,9 @@ void CGameStage::CreateAvatarObject()
 
 void CGameStage::AvatarCreate()
 {
-    // The touch quest window is made first: the avatar's creation registers the quests in progress.
+    // Departure [quest-window-before-avatar]: the mobile quest and social windows are made before the avatar,
+    // where the design makes them after it: the avatar's creation registers the quests in progress, and a quest
+    // window made later would list none of them.
     MovilVentanas_EntrarMundo();
     CreateAvatarObject();
     if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance())
@@ -1229,7 +1234,9 @@ void CGameStage::AvatarReCreate()
 
 void CGameStage::EventProcWorldChange(std::int32_t worldChanged)
 {
-    // The loading thread still builds the world: the change waits for it to finish.
+    // Departure [entry-world-change-waits]: a world change during the game entry waits for the loading thread to
+    // finish, where the design switches to the teleport loading at once: the teleport would delete and rebuild the
+    // world entity the thread is still building, and the entry's end, which joins the thread, would never run.
     if (m_pLoadingThread && m_pLoadingThread->GetLoadState() != CGameLoadingThread::LOAD_STATE_DONE) {
         m_bWorldChangePending = true;
         m_iPendingWorldChanged = worldChanged;
@@ -1292,7 +1299,7 @@ void CGameStage::UpdateGameTeleportLoading(float elapsed)
             m_pTeleportScene->SetState(CHAR_TELEPORT_STATE_FINISH);
         }
         break;
-    default: UpdateTeleportLoadingLoadFinishScene(); break;
+    default: UpdateTeleportLoadingLoadFinishScene(elapsed); break;
     }
     if (m_pTeleportScene)
         SDL_Log("VYR teleport: state=%d", static_cast<int>(m_pTeleportScene->GetState()));
@@ -1418,11 +1425,12 @@ void CGameStage::UpdateTeleportLoadingLoadEndScene()
     m_pTeleportScene->SetState(CHAR_TELEPORT_STATE_WAIT_AVATAR);
 }
 
-void CGameStage::UpdateTeleportLoadingLoadFinishScene()
+void CGameStage::UpdateTeleportLoadingLoadFinishScene(float elapsed)
 {
     if (m_pWorldEntity)
         m_pWorldEntity->SetPlayerPosition(GetUpdateWorldPosition());
-    m_pTeleportScene->Update(0.0f);
+    // The second update of the frame: the finishing fade or direction runs at twice the frame's pace.
+    m_pTeleportScene->Update(elapsed);
     if (!m_pTeleportScene->IsFinish())
         return;
     SetLoadObjectSeamlessScheduling(1);

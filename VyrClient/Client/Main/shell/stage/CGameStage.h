@@ -92,7 +92,7 @@ public:
     void UpdateTeleportLoadingReadyScene();
     void UpdateTeleportLoadingTeleportScene();
     void UpdateTeleportLoadingLoadEndScene();
-    void UpdateTeleportLoadingLoadFinishScene();
+    void UpdateTeleportLoadingLoadFinishScene(float elapsed);
 
 private:
     void UpdateGameEnterLoading(float elapsed);

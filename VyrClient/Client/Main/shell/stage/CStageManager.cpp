@@ -15,6 +15,7 @@
 
 #include <SDL3/SDL_log.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -87,14 +88,15 @@ void CStageManager::HandleEvents(RWS::CMsg& msg)
     // Only a page of this stage may be blamed for its failure.
     if (create && gui)
         gui->NoteFailedPage(std::string());
+    const std::size_t before = GetStageCount();
     CQelStageManager::HandleEvents(msg);
     if (!create)
         return;
     // A name outside the table makes no stage and is ignored.
     if (!cstagemanager_detail::FindRow(name.c_str()))
         return;
-    const char* active = ActiveStageName();
-    if (active && name == active)
+    // A made stage joins the list, whichever stage is the active one.
+    if (GetStageCount() > before)
         return;
     ReportStageFailure(name);
 }

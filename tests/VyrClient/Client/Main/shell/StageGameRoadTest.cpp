@@ -1105,6 +1105,44 @@ TEST_F(GameStageLoading, ATeleportWaitsForTheQueuedModelsAndHoldsTheStreamingUnt
     SetLoadObjectSeamlessSchedulingOneTickTime(0.01f);
 }
 
+// In its finishing states the teleport scene is updated twice a frame, by the frame's time each time: the plain
+// scene's 0.15 s fade-out ends after three frames of 0.03 s (0.06 s of fade each), not five.
+TEST_F(GameStageLoading, ATeleportsFadeOutRunsTwiceTheFramesTime)
+{
+    const bool ownPools = CQelPLEntityFreeList::AllocFreeList() != 0;
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    GameStageGate::Open() = true;
+    StartStage("Game");
+    CGameStage* game = Game();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return game->GetLoadingMode() == CGameStage::LOADING_PLAY; }, 0.05f));
+
+    SendWorldChange(0);
+    ASSERT_NE(game->GetTeleportScene(), nullptr);
+    // Frames of no time bring the teleport to its finish without fading anything.
+    ASSERT_TRUE(FramesUntil([&] {
+        return game->GetTeleportScene() == nullptr ||
+               game->GetTeleportScene()->GetState() == CHAR_TELEPORT_STATE_FINISH;
+    }));
+    ASSERT_NE(game->GetTeleportScene(), nullptr);
+    int frames = 0;
+    while (game->GetTeleportScene() && frames < 20) {
+        Frame(0.03f);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(game->GetLoadingMode(), CGameStage::LOADING_PLAY);
+
+    CVyrEventGenerator::StageDelete("Game");
+    Frame(0.0f, false);
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    scene.Destroy();
+    if (ownPools)
+        CQelPLEntityFreeList::DeAllocFreeList();
+    SetLoadObjectSeamlessSchedulingOneTickTime(0.01f);
+}
+
 } // namespace
 
 namespace {

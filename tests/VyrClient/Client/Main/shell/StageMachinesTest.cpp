@@ -316,6 +316,25 @@ TEST_F(StageFixture, ACreateForANameOutsideTheTableIsIgnored)
     EXPECT_TRUE(CStageManager::StageFailed());
 }
 
+// A stage that was made is never taken for a failed one because an older stage still lives beside it.
+TEST_F(StageFixture, AStageMadeBesideAnOlderOneIsNotAFailure)
+{
+    global.m_byLastServerFarm = 255;
+    for (const char* name : {"LogIn", "Character"}) {
+        SCOPED_TRACE(name);
+        StartStage("LogIn");
+        CVyrEventGenerator::StageCreate(name);
+        Frame(0.0f, false);
+        EXPECT_TRUE(stages.ExistStage(name));
+        EXPECT_STREQ(CStageManager::ActiveStageName(), "LogIn") << "the oldest stays the active one";
+        EXPECT_FALSE(CStageManager::StageFailed()) << CStageManager::StageFailureText();
+        CVyrEventGenerator::StageDelete("LogIn");
+        CVyrEventGenerator::StageDelete(name);
+        Frame(0.0f, false);
+        ASSERT_EQ(stages.GetActiveStage(), nullptr);
+    }
+}
+
 TEST_F(StageFixture, TheLobbyStageFollowsTheTurnMessages)
 {
     global.m_byLastServerFarm = 255;
