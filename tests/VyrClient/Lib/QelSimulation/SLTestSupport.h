@@ -24,10 +24,14 @@ namespace sltest {
 class TablesInUse
 {
 public:
-    explicit TablesInUse(CTableContainer& tables) { g_pTableContainer = &tables; }
-    ~TablesInUse() { g_pTableContainer = nullptr; }
+    // The tables in force before come back at the end, so a container the simulation made is still its own to free.
+    explicit TablesInUse(CTableContainer& tables) : m_pBefore(g_pTableContainer) { g_pTableContainer = &tables; }
+    ~TablesInUse() { g_pTableContainer = m_pBefore; }
     TablesInUse(const TablesInUse&) = delete;
     TablesInUse& operator=(const TablesInUse&) = delete;
+
+private:
+    CTableContainer* m_pBefore;
 };
 
 using rwstest::ReportCapture;
