@@ -20,6 +20,18 @@ uint64_t g_uNextGeneration = 1;
 // from a timer does); the running tick then only marks them, and the next tick deletes them.
 bool g_bTicking = false;
 
+// Timers still listed when the program ends (removed after the last tick, or
+// never removed) are freed with the lists.
+struct SLeftoverTimers {
+    ~SLeftoverTimers()
+    {
+        for (CEventTimerSlot* slot : CEventTimer::m_CallbackTimer)
+            delete slot;
+        CEventTimer::m_CallbackTimer.clear();
+        CEventTimer::m_RemoveTimer.clear();
+    }
+} g_LeftoverTimers;
+
 std::list<CEventTimerSlot*>::iterator Find(const CTimerHandle& handle)
 {
     return std::find_if(CEventTimer::m_CallbackTimer.begin(), CEventTimer::m_CallbackTimer.end(),
@@ -53,15 +65,8 @@ void CEventTimer::RemoveTimer(CTimerHandle& handle)
     if (handle.m_bValid) {
         auto it = Find(handle);
         if (it != m_CallbackTimer.end() && !(*it)->m_bRemoved) {
-            if (!g_bTicking) {
-                // Outside a tick nothing walks the list: free it now, so a
-                // timer removed after the last tick is not left behind.
-                delete *it;
-                m_CallbackTimer.erase(it);
-            } else {
-                (*it)->m_bRemoved = true;
-                m_RemoveTimer.push_back(handle);
-            }
+            (*it)->m_bRemoved = true;
+            m_RemoveTimer.push_back(handle);
         }
     }
     handle.m_bValid = 0;

@@ -39,6 +39,8 @@ void CGuiBlockGrammar<Info>::Parse(CComponentTokenizer& tokenizer, const std::st
 template <typename Info>
 void CGuiBlockGrammar<Info>::ReportEnd(const CComponentTokenizer& tokenizer)
 {
+    // Departure [cut-script-reported]: a file that ends inside a quote, a block or a statement is
+    // an error, so a cut script is not taken for a whole one.
     char line[16];
     std::snprintf(line, sizeof(line), "%d", tokenizer.GetTruncationLine() + 1);
     switch (tokenizer.GetTruncation()) {

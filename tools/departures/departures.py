@@ -24,7 +24,7 @@ HEADING = "## Where it departs from the design"
 ROW = re.compile(r"^\|\s*`([^`]+)`\s*\|")
 KIND = re.compile(r"\|\s*([a-z]+)\s*\|\s*$")
 KINDS = ("fault", "machine", "ruling", "layout")
-SOURCES = (".cpp", ".h", ".hpp", ".c", ".py", ".sh", ".cmake", ".txt", ".lua")
+SOURCES = (".cpp", ".h", ".hpp", ".inl", ".c", ".py", ".sh", ".cmake", ".txt", ".lua")
 
 
 def tracked_files(root):

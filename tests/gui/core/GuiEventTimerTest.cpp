@@ -84,6 +84,21 @@ TEST_F(EventTimer, SelfRemovalTakesEffectAtOnceAndFromTheNextTick)
     EXPECT_TRUE(CEventTimer::m_CallbackTimer.empty());
 }
 
+TEST_F(EventTimer, RemovalOutsideATickWaitsForTheNextTick)
+{
+    Counter counter;
+    counter.handle = CEventTimer::AddTimer(100, &counter, &Counter::Fire);
+    CEventTimer::RemoveTimer(counter.handle);
+    EXPECT_EQ(counter.handle.m_bValid, 0);
+    EXPECT_EQ(CEventTimer::m_CallbackTimer.size(), 1u) << "the timer lives until the next tick";
+    EXPECT_EQ(CEventTimer::m_RemoveTimer.size(), 1u);
+    g_now += 100;
+    CEventTimer::KeepAlive();
+    EXPECT_EQ(counter.calls, 0) << "the tick deletes it before calling anything";
+    EXPECT_TRUE(CEventTimer::m_CallbackTimer.empty());
+    EXPECT_TRUE(CEventTimer::m_RemoveTimer.empty());
+}
+
 TEST_F(EventTimer, ClockGoingBackRebases)
 {
     Counter counter;
