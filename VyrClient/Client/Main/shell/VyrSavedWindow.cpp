@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "port/basics/SystemLog.h"
 #include "port/basics/VyrConfig.h"
 
 namespace vyrsavedwindow_detail {
@@ -33,8 +34,12 @@ bool ReadCoordinate(const char* clave, int& v)
         return false;
     char* fin = nullptr;
     const long n = std::strtol(texto.c_str(), &fin, 10);
-    if (!fin || *fin != '\0' || n <= -kMax || n >= kMax)
+    if (!fin || *fin != '\0' || n <= -kMax || n >= kMax) {
+        // Said, so a window the manager places instead of where it was left has its reason in the log.
+        vyr::SystemLog(std::string("VYR the saved window place [") + kSection + "] " + clave + " = '" + texto +
+                       "' is no place on any screen: the window manager places the window");
         return false;
+    }
     v = static_cast<int>(n);
     return true;
 }

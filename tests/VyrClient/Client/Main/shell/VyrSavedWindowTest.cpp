@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "VyrClient/Client/Main/shell/VyrSavedWindow.h"
@@ -113,13 +114,22 @@ TEST_F(WindowSaved, TheSavedPlaceIsUsedOnlyWhileItsTopEdgeIsOnAScreen)
     EXPECT_FALSE(VyrWindow_UsablePosition(w, {})) << "no screen known";
 }
 
-TEST_F(WindowSaved, APlaceThatNoScreenCanHaveIsNotRead)
+TEST_F(WindowSaved, APlaceThatNoScreenCanHaveIsNotReadAndSaysWhy)
 {
-    for (const char* valor : {"x", "", "12px", "99999", "-99999"}) {
+    for (const char* valor : {"x", "", "12px", "99999", "-99999", "2147483647"}) {
         SCOPED_TRACE(valor);
         vyr_config::Set("Ventana", "X", valor);
         vyr_config::Set("Ventana", "Y", "10");
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(Reread().hasPosition);
+        const std::string said = testing::internal::GetCapturedStderr();
+        // An empty value is no place kept at all: nothing to say.
+        if (*valor)
+            EXPECT_NE(said.find(std::string("[Ventana] X = '") + valor + "' is no place on any screen"),
+                      std::string::npos)
+                << said;
+        else
+            EXPECT_EQ(said.find("is no place"), std::string::npos) << said;
     }
 }
 
