@@ -22,6 +22,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -778,7 +779,7 @@ struct GrassScene {
 // The frames of a walk east at a field every 60 frames, as the grassy field (four sectors of 256 tiles) enters
 // the window and is read, then standing until its grass has grown: every frame's update and draw, the terrain's
 // and the plants', with the worst of them, and how long after its first read every plant of the field is there
-// at 60 frames a second. Goals: no frame over 16.7 ms at 36 and 72 blades a tile, all grown within 0.5 s. With
+// by the clock, the frames paced at 60 a second. Goals: no frame over 16.7 ms at 36 and 72 blades a tile, all grown within 0.5 s. With
 // at_once the grass grows with its sector, as while the game loads (the loading thread's mutex is up): what
 // a field read in play cost before its plants waited for the frames.
 void BM_FrameThatLoadsAGrassySector(benchmark::State& state)
@@ -795,27 +796,37 @@ void BM_FrameThatLoadsAGrassySector(benchmark::State& state)
         std::vector<double> frames;
         double loading = 0.0, growing = 0.0;
         int growingFrames = 0, readingFrames = 0;
-        // From the first frame that reads grass to the frame after which nothing waits.
+        // From the first frame that reads grass to the frame after which nothing waits, by the clock.
         int firstRead = -1, lastGrowing = -1;
+        std::chrono::steady_clock::time_point readBegin, grownEnd;
+        // Paced at 60 frames a second, as a shown frame is: a frame that took longer starts the next at once.
+        constexpr auto kPace = std::chrono::microseconds(16667);
+        auto tick = std::chrono::steady_clock::now();
         // 150 frames of walking, then standing until nothing waits, and a second more.
         for (int frame = 0, still = 0; frame < 150 || still < 60; ++frame) {
+            std::this_thread::sleep_until(tick);
             const float t = 2.5f + static_cast<float>(std::min(frame, 150)) / 60.0f;
             const std::size_t before = scene.plant->GetPendingTiles();
             const auto begin = std::chrono::steady_clock::now();
+            tick = std::max(tick + kPace, begin);
             scene.Frame(scene.world.At(t, 2.5f));
             const double ms = terrainMs(begin);
+            const auto end = std::chrono::steady_clock::now();
             frames.push_back(ms);
             const std::size_t after = scene.plant->GetPendingTiles();
             if (after > before) {
                 loading = std::max(loading, ms);
                 ++readingFrames;
-                if (firstRead < 0)
+                if (firstRead < 0) {
                     firstRead = frame;
+                    readBegin = begin;
+                }
             }
             if (before > 0 || after > 0) {
                 growing = std::max(growing, ms);
                 ++growingFrames;
                 lastGrowing = frame;
+                grownEnd = end;
             }
             still = frame >= 150 && after == 0 ? still + 1 : 0;
         }
@@ -830,11 +841,12 @@ void BM_FrameThatLoadsAGrassySector(benchmark::State& state)
             static_cast<double>(frames.end() - std::upper_bound(frames.begin(), frames.end(), 16.7));
         state.counters["frames_reading_grass"] = readingFrames;
         state.counters["plants_drawn_at_end"] = scene.Drawn();
-        // At 60 frames a second: how long the grass read in play waits before every plant of it is there.
-        const double grownS = firstRead < 0 ? 0.0 : static_cast<double>(lastGrowing - firstRead + 1) / 60.0;
+        // How long the grass read in play waits before every plant of it is there, by the clock.
+        const double grownS =
+            firstRead < 0 || lastGrowing < firstRead ? 0.0 : std::chrono::duration<double>(grownEnd - readBegin).count();
         state.counters["all_grown_s"] = grownS;
         std::printf("grassy sector, %d blades a tile%s: worst frame %.2f ms (reading %.2f, growing %.2f), %d frames "
-                    "growing, all grown %.2f s after the first read at 60 frames a second, %zu frames over 16.7 ms\n",
+                    "growing, all grown %.2f s after the first read by the clock, %zu frames over 16.7 ms\n",
                     static_cast<int>(state.range(0)), state.range(1) != 0 ? " (at once)" : "", worst, loading, growing,
                     growingFrames, grownS,
                     static_cast<std::size_t>(frames.end() - std::upper_bound(frames.begin(), frames.end(), 16.7)));
