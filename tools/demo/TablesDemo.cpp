@@ -527,11 +527,11 @@ TableData RowsOf(std::string_view kind)
              {"3", "1", "80", "Brenno", kNpcModel, "1", "5", "4294967295", "52"},
              {std::to_string(kNpcPortal), "1", "400", "Tobi", kNpcModel, "1", "5", std::to_string(kPortalCamp),
               "33"},
-             // The shop road's merchant (his shop, flag 1) and the banker (the warehouse, flag 8).
+             // The shop road's merchant (his shop, flag 1) and the banker (the warehouse, flag 8; job 12, the banker).
              {"30", "1", "1", "Nilo", kNpcModel, "1", "5", "4294967295", "1"},
-             {"31", "1", "8", "Berta", kNpcModel, "1", "5", "4294967295", "2"},
+             {"31", "1", "8", "Berta", kNpcModel, "1", "5", "4294967295", "12"},
              // The trade road's banker: the warehouse (flag 8).
-             {"201", "1", "8", "Dora", kNpcModel, "1", "5", "4294967295", "2"},
+             {"201", "1", "8", "Dora", kNpcModel, "1", "5", "4294967295", "12"},
              // The dungeons road's keeper: his job (51) and function bit 0x10000000 offer the battle dungeon.
              {"90", "1", "10000000", "Garo", kNpcModel, "1", "20", "4294967295", "51"},
              // The ford's bus line (job 34): the world map shows it where the server says it runs.
