@@ -1,20 +1,35 @@
 #!/usr/bin/env python3
 """Fails on what a formatter run over the README would break: a line that
 starts with '#' but is no heading ('#' marks and then a space), and a code
-span that runs over a line's end, so a reflow cannot split it unseen."""
+span that runs over a line's end, so a reflow cannot split it unseen; and a
+table row with more cells than its heading, as an unescaped '|' inside a code
+span makes (it cuts the row there)."""
 import argparse
 import re
 import sys
 
 
+def cells(line):
+    # A '|' escaped with a backslash stays inside its cell, in a code span too.
+    return len(re.split(r"(?<!\\)\|", line.strip().strip("|")))
+
+
 def problems(text):
     fence = False
+    heading = None
     for number, line in enumerate(text.split("\n"), 1):
         if line.lstrip().startswith("```"):
             fence = not fence
             continue
         if fence:
             continue
+        if line.startswith("|"):
+            if heading is None:
+                heading = cells(line)
+            elif cells(line) > heading:
+                yield number, "a table row with more cells than its heading: escape a '|' inside it as '\\|'"
+        else:
+            heading = None
         if line.startswith("#") and not re.match(r"#{1,6} \S", line):
             yield number, "a '#' line that is no heading: a space goes after the '#' marks"
         # Double backticks open a span that may hold single ones; this file has none.
