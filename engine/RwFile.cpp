@@ -181,7 +181,8 @@ FILE* _rwPosixFopen(const char* path, const char* mode)
     for (size_t i = 0; i <= n; ++i)
         converted[i] = (path[i] == '\\') ? '/' : path[i];
     FILE* f = std::fopen(converted, mode);
-    // Data names come in the letter case of a case-blind file system: a missing one is looked up ignoring it.
+    // Departure [engine-open-ignores-case]: data names come in the letter case of a case-blind file system;
+    // on this one a missing name is looked up ignoring it, as the client's own file door does.
     if (f == nullptr && errno == ENOENT && mode[0] == 'r')
         return qel_fopen(converted, mode);
     // Departure [folder-not-opened-as-file]: a folder opened for reading is closed and refused.
