@@ -51,7 +51,9 @@ CQelPacket::~CQelPacket()
 
 void CQelPacket::Allocate(unsigned short total)
 {
-    // Frames smaller than a header cannot carry one; they stay invalid.
+    // Departure [frame-smaller-than-header]: a total that wraps below the header's 16 bytes
+    // allocates nothing and the packet stays invalid, where the header's length word would be
+    // written past a buffer too small to hold it.
     if (total < kHeaderSize)
         return;
     m_pOwned = new (std::nothrow) unsigned char[total]();

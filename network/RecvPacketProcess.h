@@ -11,6 +11,8 @@ public:
 
     // One body (opcode first) and its length in bytes, valid only during the
     // call. Non-zero goes on with the next packet, 0 stops after this one.
+    // Departure [processor-gets-body-length]: the length comes with the body, where the body
+    // alone would leave its reader no way to tell where the received bytes end.
     virtual int RecvPacketProcess(void* body, int length) = 0;
     // True while packets may be handed out.
     virtual bool IsActivePop() = 0;

@@ -86,6 +86,17 @@ TEST(QelPacket, ReceivingFormIsZeroedWithItsLength)
         ASSERT_EQ(packet.GetPacketData()[i], 0);
 }
 
+TEST(QelPacket, ReceivingLengthsThatWrapBelowAHeaderMakeNoFrame)
+{
+    // 65,520 and more wrap the 16-bit total to less than a header.
+    for (unsigned length : {65520u, 65525u, 65535u}) {
+        CQelPacket packet(static_cast<unsigned short>(length));
+        EXPECT_FALSE(packet.IsValidPacket()) << length;
+        EXPECT_EQ(packet.GetPacketBuffer(), nullptr) << length;
+        EXPECT_EQ(packet.GetUsedSize(), 0) << length;
+    }
+}
+
 TEST(QelPacket, AttachDescribesAForeignFrame)
 {
     std::vector<unsigned char> frame(116, 0);
