@@ -51,7 +51,10 @@ void CQelResourceScheduleCharUnit::UnLoadScheduling(CQelPLEntity* pEntity, CQelP
         m_listDelete.push_back(pResource);
         return;
     }
-    // Every request of the entity goes: a destroyed entity must never be called back.
+    // Departure [char-cancel-every-request]: a cancel drops every request of
+    // the entity, where the design drops only its first; an entity destroyed
+    // with two models queued cancels once, and the second would call it back
+    // after it is gone.
     const auto found = m_mapEntityNodes.find(pEntity);
     if (found == m_mapEntityNodes.end())
         return;

@@ -354,6 +354,25 @@ TEST_F(ResourceScheduleTest, ACancelledEntityIsNeverCalledBack)
     }
 }
 
+// An entity going away cancels once, however many of its models are queued.
+TEST_F(ResourceScheduleTest, OneCancelDropsEveryRequestOfACharacter)
+{
+    for (EQelPLEntityType type : {PLENTITY_CHARACTER, PLENTITY_ITEM}) {
+        SCOPED_TRACE(type);
+        ScheduleTestEntity* gone = entity("gone", 0, type);
+        ScheduleTestEntity* stays = entity("stays", 0, type);
+        queue(gone);
+        queue(stays);
+        queue(gone, "object\\a\\rock.dff");
+        manager->UnLoadScheduling(gone, nullptr);
+        for (int frame = 0; frame < 4; ++frame)
+            manager->Update(1.0f);
+        EXPECT_EQ(log, (std::vector<std::string>{"stays pre", "stays tree.dff", "stays only"}));
+        EXPECT_TRUE(unit(static_cast<unsigned char>(type))->IsEmptyLoadScheduling());
+        log.clear();
+    }
+}
+
 TEST_F(ResourceScheduleTest, PathsLongerThanTheirFieldsAreNotCut)
 {
     ScheduleTestEntity* e = entity("e", 0);
