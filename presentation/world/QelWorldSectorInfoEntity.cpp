@@ -59,11 +59,11 @@ EActiveWorldType entityWorldType(int iWorldType)
 }
 
 template <class T>
-T* entityCreate(EQelPLEntityType eType, const char* pName, const _SPLEntityCreateParam& sParam)
+T* entityCreate(EQelPLEntityType eType, const char* pName, const _SPLEntityCreateParam& sParam, bool bReport = true)
 {
     CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
     CQelPLEntity* pEntity = pScene != nullptr ? pScene->CreateEntity(eType, pName, &sParam) : nullptr;
-    if (pEntity == nullptr)
+    if (pEntity == nullptr && bReport)
         RWS_ASSERT(false, "Entity create failed.");
     return static_cast<T*>(pEntity);
 }
@@ -108,11 +108,12 @@ unsigned int entityDecalPlacement(std::uint32_t uiKind)
 // "c" clamps quietly). The decal's own rule holds, by the ruling of issue 179.
 int entityDecalAddressMode(const std::string& texture)
 {
-    if (texture.rfind("w_", 0) == 0)
-        return 1;
-    if (texture.rfind("c_", 0) != 0)
-        RWS_WARNING(false, "Decal textures should've got prefix; w_, c_");
-    return 3;
+    return texture.rfind("w_", 0) == 0 ? 1 : 3;
+}
+
+bool entityDecalPrefixed(const std::string& texture)
+{
+    return texture.rfind("w_", 0) == 0 || texture.rfind("c_", 0) == 0;
 }
 
 // A random 31-bit integer over 2^31: in [0, 1), also where a float would round it up to 1.
@@ -323,11 +324,16 @@ CQelPLWorldDecal* CQelWorldSectorInfo::DecalLoadFromFile(FILE* pFile)
     sParam.fVisibleDistance = sProp.fVisibleDistance;
     sParam.fYOffset = 0.1f;
     sParam.iAddressMode = entityDecalAddressMode(sProp.strTexture);
+    // A name without its prefix is only traced: the decal is made, and clamps.
+    if (!entityDecalPrefixed(sProp.strTexture))
+        RWS_TRACE("Decal textures should've got prefix; w_, c_");
     sParam.uiDecalFlags = entityDecalPlacement(sProp.uiPlacement);
     sParam.bPatchCheck = 1;
-    auto* pDecal = entityCreate<CQelPLWorldDecal>(PLENTITY_WORLD_DECAL, "NULL", sParam);
-    if (pDecal == nullptr)
+    auto* pDecal = entityCreate<CQelPLWorldDecal>(PLENTITY_WORLD_DECAL, "NULL", sParam, false);
+    if (pDecal == nullptr) {
+        RWS_ASSERT(false, "Entity create failed.");
         return nullptr;
+    }
     pDecal->SetRotate(sProp.fRotate);
     pDecal->SetColor(sProp.byColor[0], sProp.byColor[1], sProp.byColor[2]);
     pDecal->SetAlpha(sProp.byColor[3]);

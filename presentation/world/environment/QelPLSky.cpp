@@ -90,10 +90,8 @@ CQelPLSky::sSKY_LAYER* CQelPLSky::CreateLayer(const char* pMesh, const char* pIm
     if (pMesh == nullptr)
         return pLayer;
     pLayer->m_pAtomic = API_PL_LoadAtomic(pMesh, pImageFolder);
-    if (pLayer->m_pAtomic == nullptr) {
-        RWS_ASSERT(false, "Resource load failed.");
+    if (pLayer->m_pAtomic == nullptr)
         return pLayer;
-    }
     API_PL_AtomicSetGeoFlags(pLayer->m_pAtomic, uiGeoFlags);
     pLayer->m_bEnable = bEnable;
     return pLayer;
@@ -133,22 +131,20 @@ const char* CQelPLSky::LayerTextureName(const sSKY_LAYER* pLayer)
     return pTexture != nullptr ? pTexture->name : "";
 }
 
-bool CQelPLSky::PutTexture(sSKY_LAYER* pLayer, const char* pName, unsigned char byAlpha)
+CQelPLSky::EPutTexture CQelPLSky::PutTexture(sSKY_LAYER* pLayer, const char* pName, unsigned char byAlpha)
 {
     CQelPLResourceManager* pResources = CQelPLResourceManager::GetInstance();
     if (pLayer == nullptr || pLayer->m_pAtomic == nullptr || pResources == nullptr)
-        return false;
+        return PUT_TEXTURE_NO_LAYER;
     RwTexture* pTexture = pResources->LoadTexture(pName, kSkyTextures);
-    if (pTexture == nullptr) {
-        RWS_ASSERT(false, "Texture load failed.");
-        return false;
-    }
+    if (pTexture == nullptr)
+        return PUT_TEXTURE_LOAD_FAILED;
     RwTextureSetFilterMode(pTexture, rwFILTERLINEARMIPLINEAR);
     API_PL_AtomicSetTexture(pLayer->m_pAtomic, pTexture);
     API_PL_AtomicSetMaterialSetAlpha(pLayer->m_pAtomic, byAlpha);
     // The material holds the texture now.
     pResources->UnLoadTexture(pTexture);
-    return true;
+    return PUT_TEXTURE_SET;
 }
 
 int CQelPLSky::Create(const _SPLEntityCreateParam*)
@@ -166,6 +162,10 @@ int CQelPLSky::Create(const _SPLEntityCreateParam*)
     m_pIncoming[1] = CreateLayer("world\\mesh\\sky_blended1.dff", ".\\texture\\verav\\sky\\", 0, kGeoTextured);
     m_pShown[0] = CreateLayer("world\\mesh\\sky_blended0T.dff", ".\\texture\\verav\\sky\\", 0, kGeoTextured);
     m_pShown[1] = CreateLayer("world\\mesh\\sky_blended1T.dff", ".\\texture\\verav\\sky\\", 0, kGeoTextured);
+    for (const sSKY_LAYER* pLayer :
+         {m_pDummy, m_pDiffuse, m_pBase, m_pIncoming[0], m_pIncoming[1], m_pShown[0], m_pShown[1]})
+        if (pLayer->m_pAtomic == nullptr)
+            RWS_ASSERT(false, "Resource load failed.");
     for (sSKY_LAYER* pLayer : {m_pBase, m_pIncoming[0], m_pIncoming[1], m_pShown[0], m_pShown[1]})
         NameTextureNull(pLayer);
     const RwRGBA white[3] = {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}};
@@ -276,7 +276,8 @@ void CQelPLSky::RunableVariation(const sQEL_FIELD_PROP* pProp, int bImmediate)
     if (pProp->m_iBaseSkyMode == 2 && ((iMode == 2 && bBaseDiffers) || iMode == 1)) {
         m_pDiffuse->m_bEnable = 0;
         m_pBase->m_bEnable = 1;
-        PutTexture(m_pBase, base.c_str(), 255);
+        if (PutTexture(m_pBase, base.c_str(), 255) == PUT_TEXTURE_LOAD_FAILED)
+            RWS_ASSERT(false, "Texture load failed.");
     }
     if (pProp->m_iBaseSkyMode == 1 && iMode == 2) {
         m_pDiffuse->m_bEnable = 1;
@@ -310,7 +311,8 @@ void CQelPLSky::RunableVariation(const sQEL_FIELD_PROP* pProp, int bImmediate)
             m_uiVariation |= uiFlag;
             m_fTextureTime = fTextureTime;
             pIncoming->m_bEnable = 1;
-            PutTexture(pIncoming, clouds[k].c_str(), 0);
+            if (PutTexture(pIncoming, clouds[k].c_str(), 0) == PUT_TEXTURE_LOAD_FAILED)
+                RWS_ASSERT(false, "Texture load failed.");
             if (pShown->m_bEnable && bShownDiffers) {
                 API_PL_AtomicSetMaterialSetAlpha(pShown->m_pAtomic, 255);
                 pShown->m_bFadeOut = 1;

@@ -86,11 +86,15 @@ public:
     static std::string FieldName(const char (&name)[10]) { return std::string(name, strnlen(name, sizeof name)); }
 
 protected:
+    // What putting a texture on a layer came to; the operation that asked reports a failed load.
+    enum EPutTexture { PUT_TEXTURE_SET, PUT_TEXTURE_NO_LAYER, PUT_TEXTURE_LOAD_FAILED };
+
     // A layer with the mesh (none: an empty record), whether it starts drawn and its geometry flags.
+    // A mesh that does not load leaves the record without an atomic, for the caller to report.
     static sSKY_LAYER* CreateLayer(const char* pMesh, const char* pImageFolder, int bEnable, unsigned int uiGeoFlags);
     static void DeleteLayer(sSKY_LAYER*& pLayer);
-    // Loads a sky texture onto the layer at the material alpha; false when it does not load.
-    static bool PutTexture(sSKY_LAYER* pLayer, const char* pName, unsigned char byAlpha);
+    // Loads a sky texture onto the layer at the material alpha.
+    static EPutTexture PutTexture(sSKY_LAYER* pLayer, const char* pName, unsigned char byAlpha);
     // Renames the texture the mesh brought, so a field naming "null" matches it.
     static void NameTextureNull(sSKY_LAYER* pLayer);
     static void TurnLayer(sSKY_LAYER* pLayer, float fSpeed);

@@ -19,8 +19,13 @@ int CQelPLSkyDjinn::Create(const _SPLEntityCreateParam*)
     m_pShown[1] = CreateLayer(nullptr, nullptr, 0, kGeo);
     m_pIncoming[0] = CreateLayer(nullptr, nullptr, 0, kGeo);
     m_pIncoming[1] = CreateLayer(nullptr, nullptr, 0, kGeo);
-    PutTexture(m_pBase, "sky01.png", 255);
-    PutTexture(m_pShown[0], "cloud-t03.png", 255);
+    for (const sSKY_LAYER* pLayer : {m_pDummy, m_pBase, m_pShown[0]})
+        if (pLayer->m_pAtomic == nullptr)
+            RWS_ASSERT(false, "Resource load failed.");
+    if (PutTexture(m_pBase, "sky01.png", 255) == PUT_TEXTURE_LOAD_FAILED)
+        RWS_ASSERT(false, "Texture load failed.");
+    if (PutTexture(m_pShown[0], "cloud-t03.png", 255) == PUT_TEXTURE_LOAD_FAILED)
+        RWS_ASSERT(false, "Texture load failed.");
     return 1;
 }
 

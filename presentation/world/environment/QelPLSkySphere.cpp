@@ -26,6 +26,8 @@ int CQelPLSkySphere::Create(const _SPLEntityCreateParam*)
     m_pShown[0] = CreateLayer("world\\mesh\\Sphere_sky_blended0.dff", "texture\\verav\\Sky\\", 0, kGeo);
     m_pShown[1] = CreateLayer("world\\mesh\\Sphere_sky_blended1.dff", "texture\\verav\\Sky\\", 0, kGeo);
     for (sSKY_LAYER* pLayer : {m_pBase, m_pShown[0], m_pShown[1]}) {
+        if (pLayer->m_pAtomic == nullptr)
+            RWS_ASSERT(false, "Resource load failed.");
         pLayer->m_bEnable = 0;
         API_PL_AtomicSetMaterialSetAlpha(pLayer->m_pAtomic, 255);
     }
@@ -45,10 +47,14 @@ void CQelPLSkySphere::HandleEvents(RWS::CMsg& msg)
         const std::string name = FieldName(*names[i]);
         if (name == LayerTextureName(layers[i]))
             continue;
-        if (name != "null")
-            layers[i]->m_bEnable = PutTexture(layers[i], name.c_str(), 255) ? 1 : 0;
-        else
+        if (name == "null") {
             layers[i]->m_bEnable = 0;
+            continue;
+        }
+        const EPutTexture eResult = PutTexture(layers[i], name.c_str(), 255);
+        if (eResult == PUT_TEXTURE_LOAD_FAILED)
+            RWS_ASSERT(false, "Texture load failed.");
+        layers[i]->m_bEnable = eResult == PUT_TEXTURE_SET ? 1 : 0;
     }
     m_pBase->m_fSpeed = prop.m_fBaseSkySpeed;
     m_pShown[0]->m_fSpeed = prop.m_afBlendedTexSpeed[0];

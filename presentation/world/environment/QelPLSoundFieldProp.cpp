@@ -1,7 +1,6 @@
-// CQelPLSoundFieldProp: an index must be a whole number, so a typo fails the file rather than mapping id 0.
+// CQelPLSoundFieldProp: an index is read as a number from its leading digits, as every id of the property files.
 #include "presentation/world/environment/QelPLSoundFieldProp.h"
 
-#include <cerrno>
 #include <cstdlib>
 
 #include "shared/xml/QelXMLDoc.h"
@@ -13,12 +12,7 @@ int CQelPLSoundFieldProp::Load(CQelXMLDoc* pDoc, IXMLDOMNode* pNode)
     if (pDoc == nullptr || pNode == nullptr || !pDoc->GetTextWithAttributeName(pNode, "index", index, sizeof index) ||
         !pDoc->GetTextWithAttributeName(pNode, "name", name, sizeof name))
         return 0;
-    char* end = nullptr;
-    errno = 0;
-    const long id = std::strtol(index, &end, 10);
-    if (end == index || *end != '\0' || errno != 0 || id < INT32_MIN || id > INT32_MAX)
-        return 0;
-    m_mapSound[static_cast<int>(id)] = name;
+    m_mapSound[std::atoi(index)] = name;
     return 1;
 }
 

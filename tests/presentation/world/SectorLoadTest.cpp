@@ -48,6 +48,26 @@ namespace {
 
 using namespace vyr::tools;
 
+// The trace lines written while a test looks.
+std::string& sectorLoadTraces()
+{
+    static std::string text;
+    static const bool added = [] {
+        RWS::trace_dbg().GetBuffer().AddOutputCallback([](const char* line) { sectorLoadTraces() += line; });
+        return true;
+    }();
+    (void)added;
+    return text;
+}
+
+std::size_t sectorLoadCount(const std::string& text, const std::string& what)
+{
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; ++at)
+        ++lines;
+    return lines;
+}
+
 struct SectorLoadFileCloser {
     void operator()(FILE* f) const { std::fclose(f); }
 };
@@ -376,7 +396,11 @@ TEST_F(SectorLoadTest, RecordsWithoutAnEntityArePassedOver)
     sector.MaterialDestructor(0);
 
     CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    rwstest::ReportCapture reports;
     ASSERT_EQ(load(bytes, false, file), static_cast<long>(bytes.size()));
+    // The decal loader reports its own failed creation.
+    EXPECT_NE(reports.Text().find("DecalLoadFromFile ("), std::string::npos) << reports.Text();
+    EXPECT_TRUE(sector.m_vecQelPLEntityDecal.empty());
     EXPECT_TRUE(sector.m_vecQelPLEntityOrnament.empty());
     EXPECT_TRUE(sector.m_vecQelPLEntityDojo.empty());
     EXPECT_EQ(sector.m_pQelPLEntityShoreLine, nullptr);
@@ -404,6 +428,7 @@ TEST_F(SectorLoadTest, DecalTexturePrefixesChooseTheKindAndOccludersMarkedOffAre
     const std::vector<std::uint8_t> bytes = writer.Bytes(record);
     SectorLoadFile file;
     rwstest::ReportCapture reports;
+    sectorLoadTraces().clear();
     ASSERT_EQ(load(bytes, false, file), static_cast<long>(bytes.size()));
     ASSERT_EQ(sector.m_vecQelPLEntityDecal.size(), std::size(cases));
     std::size_t reported = 0;
@@ -411,12 +436,11 @@ TEST_F(SectorLoadTest, DecalTexturePrefixesChooseTheKindAndOccludersMarkedOffAre
         EXPECT_EQ(sector.m_vecQelPLEntityDecal[i]->GetAddressMode(), cases[i].mode) << cases[i].name;
         reported += cases[i].reported ? 1 : 0;
     }
-    std::size_t lines = 0;
-    for (std::size_t at = 0; (at = reports.Text().find("Decal textures should've got prefix; w_, c_", at)) !=
-                             std::string::npos;
-         ++at)
-        ++lines;
-    EXPECT_EQ(lines, reported);
+    // The prefix is a trace line of the decal loader, not a debug report.
+    const std::string prefix = "Decal textures should've got prefix; w_, c_";
+    EXPECT_EQ(sectorLoadCount(sectorLoadTraces(), prefix), reported);
+    EXPECT_EQ(sectorLoadCount(sectorLoadTraces(), "DecalLoadFromFile ("), reported);
+    EXPECT_EQ(sectorLoadCount(reports.Text(), prefix), 0u);
     ASSERT_EQ(sector.m_vecQelPLEntityOccluder.size(), 1u);
     EXPECT_EQ(sector.m_vecQelPLEntityOccluder[0]->GetTriggerName(), "shown");
     EXPECT_EQ(sector.m_vecQelPLEntityOccluder[0]->GetOccluderFuncFlag(), 0xEu) << "a loaded occluder hides every kind";

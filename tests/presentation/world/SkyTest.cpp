@@ -27,6 +27,7 @@
 #include "presentation/core/QelPLEventHandler.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
+#include "tests/core/RwsTestSupport.h"
 #include "tests/presentation/ResourceManagerFixture.h"
 #include "tools/engine/SkyDomeWriter.h"
 
@@ -110,6 +111,17 @@ protected:
     {
         for (int i = 0; i < n; ++i)
             sky.Update(0.0f);
+    }
+    // A texture named "gone..", or the one named here, is not there; the others load under their names.
+    static const char*& Missing()
+    {
+        static const char* name = "";
+        return name;
+    }
+    static RwTexture* GappedTexture(const char* name, const char* folder)
+    {
+        const bool gone = std::strncmp(name, "gone", 4) == 0 || std::strcmp(name, Missing()) == 0;
+        return gone ? nullptr : NamedTexture(name, folder);
     }
     CQelPLEventHandler events;
     RwTextureCallBackRead previous = nullptr;
@@ -338,6 +350,58 @@ TEST_F(SkyTest, TheEventSkyFadesOverTheNormalSkyAndHandsItBack)
     scene.SetActiveSky(nullptr);
     scene.Destroy();
     CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+}
+
+std::size_t skyTestReports(const std::string& text, const std::string& where, const std::string& what)
+{
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = text.find(where + " (", at)) != std::string::npos; ++at) {
+        const std::size_t end = text.find('\n', at);
+        if (text.substr(at, end - at).find("[ASSERT] " + what) != std::string::npos)
+            ++lines;
+    }
+    return lines;
+}
+
+// Each failed load is reported by the operation that asked for it: the skies' creation for
+// a mesh or a texture they bring, the field change for a texture a field names.
+TEST_F(SkyTest, FailedLoadsAreReportedByTheOperationThatAskedForThem)
+{
+    RwTextureSetReadCallBack(&GappedTexture);
+    std::filesystem::remove("world/mesh/Sphere_sky_blended1.dff");
+    {
+        rwstest::ReportCapture reports;
+        CQelPLSkySphere sphere;
+        ASSERT_EQ(sphere.Create(nullptr), 1);
+        EXPECT_EQ(sphere.GetShownLayer(1)->m_pAtomic, nullptr);
+        EXPECT_EQ(skyTestReports(reports.Text(), "Create", "Resource load failed."), 1u) << reports.Text();
+        sQEL_FIELD_PROP prop = Field("gone1", "cloudB");
+        std::snprintf(prop.m_acBaseSkyTex, 10, "%s", "gone2");
+        Send(sphere, prop);
+        EXPECT_FALSE(sphere.GetBaseLayer()->m_bEnable);
+        EXPECT_FALSE(sphere.GetShownLayer(0)->m_bEnable);
+        EXPECT_EQ(skyTestReports(reports.Text(), "HandleEvents", "Texture load failed."), 2u) << reports.Text();
+        sphere.Destroy();
+    }
+    {
+        rwstest::ReportCapture reports;
+        CQelPLSky normal;
+        ASSERT_EQ(normal.Create(nullptr), 1);
+        Send(normal, Field("gone3"));
+        EXPECT_EQ(skyTestReports(reports.Text(), "RunableVariation", "Texture load failed."), 1u) << reports.Text();
+        EXPECT_EQ(skyTestReports(reports.Text(), "Create", "Resource load failed."), 0u) << reports.Text();
+        normal.Destroy();
+    }
+    {
+        rwstest::ReportCapture reports;
+        Missing() = "cloud-t03.png";
+        CQelPLSkyDjinn djinn;
+        ASSERT_EQ(djinn.Create(nullptr), 1);
+        Missing() = "";
+        EXPECT_EQ(skyTestReports(reports.Text(), "Create", "Texture load failed."), 1u) << reports.Text();
+        EXPECT_STREQ(CQelPLSky::LayerTextureName(djinn.GetBaseLayer()), "sky01.png");
+        djinn.Destroy();
+    }
 }
 
 } // namespace

@@ -292,12 +292,21 @@ TEST_F(WorldSoundTest, TheFieldsIdsPlayItsMusicItsWindAndFillTheSharedList)
                                 "</sound_property>";
     std::ofstream("env.xml") << "<sound_property><sound index=\"3\" name=\"wind.wav\"/></sound_property>";
     std::ofstream("share.xml") << "<sound_property><sound index=\"1\" name=\"share_a.wav\"/></sound_property>";
-    std::ofstream("bad.xml") << "<sound_property><sound index=\"one\" name=\"x.wav\"/></sound_property>";
+    std::ofstream("bad.xml") << "<sound_property><sound index=\"one\" name=\"x.wav\"/>"
+                                "<sound index=\" 12th\" name=\"y.wav\"/><sound name=\"z.wav\"/></sound_property>";
+    std::ofstream("lax.xml") << "<sound_property><sound index=\"one\" name=\"x.wav\"/>"
+                                "<sound index=\" 12th\" name=\"y.wav\"/></sound_property>";
     CQelPLPropertyContainer properties;
     ASSERT_EQ(properties.LoadSoundField("bgm.xml", "FIELD_SOUND_BGM"), 1);
     ASSERT_EQ(properties.LoadSoundField("env.xml", "FIELD_SOUND_ENV"), 1);
     ASSERT_EQ(properties.LoadSoundField("share.xml", "FIELD_SOUND_SHARE"), 1);
-    EXPECT_EQ(properties.LoadSoundField("bad.xml", "FIELD_SOUND_BAD"), 0) << "an index that is no number";
+    EXPECT_EQ(properties.LoadSoundField("bad.xml", "FIELD_SOUND_BAD"), 0) << "a sound without its index";
+    // An index is its leading number: none reads as 0.
+    ASSERT_EQ(properties.LoadSoundField("lax.xml", "FIELD_SOUND_LAX"), 1);
+    const auto* lax = dynamic_cast<const CQelPLSoundFieldProp*>(properties.GetProperty(PLENTITY_SOUND, "FIELD_SOUND_LAX"));
+    ASSERT_NE(lax, nullptr);
+    EXPECT_STREQ(lax->GetSoundName(0), "x.wav");
+    EXPECT_STREQ(lax->GetSoundName(12), "y.wav");
     ShareListRecorder share;
     share.Start();
     rwstest::ReportCapture reports;
