@@ -89,12 +89,13 @@ bool CDiceManager::Build()
     return true;
 }
 
-// Its place before the next screen layout: as the layout puts it, above the quick slot bar.
+// Its place before the next screen layout: as the layout puts it, one bar's height and 4 pixels above the
+// quick slot bar; the anchor's own size plays no part.
 void CDiceManager::PlaceAboveQuickSlotBar()
 {
     CDialogManager* dialogs = CDialogManager::GetInstance();
     if (CQelPLGui* bar = dialogs ? dialogs->GetDialog(DIALOG_QUICKSLOT) : nullptr)
-        SetPosition(bar->GetPosition().left, bar->GetPosition().top - GetHeight() - 4);
+        SetPosition(bar->GetPosition().left, bar->GetPosition().top - bar->GetHeight() - 4);
 }
 
 void CDiceManager::DeleteInstance()

@@ -251,8 +251,8 @@ void CDialogManager::LocationDialogs(int W, int H)
         p->SetPosition(CRectangle(0, 0, W, H));
     for (int id : {79, 80, 81}) // CQVTNewsGui, CQVTRequestGui, CQVTTournamentGui
         Centre(id, W, H);
-    if (auto* p = d(14); p && d(4)) // CDiceManager
-        p->SetPosition(d(4)->GetPosition().left, d(4)->GetPosition().top - p->GetHeight() - 4);
+    if (auto* p = d(14); p && d(4)) // CDiceManager: one bar's height above the quick slot bar
+        p->SetPosition(d(4)->GetPosition().left, d(4)->GetPosition().top - d(4)->GetHeight() - 4);
     Centre(84, W, H);    // CChannelChangeGui
     if (auto* p = d(15)) // CVehicleGui
         p->SetPosition((W - p->GetWidth()) / 2, H - 190);

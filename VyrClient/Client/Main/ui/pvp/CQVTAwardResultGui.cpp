@@ -320,10 +320,19 @@ void CQVTAwardResultGui::SetMouseOnIndex(int row)
         return;
     }
     m_nMouseOnIndex = row;
-    const CRectangle at = m_pRoot->GetScreenRect();
-    const CRectangle& slot = m_aRows[static_cast<std::size_t>(row)].rtSlot;
-    m_surFocus.SetPosition(at.left + slot.left, at.top + slot.top);
+    const CRectangle slot = SlotOnScreen(row);
+    m_surFocus.SetPosition(slot.left, slot.top);
     m_surFocus.Show(true);
+}
+
+// Departure [award-marks-on-the-movie]: the focus mark and the item tip stand at the award movie's screen
+// position plus the slot, as the icons do, not at the root's: once a resize centres the movie in the root,
+// the mark and the tip would stand away from the slot they are for.
+CRectangle CQVTAwardResultGui::SlotOnScreen(int row) const
+{
+    const CRectangle at = m_pflaAward ? m_pflaAward->GetScreenRect() : m_pRoot->GetScreenRect();
+    const CRectangle& slot = m_aRows[static_cast<std::size_t>(row)].rtSlot;
+    return CRectangle(at.left + slot.left, at.top + slot.top, at.left + slot.right, at.top + slot.bottom);
 }
 
 void CQVTAwardResultGui::CloseInfo()
@@ -345,11 +354,11 @@ void CQVTAwardResultGui::OnMouseMove(int, int x, int y)
     if (over >= 0) {
         if (over == m_nMouseOnIndex)
             return;
-        const CRectangle at = m_pRoot->GetScreenRect();
+        const CRectangle at = SlotOnScreen(over);
         const Row& row = m_aRows[static_cast<std::size_t>(over)];
         if (CInfoWndManager* info = CInfoWndManager::GetInstance())
-            info->ShowInfoWindow(true, qaward::kInfoTableItem, at.left + row.rtSlot.left, at.top + row.rtSlot.top,
-                                 const_cast<sITEM_TBLDAT*>(row.pItem), 255);
+            info->ShowInfoWindow(true, qaward::kInfoTableItem, at.left, at.top, const_cast<sITEM_TBLDAT*>(row.pItem),
+                                 255);
         SetMouseOnIndex(over);
     } else if (m_nMouseOnIndex >= 0) {
         OnMouseLeave(nullptr);

@@ -84,6 +84,8 @@ private:
     };
     void Reveal(int row);
     void CloseInfo();
+    // Where a row's slot stands on the screen.
+    CRectangle SlotOnScreen(int row) const;
 
     std::vector<gui::CSlot> m_vecSlots;
     gui::CFlash* m_pflaAward = nullptr;

@@ -348,7 +348,11 @@ TEST_F(DiceTest, TheAnchorStandsAboveTheQuickSlotBarInTheScreenLayout)
     CDialogManager::GetInstance()->LocationDialogs(1024, 768);
     const CRectangle at = bar->GetPosition();
     EXPECT_EQ(Manager().GetPosition().left, at.left);
-    EXPECT_EQ(Manager().GetPosition().top, at.top - Manager().GetHeight() - 4);
+    // One bar's height and 4 pixels above the bar: the anchor's own size plays no part.
+    EXPECT_EQ(Manager().GetPosition().top, at.top - at.GetHeight() - 4);
+    Manager().GetRoot()->SetSize(40, 90);
+    CDialogManager::GetInstance()->LocationDialogs(1024, 768);
+    EXPECT_EQ(Manager().GetPosition().top, at.top - at.GetHeight() - 4) << "an anchor of another height";
     CQelSLEventGenerator::ActionMapDice();
     EXPECT_EQ(Dice(DICE_WORKID_ACTION).GetPosition().bottom, Manager().GetPosition().top);
     CDialogManager::GetInstance()->UnRegistDialog(4);

@@ -27,6 +27,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "gui/widgets/CFlash.h"
+#include "presentation/core/QelPLEvent.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/TableContainer.h"
@@ -501,6 +502,35 @@ TEST_F(TournamentFinalMatchTest, TheMovieRevealsTheRowsAndTheScreenClosesAfterTh
     award->Show(true);
     award->Update(0.016f);
     EXPECT_FALSE(award->IsShow());
+}
+
+// Once a resize centres the award movie on the screen, the mark under the pointer still frames the
+// slot's icon, which stands on the movie.
+TEST_F(TournamentFinalMatchTest, TheSlotsMarkStaysOnItsIconWhenTheMovieIsCentred)
+{
+    CQelWorldConceptQVT* match = Enter();
+    Teams(*match, 0, {{81, 1, u"Brasa"}});
+    CQVTAwardResultGui* award = Hub().GetAwardResult();
+    ASSERT_NE(award, nullptr);
+    Block block;
+    const std::uint16_t names[] = {block.Text(u"Kael"), block.Text(u"Bea"), block.Text(u"Duna"), block.Text(u"Iker")};
+    Send(g_EventAwardInfo, SQelEventAwardInfo{names, block.Data()});
+    Send(g_EventResize, SQelPLEventResize{1024, 900, 0});
+    Send(g_EventCinematicGuiCommand, SQelEventCinematicGuiCommand{"AwardInfoGui", true});
+    ASSERT_TRUE(award->IsShow());
+    award->OnFSCallBack("TextEnd3", "");
+    const CRectangle movie = award->GetComponent("flaAward")->GetScreenRect();
+    ASSERT_NE(movie.top, award->GetRoot()->GetScreenRect().top) << "the movie stands lower than the screen's top";
+    const CRectangle slot = award->GetSlot(0);
+    award->OnMouseMove(0, slot.left + 4, slot.top + 4);
+    ASSERT_TRUE(award->GetFocus().IsShow());
+    CRectangle mark, icon;
+    award->GetFocus().GetRect(mark);
+    award->GetIcon(0).GetRect(icon);
+    EXPECT_EQ(mark.left, movie.left + slot.left);
+    EXPECT_EQ(mark.top, movie.top + slot.top);
+    EXPECT_EQ(mark.left, icon.left);
+    EXPECT_EQ(mark.top, icon.top);
 }
 
 TEST_F(TournamentFinalMatchTest, ANameIsReadOnlyWhenItsEntryIsWholeAndKeepsTwentyCharacters)
