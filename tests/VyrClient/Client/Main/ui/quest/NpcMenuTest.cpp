@@ -27,6 +27,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Client/Main/ui/quest/CCommandList.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCameraEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCameraEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "presentation/world/QelPLOptionManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
@@ -78,6 +81,8 @@ constexpr std::uint32_t kGuildNpc = 9, kGuildSerial = 0x303;
 constexpr std::uint32_t kGambleNpc = 10, kGambleSerial = 0x304;
 // The dojo manager (job 40, bit 0x800000) of dojo 4.
 constexpr std::uint32_t kDojoManagerNpc = 11, kDojoManagerSerial = 0x305, kManagedDojo = 4;
+// A sealing machine (job 31, function 0x80).
+constexpr std::uint32_t kSealerNpc = 12, kSealerSerial = 0x306;
 
 // Offered at the shop NPC.
 std::string NpcQuest()
@@ -126,9 +131,10 @@ protected:
         ASSERT_TRUE(sync->Create());
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) { info.sWorldInfo.tblidx = 1; });
-        for (auto [serial, npc] : {std::pair{kShopSerial, kShopNpc}, std::pair{kSilentSerial, kSilentNpc},
-                                   std::pair{kGuildSerial, kGuildNpc}, std::pair{kGambleSerial, kGambleNpc},
-                                   std::pair{kDojoManagerSerial, kDojoManagerNpc}}) {
+        for (auto [serial, npc] :
+             {std::pair{kShopSerial, kShopNpc}, std::pair{kSilentSerial, kSilentNpc},
+              std::pair{kGuildSerial, kGuildNpc}, std::pair{kGambleSerial, kGambleNpc},
+              std::pair{kDojoManagerSerial, kDojoManagerNpc}, std::pair{kSealerSerial, kSealerNpc}}) {
             sNPC_BRIEF brief{};
             brief.tblidx = npc;
             sCHARSTATE state{};
@@ -176,7 +182,8 @@ protected:
               {"8", "1", "8", "Lia", "1", "0", "501", "4294967295", "4294967295"},
               {"9", "1", "9", "Tova", "14", "40", "501", "4294967295", "4294967295"},
               {"10", "1", "10", "Suerte", "1", "100000", "501", "71", "4294967295"},
-              {"11", "1", "11", "Kenzo", "40", "800000", "501", "4294967295", std::to_string(kManagedDojo)}}}));
+              {"11", "1", "11", "Kenzo", "40", "800000", "501", "4294967295", std::to_string(kManagedDojo)},
+              {"12", "1", "12", "Sello", "31", "80", "501", "4294967295", "4294967295"}}}));
         // Bo's first merchant: its second and third goods buy warehouse slots 1 and 2; the gamble machine's
         // merchant: a draw for 300 kolda.
         ASSERT_TRUE(dlgtest::WriteTable(
@@ -204,12 +211,13 @@ protected:
                                           {"2", "8", "4", "0", "2"},
                                           {"3", "9", "6", "0", "2"},
                                           {"4", "10", "8", "0", "2"},
-                                          {"5", "11", "10", "0", "2"}}}));
+                                          {"5", "11", "10", "0", "2"},
+                                          {"6", "12", "12", "0", "2"}}}));
         ASSERT_TRUE(dlgtest::WriteTable("CNpcServerTable", "table_npc_data_server",
-                                        {{"Tblidx"}, {{"7"}, {"8"}, {"9"}, {"10"}, {"11"}}}));
+                                        {{"Tblidx"}, {{"7"}, {"8"}, {"9"}, {"10"}, {"11"}, {"12"}}}));
         vyr_tables::TextData texts;
         texts.categories[22] = {{kSpeech, "Bienvenido al campamento."}};
-        texts.categories[6] = {{7, "Bo"}, {8, "Lia"}, {9, "Tova"}, {10, "Suerte"}, {11, "Kenzo"}};
+        texts.categories[6] = {{7, "Bo"}, {8, "Lia"}, {9, "Tova"}, {10, "Suerte"}, {11, "Kenzo"}, {12, "Sello"}};
         ASSERT_TRUE(CTableWriter::WriteFile("table_text_all_data.rdf", CTableWriter::TextToBinary(texts)));
         ASSERT_TRUE(CTableWriter::WriteFile(
             "table_quest_text_data.rdf",
@@ -940,6 +948,39 @@ TEST_F(NpcMenuTest, ATalkDuringATradeOpensNothing)
     Talk(kShopSerial, kShopNpc);
     EXPECT_TRUE(IsOpen()) << "the same talk once the trade is over";
     Menu().OnClickCerrarMovil(nullptr);
+}
+
+// A sealing machine opens the item sealing dialog at once with its serial,
+// turns the camera on itself and starts the NPC talk; no menu opens.
+TEST_F(NpcMenuTest, ASealingMachineOpensTheSealingDialogWithoutAMenu)
+{
+    dlgtest::PlainDialog* sealing = MakeDialog("ItemSealing");
+    sealing->Show(false);
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    dialogs->RegistDialog(DIALOG_ITEM_BIND_SEALING, sealing, &dlgtest::PlainDialog::SwitchDialog);
+    CQelPLOptionManager::CreateInstance();
+    {
+        CQelWorldConcept concepts;
+        sltest::Recorder camera({&g_EventCameraNpc});
+        std::vector<std::uint32_t> faced;
+        camera.onMessage = [&](RWS::CMsg& msg) {
+            faced.push_back(static_cast<SQelEventCameraNpc*>(msg.pData)->pSobObj->GetSerialID());
+        };
+        Talk(kSealerSerial, kSealerNpc);
+        EXPECT_FALSE(IsOpen());
+        EXPECT_TRUE(dialogs->IsOpenDialog(DIALOG_ITEM_BIND_SEALING));
+        EXPECT_EQ(faced, std::vector<std::uint32_t>{kSealerSerial});
+        EXPECT_TRUE(concepts.IsActivePlayConcept(WORLD_PLAY_NPC_COMMU));
+        EXPECT_EQ(world->avatar->GetBehaviorData()->sCtrlStuff.hTargetSerialId, kSealerSerial);
+        EXPECT_TRUE(Cards().empty()) << "no exit card either";
+        dialogs->CloseDialog(DIALOG_ITEM_BIND_SEALING, 0);
+        concepts.RemoveWorldPlayConcept(WORLD_PLAY_NPC_COMMU);
+    }
+    CQelPLOptionManager::DestroyInstance();
+    dialogs->UnRegistDialog(DIALOG_ITEM_BIND_SEALING);
+    CQelPLGuiManager::GetInstance()->RemoveGui(sealing);
+    sealing->Destroy();
+    delete sealing;
 }
 
 } // namespace npcmenutest
