@@ -1,6 +1,7 @@
 // The tutorial timeline from a real Lua script: each glue call a step of the
 // current sync group, the groups played one after another, each step's event
-// raised with the script's values.
+// raised with the script's values; a camera step that waits for its NPC or
+// monster to be in the world.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,6 +23,13 @@
 #include "core/RwsMsg.h"
 #include "shared/lua/QelLuaState.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/VyrClient/Lib/QelSimulation/triggers/TriggerWorld.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTLPlayCamera.h"
+#include "shared/rules/VyrCharState.h"
+#include "tools/trigger/TSScriptWriter.h"
 
 namespace tlloader_test {
 
@@ -159,6 +167,70 @@ TEST_F(TLLoaderTest, TheTimelinePlaysGroupAfterGroupAndWaitsForItsCondition)
     for (int frame = 0; frame < 3; ++frame)
         system.Update(0.016f);
     EXPECT_EQ(seen, (std::vector<std::string>{"texto", "marca", "camara", "mision 1202", "raton 53"}));
+}
+
+// A trigger that starts and ends, for the archives the world needs.
+std::string PlainTrigger(int tid)
+{
+    vyr_trigger::CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", tid);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 254).Prop("nolnk", 254).Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
+class TLCameraStepTest : public sltest::TriggerWorld
+{
+protected:
+    ENTRIES Quests() override { return {{"1.t", PlainTrigger(1)}}; }
+    ENTRIES PlayerTriggers() override { return {{"50.t", PlainTrigger(50)}}; }
+    ENTRIES ObjectTriggers() override { return {{"90.t", PlainTrigger(90)}}; }
+};
+
+// A camera step on an NPC holds until the NPC of its table index stands in
+// the world, one on a monster until a monster of its table index does; a
+// step of another kind never finishes.
+TEST_F(TLCameraStepTest, ACameraStepWaitsForItsNpcOrMonsterAndAnotherKindNeverEnds)
+{
+    constexpr std::uint32_t kNpc = 1, kMob = 31;
+    std::vector<SQelEventTLPlayCamera> played;
+    sltest::Recorder recorder({&g_EventTLPlayCamera});
+    recorder.onMessage = [&](RWS::CMsg& msg) { played.push_back(*static_cast<SQelEventTLPlayCamera*>(msg.pData)); };
+    CVyrTLPlayCamera onNpc(1, kNpc, {0, 0, 0}), onMonster(0, kMob, {0, 0, 0}), other(3, kNpc, {0, 0, 0});
+    const auto frame = [&] {
+        for (CVyrTLEntity* step : std::initializer_list<CVyrTLEntity*>{&onNpc, &onMonster, &other})
+            if (!step->IsFinish())
+                step->Update(0.016f);
+    };
+    frame();
+    EXPECT_TRUE(played.empty()) << "nobody there yet";
+
+    sNPC_BRIEF npc{};
+    npc.tblidx = kNpc;
+    sCHARSTATE standing{};
+    standing.sCharStateBase.byStateID = 2;
+    ASSERT_NE(CQelSLEventGenerator::SobNpcCreate(3, 0x300, {0, 0, 0}, {0, 0, 1}, &npc, &standing, 1, 0), nullptr);
+    frame();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].uiType, 1u);
+    EXPECT_EQ(played[0].uiTblIdx, kNpc);
+    EXPECT_TRUE(onNpc.IsFinish());
+    EXPECT_FALSE(onMonster.IsFinish());
+
+    sMOB_BRIEF mob{};
+    mob.tblidx = kMob;
+    ASSERT_NE(CQelSLEventGenerator::SobMonsterCreate(4, 0x400, {0, 0, 0}, {0, 0, 1}, &mob, &standing, 0), nullptr);
+    frame();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[1].uiType, 0u);
+    EXPECT_EQ(played[1].uiTblIdx, kMob);
+    EXPECT_TRUE(onMonster.IsFinish());
+    for (int i = 0; i < 10; ++i)
+        frame();
+    EXPECT_FALSE(other.IsFinish());
+    EXPECT_EQ(played.size(), 2u);
 }
 
 } // namespace tlloader_test

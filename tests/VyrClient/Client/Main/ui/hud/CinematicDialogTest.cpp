@@ -1,8 +1,10 @@
 // The cinematic dialog and its driver: the letterbox's layout on two screens
 // and its slides, the balloon, the choices, the name-bar skins, and the
 // clips' phases, echoes and ends, also when an echo or an end changes the
-// clip list under the walk.
+// clip list under the walk; the game's driver: its skip notice, its list of
+// who cancelled, and the balloon's speaker and quest text.
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
 #include <functional>
 
@@ -19,6 +21,15 @@
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventGenerator.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tools/tables/TableWriter.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/rules/VyrCharState.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobLifeAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 
 namespace {
 
@@ -307,6 +318,85 @@ TEST_F(CinematicDialogTest, TheGamesDriverHoldsNarrationUntilViewAndBalloonAreGo
     EXPECT_FALSE(dialogs->IsMode(CDialogManager::DIALOGMODE_NARRATION));
     EXPECT_FALSE(object->IsShow());
     game.Destroy();
+    CDialogManager::DestoryInstance();
+    driver.Create();
+}
+
+// A skippable scene shows the skip notice and an empty cancel list; a cancel
+// adds the canceller's name; the scene's end hides both again.
+TEST_F(CinematicDialogTest, ASkippableSceneShowsTheSkipNoticeAndListsWhoCancelled)
+{
+    driver.Destroy();
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    LoadTexts({{"DST_CINEMATIC_EXPLAIN_ESCKEY", L"ESC para saltar"}, {"DST_CINEMATIC_USER_CANCLE", L"%s cancela"}});
+    dlgtest::AvatarWorld world;
+    static_cast<CQelSobLifeAttr*>(world.avatar->GetSobAttr())->m_wstrName = L"Aru";
+    CQelDTCinematicManager scenes;
+    scenes.SetSkippable(1);
+    CCinematicGui game;
+    ASSERT_EQ(game.Create(), 1);
+    CQelPLEventGenerator::CinematicViewShow(1);
+    ASSERT_TRUE(object->m_pSkipExplain->IsVisible());
+    EXPECT_EQ(std::wstring(object->m_pSkipExplain->GetText()), L"ESC para saltar");
+    EXPECT_TRUE(object->m_pCancelLog->IsVisible());
+    Run(1.1f);
+    EXPECT_EQ(object->m_pCancelLog->GetTextCount(), 0);
+    CQelPLEventGenerator::EventDirectPlayCancel(70);
+    EXPECT_EQ(object->m_pCancelLog->GetTextCount(), 1);
+    CQelPLEventGenerator::EventDirectPlayCancel(0x999);
+    EXPECT_EQ(object->m_pCancelLog->GetTextCount(), 1) << "an unknown canceller adds no line";
+    CQelPLEventGenerator::CinematicViewShow(0);
+    Run(1.1f);
+    EXPECT_FALSE(object->m_pSkipExplain->IsVisible());
+    EXPECT_FALSE(object->m_pCancelLog->IsVisible());
+    game.Destroy();
+    CDialogManager::DestoryInstance();
+    driver.Create();
+}
+
+// The balloon names its speaker from the NPC's record and shows the quest
+// text; a missing text and the index 0xFFFFFFFF leave the text as it was.
+TEST_F(CinematicDialogTest, TheBalloonNamesItsNpcSpeakerAndShowsItsQuestText)
+{
+    driver.Destroy();
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    ASSERT_TRUE(dlgtest::WriteTable("CNPCTable", "table_npc_data",
+                                    {{"Tblidx", "Validity_Able", "Name", "ILLust"}, {{"7", "1", "7", "bo"}}}));
+    vyr_tables::TextData texts;
+    texts.categories[6] = {{7, "Bo"}};
+    ASSERT_TRUE(
+        vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf", vyr_tables::CTableWriter::TextToBinary(texts)));
+    ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_quest_text_data.rdf",
+                                                    vyr_tables::CTableWriter::QuestTextToBinary({{900, "Hola"}})));
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_NPC, "table_npc_data"},
+                                             {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
+                                             {CTableContainer::TABLE_QUEST_TEXT_DATA, "table_quest_text_data"}}));
+    g_pTableContainer = &tables;
+    {
+        dlgtest::AvatarWorld world;
+        sNPC_BRIEF brief{};
+        brief.tblidx = 7;
+        sCHARSTATE state{};
+        state.sCharStateBase.byStateID = 2;
+        ASSERT_NE(CQelSLEventGenerator::SobNpcCreate(3, 0x301, {2, 0, 2}, {0, 0, 1}, &brief, &state, 1, 0), nullptr);
+        CCinematicGui game;
+        ASSERT_EQ(game.Create(), 1);
+        CQelPLEventGenerator::CinematicBalloonShow(0x301, 900, 0, 1, 0);
+        EXPECT_EQ(std::wstring(object->m_pName->GetText()), L"Bo");
+        EXPECT_EQ(object->GetHtmlText(), L"Hola");
+        EXPECT_EQ(game.GetBalloonState(), CQelPLCinematicGui::BALLOON_APPEARING);
+        Run(1.1f);
+        CQelPLEventGenerator::CinematicBalloonShow(0x301, 901, 0, 1, 0);
+        EXPECT_EQ(object->GetHtmlText(), L"Hola") << "a missing text";
+        EXPECT_EQ(game.GetBalloonState(), CQelPLCinematicGui::BALLOON_TEXT_APPEARING) << "already up: the text only";
+        CQelPLEventGenerator::CinematicBalloonShow(0x301, 0xFFFFFFFF, 0, 1, 0);
+        EXPECT_EQ(object->GetHtmlText(), L"Hola") << "no text";
+        CQelPLEventGenerator::CinematicBalloonHide();
+        Run(1.1f);
+        game.Destroy();
+    }
+    g_pTableContainer = nullptr;
     CDialogManager::DestoryInstance();
     driver.Create();
 }

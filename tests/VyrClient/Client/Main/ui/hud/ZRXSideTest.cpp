@@ -1,6 +1,7 @@
 // The collection event's side icon and view: the season's schedule shows the
-// icon, holding a whole wish-item set changes its face, and
-// the view tells the season's period in local months and days.
+// icon, holding a whole wish-item set changes its face, the alert sounds as
+// the icon appears and as a set is first completed, and the view tells the
+// season's period in local months and days.
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
@@ -12,6 +13,7 @@
 #include "VyrClient/Client/Main/ui/hud/sideicon/CZRXSideIconGui.h"
 #include "VyrClient/Client/Main/ui/hud/sideicon/CZRXSideViewGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
@@ -126,6 +128,32 @@ TEST_F(ZRXSideTest, TheSeasonShowsTheIconAndAWholeSetChangesItsFace)
     CQelSLEventGenerator::SobCheckItemInOut();
     EXPECT_EQ(icon->GetState(), CZRXSideIconGui::ZRX_SIDEICON_COLLECT) << "the face changes";
     EXPECT_FALSE(icon->IsShow()) << "but without a season the icon stays hidden";
+}
+
+// The alert sounds when a season makes the icon appear and when a set is
+// first completed; further changes that keep the set whole, and a lost item
+// while the icon is shown, stay silent.
+TEST_F(ZRXSideTest, TheAlertSoundsWhenTheIconAppearsAndOnceWhenASetIsCompleted)
+{
+    const std::string alert = "System\\SYSTEM_WINDOW_ALART.wav";
+    const auto heard = [] {
+        const std::string sound = Logic_GetLastGUISound();
+        Logic_PlayGUISound("");
+        return sound;
+    };
+    heard();
+    Season(true);
+    EXPECT_EQ(heard(), alert) << "the icon appears";
+    Season(true);
+    EXPECT_EQ(heard(), "") << "already shown";
+    AddSet(7);
+    EXPECT_EQ(heard(), alert) << "the set is whole";
+    CQelSLEventGenerator::SobCheckItemInOut();
+    EXPECT_EQ(heard(), "") << "still whole";
+    CQelSLEventGenerator::SobItemDelete(70, 603, CONTAINER_TYPE_BAG1, 3);
+    CQelSLEventGenerator::SobCheckItemInOut();
+    EXPECT_EQ(icon->GetState(), CZRXSideIconGui::ZRX_SIDEICON_SEASON);
+    EXPECT_EQ(heard(), "") << "the icon was shown";
 }
 
 TEST_F(ZRXSideTest, TheViewTellsThePeriodOrTheCompleteSetAndStandsAboveTheIcon)

@@ -27,6 +27,13 @@
 #include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Client/Main/ui/quest/CCommandList.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCameraEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCameraEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "presentation/world/QelPLOptionManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
+#include "shared/tables/ObjectTable.h"
 #include "VyrClient/Client/Main/ui/quest/CCommandNode.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Client/Main/ui/quest/CMultiDialogGui.h"
@@ -74,6 +81,8 @@ constexpr std::uint32_t kGuildNpc = 9, kGuildSerial = 0x303;
 constexpr std::uint32_t kGambleNpc = 10, kGambleSerial = 0x304;
 // The dojo manager (job 40, bit 0x800000) of dojo 4.
 constexpr std::uint32_t kDojoManagerNpc = 11, kDojoManagerSerial = 0x305, kManagedDojo = 4;
+// A sealing machine (job 31, function 0x80).
+constexpr std::uint32_t kSealerNpc = 12, kSealerSerial = 0x306;
 
 // Offered at the shop NPC.
 std::string NpcQuest()
@@ -122,9 +131,10 @@ protected:
         ASSERT_TRUE(sync->Create());
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) { info.sWorldInfo.tblidx = 1; });
-        for (auto [serial, npc] : {std::pair{kShopSerial, kShopNpc}, std::pair{kSilentSerial, kSilentNpc},
-                                   std::pair{kGuildSerial, kGuildNpc}, std::pair{kGambleSerial, kGambleNpc},
-                                   std::pair{kDojoManagerSerial, kDojoManagerNpc}}) {
+        for (auto [serial, npc] :
+             {std::pair{kShopSerial, kShopNpc}, std::pair{kSilentSerial, kSilentNpc},
+              std::pair{kGuildSerial, kGuildNpc}, std::pair{kGambleSerial, kGambleNpc},
+              std::pair{kDojoManagerSerial, kDojoManagerNpc}, std::pair{kSealerSerial, kSealerNpc}}) {
             sNPC_BRIEF brief{};
             brief.tblidx = npc;
             sCHARSTATE state{};
@@ -172,7 +182,8 @@ protected:
               {"8", "1", "8", "Lia", "1", "0", "501", "4294967295", "4294967295"},
               {"9", "1", "9", "Tova", "14", "40", "501", "4294967295", "4294967295"},
               {"10", "1", "10", "Suerte", "1", "100000", "501", "71", "4294967295"},
-              {"11", "1", "11", "Kenzo", "40", "800000", "501", "4294967295", std::to_string(kManagedDojo)}}}));
+              {"11", "1", "11", "Kenzo", "40", "800000", "501", "4294967295", std::to_string(kManagedDojo)},
+              {"12", "1", "12", "Sello", "31", "80", "501", "4294967295", "4294967295"}}}));
         // Bo's first merchant: its second and third goods buy warehouse slots 1 and 2; the gamble machine's
         // merchant: a draw for 300 kolda.
         ASSERT_TRUE(dlgtest::WriteTable(
@@ -183,22 +194,30 @@ protected:
             "CItemTable", "table_item_data",
             {{"Tblidx", "Validity_Able", "Cost"}, {{"700", "1", "10"}, {"701", "1", "5000"}, {"702", "1", "20000"}}}));
         // The NPCs stand in world 1, where the avatar is: the NPC event mapper files the quest under it.
-        ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
-                                        {{"Tblidx", "Name", "NPC_Spawn_Table_Name", "Field_Start_Loc_X",
-                                          "Field_Start_Loc_Z", "Field_End_Loc_X", "Field_End_Loc_Z"},
-                                         {{"1", "w", "spawn_w1", "-2048", "-2048", "2048", "2048"}}}));
+        ASSERT_TRUE(
+            dlgtest::WriteTable("CWorldTable", "table_world_data",
+                                {{"Tblidx", "Name", "NPC_Spawn_Table_Name", "Object_Spawn_Table_Name",
+                                  "Field_Start_Loc_X", "Field_Start_Loc_Z", "Field_End_Loc_X", "Field_End_Loc_Z"},
+                                 {{"1", "w", "spawn_w1", "obj_w1", "-2048", "-2048", "2048", "2048"}}}));
+        // Its trigger objects: a bind point (0x4), an auction house (0x8000), a rank board (0x10), a mail box
+        // (0x80) and a mixer (0x1000).
+        ASSERT_TRUE(dlgtest::WriteTable(
+            "CObjectTable", "obj_w1",
+            {{"Tblidx", "Name", "Func"},
+             {{"20", "1", "4"}, {"21", "1", "8000"}, {"22", "1", "10"}, {"23", "1", "80"}, {"24", "1", "1000"}}}));
         ASSERT_TRUE(dlgtest::WriteTable("CSpawnTable", "spawn_w1",
                                         {{"Tblidx", "Mob_Tblidx", "Spawn_Loc_X", "Spawn_Loc_Y", "Spawn_Loc_Z"},
                                          {{"1", "7", "2", "0", "2"},
                                           {"2", "8", "4", "0", "2"},
                                           {"3", "9", "6", "0", "2"},
                                           {"4", "10", "8", "0", "2"},
-                                          {"5", "11", "10", "0", "2"}}}));
+                                          {"5", "11", "10", "0", "2"},
+                                          {"6", "12", "12", "0", "2"}}}));
         ASSERT_TRUE(dlgtest::WriteTable("CNpcServerTable", "table_npc_data_server",
-                                        {{"Tblidx"}, {{"7"}, {"8"}, {"9"}, {"10"}, {"11"}}}));
+                                        {{"Tblidx"}, {{"7"}, {"8"}, {"9"}, {"10"}, {"11"}, {"12"}}}));
         vyr_tables::TextData texts;
         texts.categories[22] = {{kSpeech, "Bienvenido al campamento."}};
-        texts.categories[6] = {{7, "Bo"}, {8, "Lia"}, {9, "Tova"}, {10, "Suerte"}, {11, "Kenzo"}};
+        texts.categories[6] = {{7, "Bo"}, {8, "Lia"}, {9, "Tova"}, {10, "Suerte"}, {11, "Kenzo"}, {12, "Sello"}};
         ASSERT_TRUE(CTableWriter::WriteFile("table_text_all_data.rdf", CTableWriter::TextToBinary(texts)));
         ASSERT_TRUE(CTableWriter::WriteFile(
             "table_quest_text_data.rdf",
@@ -207,6 +226,7 @@ protected:
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
                                                   {CTableContainer::TABLE_NPC_SPAWN, "spawn_w1"},
+                                                  {CTableContainer::TABLE_OBJECT, "obj_w1"},
                                                   {CTableContainer::TABLE_NPC, "table_npc_data"},
                                                   {CTableContainer::TABLE_MERCHANT, "table_merchant_data"},
                                                   {CTableContainer::TABLE_ITEM, "table_item_data"},
@@ -801,7 +821,6 @@ TEST_F(NpcMenuTest, TheTournamentAreasAreCardsWithTheirPlayersAndACardAnswersThe
     EXPECT_FALSE(IsOpen());
 }
 
-
 TEST_F(NpcMenuTest, TheDojoManagersFunctionAnswerAddsTheFunctionAtThatManager)
 {
     CMsgBoxManager::CreateInstance();
@@ -863,6 +882,105 @@ TEST_F(NpcMenuTest, TheDojoManagersFunctionAnswerAddsTheFunctionAtThatManager)
         EXPECT_EQ(sender.packets[0][8], 255) << "no slot";
     }
     guild->Leave();
+}
+
+// A trigger object without quests acts on its record's function bits: the bind
+// point asks with its index, the auction house, rank board and mail box open
+// their dialogs, and a mixing object opens the menu with the mix.
+TEST_F(NpcMenuTest, ATriggerObjectActsOnItsFunctionBitsAndAMixerOpensTheMenu)
+{
+    CMsgBoxManager::CreateInstance();
+    LoadAlarmBoxes({{"DST_BIND_TEXT", L"\u00BFAtar aqu\u00ED?"}});
+    sltest::Recorder heard({&g_EventMsgBoxShow, &g_EventNPCDialogOpen});
+    std::vector<std::string> keys;
+    std::vector<int> opened;
+    std::uint32_t boundIndex = 0;
+    heard.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventMsgBoxShow.GetRegisteredMsgs()) {
+            const auto* box = static_cast<SVyrEventMsgBoxShow*>(msg.pData);
+            keys.push_back(box->pcKey);
+            if (box->pData)
+                boundIndex = sMsgBoxBindView::Read(box->pData).uiBindIndex;
+        } else
+            opened.push_back(static_cast<SVyrNPCDialogOpen*>(msg.pData)->eDialog);
+    };
+    CObjectTable* objects = g_pTableContainer->GetObjectTable(1);
+    ASSERT_NE(objects, nullptr);
+    const auto click = [&](std::uint32_t serial, std::uint32_t tblidx) {
+        CQelSob* sob = CQelSLEventGenerator::SobTriggerObject(23, serial, tblidx, {3, 0, 3}, nullptr);
+        ASSERT_NE(sob, nullptr);
+        static_cast<CQelSobTriggerObjectAttr*>(sob->GetSobAttr())->m_pTriggerObjTbl = objects->FindData(tblidx);
+        SQelEventSobNpcCommunity use{serial, 1, tblidx, 1};
+        RWS::CMsg msg(g_EventSobTriggerObjCommunity, &use);
+        RWS::_SendMsg(msg);
+    };
+    click(0x501, 20);
+    EXPECT_EQ(keys, std::vector<std::string>{"DST_BIND_TEXT"});
+    EXPECT_EQ(boundIndex, 20u);
+    click(0x502, 21);
+    click(0x503, 22);
+    click(0x504, 23);
+    EXPECT_EQ(opened, (std::vector<int>{121, 98, 62}));
+    EXPECT_FALSE(IsOpen());
+    click(0x505, 24);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Cards(), (std::vector<int>{67, CCommandNode::kExit}));
+    EXPECT_EQ(Menu().GetPartner(), 0x505u);
+    Menu().OnClickCerrarMovil(nullptr);
+    CMsgBoxManager::DeleteInstance();
+}
+
+// While a concept of the second grade runs (a trade), a talk shows the
+// concept's refusal and opens nothing.
+TEST_F(NpcMenuTest, ATalkDuringATradeOpensNothing)
+{
+    CQelPLOptionManager::CreateInstance();
+    {
+        CQelWorldConcept concepts;
+        concepts.AddWorldPlayConcept(WORLD_PLAY_TRADE);
+        ASSERT_TRUE(concepts.IsActivePlayGrade(WORLD_CONCEPT_SECOND_GRADE));
+        Talk(kShopSerial, kShopNpc);
+        EXPECT_FALSE(IsOpen());
+        EXPECT_EQ(Menu().GetPartner(), 0xFFFFFFFFu);
+        concepts.RemoveWorldPlayConcept(WORLD_PLAY_TRADE);
+    }
+    CQelPLOptionManager::DestroyInstance();
+    Talk(kShopSerial, kShopNpc);
+    EXPECT_TRUE(IsOpen()) << "the same talk once the trade is over";
+    Menu().OnClickCerrarMovil(nullptr);
+}
+
+// A sealing machine opens the item sealing dialog at once with its serial,
+// turns the camera on itself and starts the NPC talk; no menu opens.
+TEST_F(NpcMenuTest, ASealingMachineOpensTheSealingDialogWithoutAMenu)
+{
+    dlgtest::PlainDialog* sealing = MakeDialog("ItemSealing");
+    sealing->Show(false);
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    dialogs->RegistDialog(DIALOG_ITEM_BIND_SEALING, sealing, &dlgtest::PlainDialog::SwitchDialog);
+    CQelPLOptionManager::CreateInstance();
+    {
+        CQelWorldConcept concepts;
+        sltest::Recorder camera({&g_EventCameraNpc});
+        std::vector<std::uint32_t> faced;
+        camera.onMessage = [&](RWS::CMsg& msg) {
+            faced.push_back(static_cast<SQelEventCameraNpc*>(msg.pData)->pSobObj->GetSerialID());
+        };
+        Talk(kSealerSerial, kSealerNpc);
+        EXPECT_FALSE(IsOpen());
+        EXPECT_TRUE(dialogs->IsOpenDialog(DIALOG_ITEM_BIND_SEALING));
+        EXPECT_EQ(faced, std::vector<std::uint32_t>{kSealerSerial});
+        EXPECT_TRUE(concepts.IsActivePlayConcept(WORLD_PLAY_NPC_COMMU));
+        EXPECT_EQ(world->avatar->GetBehaviorData()->sCtrlStuff.hTargetSerialId, kSealerSerial);
+        EXPECT_TRUE(Cards().empty()) << "no exit card either";
+        dialogs->CloseDialog(DIALOG_ITEM_BIND_SEALING, 0);
+        concepts.RemoveWorldPlayConcept(WORLD_PLAY_NPC_COMMU);
+    }
+    CQelPLOptionManager::DestroyInstance();
+    dialogs->UnRegistDialog(DIALOG_ITEM_BIND_SEALING);
+    CQelPLGuiManager::GetInstance()->RemoveGui(sealing);
+    sealing->Destroy();
+    delete sealing;
 }
 
 } // namespace npcmenutest
