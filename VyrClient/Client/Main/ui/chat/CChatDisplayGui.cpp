@@ -129,7 +129,8 @@ void CChatDisplayGui::Destroy()
 
 void CChatDisplayGui::AddText(std::uint8_t kind, const wchar_t* text)
 {
-    if (kind >= kKinds)
+    // A line the switches or the mask drop is dropped before its colour is looked for.
+    if (!Accepts(kind))
         return;
     unsigned int colour = 0xFFFFFF;
     if (kind < std::size(ccd::kKindColour))
@@ -141,10 +142,15 @@ void CChatDisplayGui::AddText(std::uint8_t kind, const wchar_t* text)
 
 void CChatDisplayGui::AddText(std::uint8_t kind, const wchar_t* text, unsigned int colour)
 {
-    if (kind >= kKinds || !m_abEnable[kind] || (m_uiKindMask != 0 && !(m_uiKindMask & (1u << kind))))
+    if (!Accepts(kind))
         return;
     if (m_pOutput && text)
         m_pOutput->AddText(text, colour);
+}
+
+bool CChatDisplayGui::Accepts(std::uint8_t kind) const
+{
+    return kind < kKinds && m_abEnable[kind] && (m_uiKindMask == 0 || (m_uiKindMask & (1u << kind)) != 0);
 }
 
 void CChatDisplayGui::Refresh()

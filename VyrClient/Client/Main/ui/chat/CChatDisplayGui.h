@@ -36,6 +36,8 @@ public:
     void Refresh();
     void EnableLogType(std::uint8_t kind, int enable);
     bool IsLogTypeEnabled(std::uint8_t kind) const { return kind < kKinds && m_abEnable[kind]; }
+    // Whether a line of that kind is shown: a known kind whose switch is on and, with a mask set, in the mask.
+    bool Accepts(std::uint8_t kind) const;
     void SetKindMask(std::uint32_t mask) { m_uiKindMask = mask; }
     std::uint32_t GetKindMask() const { return m_uiKindMask; }
     void SetIndex(std::uint8_t index) { m_byIndex = index; }

@@ -28,6 +28,7 @@
 #include "gui/widgets/CInputBox.h"
 #include "gui/widgets/COutputBox.h"
 #include "gui/widgets/CStaticBox.h"
+#include "tests/core/RwsTestSupport.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 
@@ -179,6 +180,34 @@ TEST_F(ChatTest, TheLogKeepsFiftyOneAndTheWindowFiltersByKind)
 
     display->AddText(11, L"dropped");
     EXPECT_EQ(Shown().back(), L"51") << "kinds above 10 are dropped";
+}
+
+// A line of kind 9 or 10 without its own colour is shown in white after a report, unless its switch or the mask
+// drops it: then it is dropped before anything is said.
+TEST_F(ChatTest, AKindWithoutItsColourIsReportedOnlyWhenItsLineIsShown)
+{
+    struct Case {
+        const char* what;
+        bool enabled;
+        std::uint32_t mask;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"shown", true, 0, true},
+        {"its switch off", false, 0, false},
+        {"outside the mask", true, 1u << CHAT_TYPE_PARTY, false},
+    };
+    for (const Case& c : cases) {
+        display->GetOutput()->Clear();
+        display->EnableLogType(9, c.enabled ? 1 : 0);
+        display->SetKindMask(c.mask);
+        rwstest::ReportCapture reports;
+        display->AddText(9, L"nine");
+        EXPECT_EQ(reports.Text().find("Wrong Chat type : 9") != std::string::npos, c.shown) << c.what;
+        EXPECT_EQ(Shown().size(), c.shown ? 1u : 0u) << c.what;
+    }
+    display->EnableLogType(9, 1);
+    display->SetKindMask(0);
 }
 
 // The window's own alpha follows the weight, its text stays opaque; resting on it fades it up in half a second.
