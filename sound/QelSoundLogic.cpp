@@ -20,8 +20,8 @@ IsExistSoundFileFn g_fnCallback_IsExistSoundFile = nullptr;
 
 namespace {
 
-// A bound on the remembered texts: once reached, new texts are dropped, so a
-// flood of distinct failures costs neither memory nor log file.
+// Departure [sound-log-texts-bounded]: the remembered texts stop at a bound; once reached, new texts are
+// dropped, so a flood of distinct failures costs neither memory nor log file, where the set only grows.
 constexpr std::size_t kMaxRememberedTexts = 4096;
 
 unsigned int g_uiHandleCounter = INVALID_SOUND_HANDLE;
@@ -51,7 +51,8 @@ constexpr ResultText kResultTexts[] = {
     {FMOD_RESULT(69), "version incompatible"},
 };
 
-// Printable ASCII stays; everything else becomes \xNN.
+// Departure [sound-log-names-escaped]: a file name from the data is written with printable ASCII only,
+// everything else as \xNN, so a name holding a line end cannot forge a log line.
 std::string Escaped(const char* text)
 {
     std::string out;
