@@ -21,6 +21,7 @@
 #include "port/download/VyrDescargaVC.h"
 #include "port/basics/VyrCapturePath.h"
 #include "gui/CTextLayout.h"
+#include "gui/core/CFontManager.h"
 #include "port/basics/VyrFolders.h"
 #include "port/basics/VyrConfig.h"
 #include "port/basics/VyrReplaceFile.h"
@@ -140,24 +141,57 @@ void InstallLog()
     SDL_SetLogOutputFunction(LogOutput, nullptr);
 }
 
+constexpr const char* kFailureTitle = "VYR no puede seguir.";
+
+// The face the data's font table names as its default: it has the accented letters the failure's
+// Spanish needs. Empty before the interface read its table.
+std::string DataFontFile()
+{
+    const gui::CFontManager* fonts = gui::GetGuiFontManager();
+    if (!fonts || fonts->GetDefaultFontName().empty())
+        return {};
+    for (const auto& [table, info] : fonts->GetFontTable())
+        if (info.strFontName == fonts->GetDefaultFontName() && info.strFileName != "system") {
+            std::string file = info.strFileName;
+            std::replace(file.begin(), file.end(), '\\', '/');
+            return "font/" + file;
+        }
+    return {};
+}
+
+// The failure screen drawn without a display, with its texts and the captions of the buttons it shows
+// beside it.
+void SaveFailureScreen(vyr::VyrDescargaVC& screen, const std::string& png, int width, int height)
+{
+    const bool ok = screen.SavePng(png, width, height);
+    if (ok) {
+        const CRectangle whole(0, 0, width, height);
+        std::vector<gui::CTextLayout::SLine> texts = {{"Fallo", 0, "titulo", 0, whole, screen.titulo.texto},
+                                                      {"Fallo", 0, "detalle", 0, whole, screen.detalle.texto}};
+        for (const vyr::Boton* button : {&screen.reintentar, &screen.quit})
+            if (!button->hidden) {
+                const SDL_FRect& f = button->frame;
+                texts.push_back({"Fallo", 0, "boton", -2,
+                                 CRectangle(int(f.x), int(f.y), int(f.x + f.w), int(f.y + f.h)), button->titulo});
+            }
+        gui::CTextLayout::Write(gui::CTextLayout::PathBeside(png), texts);
+    }
+    SDL_Log(ok ? "VYR shot %s" : "VYR shot failed %s", png.c_str());
+}
+
 // The failure as a screen drawn without a display: the title, then why, on the
 // download screen's background.
 void SaveFailureScreen(const std::string& png, const std::string& because)
 {
     constexpr int kWidth = 1024, kHeight = 768;
-    const std::string titulo = "VYR no puede seguir.";
     vyr::VyrDescargaVC screen;
     screen.viewDidLoad();
-    screen.titulo.texto = titulo;
-    screen.detalle.texto = because == titulo ? std::string() : because;
+    if (const std::string font = DataFontFile(); !font.empty())
+        screen.UseFont(font);
+    screen.titulo.texto = kFailureTitle;
+    screen.detalle.texto = because == kFailureTitle ? std::string() : because;
     screen.barra.track = screen.background;
-    const bool ok = screen.SavePng(png, kWidth, kHeight);
-    if (ok) {
-        const CRectangle whole(0, 0, kWidth, kHeight);
-        gui::CTextLayout::Write(gui::CTextLayout::PathBeside(png),
-                                {{"Fallo", 0, "titulo", 0, whole, titulo}, {"Fallo", 0, "detalle", 0, whole, because}});
-    }
-    SDL_Log(ok ? "VYR shot %s" : "VYR shot failed %s", png.c_str());
+    SaveFailureScreen(screen, png, kWidth, kHeight);
 }
 
 // Departure [startup-failure-box]: a start that cannot go on says why in a window as well as in the log: a
@@ -207,6 +241,9 @@ bool g_scriptUnfinished = false;
 std::string g_failureCause;
 // A failure the player has already been shown on a screen of its own.
 bool g_noBox = false;
+// The data folder and whether the download is on: what fetching the data again needs.
+std::string g_dataFolder;
+bool g_withoutDownload = false;
 SDL_AppResult EndOnDeadline(const SVyrAppState& estado)
 {
     if (!estado.script || estado.script->Complete())
@@ -701,6 +738,54 @@ void vyrErrorTabla(const char* messageText, void*)
 
 namespace vyrboot_detail {
 SDL_AppResult Launch(void** appstate, int argc, char* argv[]);
+
+// Departure [failure-screen-choices]: a screen that could not be made is said on a screen the player
+// acts on: fetch the data again now, the run going on into that screen once the download mended the
+// file, or quit; a box that only said so left the player a restart to find.
+SDL_AppResult AnswerStageFailure(SVyrAppState& estado)
+{
+    const std::string because = CStageManager::StageFailureText();
+    vyr::FailureScreen screen;
+    screen.title = kFailureTitle;
+    screen.text = because;
+    // Fetching again mends only a downloaded file the download no longer vouches for.
+    if (!g_withoutDownload && CStageManager::FailedFileForgotten())
+        screen.fetchAgain = "Bajar de nuevo";
+    screen.fontFile = DataFontFile();
+    SDL_Window* window = estado.app->GetSdlWindow();
+    if (window)
+        SDL_GetWindowSize(window, &screen.width, &screen.height);
+    screen.shown = [&screen](vyr::VyrDescargaVC& vc) {
+        if (const std::string png = VyrCapturePath("failure"); !png.empty())
+            SaveFailureScreen(vc, png, screen.width, screen.height);
+    };
+    // The scripted user goes on while the screen waits: its clicks and keys are the player's.
+    screen.step = [&estado] {
+        if (!estado.script)
+            return false;
+        estado.script->Advance();
+        return !estado.script->Finished();
+    };
+    // The failure and the download have windows of their own; the client's stays hidden under them.
+    if (window)
+        SDL_HideWindow(window);
+    const vyr::FailureChoice choice = vyr::ShowFailureScreen(screen);
+    if (choice == vyr::FailureChoice::Quit) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", because.c_str());
+        return SDL_APP_FAILURE;
+    }
+    bool closedOnFailure = false;
+    if (!vyr::DescargarDatosIos(g_dataFolder, &closedOnFailure)) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR the data could not be fetched again in %s",
+                     g_dataFolder.c_str());
+        return SDL_APP_FAILURE;
+    }
+    if (window)
+        SDL_ShowWindow(window);
+    CStageManager::RetryFailedStage();
+    return SDL_APP_CONTINUE;
+}
+
 } // namespace vyrboot_detail
 
 extern "C" SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[])
@@ -747,6 +832,12 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
         return SDL_APP_FAILURE;
     }
     const bool withoutDownload = vyrWithoutDownload(argc, argv);
+    // Absolute: the fetch again comes after the start made the data folder the working one.
+    std::error_code absoluteError;
+    g_dataFolder = std::filesystem::absolute(carpeta, absoluteError).string();
+    if (absoluteError)
+        g_dataFolder = carpeta;
+    g_withoutDownload = withoutDownload;
     // Departure [no-download-needs-data]: without the download a folder it never worked in has nothing to play:
     // said before anything is written there.
     if (withoutDownload && !vyr::HasDownloadState(carpeta)) {
@@ -955,11 +1046,8 @@ extern "C" SDL_AppResult SDL_AppIterate(void* appstate)
             return vyrboot_detail::EndOnDeadline(*estado);
         }
     }
-    if (CStageManager::StageFailed()) {
-        const std::string because = CStageManager::StageFailureText();
-        vyrboot_detail::ReportStartupFailure(because.empty() ? "VYR no puede seguir." : because.c_str());
-        return SDL_APP_FAILURE;
-    }
+    if (CStageManager::StageFailed())
+        return vyrboot_detail::AnswerStageFailure(*estado);
     if (VyrCicloVida_Suspendido())
         return SDL_APP_CONTINUE;
     if (++estado->frames % 60 == 0)

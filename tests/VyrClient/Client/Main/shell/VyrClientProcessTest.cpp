@@ -8,6 +8,7 @@
 #include "tools/dialogs/LanguageFileWriter.h"
 #include "tests/support/SkipUnlessInstalled.h"
 #include "shared/crypto/Sha256.h"
+#include "port/download/VyrDescargaVC.h"
 
 #include <cmath>
 #include <regex>
@@ -1843,62 +1844,121 @@ TEST_F(VyrClientProcess, AScreenFileCutShortIsNamedAndEndsTheClient)
         << Output();
 }
 
-// A window page of the game's interface damaged in place, where the download's
-// check by time still vouches for it: the interface cannot be made, so the run
-// ends on the failure screen naming the page, with 1; the next start fetches
-// the page again and plays the world with its whole interface.
-TEST_F(VyrClientProcess, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
+// The data server holds the demo's data, less the player's own files, and the
+// folder is as a finished download left it, but for one window page of the
+// game's interface damaged in place, where the download's check by time still
+// vouches for it: the game screen cannot be made, and the failure screen offers
+// to fetch the data again or to quit.
+class VyrClientDamagedPage : public VyrClientProcess
+{
+protected:
+    static constexpr const char* kReason = "La pantalla Game no se pudo crear: falta o está dañado gui\\TradeCart.frm. "
+                                           "Se bajará de nuevo al iniciar otra vez.";
+
+    void ServeDataWithADamagedPage()
+    {
+        WriteTables();
+        www = dir + "/www";
+        vyr::Manifiesto m;
+        m.version = "demo-1";
+        for (const auto& e : fs::recursive_directory_iterator(Data())) {
+            const std::string ruta = fs::relative(e.path(), Data()).generic_string();
+            if (!e.is_regular_file() || ruta.rfind("user/", 0) == 0 || ruta.rfind("datos_", 0) == 0)
+                continue;
+            const std::string bytes = ReadFile(e.path().string());
+            vyr::Sha256 sha;
+            sha.Sumar(bytes.data(), bytes.size());
+            vyr::ArchivoManifiesto a;
+            a.ruta = ruta;
+            a.sha = sha.Hex();
+            a.tamano = static_cast<std::int64_t>(bytes.size());
+            m.total += a.tamano;
+            m.archivos.push_back(a);
+            fs::create_directories(fs::path(www) / fs::path(ruta).parent_path());
+            fs::copy_file(e.path(), fs::path(www) / ruta);
+            vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a,
+                              vyr::FileStampOf(vyr::JoinPath(Data(), ruta)));
+        }
+        std::ofstream(www + "/manifiesto.json", std::ios::binary) << vyr_tests::TextManifest(m);
+        ASSERT_TRUE(server.Launch(www));
+        ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
+        page = fs::path(Data()) / "gui" / "TradeCart.frm";
+        ASSERT_TRUE(fs::exists(page));
+        // Its second half overwritten beneath the download's check, as a disk fault would: size, times and
+        // inode are what its state line says, so only the interface finds the damage.
+        {
+            std::fstream f(page, std::ios::binary | std::ios::in | std::ios::out);
+            const auto size = static_cast<std::streamoff>(fs::file_size(page));
+            f.seekp(size / 2);
+            f << std::string(static_cast<size_t>(size - size / 2), '{');
+        }
+        for (const vyr::ArchivoManifiesto& a : m.archivos)
+            if (a.ruta == "gui/TradeCart.frm")
+                vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a, vyr::FileStampOf(page.string()));
+        ASSERT_TRUE(peer.Start());
+        ::setenv("VYR_SHOTS", dir.c_str(), 1);
+        ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: a screen nobody answers would wait
+    }
+
+    void TearDown() override
+    {
+        peer.Stop();
+        ::unsetenv("VYR_SHOTS");
+        VyrClientProcess::TearDown();
+    }
+
+    std::vector<std::string> Arguments(const std::string& steps)
+    {
+        // The road into the world up to the game screen, which fails, then the choice.
+        std::string road = EntryScript();
+        const std::string entered = "wait VYR stage Game created\n";
+        const std::size_t at = road.rfind(entered);
+        EXPECT_NE(at, std::string::npos) << road;
+        if (at != std::string::npos)
+            road.erase(at, entered.size());
+        std::ofstream(dir + "/input.txt") << road << "wait VYR failure screen waits\n" << steps;
+        return {"server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)), "script=" + dir + "/input.txt"};
+    }
+
+    int Fetched()
+    {
+        int n = 0;
+        for (const auto& p : server.RequestList())
+            n += p.ruta == "gui/TradeCart.frm";
+        return n;
+    }
+
+    // The failure screen as the client lays it out, at its window's size, in the data's own face, with
+    // the reason as given: drawn here and written as a picture.
+    vyr::VyrDescargaVC Screen(const std::string& reason, const std::string& png = std::string())
+    {
+        vyr::VyrDescargaVC vc;
+        vc.viewDidLoad();
+        EXPECT_TRUE(vc.UseFont(Data() + "/font/DejaVuSans.ttf"));
+        vc.titulo.texto = "VYR no puede seguir.";
+        vc.detalle.texto = reason;
+        vc.barra.track = vc.background;
+        vc.reintentar.titulo = "Bajar de nuevo";
+        vc.reintentar.hidden = false;
+        vc.quit.hidden = false;
+        EXPECT_TRUE(png.empty() ? vc.LayOut(1024, 768) : vc.SavePng(png, 1024, 768));
+        return vc;
+    }
+
+    std::string www;
+    fs::path page;
+    vyr::netpeer::DemoRoadPeer peer;
+};
+
+// Escape on the failure screen quits: the run ends with 1, the page named, its accents drawn, both
+// ways out shown; the next start fetches the page again and plays the world with its whole interface.
+TEST_F(VyrClientDamagedPage, QuittingEndsTheRunAndTheNextStartFetchesThePageAgain)
 {
 #if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
-    WriteTables();
-    // The data server holds the demo's data, less the player's own files; the folder is as a finished
-    // download left it: a state line with each file's digest and time.
-    const std::string www = dir + "/www";
-    vyr::Manifiesto m;
-    m.version = "demo-1";
-    for (const auto& e : fs::recursive_directory_iterator(Data())) {
-        const std::string ruta = fs::relative(e.path(), Data()).generic_string();
-        if (!e.is_regular_file() || ruta.rfind("user/", 0) == 0 || ruta.rfind("datos_", 0) == 0)
-            continue;
-        const std::string bytes = ReadFile(e.path().string());
-        vyr::Sha256 sha;
-        sha.Sumar(bytes.data(), bytes.size());
-        vyr::ArchivoManifiesto a;
-        a.ruta = ruta;
-        a.sha = sha.Hex();
-        a.tamano = static_cast<std::int64_t>(bytes.size());
-        m.total += a.tamano;
-        m.archivos.push_back(a);
-        fs::create_directories(fs::path(www) / fs::path(ruta).parent_path());
-        fs::copy_file(e.path(), fs::path(www) / ruta);
-        vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a, vyr::FileStampOf(vyr::JoinPath(Data(), ruta)));
-    }
-    std::ofstream(www + "/manifiesto.json", std::ios::binary) << vyr_tests::TextManifest(m);
-    ASSERT_TRUE(server.Launch(www));
-    ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
-    const fs::path page = fs::path(Data()) / "gui" / "TradeCart.frm";
-    ASSERT_TRUE(fs::exists(page));
-    // Its second half overwritten beneath the download's check, as a disk fault would: size, times and
-    // inode are what its state line says, so only the interface finds the damage.
-    {
-        std::fstream f(page, std::ios::binary | std::ios::in | std::ios::out);
-        const auto size = static_cast<std::streamoff>(fs::file_size(page));
-        f.seekp(size / 2);
-        f << std::string(static_cast<size_t>(size - size / 2), '{');
-    }
-    for (const vyr::ArchivoManifiesto& a : m.archivos)
-        if (a.ruta == "gui/TradeCart.frm")
-            vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a, vyr::FileStampOf(page.string()));
-
-    vyr::netpeer::DemoRoadPeer peer;
-    ASSERT_TRUE(peer.Start());
-    ::setenv("VYR_SHOTS", dir.c_str(), 1);
-    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: without the fault handled the run would stay in the world
-    std::ofstream(dir + "/input.txt") << EntryScript();
-    const std::vector<std::string> args{"server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                                        "script=" + dir + "/input.txt"};
+    ServeDataWithADamagedPage();
+    const std::vector<std::string> args = Arguments("key Escape\n");
     Launch(args);
     EXPECT_EQ(Finish(), 1) << Output();
     const std::string s = Output();
@@ -1907,41 +1967,91 @@ TEST_F(VyrClientProcess, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
               std::string::npos)
         << s;
     EXPECT_NE(s.find("VYR gui\\TradeCart.frm will be fetched again at the next start"), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR failure screen waits: Bajar de nuevo or Salir"), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR failure screen chose: Salir"), std::string::npos) << s;
     EXPECT_EQ(vyr::ReadStateLines(vyr::JoinPath(Data(), vyr::kStateFile)).count("gui/TradeCart.frm"), 0u);
-    // The failure screen: its texts beside it, and the reason drawn in its amber under the white title.
+    // The failure screen: its texts and buttons beside it.
     const std::string texts = ReadFile(dir + "/shot_failure.txt");
-    EXPECT_NE(texts.find("\tVYR no puede seguir."), std::string::npos) << texts;
-    EXPECT_NE(texts.find("\tLa pantalla Game no se pudo crear: falta o está dañado gui\\TradeCart.frm. Se bajará de "
-                         "nuevo al iniciar otra vez."),
-              std::string::npos)
-        << texts;
+    for (const std::string text : {"VYR no puede seguir.", kReason, "Bajar de nuevo", "Salir"})
+        EXPECT_NE(texts.find("\t" + text + "\n"), std::string::npos) << text << "\n" << texts;
     const PngPicture fallo(dir + "/shot_failure.png");
     ASSERT_EQ(fallo.w, 1024);
     EXPECT_GT(fallo.Near(0, 0, fallo.w, fallo.h / 2 + 40, {255, 255, 255, 255}, 10), 50) << "the title";
     EXPECT_GT(fallo.Near(0, fallo.h / 2 - 40, fallo.w, fallo.h, {255, 205, 130, 255}, 10), 200) << "the reason";
-    EXPECT_EQ(fallo.Near(0, 0, fallo.w, fallo.h, {255, 140, 20, 255}, 10), 0) << "no bar, no button";
+    // The two buttons: the fetch's orange and the quit's grey, each in its half of the row under the reason.
+    const vyr::VyrDescargaVC laid = Screen(kReason);
+    for (const vyr::Boton* button : {&laid.reintentar, &laid.quit}) {
+        const SDL_FRect& f = button->frame;
+        SCOPED_TRACE(button->titulo);
+        EXPECT_GT(fallo.Near(int(f.x), int(f.y), int(f.x + f.w), int(f.y + f.h),
+                             {button->color.r, button->color.g, button->color.b, 255}, 10),
+                  150);
+    }
+    EXPECT_LT(laid.reintentar.frame.x + laid.reintentar.frame.w, 512);
+    EXPECT_GT(laid.quit.frame.x, 512);
+    // The accents drawn: the picture is the screen drawn with the reason's accented letters, and it differs
+    // from the same reason without its accents only in the reason's rows, where the marks stand.
+    Screen(kReason, dir + "/accented.png");
+    std::string plain = kReason;
+    for (const auto& [accented, bare] : {std::pair<std::string, std::string>{"á", "a"}, {"ñ", "n"}})
+        for (std::size_t at; (at = plain.find(accented)) != std::string::npos;)
+            plain.replace(at, accented.size(), bare);
+    Screen(plain, dir + "/plain.png");
+    const PngPicture withAccents(dir + "/accented.png"), without(dir + "/plain.png");
+    EXPECT_EQ(fallo.Different(withAccents, 0, 0, fallo.w, fallo.h, 0), 0) << "the screen as the face draws it";
+    const int marks = fallo.Different(without, 0, 0, fallo.w, fallo.h, 60);
+    EXPECT_GT(marks, 12) << "the marks of á, ñ and á";
+    const float reasonTop = laid.barFrame.y + laid.barFrame.h;
+    EXPECT_EQ(fallo.Different(without, 0, 0, fallo.w, int(reasonTop), 0), 0) << "the title and the bar";
+    EXPECT_EQ(fallo.Different(without, 0, int(laid.reintentar.frame.y), fallo.w, fallo.h, 0), 0) << "the buttons";
 
     // The next start: the page is fetched again and the world has its interface.
-    const auto fetched = [&] {
-        int n = 0;
-        for (const auto& p : server.RequestList())
-            n += p.ruta == "gui/TradeCart.frm";
-        return n;
-    };
-    const int before = fetched();
+    const int before = Fetched();
     fs::remove(dir + "/shot_game.png");
+    std::ofstream(dir + "/input.txt") << EntryScript();
     Launch(args);
     ASSERT_TRUE(WaitForText("VYR shot " + dir + "/shot_game.png", 120)) << Output();
     client.Signal(SIGTERM);
     Finish();
-    EXPECT_EQ(fetched(), before + 1);
+    EXPECT_EQ(Fetched(), before + 1);
     EXPECT_EQ(ReadFile(page.string()), ReadFile(www + "/gui/TradeCart.frm"));
     EXPECT_EQ(Output().find("no se pudo crear"), std::string::npos) << Output();
     const std::string layout = ReadFile(dir + "/shot_game.txt");
     for (const char* window : {"CQuickSlotGui", "CHpGui", "CMinimapGui", "CMainMenuButtonGui"})
         EXPECT_NE(layout.find(std::string(window) + "\t"), std::string::npos) << window << "\n" << layout;
-    peer.Stop();
-    ::unsetenv("VYR_SHOTS");
+}
+
+// A click on "Bajar de nuevo" fetches the page at once, the download's progress shown, and the same run
+// goes on into the world with the game screen's whole interface.
+TEST_F(VyrClientDamagedPage, FetchingAgainMendsThePageAndTheRunGoesOnIntoTheWorld)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    ServeDataWithADamagedPage();
+    const SDL_FRect button = Screen(kReason).reintentar.frame;
+    const int before = Fetched();
+    Launch(Arguments("click " + std::to_string(int(button.x + button.w / 2)) + " " +
+                     std::to_string(int(button.y + button.h / 2)) + "\n"));
+    ASSERT_TRUE(WaitForText("VYR shot " + dir + "/shot_game.png", 120)) << Output();
+    client.Signal(SIGTERM);
+    EXPECT_EQ(Finish(), -SIGTERM) << Output();
+    const std::string s = Output();
+    std::size_t at = 0;
+    for (const char* line : {"VYR DESCARGA OK version=demo-1", "VYR the screen Game could not be made",
+                             "VYR failure screen waits: Bajar de nuevo or Salir",
+                             "VYR failure screen chose: Bajar de nuevo", "VYR DESCARGA [",
+                             "VYR DESCARGA OK version=demo-1", "VYR the screen Game is asked for again",
+                             "VYR shot "}) {
+        at = s.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "in order: " << line << "\n" << s;
+    }
+    EXPECT_EQ(Fetched(), before + 1);
+    EXPECT_EQ(ReadFile(page.string()), ReadFile(www + "/gui/TradeCart.frm"));
+    EXPECT_EQ(vyr::ReadStateLines(vyr::JoinPath(Data(), vyr::kStateFile)).count("gui/TradeCart.frm"), 1u);
+    const std::string layout = ReadFile(dir + "/shot_game.txt");
+    for (const char* window : {"CQuickSlotGui", "CHpGui", "CMinimapGui", "CMainMenuButtonGui"})
+        EXPECT_NE(layout.find(std::string(window) + "\t"), std::string::npos) << window << "\n" << layout;
 }
 
 TEST_F(VyrClientProcess, AScriptThatIsNoScriptStopsTheStart)
