@@ -143,20 +143,33 @@ void InstallLog()
 
 constexpr const char* kFailureTitle = "VYR no puede seguir.";
 
-// The face the data's font table names as its default: it has the accented letters the failure's
-// Spanish needs. Empty before the interface read its table.
-std::string DataFontFile()
+constexpr const char* kFontTable = ".\\gui\\Font\\GuiFont.def";
+
+// The file of the face a font table names as its default; empty when it names none.
+std::string DefaultFontFile(const gui::CFontManager& fonts)
 {
-    const gui::CFontManager* fonts = gui::GetGuiFontManager();
-    if (!fonts || fonts->GetDefaultFontName().empty())
+    if (fonts.GetDefaultFontName().empty())
         return {};
-    for (const auto& [table, info] : fonts->GetFontTable())
-        if (info.strFontName == fonts->GetDefaultFontName() && info.strFileName != "system") {
+    for (const auto& [table, info] : fonts.GetFontTable())
+        if (info.strFontName == fonts.GetDefaultFontName() && info.strFileName != "system") {
             std::string file = info.strFileName;
             std::replace(file.begin(), file.end(), '\\', '/');
             return "font/" + file;
         }
     return {};
+}
+
+// The face the data's font table names as its default: it has the accented letters the failure's
+// Spanish needs. Before the interface read its table, the table is read here, from the working folder.
+std::string DataFontFile()
+{
+    if (const gui::CFontManager* fonts = gui::GetGuiFontManager(); fonts && !fonts->GetDefaultFontName().empty())
+        return DefaultFontFile(*fonts);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file("gui/Font/GuiFont.def", ec))
+        return {};
+    gui::CFontManager fonts;
+    return fonts.Initialize(kFontTable) ? DefaultFontFile(fonts) : std::string();
 }
 
 // The failure screen drawn without a display, with its texts and the captions of the buttons it shows
@@ -177,6 +190,29 @@ void SaveFailureScreen(vyr::VyrDescargaVC& screen, const std::string& png, int w
         gui::CTextLayout::Write(gui::CTextLayout::PathBeside(png), texts);
     }
     SDL_Log(ok ? "VYR shot %s" : "VYR shot failed %s", png.c_str());
+}
+
+// The failure screen of a run that cannot go on, in the data's face, left as a picture where each
+// screen leaves one; the scripted user goes on while it waits, its clicks and keys the player's.
+vyr::FailureScreen FailureScreenFor(SVyrAppState& estado, const std::string& because)
+{
+    vyr::FailureScreen screen;
+    screen.title = kFailureTitle;
+    screen.text = because;
+    screen.fontFile = DataFontFile();
+    if (SDL_Window* window = estado.app ? estado.app->GetSdlWindow() : nullptr)
+        SDL_GetWindowSize(window, &screen.width, &screen.height);
+    screen.shown = [width = screen.width, height = screen.height](vyr::VyrDescargaVC& vc) {
+        if (const std::string png = VyrCapturePath("failure"); !png.empty())
+            SaveFailureScreen(vc, png, width, height);
+    };
+    screen.step = [&estado] {
+        if (!estado.script)
+            return false;
+        estado.script->Advance();
+        return !estado.script->Finished();
+    };
+    return screen;
 }
 
 // The failure as a screen drawn without a display: the title, then why, on the
@@ -426,6 +462,22 @@ std::string vyrDataFailureText(const std::string& carpeta)
         return "No se puede jugar con la carpeta de datos " + carpeta + ": la carpeta nunca recibió datos (falta " +
                vyr::kVersionFile + "). Quita sin_descarga=1 para bajarlos.";
     return "No se puede jugar con la carpeta de datos " + carpeta + ".";
+}
+
+std::string vyrDamagedDataText(const std::vector<std::string>& damaged)
+{
+    constexpr std::size_t kNamed = 3;
+    // "a", "a y b", "a, b y c", "a, b, c y 2 más".
+    std::vector<std::string> parts(damaged.begin(), damaged.begin() + std::min(damaged.size(), kNamed));
+    if (damaged.size() > kNamed)
+        parts.push_back(std::to_string(damaged.size() - kNamed) + " más");
+    std::string lista;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        lista += (i == 0 ? "" : i + 1 == parts.size() ? " y " : ", ") + parts[i];
+    return damaged.size() == 1
+               ? "El archivo " + lista + " de la carpeta de datos está dañado. Quita sin_descarga=1 para bajarlo de nuevo."
+               : "Los archivos " + lista +
+                     " de la carpeta de datos están dañados. Quita sin_descarga=1 para bajarlos de nuevo.";
 }
 
 std::string vyrNoticeText(const std::string& cause, const std::vector<std::string>& errors,
@@ -745,27 +797,11 @@ SDL_AppResult Launch(void** appstate, int argc, char* argv[]);
 SDL_AppResult AnswerStageFailure(SVyrAppState& estado)
 {
     const std::string because = CStageManager::StageFailureText();
-    vyr::FailureScreen screen;
-    screen.title = kFailureTitle;
-    screen.text = because;
+    vyr::FailureScreen screen = FailureScreenFor(estado, because);
     // Fetching again mends only a downloaded file the download no longer vouches for.
     if (!g_withoutDownload && CStageManager::FailedFileForgotten())
         screen.fetchAgain = "Bajar de nuevo";
-    screen.fontFile = DataFontFile();
     SDL_Window* window = estado.app->GetSdlWindow();
-    if (window)
-        SDL_GetWindowSize(window, &screen.width, &screen.height);
-    screen.shown = [&screen](vyr::VyrDescargaVC& vc) {
-        if (const std::string png = VyrCapturePath("failure"); !png.empty())
-            SaveFailureScreen(vc, png, screen.width, screen.height);
-    };
-    // The scripted user goes on while the screen waits: its clicks and keys are the player's.
-    screen.step = [&estado] {
-        if (!estado.script)
-            return false;
-        estado.script->Advance();
-        return !estado.script->Finished();
-    };
     // The failure and the download have windows of their own; the client's stays hidden under them.
     if (window)
         SDL_HideWindow(window);
@@ -888,6 +924,17 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR chdir(%s) fallo", carpeta.c_str());
     else
         LogToFolder(carpeta);
+    // Departure [damaged-data-without-download]: without the download nothing checked the files against
+    // the manifest it saved, so a damaged table played on with wrong records: a file that is not the
+    // manifest's stops the start on the failure screen, naming it, with only the way out.
+    if (withoutDownload)
+        if (const std::vector<std::string> damaged = vyr::DamagedFiles(carpeta); !damaged.empty()) {
+            const std::string because = vyrDamagedDataText(damaged);
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", because.c_str());
+            vyr::ShowFailureScreen(FailureScreenFor(*estado, because));
+            g_noBox = true;
+            return SDL_APP_FAILURE;
+        }
 
     // The GLSL packs stand here for the Metal ones.
     std::string notCopied;

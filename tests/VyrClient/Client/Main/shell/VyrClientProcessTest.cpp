@@ -1855,10 +1855,10 @@ protected:
     static constexpr const char* kReason = "La pantalla Game no se pudo crear: falta o está dañado gui\\TradeCart.frm. "
                                            "Se bajará de nuevo al iniciar otra vez.";
 
-    void ServeDataWithADamagedPage()
+    // The demo's data, less the player's own files, as the manifest of a download, each file with the
+    // state line a finished download left; copied into `served` when it is given.
+    vyr::Manifiesto RecordTheData(const std::string& served)
     {
-        WriteTables();
-        www = dir + "/www";
         vyr::Manifiesto m;
         m.version = "demo-1";
         for (const auto& e : fs::recursive_directory_iterator(Data())) {
@@ -1874,11 +1874,21 @@ protected:
             a.tamano = static_cast<std::int64_t>(bytes.size());
             m.total += a.tamano;
             m.archivos.push_back(a);
-            fs::create_directories(fs::path(www) / fs::path(ruta).parent_path());
-            fs::copy_file(e.path(), fs::path(www) / ruta);
+            if (!served.empty()) {
+                fs::create_directories(fs::path(served) / fs::path(ruta).parent_path());
+                fs::copy_file(e.path(), fs::path(served) / ruta);
+            }
             vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a,
                               vyr::FileStampOf(vyr::JoinPath(Data(), ruta)));
         }
+        return m;
+    }
+
+    void ServeDataWithADamagedPage()
+    {
+        WriteTables();
+        www = dir + "/www";
+        const vyr::Manifiesto m = RecordTheData(www);
         std::ofstream(www + "/manifiesto.json", std::ios::binary) << vyr_tests::TextManifest(m);
         ASSERT_TRUE(server.Launch(www));
         ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
@@ -2052,6 +2062,61 @@ TEST_F(VyrClientDamagedPage, FetchingAgainMendsThePageAndTheRunGoesOnIntoTheWorl
     const std::string layout = ReadFile(dir + "/shot_game.txt");
     for (const char* window : {"CQuickSlotGui", "CHpGui", "CMinimapGui", "CMainMenuButtonGui"})
         EXPECT_NE(layout.find(std::string(window) + "\t"), std::string::npos) << window << "\n" << layout;
+}
+
+// Without the download, a table damaged after the download checked it (its bytes and times are not what
+// its state line says) stops the start on the failure screen naming it, with only the way out; the run
+// ends with 1 and never reaches the world with its wrong records.
+TEST_F(VyrClientDamagedPage, WithoutTheDownloadADamagedTableStopsTheStartNamingIt)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    WriteTables();
+    const vyr::Manifiesto m = RecordTheData(std::string());
+    std::ofstream(Data() + "/" + vyr::kManifestFile, std::ios::binary) << vyr_tests::TextManifest(m);
+    const fs::path table = fs::path(Data()) / "data" / "table_item_data.rdf";
+    ASSERT_TRUE(fs::exists(table));
+    {
+        std::fstream f(table, std::ios::binary | std::ios::in | std::ios::out);
+        const auto size = static_cast<std::streamoff>(fs::file_size(table));
+        f.seekp(size / 2);
+        f << std::string(static_cast<size_t>(size / 8), '\x7f');
+    }
+    ASSERT_TRUE(peer.Start());
+    ::setenv("VYR_SHOTS", dir.c_str(), 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "30000", 1); // a guard: a run that plays on would reach it
+    std::ofstream(dir + "/input.txt") << "wait VYR failure screen waits\nkey Escape\n";
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+            "script=" + dir + "/input.txt"});
+    EXPECT_EQ(Finish(), 1) << Output();
+    const std::string s = Output();
+    const std::string reason = "El archivo data/table_item_data.rdf de la carpeta de datos está dañado. Quita "
+                               "sin_descarga=1 para bajarlo de nuevo.";
+    EXPECT_NE(s.find("VYR " + reason), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR failure screen waits: Salir\n"), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR failure screen chose: Salir"), std::string::npos) << s;
+    EXPECT_EQ(s.find("VYR stage create LogIn"), std::string::npos) << s;
+    EXPECT_EQ(s.find("Invalid Bag Size"), std::string::npos) << s;
+    const std::string texts = ReadFile(dir + "/shot_failure.txt");
+    EXPECT_NE(texts.find("\t" + reason + "\n"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("\tSalir\n"), std::string::npos) << texts;
+    EXPECT_EQ(texts.find("Bajar de nuevo"), std::string::npos) << texts;
+    // Drawn in the data's face: the same screen drawn here, with its accent, and only its way out.
+    vyr::VyrDescargaVC vc;
+    vc.viewDidLoad();
+    ASSERT_TRUE(vc.UseFont(Data() + "/font/DejaVuSans.ttf"));
+    vc.titulo.texto = "VYR no puede seguir.";
+    vc.detalle.texto = reason;
+    vc.barra.track = vc.background;
+    vc.quit.hidden = false;
+    ASSERT_TRUE(vc.SavePng(dir + "/expected.png", 1024, 768));
+    const PngPicture fallo(dir + "/shot_failure.png"), expected(dir + "/expected.png");
+    ASSERT_EQ(fallo.w, 1024);
+    EXPECT_EQ(fallo.Different(expected, 0, 0, fallo.w, fallo.h, 0), 0);
+    const SDL_FRect& f = vc.quit.frame;
+    EXPECT_GT(fallo.Near(int(f.x), int(f.y), int(f.x + f.w), int(f.y + f.h), {200, 200, 210, 255}, 10), 150);
+    EXPECT_EQ(fallo.Near(0, 0, fallo.w, fallo.h, {255, 140, 20, 255}, 10), 0) << "no bar, no fetch";
 }
 
 TEST_F(VyrClientProcess, AScriptThatIsNoScriptStopsTheStart)
