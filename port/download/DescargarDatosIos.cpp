@@ -362,7 +362,7 @@ bool RedCara()
     return v && std::string(v) == "1";
 }
 
-bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
+bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure, const std::string& fontFile)
 {
     using namespace descargardatosios_detail;
     if (closedOnFailure)
@@ -376,6 +376,8 @@ bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
 
     Screen p;
     p.vc.viewDidLoad();
+    if (!fontFile.empty() && !p.vc.UseFont(fontFile))
+        SystemLog("VYR DESCARGA " + fontFile + " is no font face; the debug font is used");
     if (!p.Abrir())
         SystemLog("VYR DESCARGA no video: the progress goes to the error output");
     RedIos red;

@@ -37,7 +37,9 @@ FailureChoice ShowFailureScreen(const FailureScreen& screen);
 // run is asked to end, or when nobody can press retry and the attempts are spent.
 // `closedOnFailure`, when given, says whether the player closed the window while
 // it showed a failure: the run ends then, and as one that failed.
-bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure = nullptr);
+// `fontFile`, when it is a font face, draws the screen's texts with their accents.
+bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure = nullptr,
+                       const std::string& fontFile = std::string());
 
 // Whether the current network path is metered (VYR_LIMITED_NETWORK=1 here).
 bool RedCara();

@@ -811,7 +811,8 @@ SDL_AppResult AnswerStageFailure(SVyrAppState& estado)
         return SDL_APP_FAILURE;
     }
     bool closedOnFailure = false;
-    if (!vyr::DescargarDatosIos(g_dataFolder, &closedOnFailure)) {
+    // The fetch shows its progress in the same face as the failure did.
+    if (!vyr::DescargarDatosIos(g_dataFolder, &closedOnFailure, screen.fontFile)) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR the data could not be fetched again in %s",
                      g_dataFolder.c_str());
         return SDL_APP_FAILURE;

@@ -2059,6 +2059,16 @@ TEST_F(VyrClientDamagedPage, FetchingAgainMendsThePageAndTheRunGoesOnIntoTheWorl
     EXPECT_EQ(Fetched(), before + 1);
     EXPECT_EQ(ReadFile(page.string()), ReadFile(www + "/gui/TradeCart.frm"));
     EXPECT_EQ(vyr::ReadStateLines(vyr::JoinPath(Data(), vyr::kStateFile)).count("gui/TradeCart.frm"), 1u);
+    // The fetch's own screen, as it ended, in the data's face too.
+    vyr::VyrDescargaVC done;
+    done.viewDidLoad();
+    ASSERT_TRUE(done.UseFont(Data() + "/font/DejaVuSans.ttf"));
+    done.titulo.texto = "Datos listos";
+    done.barra.progreso = 1;
+    ASSERT_TRUE(done.SavePng(dir + "/expected_download.png", 1280, 720));
+    EXPECT_EQ(PngPicture(dir + "/shot_download.png").Different(PngPicture(dir + "/expected_download.png"), 0, 0,
+                                                                1280, 720, 0),
+              0);
     const std::string layout = ReadFile(dir + "/shot_game.txt");
     for (const char* window : {"CQuickSlotGui", "CHpGui", "CMinimapGui", "CMainMenuButtonGui"})
         EXPECT_NE(layout.find(std::string(window) + "\t"), std::string::npos) << window << "\n" << layout;
