@@ -815,6 +815,53 @@ struct SLoginLayout {
 
 // The client in a real window on an X server (Xvfb at 1280 x 800), driven
 // with xdotool and read back with ImageMagick's import.
+namespace {
+
+// The data in a folder, less the player's own files, as the manifest of a download, each file with the
+// state line a finished download left; copied into `served` when it is given.
+vyr::Manifiesto RecordTheData(const std::string& data, const std::string& served)
+{
+    vyr::Manifiesto m;
+    m.version = "demo-1";
+    for (const auto& e : fs::recursive_directory_iterator(data)) {
+        const std::string ruta = fs::relative(e.path(), data).generic_string();
+        if (!e.is_regular_file() || ruta.rfind("user/", 0) == 0 || ruta.rfind("datos_", 0) == 0)
+            continue;
+        const std::string bytes = ReadFile(e.path().string());
+        vyr::Sha256 sha;
+        sha.Sumar(bytes.data(), bytes.size());
+        vyr::ArchivoManifiesto a;
+        a.ruta = ruta;
+        a.sha = sha.Hex();
+        a.tamano = static_cast<std::int64_t>(bytes.size());
+        m.total += a.tamano;
+        m.archivos.push_back(a);
+        if (!served.empty()) {
+            fs::create_directories(fs::path(served) / fs::path(ruta).parent_path());
+            fs::copy_file(e.path(), fs::path(served) / ruta);
+        }
+        vyr::AnotarEstado(vyr::JoinPath(data, vyr::kStateFile), a, vyr::FileStampOf(vyr::JoinPath(data, ruta)));
+    }
+    return m;
+}
+
+// A data folder as a download left it, its manifest saved, with its item table written to since.
+void DamageTheItemTable(const std::string& data)
+{
+    const vyr::Manifiesto m = RecordTheData(data, std::string());
+    std::ofstream(data + "/" + vyr::kManifestFile, std::ios::binary) << vyr_tests::TextManifest(m);
+    const fs::path table = fs::path(data) / "data" / "table_item_data.rdf";
+    std::fstream f(table, std::ios::binary | std::ios::in | std::ios::out);
+    const auto size = static_cast<std::streamoff>(fs::file_size(table));
+    f.seekp(size / 2);
+    f << std::string(static_cast<size_t>(size / 8), '\x7f');
+}
+
+constexpr const char* kDamagedTableReason = "El archivo data/table_item_data.rdf de la carpeta de datos está dañado. "
+                                            "Quita sin_descarga=1 para bajarlo de nuevo.";
+
+} // namespace
+
 class VyrClientWindow : public VyrClientProcess
 {
 protected:
@@ -1128,6 +1175,45 @@ TEST_F(VyrClientWindowWithManager, ClosingTheDownloadsFailureScreenEndsTheClient
     const std::string s = Output();
     EXPECT_NE(s.find("VYR DESCARGA window closed after the failure"), std::string::npos) << s;
     EXPECT_EQ(s.find("VYR quit asked during the download"), std::string::npos) << "not a clean quit: " << s;
+}
+
+// The failure screen in a window: its "Salir" is a button, and a click on it ends the client with an error.
+TEST_F(VyrClientWindow, ClickingSalirOnTheFailureScreenEndsTheClientWithAnError)
+{
+    WriteTables();
+    DamageTheItemTable(Data());
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: the click ends the run
+    Launch({"sin_descarga=1"});
+    ASSERT_TRUE(WaitForText("VYR failure screen waits: Salir")) << Output();
+    // Laid out as the client lays it out at its window's size.
+    vyr::VyrDescargaVC vc;
+    vc.viewDidLoad();
+    ASSERT_TRUE(vc.UseFont(Data() + "/font/DejaVuSans.ttf"));
+    vc.titulo.texto = "VYR no puede seguir.";
+    vc.detalle.texto = kDamagedTableReason;
+    vc.barra.track = vc.background;
+    vc.quit.hidden = false;
+    ASSERT_TRUE(vc.LayOut(1280, 720));
+    const SDL_FRect f = vc.quit.frame;
+    // The button drawn where it answers, in the window wherever the screen put it.
+    std::string geometry;
+    ASSERT_EQ(X("xdotool search --sync --name Vyr getwindowgeometry", &geometry), 0);
+    int left = 0, top = 0;
+    const std::size_t position = geometry.find("Position: ");
+    ASSERT_NE(position, std::string::npos) << geometry;
+    ASSERT_EQ(std::sscanf(geometry.c_str() + position, "Position: %d,%d", &left, &top), 2) << geometry;
+    const int x0 = left + int(f.x), y0 = top + int(f.y), x1 = left + int(f.x + f.w), y1 = top + int(f.y + f.h);
+    const std::array<std::uint8_t, 4> grey{200, 200, 210, 255};
+    const PngPicture shot = WaitScreen([&](const PngPicture& p) { return p.Near(x0, y0, x1, y1, grey, 10) > 150; });
+    EXPECT_GT(shot.Near(x0, y0, x1, y1, grey, 10), 150) << "the Salir button";
+    EXPECT_TRUE(client.Alive()) << "the screen waits for the player";
+    ASSERT_EQ(X("xdotool search --sync --name Vyr mousemove --window %1 " + std::to_string(int(f.x + f.w / 2)) + " " +
+                std::to_string(int(f.y + f.h / 2)) + " click 1"),
+              0);
+    if (!WaitForText("VYR salida resultado", 30))
+        client.Signal(SIGKILL);
+    EXPECT_EQ(Finish(), 1) << Output();
+    EXPECT_NE(Output().find("VYR failure screen chose: Salir"), std::string::npos) << Output();
 }
 
 // A real window made larger is laid out again at the new size.
@@ -1855,40 +1941,11 @@ protected:
     static constexpr const char* kReason = "La pantalla Game no se pudo crear: falta o está dañado gui\\TradeCart.frm. "
                                            "Se bajará de nuevo al iniciar otra vez.";
 
-    // The demo's data, less the player's own files, as the manifest of a download, each file with the
-    // state line a finished download left; copied into `served` when it is given.
-    vyr::Manifiesto RecordTheData(const std::string& served)
-    {
-        vyr::Manifiesto m;
-        m.version = "demo-1";
-        for (const auto& e : fs::recursive_directory_iterator(Data())) {
-            const std::string ruta = fs::relative(e.path(), Data()).generic_string();
-            if (!e.is_regular_file() || ruta.rfind("user/", 0) == 0 || ruta.rfind("datos_", 0) == 0)
-                continue;
-            const std::string bytes = ReadFile(e.path().string());
-            vyr::Sha256 sha;
-            sha.Sumar(bytes.data(), bytes.size());
-            vyr::ArchivoManifiesto a;
-            a.ruta = ruta;
-            a.sha = sha.Hex();
-            a.tamano = static_cast<std::int64_t>(bytes.size());
-            m.total += a.tamano;
-            m.archivos.push_back(a);
-            if (!served.empty()) {
-                fs::create_directories(fs::path(served) / fs::path(ruta).parent_path());
-                fs::copy_file(e.path(), fs::path(served) / ruta);
-            }
-            vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a,
-                              vyr::FileStampOf(vyr::JoinPath(Data(), ruta)));
-        }
-        return m;
-    }
-
     void ServeDataWithADamagedPage()
     {
         WriteTables();
         www = dir + "/www";
-        const vyr::Manifiesto m = RecordTheData(www);
+        const vyr::Manifiesto m = RecordTheData(Data(), www);
         std::ofstream(www + "/manifiesto.json", std::ios::binary) << vyr_tests::TextManifest(m);
         ASSERT_TRUE(server.Launch(www));
         ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
@@ -2083,16 +2140,8 @@ TEST_F(VyrClientDamagedPage, WithoutTheDownloadADamagedTableStopsTheStartNamingI
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     WriteTables();
-    const vyr::Manifiesto m = RecordTheData(std::string());
-    std::ofstream(Data() + "/" + vyr::kManifestFile, std::ios::binary) << vyr_tests::TextManifest(m);
-    const fs::path table = fs::path(Data()) / "data" / "table_item_data.rdf";
-    ASSERT_TRUE(fs::exists(table));
-    {
-        std::fstream f(table, std::ios::binary | std::ios::in | std::ios::out);
-        const auto size = static_cast<std::streamoff>(fs::file_size(table));
-        f.seekp(size / 2);
-        f << std::string(static_cast<size_t>(size / 8), '\x7f');
-    }
+    ASSERT_TRUE(fs::exists(Data() + "/data/table_item_data.rdf"));
+    DamageTheItemTable(Data());
     ASSERT_TRUE(peer.Start());
     ::setenv("VYR_SHOTS", dir.c_str(), 1);
     ::setenv("VYR_QUIT_AFTER_MS", "30000", 1); // a guard: a run that plays on would reach it
@@ -2101,8 +2150,7 @@ TEST_F(VyrClientDamagedPage, WithoutTheDownloadADamagedTableStopsTheStartNamingI
             "script=" + dir + "/input.txt"});
     EXPECT_EQ(Finish(), 1) << Output();
     const std::string s = Output();
-    const std::string reason = "El archivo data/table_item_data.rdf de la carpeta de datos está dañado. Quita "
-                               "sin_descarga=1 para bajarlo de nuevo.";
+    const std::string reason = kDamagedTableReason;
     EXPECT_NE(s.find("VYR " + reason), std::string::npos) << s;
     EXPECT_NE(s.find("VYR failure screen waits: Salir\n"), std::string::npos) << s;
     EXPECT_NE(s.find("VYR failure screen chose: Salir"), std::string::npos) << s;
