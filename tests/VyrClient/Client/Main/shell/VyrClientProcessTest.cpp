@@ -1197,7 +1197,7 @@ TEST_F(VyrClientWindow, ClickingSalirOnTheFailureScreenEndsTheClientWithAnError)
     const SDL_FRect f = vc.quit.frame;
     // The button drawn where it answers, in the window wherever the screen put it.
     std::string geometry;
-    ASSERT_EQ(X("xdotool search --sync --name Vyr getwindowgeometry", &geometry), 0);
+    ASSERT_EQ(X("xdotool search --sync --onlyvisible --name Vyr getwindowgeometry", &geometry), 0);
     int left = 0, top = 0;
     const std::size_t position = geometry.find("Position: ");
     ASSERT_NE(position, std::string::npos) << geometry;
@@ -1214,6 +1214,73 @@ TEST_F(VyrClientWindow, ClickingSalirOnTheFailureScreenEndsTheClientWithAnError)
         client.Signal(SIGKILL);
     EXPECT_EQ(Finish(), 1) << Output();
     EXPECT_NE(Output().find("VYR failure screen chose: Salir"), std::string::npos) << Output();
+}
+
+// In a window, the failure screen's "Bajar de nuevo" is a button: clicked, the download fetches the damaged
+// page and the client's own window comes back with the world.
+TEST_F(VyrClientWindow, ClickingBajarDeNuevoInAWindowFetchesThePageAndEntersTheWorld)
+{
+    WriteTables();
+    const std::string www = dir + "/www";
+    const vyr::Manifiesto m = RecordTheData(Data(), www);
+    std::ofstream(www + "/manifiesto.json", std::ios::binary) << vyr_tests::TextManifest(m);
+    ASSERT_TRUE(server.Launch(www));
+    ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
+    const fs::path page = fs::path(Data()) / "gui" / "TradeCart.frm";
+    {
+        std::fstream f(page, std::ios::binary | std::ios::in | std::ios::out);
+        const auto size = static_cast<std::streamoff>(fs::file_size(page));
+        f.seekp(size / 2);
+        f << std::string(static_cast<size_t>(size - size / 2), '{');
+    }
+    for (const vyr::ArchivoManifiesto& a : m.archivos)
+        if (a.ruta == "gui/TradeCart.frm")
+            vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a, vyr::FileStampOf(page.string()));
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    ::setenv("VYR_QUIT_AFTER_MS", "180000", 1); // a guard
+    // The road into the world by the scripted user, up to the failure; the choice is the player's click.
+    std::string road = EntryScript();
+    road.erase(road.rfind("wait VYR stage Game created\n"));
+    std::ofstream(dir + "/input.txt") << road << "wait VYR failure screen waits\n";
+    Launch({"server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)), "script=" + dir + "/input.txt"});
+    ASSERT_TRUE(WaitForText("VYR failure screen waits: Bajar de nuevo or Salir", 120)) << Output();
+    ASSERT_TRUE(WaitForText("VYR script finished")) << Output();
+    vyr::VyrDescargaVC vc;
+    vc.viewDidLoad();
+    ASSERT_TRUE(vc.UseFont(Data() + "/font/DejaVuSans.ttf"));
+    vc.titulo.texto = "VYR no puede seguir.";
+    vc.detalle.texto = "La pantalla Game no se pudo crear: falta o está dañado gui\\TradeCart.frm. Se bajará de nuevo "
+                       "al iniciar otra vez.";
+    vc.barra.track = vc.background;
+    vc.reintentar.titulo = "Bajar de nuevo";
+    vc.reintentar.hidden = false;
+    vc.quit.hidden = false;
+    ASSERT_TRUE(vc.LayOut(1280, 720));
+    const SDL_FRect f = vc.reintentar.frame;
+    std::string geometry;
+    ASSERT_EQ(X("xdotool search --sync --onlyvisible --name Vyr getwindowgeometry", &geometry), 0);
+    int left = 0, top = 0;
+    const std::size_t position = geometry.find("Position: ");
+    ASSERT_NE(position, std::string::npos) << geometry;
+    ASSERT_EQ(std::sscanf(geometry.c_str() + position, "Position: %d,%d", &left, &top), 2) << geometry;
+    const int x0 = left + int(f.x), y0 = top + int(f.y), x1 = left + int(f.x + f.w), y1 = top + int(f.y + f.h);
+    const std::array<std::uint8_t, 4> orange{255, 140, 20, 255};
+    const PngPicture shot = WaitScreen([&](const PngPicture& p) { return p.Near(x0, y0, x1, y1, orange, 10) > 150; });
+    EXPECT_GT(shot.Near(x0, y0, x1, y1, orange, 10), 150) << "the Bajar de nuevo button";
+    ASSERT_EQ(X("xdotool mousemove " + std::to_string((x0 + x1) / 2) + " " + std::to_string((y0 + y1) / 2) +
+                " click 1"),
+              0);
+    ASSERT_TRUE(WaitForText("VYR loading: in game", 120)) << Output();
+    EXPECT_NE(Output().find("VYR failure screen chose: Bajar de nuevo"), std::string::npos) << Output();
+    EXPECT_EQ(ReadFile(page.string()), ReadFile(www + "/gui/TradeCart.frm"));
+    // The client's window is shown again, in its corner, and draws the world with its interface.
+    const PngPicture world =
+        WaitScreen([](const PngPicture& p) { return p.Bright(0, 0, 1024, 768, {120, 120, 120}) > 5000; });
+    EXPECT_GT(world.Bright(0, 0, 1024, 768, {120, 120, 120}), 5000) << "the world in the client's window";
+    client.Signal(SIGTERM);
+    EXPECT_EQ(Finish(), -SIGTERM) << Output();
+    peer.Stop();
 }
 
 // A real window made larger is laid out again at the new size.
