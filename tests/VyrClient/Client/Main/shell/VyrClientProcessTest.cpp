@@ -2012,26 +2012,31 @@ protected:
     {
         WriteTables();
         www = dir + "/www";
-        const vyr::Manifiesto m = RecordTheData(Data(), www);
-        std::ofstream(www + "/manifiesto.json", std::ios::binary) << vyr_tests::TextManifest(m);
+        manifest = RecordTheData(Data(), www);
+        std::ofstream(www + "/manifiesto.json", std::ios::binary) << vyr_tests::TextManifest(manifest);
         ASSERT_TRUE(server.Launch(www));
         ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
         page = fs::path(Data()) / "gui" / "TradeCart.frm";
         ASSERT_TRUE(fs::exists(page));
-        // Its second half overwritten beneath the download's check, as a disk fault would: size, times and
-        // inode are what its state line says, so only the interface finds the damage.
+        DamageThePage();
+        ASSERT_TRUE(peer.Start());
+        ::setenv("VYR_SHOTS", dir.c_str(), 1);
+        ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: a screen nobody answers would wait
+    }
+
+    // Its second half overwritten beneath the download's check, as a disk fault would: size, times and
+    // inode are what its state line says, so only the interface finds the damage.
+    void DamageThePage()
+    {
         {
             std::fstream f(page, std::ios::binary | std::ios::in | std::ios::out);
             const auto size = static_cast<std::streamoff>(fs::file_size(page));
             f.seekp(size / 2);
             f << std::string(static_cast<size_t>(size - size / 2), '{');
         }
-        for (const vyr::ArchivoManifiesto& a : m.archivos)
+        for (const vyr::ArchivoManifiesto& a : manifest.archivos)
             if (a.ruta == "gui/TradeCart.frm")
                 vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a, vyr::FileStampOf(page.string()));
-        ASSERT_TRUE(peer.Start());
-        ::setenv("VYR_SHOTS", dir.c_str(), 1);
-        ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: a screen nobody answers would wait
     }
 
     void TearDown() override
@@ -2080,6 +2085,7 @@ protected:
     }
 
     std::string www;
+    vyr::Manifiesto manifest;
     fs::path page;
     vyr::netpeer::DemoRoadPeer peer;
 };
@@ -2242,6 +2248,43 @@ TEST_F(VyrClientDamagedPage, WithoutTheDownloadADamagedTableStopsTheStartNamingI
     const SDL_FRect& f = vc.quit.frame;
     EXPECT_GT(fallo.Near(int(f.x), int(f.y), int(f.x + f.w), int(f.y + f.h), {200, 200, 210, 255}, 10), 150);
     EXPECT_EQ(fallo.Near(0, 0, fallo.w, fallo.h, {255, 140, 20, 255}, 10), 0) << "no bar, no fetch";
+}
+
+// Without a window the terminal chooses: an empty line fetches the page again and the run goes on into the
+// world; "s" quits; an input that ends with nobody else to answer quits.
+TEST_F(VyrClientDamagedPage, WithoutAWindowALineOnTheTerminalChooses)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    ServeDataWithADamagedPage();
+    const auto start = [&](const std::string& typed) {
+        std::ofstream(dir + "/typed.txt") << typed;
+        std::vector<std::string> argv = Arguments(std::string());
+        argv.insert(argv.begin(), vyr_tests::Program("vyrclient"));
+        fs::remove(dir + "/output.txt");
+        return client.Launch(argv, dir + "/typed.txt", dir + "/output.txt");
+    };
+    ASSERT_TRUE(start("s\n"));
+    EXPECT_EQ(Finish(), 1) << Output();
+    EXPECT_NE(Output().find("VYR Bajar de nuevo: pulsa Intro; Salir: escribe s y pulsa Intro"), std::string::npos)
+        << Output();
+    EXPECT_NE(Output().find("VYR failure screen chose: Salir"), std::string::npos) << Output();
+
+    DamageThePage();
+    ASSERT_TRUE(start(""));
+    EXPECT_EQ(Finish(), 1) << Output();
+    EXPECT_NE(Output().find("VYR failure screen: nobody can answer; Salir"), std::string::npos) << Output();
+
+    DamageThePage();
+    const int before = Fetched();
+    ASSERT_TRUE(start("\n"));
+    ASSERT_TRUE(WaitForText("VYR shot " + dir + "/shot_game.png", 120)) << Output();
+    client.Signal(SIGTERM);
+    EXPECT_EQ(Finish(), -SIGTERM) << Output();
+    EXPECT_NE(Output().find("VYR failure screen chose: Bajar de nuevo"), std::string::npos) << Output();
+    EXPECT_EQ(Fetched(), before + 1);
+    EXPECT_EQ(ReadFile(page.string()), ReadFile(www + "/gui/TradeCart.frm"));
 }
 
 TEST_F(VyrClientProcess, AScriptThatIsNoScriptStopsTheStart)
