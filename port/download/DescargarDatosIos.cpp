@@ -362,7 +362,7 @@ bool RedCara()
     return v && std::string(v) == "1";
 }
 
-bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
+bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure, const std::string& fontFile)
 {
     using namespace descargardatosios_detail;
     if (closedOnFailure)
@@ -376,6 +376,8 @@ bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
 
     Screen p;
     p.vc.viewDidLoad();
+    if (!fontFile.empty() && !p.vc.UseFont(fontFile))
+        SystemLog("VYR DESCARGA " + fontFile + " is no font face; the debug font is used");
     if (!p.Abrir())
         SystemLog("VYR DESCARGA no video: the progress goes to the error output");
     RedIos red;
@@ -508,6 +510,69 @@ bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
     p.Capture();
     p.Cerrar();
     return true;
+}
+
+FailureChoice ShowFailureScreen(const FailureScreen& screen)
+{
+    using namespace descargardatosios_detail;
+    Screen p;
+    p.vc.viewDidLoad();
+    if (!screen.fontFile.empty() && !p.vc.UseFont(screen.fontFile))
+        SystemLog("VYR failure screen: " + screen.fontFile + " is no font face; the debug font is used");
+    p.vc.titulo.texto = ValidUtf8(screen.title);
+    p.vc.detalle.texto = ValidUtf8(screen.text);
+    p.vc.barra.track = p.vc.background;
+    p.vc.reintentar.titulo = screen.fetchAgain;
+    p.vc.reintentar.hidden = screen.fetchAgain.empty();
+    p.vc.quit.hidden = false;
+    const bool opened = p.Abrir();
+    const bool terminal = !opened || p.invisible;
+    if (terminal)
+        p.vc.LayOut(screen.width, screen.height);
+    if (screen.shown)
+        screen.shown(p.vc);
+    p.Draw();
+    const std::string offered =
+        (screen.fetchAgain.empty() ? std::string() : screen.fetchAgain + " or ") + p.vc.quit.titulo;
+    // Through the log the scripted user reads.
+    SDL_Log("VYR failure screen waits: %s", offered.c_str());
+    if (terminal && screen.fetchAgain.empty())
+        std::fprintf(stderr, "VYR %s: escribe s y pulsa Intro\n", p.vc.quit.titulo.c_str());
+    else if (terminal)
+        std::fprintf(stderr, "VYR %s: pulsa Intro; %s: escribe s y pulsa Intro\n", screen.fetchAgain.c_str(),
+                     p.vc.quit.titulo.c_str());
+    FailureChoice choice = FailureChoice::Quit;
+    for (;;) {
+        if (Finish())
+            break;
+        // The scripted user's events first, so the pump that follows hands them to the screen.
+        const bool answerable = screen.step && screen.step();
+        p.Bombear(kPumpStep);
+        if (p.vc.pulsado) {
+            choice = FailureChoice::FetchAgain;
+            break;
+        }
+        if (p.vc.quitPressed)
+            break;
+        if (!terminal)
+            continue;
+        std::string linea;
+        const int r = p.lineInput.Try(linea);
+        if (r > 0 && linea.empty() && !screen.fetchAgain.empty()) {
+            choice = FailureChoice::FetchAgain;
+            break;
+        }
+        if (r > 0 && !linea.empty() && (linea[0] == 's' || linea[0] == 'S'))
+            break;
+        if (r < 0 && !answerable) {
+            SDL_Log("VYR failure screen: nobody can answer; %s", p.vc.quit.titulo.c_str());
+            break;
+        }
+    }
+    SDL_Log("VYR failure screen chose: %s",
+            (choice == FailureChoice::FetchAgain ? screen.fetchAgain : p.vc.quit.titulo).c_str());
+    p.Cerrar();
+    return choice;
 }
 
 } // namespace vyr

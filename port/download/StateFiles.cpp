@@ -323,6 +323,36 @@ CheckedFile CheckFile(const std::string& carpeta, const ArchivoManifiesto& file,
     return r;
 }
 
+std::vector<std::string> DamagedFiles(const std::string& carpeta)
+{
+    std::vector<std::string> damaged;
+    std::string texto;
+    Manifiesto manifest;
+    if (!LeerTexto(JoinPath(carpeta, kManifestFile), texto) || !LeerManifiesto(texto, manifest))
+        return damaged;
+    const StateLines estado = ReadStateLines(JoinPath(carpeta, kStateFile));
+    for (const ArchivoManifiesto& file : manifest.archivos) {
+        const std::string final = JoinPath(carpeta, file.ruta);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(final, ec))
+            continue;
+        const auto linea = estado.find(file.ruta);
+        const auto size = std::filesystem::file_size(final, ec);
+        if (!ec && int64_t(size) == file.tamano && linea != estado.end() && linea->second.sha == file.sha &&
+            linea->second.Matches(FileStampOf(final)))
+            continue;
+        statefiles_detail::OwnedFile f(std::fopen(final.c_str(), "rb"));
+        Sha256 sha;
+        std::vector<uint8_t> chunk(1 << 20);
+        size_t n;
+        while (f && (n = std::fread(chunk.data(), 1, chunk.size(), f.get())) > 0)
+            sha.Sumar(chunk.data(), n);
+        if (!f || std::ferror(f.get()) || sha.Hex() != file.sha)
+            damaged.push_back(file.ruta);
+    }
+    return damaged;
+}
+
 namespace statefiles_detail {
 
 // A setting written into an attribute value stays one value.

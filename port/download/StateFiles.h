@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vyr {
 
@@ -98,6 +99,10 @@ bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& file, cons
 // modification time, change time and inode are all its line's.
 CheckedFile CheckFile(const std::string& carpeta, const ArchivoManifiesto& file, const StateLines& estado,
                       const StateMap& zeros);
+// The files of the folder's saved manifest that are there but are not the manifest's bytes: one its
+// state line vouches for (the entry's digest, its size, its stamp) is taken as it is, any other is read.
+// Missing files are not among them; nor is anything without a saved manifest.
+std::vector<std::string> DamagedFiles(const std::string& carpeta);
 void AsegurarConfig(const std::string& carpeta);
 std::string DefaultConfigContent();
 // Whether the download has worked in a folder: its saved manifest, its

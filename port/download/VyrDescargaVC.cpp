@@ -1,6 +1,7 @@
 // Layout and drawing of the download screen: a centred column 70 % of the
 // window wide holding the headline, the bar, the detail and the retry button.
 #include "port/download/VyrDescargaVC.h"
+#include "port/download/DownloadText.h"
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -42,13 +43,85 @@ std::vector<std::string> Partir(const std::string& texto, size_t perLine)
     return lineas;
 }
 
-float LabelHeight(const Label& e, float ancho)
+// A label's size in the font face's pixels.
+int FacePixels(float tamano)
+{
+    return int(tamano * 1.2f + 0.5f);
+}
+
+// The UTF-8 characters of a word that fit, at least one.
+size_t FittingBytes(const std::string& word, float ancho, DownloadText& text, int pixels)
+{
+    size_t end = 0;
+    for (size_t i = 1; i <= word.size(); ++i) {
+        if (i < word.size() && (static_cast<unsigned char>(word[i]) & 0xC0) == 0x80)
+            continue;
+        if (end > 0 && text.Width(word.substr(0, i), pixels) > ancho)
+            break;
+        end = i;
+    }
+    return end;
+}
+
+// Lines broken at blanks where the face's widths run past the column; a word wider than it is cut.
+std::vector<std::string> Wrap(const std::string& texto, float ancho, DownloadText& text, int pixels)
+{
+    std::vector<std::string> lineas;
+    size_t inicio = 0;
+    while (inicio <= texto.size()) {
+        const size_t fin = texto.find('\n', inicio);
+        std::string paragraph = texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
+        std::string linea;
+        size_t at = 0;
+        while (at < paragraph.size()) {
+            size_t next = paragraph.find(' ', at);
+            std::string word = paragraph.substr(at, next == std::string::npos ? std::string::npos : next - at);
+            at = next == std::string::npos ? paragraph.size() : next + 1;
+            const std::string joined = linea.empty() ? word : linea + " " + word;
+            if (text.Width(joined, pixels) <= ancho) {
+                linea = joined;
+                continue;
+            }
+            if (!linea.empty())
+                lineas.push_back(linea);
+            while (text.Width(word, pixels) > ancho) {
+                const size_t cut = FittingBytes(word, ancho, text, pixels);
+                lineas.push_back(word.substr(0, cut));
+                word.erase(0, cut);
+            }
+            linea = word;
+        }
+        lineas.push_back(linea);
+        if (fin == std::string::npos)
+            break;
+        inicio = fin + 1;
+    }
+    return lineas;
+}
+
+float LineStep(const Label& e, DownloadText* text)
+{
+    return text ? text->LineHeight(FacePixels(e.tamano)) * 1.15f : kCharacter * Escala(e.tamano) * 1.4f;
+}
+
+std::vector<std::string> LabelLines(const Label& e, float ancho, DownloadText* text)
+{
+    if (text)
+        return Wrap(e.texto, ancho, *text, FacePixels(e.tamano));
+    const size_t perLine = size_t(ancho / (kCharacter * Escala(e.tamano)));
+    return Partir(VisibleText(e.texto), perLine);
+}
+
+float LabelHeight(const Label& e, float ancho, DownloadText* text)
 {
     if (e.texto.empty())
         return 0;
-    const float scaleFactor = Escala(e.tamano);
-    const size_t perLine = size_t(ancho / (kCharacter * scaleFactor));
-    return float(Partir(VisibleText(e.texto), perLine).size()) * kCharacter * scaleFactor * 1.4f;
+    return float(LabelLines(e, ancho, text).size()) * LineStep(e, text);
+}
+
+float LineWidth(const std::string& linea, const Label& e, DownloadText* text)
+{
+    return text ? text->Width(linea, FacePixels(e.tamano)) : float(linea.size()) * kCharacter * Escala(e.tamano);
 }
 
 void Color(SDL_Renderer* r, SDL_Color c)
@@ -56,22 +129,27 @@ void Color(SDL_Renderer* r, SDL_Color c)
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
 }
 
-void DrawLabel(SDL_Renderer* r, const Label& e, float x, float y, float ancho)
+void DrawLabel(SDL_Renderer* r, const Label& e, float x, float y, float ancho, DownloadText* text)
 {
     if (e.texto.empty())
         return;
     const float scaleFactor = Escala(e.tamano);
-    const size_t perLine = size_t(ancho / (kCharacter * scaleFactor));
-    SDL_SetRenderScale(r, scaleFactor, scaleFactor);
+    if (!text)
+        SDL_SetRenderScale(r, scaleFactor, scaleFactor);
     Color(r, e.color);
     float fila = y;
-    for (const std::string& linea : Partir(VisibleText(e.texto), perLine)) {
-        const float lineWidth = float(linea.size()) * kCharacter * scaleFactor;
-        const float lx = x + (ancho - lineWidth) / 2;
-        SDL_RenderDebugText(r, lx / scaleFactor, fila / scaleFactor, linea.c_str());
-        if (e.negrita)
-            SDL_RenderDebugText(r, (lx + 1) / scaleFactor, fila / scaleFactor, linea.c_str());
-        fila += kCharacter * scaleFactor * 1.4f;
+    for (const std::string& linea : LabelLines(e, ancho, text)) {
+        const float lx = x + (ancho - LineWidth(linea, e, text)) / 2;
+        if (text) {
+            text->Draw(r, linea, lx, fila, FacePixels(e.tamano), e.color);
+            if (e.negrita)
+                text->Draw(r, linea, lx + 1, fila, FacePixels(e.tamano), e.color);
+        } else {
+            SDL_RenderDebugText(r, lx / scaleFactor, fila / scaleFactor, linea.c_str());
+            if (e.negrita)
+                SDL_RenderDebugText(r, (lx + 1) / scaleFactor, fila / scaleFactor, linea.c_str());
+        }
+        fila += LineStep(e, text);
     }
     SDL_SetRenderScale(r, 1, 1);
 }
@@ -81,17 +159,17 @@ float ButtonHeight(const Boton& b)
     return b.hidden ? 0 : kCharacter * Escala(b.tamano) * 2.2f;
 }
 
-void DrawButton(SDL_Renderer* r, Boton& b, float x, float y, float ancho)
+void DrawButton(SDL_Renderer* r, Boton& b, float x, float y, float ancho, DownloadText* text)
 {
     if (b.hidden)
         return;
-    const float scaleFactor = Escala(b.tamano);
-    const float textWidth = float(b.titulo.size()) * kCharacter * scaleFactor;
+    const Label e{b.titulo, b.tamano, true, b.color};
+    const float textWidth = LineWidth(b.titulo, e, text);
     b.frame = {x + (ancho - textWidth) / 2 - 16, y, textWidth + 32, ButtonHeight(b)};
     Color(r, b.color);
     SDL_RenderRect(r, &b.frame);
-    Label e{b.titulo, b.tamano, true, b.color};
-    DrawLabel(r, e, x, y + (b.frame.h - kCharacter * scaleFactor) / 2, ancho);
+    const float textHeight = text ? text->LineHeight(FacePixels(b.tamano)) : kCharacter * Escala(b.tamano);
+    DrawLabel(r, e, x, y + (b.frame.h - textHeight) / 2, ancho, text);
 }
 
 bool Inside(const SDL_FRect& m, float x, float y)
@@ -141,6 +219,17 @@ void VyrDescargaVC::viewDidLoad()
     barra = ProgressBar{0, {255, 140, 20, 255}, {58, 63, 85, 255}};
     reintentar = Boton{"Reintentar", 18, {255, 140, 20, 255}, true, {}};
     pulsado = false;
+    quit = Boton{"Salir", 18, {200, 200, 210, 255}, true, {}};
+    quitPressed = false;
+}
+
+bool VyrDescargaVC::UseFont(const std::string& fontFile)
+{
+    auto text = std::make_shared<DownloadText>();
+    if (!text->Load(fontFile))
+        return false;
+    text_ = std::move(text);
+    return true;
 }
 
 void VyrDescargaVC::tocado()
@@ -170,13 +259,15 @@ void VyrDescargaVC::Draw(SDL_Renderer* r, int ancho, int alto)
     SDL_RenderClear(r);
     const float columnWidth = 0.7f * float(ancho);
     const float x = (float(ancho) - columnWidth) / 2;
-    const float high[4] = {LabelHeight(titulo, columnWidth), kBarHeight, LabelHeight(detalle, columnWidth),
-                            ButtonHeight(reintentar)};
+    DownloadText* text = text_.get();
+    const float high[4] = {LabelHeight(titulo, columnWidth, text), kBarHeight,
+                           LabelHeight(detalle, columnWidth, text),
+                           std::max(ButtonHeight(reintentar), ButtonHeight(quit))};
     float total = kSpacing * 3;
     for (float a : high)
         total += a;
     float y = (float(alto) - total) / 2;
-    DrawLabel(r, titulo, x, y, columnWidth);
+    DrawLabel(r, titulo, x, y, columnWidth, text);
     y += high[0] + kSpacing;
     barFrame = {x, y, columnWidth, kBarHeight};
     Color(r, barra.track);
@@ -187,9 +278,16 @@ void VyrDescargaVC::Draw(SDL_Renderer* r, int ancho, int alto)
     if (filled.w > 0)
         SDL_RenderFillRect(r, &filled);
     y += high[1] + kSpacing;
-    DrawLabel(r, detalle, x, y, columnWidth);
+    DrawLabel(r, detalle, x, y, columnWidth, text);
     y += high[2] + kSpacing;
-    DrawButton(r, reintentar, x, y, columnWidth);
+    // Two ways out share the row, each centred in its half.
+    if (!reintentar.hidden && !quit.hidden) {
+        DrawButton(r, reintentar, x, y, columnWidth / 2, text);
+        DrawButton(r, quit, x + columnWidth / 2, y, columnWidth / 2, text);
+    } else {
+        DrawButton(r, reintentar, x, y, columnWidth, text);
+        DrawButton(r, quit, x, y, columnWidth, text);
+    }
     if (asking_)
         DrawQuestion(r, ancho, alto);
 }
@@ -207,12 +305,13 @@ void VyrDescargaVC::DrawQuestion(SDL_Renderer* r, int ancho, int alto)
     const float x = panel.x + 20;
     const float w = panel.w - 40;
     float y = panel.y + 20;
-    DrawLabel(r, questionTitle_, x, y, w);
-    y += LabelHeight(questionTitle_, w) + kSpacing;
-    DrawLabel(r, questionText_, x, y, w);
+    DownloadText* text = text_.get();
+    DrawLabel(r, questionTitle_, x, y, w, text);
+    y += LabelHeight(questionTitle_, w, text) + kSpacing;
+    DrawLabel(r, questionText_, x, y, w, text);
     const float buttonsY = panel.y + panel.h - ButtonHeight(yesButton_) - 20;
-    DrawButton(r, yesButton_, x, buttonsY, w / 2);
-    DrawButton(r, noButton_, x + w / 2, buttonsY, w / 2);
+    DrawButton(r, yesButton_, x, buttonsY, w / 2, text);
+    DrawButton(r, noButton_, x + w / 2, buttonsY, w / 2, text);
 }
 
 bool VyrDescargaVC::HandleEvent(const SDL_Event& e)
@@ -248,7 +347,25 @@ bool VyrDescargaVC::HandleEvent(const SDL_Event& e)
         tocado();
         return true;
     }
+    if (!quit.hidden && (cancelar || Inside(quit.frame, px, py))) {
+        quitPressed = true;
+        return true;
+    }
     return false;
+}
+
+bool VyrDescargaVC::LayOut(int ancho, int alto)
+{
+    std::unique_ptr<SDL_Surface, decltype(&SDL_DestroySurface)> canvas(
+        SDL_CreateSurface(ancho, alto, SDL_PIXELFORMAT_RGBA32), SDL_DestroySurface);
+    if (!canvas)
+        return false;
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> r(SDL_CreateSoftwareRenderer(canvas.get()),
+                                                                    SDL_DestroyRenderer);
+    if (!r)
+        return false;
+    Draw(r.get(), ancho, alto);
+    return true;
 }
 
 bool VyrDescargaVC::SavePng(const std::string& ruta, int ancho, int alto)

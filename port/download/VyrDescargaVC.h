@@ -2,9 +2,12 @@
 // button, plus the costly-network question, drawn with SDL's renderer.
 #pragma once
 #include <SDL3/SDL.h>
+#include <memory>
 #include <string>
 
 namespace vyr {
+
+class DownloadText;
 
 struct Label {
     std::string texto;
@@ -49,6 +52,12 @@ public:
     bool HandleEvent(const SDL_Event& e);
     // Draws the screen without a display and writes it as a PNG.
     bool SavePng(const std::string& ruta, int ancho, int alto);
+    // Draws it without a display and keeps nothing: where its buttons are, for a screen nobody sees.
+    bool LayOut(int ancho, int alto);
+    // Texts in this font face from here on, accented letters whole; false (and the debug font kept)
+    // when the file is no face.
+    bool UseFont(const std::string& fontFile);
+    bool HasFont() const { return text_ != nullptr; }
 
     SDL_Color background{10, 13, 24, 255};
     Label titulo;
@@ -56,6 +65,9 @@ public:
     ProgressBar barra;
     Boton reintentar;
     bool pulsado = false;
+    // A second way out beside the retry, hidden unless a screen offers it; Escape chooses it too.
+    Boton quit;
+    bool quitPressed = false;
 
     // Where the bar was last drawn (for tests and hit checks).
     SDL_FRect barFrame{};
@@ -72,6 +84,7 @@ private:
     Label questionText_;
     Boton yesButton_;
     Boton noButton_;
+    std::shared_ptr<DownloadText> text_;
 };
 
 // Debug text shows ASCII only: accented Latin letters lose their accents.

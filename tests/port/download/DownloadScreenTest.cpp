@@ -78,6 +78,11 @@ SDL_Event Tap(float shareX, float shareY)
     return e;
 }
 
+SDL_Event Centre(const SDL_FRect& f)
+{
+    return Click(f.x + f.w / 2, f.y + f.h / 2);
+}
+
 SDL_Event Key(SDL_Keycode k)
 {
     SDL_Event e{};
@@ -186,6 +191,74 @@ TEST_F(DownloadScreen, TheRetryButtonAndTheQuestion)
     vc.Preguntar("Descarga grande", "otra vez");
     EXPECT_TRUE(vc.HandleEvent(Key(SDLK_RETURN)));
     EXPECT_EQ(vc.Answer(), 1);
+}
+
+// The failure screen's two ways out share the row: a click or Escape quits, a click or Return fetches
+// again; where quitting is not offered, Escape does nothing.
+TEST_F(DownloadScreen, TheQuitButtonBesideTheRetry)
+{
+    struct Case {
+        const char* name;
+        bool retryShown;
+        SDL_Event (*event)(const vyr::VyrDescargaVC&);
+        bool handled, retried, quit;
+    };
+    const Case cases[] = {
+        {"a click on Salir", true, [](const vyr::VyrDescargaVC& vc) { return Centre(vc.quit.frame); }, true, false,
+         true},
+        {"Escape", true, [](const vyr::VyrDescargaVC&) { return Key(SDLK_ESCAPE); }, true, false, true},
+        {"a click on the retry", true, [](const vyr::VyrDescargaVC& vc) { return Centre(vc.reintentar.frame); },
+         true, true, false},
+        {"Return", true, [](const vyr::VyrDescargaVC&) { return Key(SDLK_RETURN); }, true, true, false},
+        {"Escape with Salir alone", false, [](const vyr::VyrDescargaVC&) { return Key(SDLK_ESCAPE); }, true, false,
+         true},
+        {"a click between them", true,
+         [](const vyr::VyrDescargaVC& vc) {
+             return Click((vc.reintentar.frame.x + vc.reintentar.frame.w + vc.quit.frame.x) / 2,
+                          vc.quit.frame.y + vc.quit.frame.h / 2);
+         },
+         false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vyr::VyrDescargaVC vc;
+        vc.viewDidLoad();
+        vc.reintentar.titulo = "Bajar de nuevo";
+        vc.reintentar.hidden = !c.retryShown;
+        vc.quit.hidden = false;
+        ASSERT_TRUE(vc.LayOut(1024, 768));
+        if (c.retryShown) {
+            EXPECT_LE(vc.reintentar.frame.x + vc.reintentar.frame.w, 512);
+            EXPECT_GE(vc.quit.frame.x, 512);
+            EXPECT_EQ(vc.reintentar.frame.y, vc.quit.frame.y);
+        }
+        EXPECT_EQ(vc.HandleEvent(c.event(vc)), c.handled);
+        EXPECT_EQ(vc.pulsado, c.retried);
+        EXPECT_EQ(vc.quitPressed, c.quit);
+    }
+    // The download's own failure screen offers no quit: Escape leaves it waiting for the retry.
+    vyr::VyrDescargaVC download;
+    download.viewDidLoad();
+    download.reintentar.hidden = false;
+    ASSERT_TRUE(download.LayOut(1280, 720));
+    EXPECT_FALSE(download.HandleEvent(Key(SDLK_ESCAPE)));
+    EXPECT_FALSE(download.quitPressed);
+}
+
+// A file that is no font face leaves the debug font; a real face is taken.
+TEST_F(DownloadScreen, OnlyARealFontFaceIsTaken)
+{
+    vyr::VyrDescargaVC vc;
+    vc.viewDidLoad();
+    std::ofstream(carpeta + "/broken.ttf") << "not a font at all";
+    EXPECT_FALSE(vc.UseFont(carpeta + "/broken.ttf"));
+    EXPECT_FALSE(vc.UseFont(carpeta + "/none_here.ttf"));
+    EXPECT_FALSE(vc.HasFont());
+    const char* dejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!fs::exists(dejaVu))
+        GTEST_SKIP() << "no " << dejaVu;
+    EXPECT_TRUE(vc.UseFont(dejaVu));
+    EXPECT_TRUE(vc.HasFont());
 }
 
 TEST(VisibleText, AccentsLoseTheirMarks)

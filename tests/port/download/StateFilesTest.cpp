@@ -6,7 +6,9 @@
 #include "port/basics/VyrConfig.h"
 #include "port/basics/VyrReplaceFile.h"
 #include "port/download/RutasIos.h"
+#include "tools/download/DataSet.h"
 #include "tools/download/Process.h"
+#include "shared/crypto/Sha256.h"
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -90,6 +92,44 @@ TEST_F(StateFiles, NoteAndCompact)
     // Only lines that still vouch for an entry of the manifest stay.
     EXPECT_EQ(Read("e"), kA + " a\n");
     EXPECT_FALSE(fs::exists(Path("e.tmp")));
+}
+
+// The files of the saved manifest that are not its bytes: a file whose line still vouches for it is taken
+// without a read, so only one changed since its check (or without a line) is read and found out.
+TEST_F(StateFiles, TheDamagedFilesAreThoseWhoseBytesAreNotTheManifests)
+{
+    const auto digest = [](const std::string& bytes) {
+        vyr::Sha256 sha;
+        sha.Sumar(bytes.data(), bytes.size());
+        return sha.Hex();
+    };
+    const std::string good = "records of the table";
+    vyr::Manifiesto m;
+    m.version = "v1";
+    for (const char* name : {"data/intact.rdf", "data/written.rdf", "data/cut.rdf", "data/unlined.rdf",
+                             "data/in_place.rdf", "data/gone.rdf"})
+        m.archivos.push_back({name, int64_t(good.size()), digest(good)});
+    EXPECT_TRUE(vyr::DamagedFiles(carpeta).empty()) << "no saved manifest";
+    WriteFile(vyr::kManifestFile, vyr_tests::TextManifest(m));
+    fs::create_directories(Path("data"));
+    for (const vyr::ArchivoManifiesto& a : m.archivos) {
+        WriteFile(a.ruta, good);
+        if (a.ruta != "data/unlined.rdf")
+            vyr::AnotarEstado(Path(vyr::kStateFile), a, vyr::FileStampOf(Path(a.ruta)));
+    }
+    EXPECT_TRUE(vyr::DamagedFiles(carpeta).empty()) << "every file as it was checked, or read and found good";
+    // Changed since the check: the same size with other bytes, cut short, and without a line with other
+    // bytes; one changed beneath the check, its line given its new stamps, is what the line vouches for,
+    // as for the download.
+    const std::string other(good.size(), '{');
+    WriteFile("data/in_place.rdf", other);
+    vyr::AnotarEstado(Path(vyr::kStateFile), m.archivos[4], vyr::FileStampOf(Path("data/in_place.rdf")));
+    WriteFile("data/written.rdf", other);
+    WriteFile("data/cut.rdf", good.substr(0, 5));
+    WriteFile("data/unlined.rdf", other);
+    fs::remove(Path("data/gone.rdf"));
+    EXPECT_EQ(vyr::DamagedFiles(carpeta),
+              (std::vector<std::string>{"data/written.rdf", "data/cut.rdf", "data/unlined.rdf"}));
 }
 
 // A page the game found damaged loses its line, named as the game names it;

@@ -21,6 +21,7 @@
 #include "port/download/VyrDescargaVC.h"
 #include "port/basics/VyrCapturePath.h"
 #include "gui/CTextLayout.h"
+#include "gui/core/CFontManager.h"
 #include "port/basics/VyrFolders.h"
 #include "port/basics/VyrConfig.h"
 #include "port/basics/VyrReplaceFile.h"
@@ -140,24 +141,93 @@ void InstallLog()
     SDL_SetLogOutputFunction(LogOutput, nullptr);
 }
 
+constexpr const char* kFailureTitle = "VYR no puede seguir.";
+
+constexpr const char* kFontTable = ".\\gui\\Font\\GuiFont.def";
+
+// The file of the face a font table names as its default; empty when it names none.
+std::string DefaultFontFile(const gui::CFontManager& fonts)
+{
+    if (fonts.GetDefaultFontName().empty())
+        return {};
+    for (const auto& [table, info] : fonts.GetFontTable())
+        if (info.strFontName == fonts.GetDefaultFontName() && info.strFileName != "system") {
+            std::string file = info.strFileName;
+            std::replace(file.begin(), file.end(), '\\', '/');
+            return "font/" + file;
+        }
+    return {};
+}
+
+// The face the data's font table names as its default: it has the accented letters the failure's
+// Spanish needs. Before the interface read its table, the table is read here, from the working folder.
+std::string DataFontFile()
+{
+    if (const gui::CFontManager* fonts = gui::GetGuiFontManager(); fonts && !fonts->GetDefaultFontName().empty())
+        return DefaultFontFile(*fonts);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file("gui/Font/GuiFont.def", ec))
+        return {};
+    gui::CFontManager fonts;
+    return fonts.Initialize(kFontTable) ? DefaultFontFile(fonts) : std::string();
+}
+
+// The failure screen drawn without a display, with its texts and the captions of the buttons it shows
+// beside it.
+void SaveFailureScreen(vyr::VyrDescargaVC& screen, const std::string& png, int width, int height)
+{
+    const bool ok = screen.SavePng(png, width, height);
+    if (ok) {
+        const CRectangle whole(0, 0, width, height);
+        std::vector<gui::CTextLayout::SLine> texts = {{"Fallo", 0, "titulo", 0, whole, screen.titulo.texto},
+                                                      {"Fallo", 0, "detalle", 0, whole, screen.detalle.texto}};
+        for (const vyr::Boton* button : {&screen.reintentar, &screen.quit})
+            if (!button->hidden) {
+                const SDL_FRect& f = button->frame;
+                texts.push_back({"Fallo", 0, "boton", -2,
+                                 CRectangle(int(f.x), int(f.y), int(f.x + f.w), int(f.y + f.h)), button->titulo});
+            }
+        gui::CTextLayout::Write(gui::CTextLayout::PathBeside(png), texts);
+    }
+    SDL_Log(ok ? "VYR shot %s" : "VYR shot failed %s", png.c_str());
+}
+
+// The failure screen of a run that cannot go on, in the data's face, left as a picture where each
+// screen leaves one; the scripted user goes on while it waits, its clicks and keys the player's.
+vyr::FailureScreen FailureScreenFor(SVyrAppState& estado, const std::string& because)
+{
+    vyr::FailureScreen screen;
+    screen.title = kFailureTitle;
+    screen.text = because;
+    screen.fontFile = DataFontFile();
+    if (SDL_Window* window = estado.app ? estado.app->GetSdlWindow() : nullptr)
+        SDL_GetWindowSize(window, &screen.width, &screen.height);
+    screen.shown = [width = screen.width, height = screen.height](vyr::VyrDescargaVC& vc) {
+        if (const std::string png = VyrCapturePath("failure"); !png.empty())
+            SaveFailureScreen(vc, png, width, height);
+    };
+    screen.step = [&estado] {
+        if (!estado.script)
+            return false;
+        estado.script->Advance();
+        return !estado.script->Finished();
+    };
+    return screen;
+}
+
 // The failure as a screen drawn without a display: the title, then why, on the
 // download screen's background.
 void SaveFailureScreen(const std::string& png, const std::string& because)
 {
     constexpr int kWidth = 1024, kHeight = 768;
-    const std::string titulo = "VYR no puede seguir.";
     vyr::VyrDescargaVC screen;
     screen.viewDidLoad();
-    screen.titulo.texto = titulo;
-    screen.detalle.texto = because == titulo ? std::string() : because;
+    if (const std::string font = DataFontFile(); !font.empty())
+        screen.UseFont(font);
+    screen.titulo.texto = kFailureTitle;
+    screen.detalle.texto = because == kFailureTitle ? std::string() : because;
     screen.barra.track = screen.background;
-    const bool ok = screen.SavePng(png, kWidth, kHeight);
-    if (ok) {
-        const CRectangle whole(0, 0, kWidth, kHeight);
-        gui::CTextLayout::Write(gui::CTextLayout::PathBeside(png),
-                                {{"Fallo", 0, "titulo", 0, whole, titulo}, {"Fallo", 0, "detalle", 0, whole, because}});
-    }
-    SDL_Log(ok ? "VYR shot %s" : "VYR shot failed %s", png.c_str());
+    SaveFailureScreen(screen, png, kWidth, kHeight);
 }
 
 // Departure [startup-failure-box]: a start that cannot go on says why in a window as well as in the log: a
@@ -207,6 +277,9 @@ bool g_scriptUnfinished = false;
 std::string g_failureCause;
 // A failure the player has already been shown on a screen of its own.
 bool g_noBox = false;
+// The data folder and whether the download is on: what fetching the data again needs.
+std::string g_dataFolder;
+bool g_withoutDownload = false;
 SDL_AppResult EndOnDeadline(const SVyrAppState& estado)
 {
     if (!estado.script || estado.script->Complete())
@@ -389,6 +462,22 @@ std::string vyrDataFailureText(const std::string& carpeta)
         return "No se puede jugar con la carpeta de datos " + carpeta + ": la carpeta nunca recibió datos (falta " +
                vyr::kVersionFile + "). Quita sin_descarga=1 para bajarlos.";
     return "No se puede jugar con la carpeta de datos " + carpeta + ".";
+}
+
+std::string vyrDamagedDataText(const std::vector<std::string>& damaged)
+{
+    constexpr std::size_t kNamed = 3;
+    // "a", "a y b", "a, b y c", "a, b, c y 2 más".
+    std::vector<std::string> parts(damaged.begin(), damaged.begin() + std::min(damaged.size(), kNamed));
+    if (damaged.size() > kNamed)
+        parts.push_back(std::to_string(damaged.size() - kNamed) + " más");
+    std::string lista;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        lista += (i == 0 ? "" : i + 1 == parts.size() ? " y " : ", ") + parts[i];
+    return damaged.size() == 1
+               ? "El archivo " + lista + " de la carpeta de datos está dañado. Quita sin_descarga=1 para bajarlo de nuevo."
+               : "Los archivos " + lista +
+                     " de la carpeta de datos están dañados. Quita sin_descarga=1 para bajarlos de nuevo.";
 }
 
 std::string vyrNoticeText(const std::string& cause, const std::vector<std::string>& errors,
@@ -701,6 +790,39 @@ void vyrErrorTabla(const char* messageText, void*)
 
 namespace vyrboot_detail {
 SDL_AppResult Launch(void** appstate, int argc, char* argv[]);
+
+// Departure [failure-screen-choices]: a screen that could not be made is said on a screen the player
+// acts on: fetch the data again now, the run going on into that screen once the download mended the
+// file, or quit; a box that only said so left the player a restart to find.
+SDL_AppResult AnswerStageFailure(SVyrAppState& estado)
+{
+    const std::string because = CStageManager::StageFailureText();
+    vyr::FailureScreen screen = FailureScreenFor(estado, because);
+    // Fetching again mends only a downloaded file the download no longer vouches for.
+    if (!g_withoutDownload && CStageManager::FailedFileForgotten())
+        screen.fetchAgain = "Bajar de nuevo";
+    SDL_Window* window = estado.app->GetSdlWindow();
+    // The failure and the download have windows of their own; the client's stays hidden under them.
+    if (window)
+        SDL_HideWindow(window);
+    const vyr::FailureChoice choice = vyr::ShowFailureScreen(screen);
+    if (choice == vyr::FailureChoice::Quit) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", because.c_str());
+        return SDL_APP_FAILURE;
+    }
+    bool closedOnFailure = false;
+    // The fetch shows its progress in the same face as the failure did.
+    if (!vyr::DescargarDatosIos(g_dataFolder, &closedOnFailure, screen.fontFile)) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR the data could not be fetched again in %s",
+                     g_dataFolder.c_str());
+        return SDL_APP_FAILURE;
+    }
+    if (window)
+        SDL_ShowWindow(window);
+    CStageManager::RetryFailedStage();
+    return SDL_APP_CONTINUE;
+}
+
 } // namespace vyrboot_detail
 
 extern "C" SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[])
@@ -747,6 +869,12 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
         return SDL_APP_FAILURE;
     }
     const bool withoutDownload = vyrWithoutDownload(argc, argv);
+    // Absolute: the fetch again comes after the start made the data folder the working one.
+    std::error_code absoluteError;
+    g_dataFolder = std::filesystem::absolute(carpeta, absoluteError).string();
+    if (absoluteError)
+        g_dataFolder = carpeta;
+    g_withoutDownload = withoutDownload;
     // Departure [no-download-needs-data]: without the download a folder it never worked in has nothing to play:
     // said before anything is written there.
     if (withoutDownload && !vyr::HasDownloadState(carpeta)) {
@@ -797,6 +925,17 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR chdir(%s) fallo", carpeta.c_str());
     else
         LogToFolder(carpeta);
+    // Departure [damaged-data-without-download]: without the download nothing checked the files against
+    // the manifest it saved, so a damaged table played on with wrong records: a file that is not the
+    // manifest's stops the start on the failure screen, naming it, with only the way out.
+    if (withoutDownload)
+        if (const std::vector<std::string> damaged = vyr::DamagedFiles(carpeta); !damaged.empty()) {
+            const std::string because = vyrDamagedDataText(damaged);
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", because.c_str());
+            vyr::ShowFailureScreen(FailureScreenFor(*estado, because));
+            g_noBox = true;
+            return SDL_APP_FAILURE;
+        }
 
     // The GLSL packs stand here for the Metal ones.
     std::string notCopied;
@@ -955,11 +1094,8 @@ extern "C" SDL_AppResult SDL_AppIterate(void* appstate)
             return vyrboot_detail::EndOnDeadline(*estado);
         }
     }
-    if (CStageManager::StageFailed()) {
-        const std::string because = CStageManager::StageFailureText();
-        vyrboot_detail::ReportStartupFailure(because.empty() ? "VYR no puede seguir." : because.c_str());
-        return SDL_APP_FAILURE;
-    }
+    if (CStageManager::StageFailed())
+        return vyrboot_detail::AnswerStageFailure(*estado);
     if (VyrCicloVida_Suspendido())
         return SDL_APP_CONTINUE;
     if (++estado->frames % 60 == 0)

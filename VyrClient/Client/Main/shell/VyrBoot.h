@@ -60,6 +60,9 @@ std::string vyrUnusableDataFolder(const std::string& carpeta);
 // The sentence a start that failed on its data says, naming the folder and
 // the cause when the folder never received data.
 std::string vyrDataFailureText(const std::string& carpeta);
+// The sentence a start without the download says of the data files that are not the manifest's,
+// naming the first three and how many more.
+std::string vyrDamagedDataText(const std::vector<std::string>& damaged);
 // The box of a start that cannot go on: its cause, the errors logged before
 // that do not say it again, and where the log is, only once it was written
 // there (`logFolder` empty before).

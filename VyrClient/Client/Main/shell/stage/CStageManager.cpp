@@ -3,6 +3,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/protocol/chat/CPetitionManager.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 #include "VyrClient/Client/Main/shell/stage/CLobbyStage.h"
@@ -112,6 +113,7 @@ void CStageManager::ReportStageFailure(const std::string& stage)
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR the screen %s could not be made%s%s", stage.c_str(),
                  page.empty() ? "" : ": missing or damaged ", page.c_str());
     std::string text = "La pantalla " + stage + " no se pudo crear";
+    m_pInstance->m_bFileForgotten = false;
     // Departure [damaged-page-fetched-again]: the download vouches for a file by its time, so a page damaged
     // in place would be trusted at every start: its state line goes and the next start fetches it again.
     if (!page.empty()) {
@@ -119,11 +121,33 @@ void CStageManager::ReportStageFailure(const std::string& stage)
         if (vyr::ForgetStateLine(".", page)) {
             SDL_Log("VYR %s will be fetched again at the next start", page.c_str());
             text += " Se bajará de nuevo al iniciar otra vez.";
+            m_pInstance->m_bFileForgotten = true;
         }
     } else
         text += ".";
     m_pInstance->m_strFailure = text;
+    m_pInstance->m_strFailedStage = stage;
     m_pInstance->m_bStageFailed = true;
+}
+
+void CStageManager::RetryFailedStage()
+{
+    if (!m_pInstance || !m_pInstance->m_bStageFailed)
+        return;
+    const std::string stage = m_pInstance->m_strFailedStage;
+    m_pInstance->m_bStageFailed = false;
+    m_pInstance->m_bFileForgotten = false;
+    m_pInstance->m_strFailure.clear();
+    SDL_Log("VYR the screen %s is asked for again", stage.c_str());
+    // Only a page of this attempt may be blamed for its failure.
+    if (CQelPLGuiManager* gui = CQelPLGuiManager::GetInstance())
+        gui->NoteFailedPage(std::string());
+    // A game stage that was made but not its interface makes that again; a stage that was not kept is
+    // asked for anew.
+    if (auto* game = dynamic_cast<CGameStage*>(m_pInstance->GetActiveStage()); game && stage == game->GetName())
+        game->ResetGui();
+    else if (!m_pInstance->ExistStage(stage.c_str()))
+        CVyrEventGenerator::StageCreate(stage.c_str());
 }
 
 bool CStageManager::Create()

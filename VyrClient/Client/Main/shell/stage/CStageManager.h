@@ -29,9 +29,16 @@ public:
     // A stage, or the interface a stage needs, that could not be made: said with the page to blame, which
     // the next start fetches again, and the run ends.
     static void ReportStageFailure(const std::string& stage);
+    // Whether the failure blamed a downloaded file the download no longer vouches for: fetching the data
+    // again mends it.
+    static bool FailedFileForgotten() { return m_pInstance && m_pInstance->m_bFileForgotten; }
+    // The failed stage asked for again, once its file was fetched again.
+    static void RetryFailedStage();
 
 private:
     bool m_bStageFailed = false;
+    bool m_bFileForgotten = false;
     std::string m_strFailure;
+    std::string m_strFailedStage;
     static CStageManager* m_pInstance;
 };

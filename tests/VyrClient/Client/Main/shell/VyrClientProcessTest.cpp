@@ -8,6 +8,7 @@
 #include "tools/dialogs/LanguageFileWriter.h"
 #include "tests/support/SkipUnlessInstalled.h"
 #include "shared/crypto/Sha256.h"
+#include "port/download/VyrDescargaVC.h"
 
 #include <cmath>
 #include <regex>
@@ -814,6 +815,53 @@ struct SLoginLayout {
 
 // The client in a real window on an X server (Xvfb at 1280 x 800), driven
 // with xdotool and read back with ImageMagick's import.
+namespace {
+
+// The data in a folder, less the player's own files, as the manifest of a download, each file with the
+// state line a finished download left; copied into `served` when it is given.
+vyr::Manifiesto RecordTheData(const std::string& data, const std::string& served)
+{
+    vyr::Manifiesto m;
+    m.version = "demo-1";
+    for (const auto& e : fs::recursive_directory_iterator(data)) {
+        const std::string ruta = fs::relative(e.path(), data).generic_string();
+        if (!e.is_regular_file() || ruta.rfind("user/", 0) == 0 || ruta.rfind("datos_", 0) == 0)
+            continue;
+        const std::string bytes = ReadFile(e.path().string());
+        vyr::Sha256 sha;
+        sha.Sumar(bytes.data(), bytes.size());
+        vyr::ArchivoManifiesto a;
+        a.ruta = ruta;
+        a.sha = sha.Hex();
+        a.tamano = static_cast<std::int64_t>(bytes.size());
+        m.total += a.tamano;
+        m.archivos.push_back(a);
+        if (!served.empty()) {
+            fs::create_directories(fs::path(served) / fs::path(ruta).parent_path());
+            fs::copy_file(e.path(), fs::path(served) / ruta);
+        }
+        vyr::AnotarEstado(vyr::JoinPath(data, vyr::kStateFile), a, vyr::FileStampOf(vyr::JoinPath(data, ruta)));
+    }
+    return m;
+}
+
+// A data folder as a download left it, its manifest saved, with its item table written to since.
+void DamageTheItemTable(const std::string& data)
+{
+    const vyr::Manifiesto m = RecordTheData(data, std::string());
+    std::ofstream(data + "/" + vyr::kManifestFile, std::ios::binary) << vyr_tests::TextManifest(m);
+    const fs::path table = fs::path(data) / "data" / "table_item_data.rdf";
+    std::fstream f(table, std::ios::binary | std::ios::in | std::ios::out);
+    const auto size = static_cast<std::streamoff>(fs::file_size(table));
+    f.seekp(size / 2);
+    f << std::string(static_cast<size_t>(size / 8), '\x7f');
+}
+
+constexpr const char* kDamagedTableReason = "El archivo data/table_item_data.rdf de la carpeta de datos está dañado. "
+                                            "Quita sin_descarga=1 para bajarlo de nuevo.";
+
+} // namespace
+
 class VyrClientWindow : public VyrClientProcess
 {
 protected:
@@ -1127,6 +1175,112 @@ TEST_F(VyrClientWindowWithManager, ClosingTheDownloadsFailureScreenEndsTheClient
     const std::string s = Output();
     EXPECT_NE(s.find("VYR DESCARGA window closed after the failure"), std::string::npos) << s;
     EXPECT_EQ(s.find("VYR quit asked during the download"), std::string::npos) << "not a clean quit: " << s;
+}
+
+// The failure screen in a window: its "Salir" is a button, and a click on it ends the client with an error.
+TEST_F(VyrClientWindow, ClickingSalirOnTheFailureScreenEndsTheClientWithAnError)
+{
+    WriteTables();
+    DamageTheItemTable(Data());
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: the click ends the run
+    Launch({"sin_descarga=1"});
+    ASSERT_TRUE(WaitForText("VYR failure screen waits: Salir")) << Output();
+    // Laid out as the client lays it out at its window's size.
+    vyr::VyrDescargaVC vc;
+    vc.viewDidLoad();
+    ASSERT_TRUE(vc.UseFont(Data() + "/font/DejaVuSans.ttf"));
+    vc.titulo.texto = "VYR no puede seguir.";
+    vc.detalle.texto = kDamagedTableReason;
+    vc.barra.track = vc.background;
+    vc.quit.hidden = false;
+    ASSERT_TRUE(vc.LayOut(1280, 720));
+    const SDL_FRect f = vc.quit.frame;
+    // The button drawn where it answers, in the window wherever the screen put it.
+    std::string geometry;
+    ASSERT_EQ(X("xdotool search --sync --onlyvisible --name Vyr getwindowgeometry", &geometry), 0);
+    int left = 0, top = 0;
+    const std::size_t position = geometry.find("Position: ");
+    ASSERT_NE(position, std::string::npos) << geometry;
+    ASSERT_EQ(std::sscanf(geometry.c_str() + position, "Position: %d,%d", &left, &top), 2) << geometry;
+    const int x0 = left + int(f.x), y0 = top + int(f.y), x1 = left + int(f.x + f.w), y1 = top + int(f.y + f.h);
+    const std::array<std::uint8_t, 4> grey{200, 200, 210, 255};
+    const PngPicture shot = WaitScreen([&](const PngPicture& p) { return p.Near(x0, y0, x1, y1, grey, 10) > 150; });
+    EXPECT_GT(shot.Near(x0, y0, x1, y1, grey, 10), 150) << "the Salir button";
+    EXPECT_TRUE(client.Alive()) << "the screen waits for the player";
+    ASSERT_EQ(X("xdotool search --sync --name Vyr mousemove --window %1 " + std::to_string(int(f.x + f.w / 2)) + " " +
+                std::to_string(int(f.y + f.h / 2)) + " click 1"),
+              0);
+    if (!WaitForText("VYR salida resultado", 30))
+        client.Signal(SIGKILL);
+    EXPECT_EQ(Finish(), 1) << Output();
+    EXPECT_NE(Output().find("VYR failure screen chose: Salir"), std::string::npos) << Output();
+}
+
+// In a window, the failure screen's "Bajar de nuevo" is a button: clicked, the download fetches the damaged
+// page and the client's own window comes back with the world.
+TEST_F(VyrClientWindow, ClickingBajarDeNuevoInAWindowFetchesThePageAndEntersTheWorld)
+{
+    WriteTables();
+    const std::string www = dir + "/www";
+    const vyr::Manifiesto m = RecordTheData(Data(), www);
+    std::ofstream(www + "/manifiesto.json", std::ios::binary) << vyr_tests::TextManifest(m);
+    ASSERT_TRUE(server.Launch(www));
+    ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
+    const fs::path page = fs::path(Data()) / "gui" / "TradeCart.frm";
+    {
+        std::fstream f(page, std::ios::binary | std::ios::in | std::ios::out);
+        const auto size = static_cast<std::streamoff>(fs::file_size(page));
+        f.seekp(size / 2);
+        f << std::string(static_cast<size_t>(size - size / 2), '{');
+    }
+    for (const vyr::ArchivoManifiesto& a : m.archivos)
+        if (a.ruta == "gui/TradeCart.frm")
+            vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a, vyr::FileStampOf(page.string()));
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    ::setenv("VYR_QUIT_AFTER_MS", "180000", 1); // a guard
+    // The road into the world by the scripted user, up to the failure; the choice is the player's click.
+    std::string road = EntryScript();
+    road.erase(road.rfind("wait VYR stage Game created\n"));
+    std::ofstream(dir + "/input.txt") << road << "wait VYR failure screen waits\n";
+    Launch({"server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)), "script=" + dir + "/input.txt"});
+    ASSERT_TRUE(WaitForText("VYR failure screen waits: Bajar de nuevo or Salir", 120)) << Output();
+    ASSERT_TRUE(WaitForText("VYR script finished")) << Output();
+    vyr::VyrDescargaVC vc;
+    vc.viewDidLoad();
+    ASSERT_TRUE(vc.UseFont(Data() + "/font/DejaVuSans.ttf"));
+    vc.titulo.texto = "VYR no puede seguir.";
+    vc.detalle.texto = "La pantalla Game no se pudo crear: falta o está dañado gui\\TradeCart.frm. Se bajará de nuevo "
+                       "al iniciar otra vez.";
+    vc.barra.track = vc.background;
+    vc.reintentar.titulo = "Bajar de nuevo";
+    vc.reintentar.hidden = false;
+    vc.quit.hidden = false;
+    ASSERT_TRUE(vc.LayOut(1280, 720));
+    const SDL_FRect f = vc.reintentar.frame;
+    std::string geometry;
+    ASSERT_EQ(X("xdotool search --sync --onlyvisible --name Vyr getwindowgeometry", &geometry), 0);
+    int left = 0, top = 0;
+    const std::size_t position = geometry.find("Position: ");
+    ASSERT_NE(position, std::string::npos) << geometry;
+    ASSERT_EQ(std::sscanf(geometry.c_str() + position, "Position: %d,%d", &left, &top), 2) << geometry;
+    const int x0 = left + int(f.x), y0 = top + int(f.y), x1 = left + int(f.x + f.w), y1 = top + int(f.y + f.h);
+    const std::array<std::uint8_t, 4> orange{255, 140, 20, 255};
+    const PngPicture shot = WaitScreen([&](const PngPicture& p) { return p.Near(x0, y0, x1, y1, orange, 10) > 150; });
+    EXPECT_GT(shot.Near(x0, y0, x1, y1, orange, 10), 150) << "the Bajar de nuevo button";
+    ASSERT_EQ(X("xdotool mousemove " + std::to_string((x0 + x1) / 2) + " " + std::to_string((y0 + y1) / 2) +
+                " click 1"),
+              0);
+    ASSERT_TRUE(WaitForText("VYR loading: in game", 120)) << Output();
+    EXPECT_NE(Output().find("VYR failure screen chose: Bajar de nuevo"), std::string::npos) << Output();
+    EXPECT_EQ(ReadFile(page.string()), ReadFile(www + "/gui/TradeCart.frm"));
+    // The client's window is shown again, in its corner, and draws the world with its interface.
+    const PngPicture world =
+        WaitScreen([](const PngPicture& p) { return p.Bright(0, 0, 1024, 768, {120, 120, 120}) > 5000; });
+    EXPECT_GT(world.Bright(0, 0, 1024, 768, {120, 120, 120}), 5000) << "the world in the client's window";
+    client.Signal(SIGTERM);
+    EXPECT_EQ(Finish(), -SIGTERM) << Output();
+    peer.Stop();
 }
 
 // A real window made larger is laid out again at the new size.
@@ -1843,62 +1997,108 @@ TEST_F(VyrClientProcess, AScreenFileCutShortIsNamedAndEndsTheClient)
         << Output();
 }
 
-// A window page of the game's interface damaged in place, where the download's
-// check by time still vouches for it: the interface cannot be made, so the run
-// ends on the failure screen naming the page, with 1; the next start fetches
-// the page again and plays the world with its whole interface.
-TEST_F(VyrClientProcess, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
+// The data server holds the demo's data, less the player's own files, and the
+// folder is as a finished download left it, but for one window page of the
+// game's interface damaged in place, where the download's check by time still
+// vouches for it: the game screen cannot be made, and the failure screen offers
+// to fetch the data again or to quit.
+class VyrClientDamagedPage : public VyrClientProcess
+{
+protected:
+    static constexpr const char* kReason = "La pantalla Game no se pudo crear: falta o está dañado gui\\TradeCart.frm. "
+                                           "Se bajará de nuevo al iniciar otra vez.";
+
+    void ServeDataWithADamagedPage()
+    {
+        WriteTables();
+        www = dir + "/www";
+        manifest = RecordTheData(Data(), www);
+        std::ofstream(www + "/manifiesto.json", std::ios::binary) << vyr_tests::TextManifest(manifest);
+        ASSERT_TRUE(server.Launch(www));
+        ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
+        page = fs::path(Data()) / "gui" / "TradeCart.frm";
+        ASSERT_TRUE(fs::exists(page));
+        DamageThePage();
+        ASSERT_TRUE(peer.Start());
+        ::setenv("VYR_SHOTS", dir.c_str(), 1);
+        ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: a screen nobody answers would wait
+    }
+
+    // Its second half overwritten beneath the download's check, as a disk fault would: size, times and
+    // inode are what its state line says, so only the interface finds the damage.
+    void DamageThePage()
+    {
+        {
+            std::fstream f(page, std::ios::binary | std::ios::in | std::ios::out);
+            const auto size = static_cast<std::streamoff>(fs::file_size(page));
+            f.seekp(size / 2);
+            f << std::string(static_cast<size_t>(size - size / 2), '{');
+        }
+        for (const vyr::ArchivoManifiesto& a : manifest.archivos)
+            if (a.ruta == "gui/TradeCart.frm")
+                vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a, vyr::FileStampOf(page.string()));
+    }
+
+    void TearDown() override
+    {
+        peer.Stop();
+        ::unsetenv("VYR_SHOTS");
+        VyrClientProcess::TearDown();
+    }
+
+    std::vector<std::string> Arguments(const std::string& steps)
+    {
+        // The road into the world up to the game screen, which fails, then the choice.
+        std::string road = EntryScript();
+        const std::string entered = "wait VYR stage Game created\n";
+        const std::size_t at = road.rfind(entered);
+        EXPECT_NE(at, std::string::npos) << road;
+        if (at != std::string::npos)
+            road.erase(at, entered.size());
+        std::ofstream(dir + "/input.txt") << road << "wait VYR failure screen waits\n" << steps;
+        return {"server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)), "script=" + dir + "/input.txt"};
+    }
+
+    int Fetched()
+    {
+        int n = 0;
+        for (const auto& p : server.RequestList())
+            n += p.ruta == "gui/TradeCart.frm";
+        return n;
+    }
+
+    // The failure screen as the client lays it out, at its window's size, in the data's own face, with
+    // the reason as given: drawn here and written as a picture.
+    vyr::VyrDescargaVC Screen(const std::string& reason, const std::string& png = std::string())
+    {
+        vyr::VyrDescargaVC vc;
+        vc.viewDidLoad();
+        EXPECT_TRUE(vc.UseFont(Data() + "/font/DejaVuSans.ttf"));
+        vc.titulo.texto = "VYR no puede seguir.";
+        vc.detalle.texto = reason;
+        vc.barra.track = vc.background;
+        vc.reintentar.titulo = "Bajar de nuevo";
+        vc.reintentar.hidden = false;
+        vc.quit.hidden = false;
+        EXPECT_TRUE(png.empty() ? vc.LayOut(1024, 768) : vc.SavePng(png, 1024, 768));
+        return vc;
+    }
+
+    std::string www;
+    vyr::Manifiesto manifest;
+    fs::path page;
+    vyr::netpeer::DemoRoadPeer peer;
+};
+
+// Escape on the failure screen quits: the run ends with 1, the page named, its accents drawn, both
+// ways out shown; the next start fetches the page again and plays the world with its whole interface.
+TEST_F(VyrClientDamagedPage, QuittingEndsTheRunAndTheNextStartFetchesThePageAgain)
 {
 #if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
-    WriteTables();
-    // The data server holds the demo's data, less the player's own files; the folder is as a finished
-    // download left it: a state line with each file's digest and time.
-    const std::string www = dir + "/www";
-    vyr::Manifiesto m;
-    m.version = "demo-1";
-    for (const auto& e : fs::recursive_directory_iterator(Data())) {
-        const std::string ruta = fs::relative(e.path(), Data()).generic_string();
-        if (!e.is_regular_file() || ruta.rfind("user/", 0) == 0 || ruta.rfind("datos_", 0) == 0)
-            continue;
-        const std::string bytes = ReadFile(e.path().string());
-        vyr::Sha256 sha;
-        sha.Sumar(bytes.data(), bytes.size());
-        vyr::ArchivoManifiesto a;
-        a.ruta = ruta;
-        a.sha = sha.Hex();
-        a.tamano = static_cast<std::int64_t>(bytes.size());
-        m.total += a.tamano;
-        m.archivos.push_back(a);
-        fs::create_directories(fs::path(www) / fs::path(ruta).parent_path());
-        fs::copy_file(e.path(), fs::path(www) / ruta);
-        vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a, vyr::FileStampOf(vyr::JoinPath(Data(), ruta)));
-    }
-    std::ofstream(www + "/manifiesto.json", std::ios::binary) << vyr_tests::TextManifest(m);
-    ASSERT_TRUE(server.Launch(www));
-    ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
-    const fs::path page = fs::path(Data()) / "gui" / "TradeCart.frm";
-    ASSERT_TRUE(fs::exists(page));
-    // Its second half overwritten beneath the download's check, as a disk fault would: size, times and
-    // inode are what its state line says, so only the interface finds the damage.
-    {
-        std::fstream f(page, std::ios::binary | std::ios::in | std::ios::out);
-        const auto size = static_cast<std::streamoff>(fs::file_size(page));
-        f.seekp(size / 2);
-        f << std::string(static_cast<size_t>(size - size / 2), '{');
-    }
-    for (const vyr::ArchivoManifiesto& a : m.archivos)
-        if (a.ruta == "gui/TradeCart.frm")
-            vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a, vyr::FileStampOf(page.string()));
-
-    vyr::netpeer::DemoRoadPeer peer;
-    ASSERT_TRUE(peer.Start());
-    ::setenv("VYR_SHOTS", dir.c_str(), 1);
-    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: without the fault handled the run would stay in the world
-    std::ofstream(dir + "/input.txt") << EntryScript();
-    const std::vector<std::string> args{"server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                                        "script=" + dir + "/input.txt"};
+    ServeDataWithADamagedPage();
+    const std::vector<std::string> args = Arguments("key Escape\n");
     Launch(args);
     EXPECT_EQ(Finish(), 1) << Output();
     const std::string s = Output();
@@ -1907,41 +2107,184 @@ TEST_F(VyrClientProcess, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
               std::string::npos)
         << s;
     EXPECT_NE(s.find("VYR gui\\TradeCart.frm will be fetched again at the next start"), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR failure screen waits: Bajar de nuevo or Salir"), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR failure screen chose: Salir"), std::string::npos) << s;
     EXPECT_EQ(vyr::ReadStateLines(vyr::JoinPath(Data(), vyr::kStateFile)).count("gui/TradeCart.frm"), 0u);
-    // The failure screen: its texts beside it, and the reason drawn in its amber under the white title.
+    // The failure screen: its texts and buttons beside it.
     const std::string texts = ReadFile(dir + "/shot_failure.txt");
-    EXPECT_NE(texts.find("\tVYR no puede seguir."), std::string::npos) << texts;
-    EXPECT_NE(texts.find("\tLa pantalla Game no se pudo crear: falta o está dañado gui\\TradeCart.frm. Se bajará de "
-                         "nuevo al iniciar otra vez."),
-              std::string::npos)
-        << texts;
+    for (const std::string text : {"VYR no puede seguir.", kReason, "Bajar de nuevo", "Salir"})
+        EXPECT_NE(texts.find("\t" + text + "\n"), std::string::npos) << text << "\n" << texts;
     const PngPicture fallo(dir + "/shot_failure.png");
     ASSERT_EQ(fallo.w, 1024);
     EXPECT_GT(fallo.Near(0, 0, fallo.w, fallo.h / 2 + 40, {255, 255, 255, 255}, 10), 50) << "the title";
     EXPECT_GT(fallo.Near(0, fallo.h / 2 - 40, fallo.w, fallo.h, {255, 205, 130, 255}, 10), 200) << "the reason";
-    EXPECT_EQ(fallo.Near(0, 0, fallo.w, fallo.h, {255, 140, 20, 255}, 10), 0) << "no bar, no button";
+    // The two buttons: the fetch's orange and the quit's grey, each in its half of the row under the reason.
+    const vyr::VyrDescargaVC laid = Screen(kReason);
+    for (const vyr::Boton* button : {&laid.reintentar, &laid.quit}) {
+        const SDL_FRect& f = button->frame;
+        SCOPED_TRACE(button->titulo);
+        EXPECT_GT(fallo.Near(int(f.x), int(f.y), int(f.x + f.w), int(f.y + f.h),
+                             {button->color.r, button->color.g, button->color.b, 255}, 10),
+                  150);
+    }
+    EXPECT_LT(laid.reintentar.frame.x + laid.reintentar.frame.w, 512);
+    EXPECT_GT(laid.quit.frame.x, 512);
+    // The accents drawn: the picture is the screen drawn with the reason's accented letters, and it differs
+    // from the same reason without its accents only in the reason's rows, where the marks stand.
+    Screen(kReason, dir + "/accented.png");
+    std::string plain = kReason;
+    for (const auto& [accented, bare] : {std::pair<std::string, std::string>{"á", "a"}, {"ñ", "n"}})
+        for (std::size_t at; (at = plain.find(accented)) != std::string::npos;)
+            plain.replace(at, accented.size(), bare);
+    Screen(plain, dir + "/plain.png");
+    const PngPicture withAccents(dir + "/accented.png"), without(dir + "/plain.png");
+    EXPECT_EQ(fallo.Different(withAccents, 0, 0, fallo.w, fallo.h, 0), 0) << "the screen as the face draws it";
+    const int marks = fallo.Different(without, 0, 0, fallo.w, fallo.h, 60);
+    EXPECT_GT(marks, 12) << "the marks of á, ñ and á";
+    const float reasonTop = laid.barFrame.y + laid.barFrame.h;
+    EXPECT_EQ(fallo.Different(without, 0, 0, fallo.w, int(reasonTop), 0), 0) << "the title and the bar";
+    EXPECT_EQ(fallo.Different(without, 0, int(laid.reintentar.frame.y), fallo.w, fallo.h, 0), 0) << "the buttons";
 
     // The next start: the page is fetched again and the world has its interface.
-    const auto fetched = [&] {
-        int n = 0;
-        for (const auto& p : server.RequestList())
-            n += p.ruta == "gui/TradeCart.frm";
-        return n;
-    };
-    const int before = fetched();
+    const int before = Fetched();
     fs::remove(dir + "/shot_game.png");
+    std::ofstream(dir + "/input.txt") << EntryScript();
     Launch(args);
     ASSERT_TRUE(WaitForText("VYR shot " + dir + "/shot_game.png", 120)) << Output();
     client.Signal(SIGTERM);
     Finish();
-    EXPECT_EQ(fetched(), before + 1);
+    EXPECT_EQ(Fetched(), before + 1);
     EXPECT_EQ(ReadFile(page.string()), ReadFile(www + "/gui/TradeCart.frm"));
     EXPECT_EQ(Output().find("no se pudo crear"), std::string::npos) << Output();
     const std::string layout = ReadFile(dir + "/shot_game.txt");
     for (const char* window : {"CQuickSlotGui", "CHpGui", "CMinimapGui", "CMainMenuButtonGui"})
         EXPECT_NE(layout.find(std::string(window) + "\t"), std::string::npos) << window << "\n" << layout;
-    peer.Stop();
-    ::unsetenv("VYR_SHOTS");
+}
+
+// A click on "Bajar de nuevo" fetches the page at once, the download's progress shown, and the same run
+// goes on into the world with the game screen's whole interface.
+TEST_F(VyrClientDamagedPage, FetchingAgainMendsThePageAndTheRunGoesOnIntoTheWorld)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    ServeDataWithADamagedPage();
+    const SDL_FRect button = Screen(kReason).reintentar.frame;
+    const int before = Fetched();
+    Launch(Arguments("click " + std::to_string(int(button.x + button.w / 2)) + " " +
+                     std::to_string(int(button.y + button.h / 2)) + "\n"));
+    ASSERT_TRUE(WaitForText("VYR shot " + dir + "/shot_game.png", 120)) << Output();
+    client.Signal(SIGTERM);
+    EXPECT_EQ(Finish(), -SIGTERM) << Output();
+    const std::string s = Output();
+    std::size_t at = 0;
+    for (const char* line : {"VYR DESCARGA OK version=demo-1", "VYR the screen Game could not be made",
+                             "VYR failure screen waits: Bajar de nuevo or Salir",
+                             "VYR failure screen chose: Bajar de nuevo", "VYR DESCARGA [",
+                             "VYR DESCARGA OK version=demo-1", "VYR the screen Game is asked for again",
+                             "VYR shot "}) {
+        at = s.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "in order: " << line << "\n" << s;
+    }
+    EXPECT_EQ(Fetched(), before + 1);
+    EXPECT_EQ(ReadFile(page.string()), ReadFile(www + "/gui/TradeCart.frm"));
+    EXPECT_EQ(vyr::ReadStateLines(vyr::JoinPath(Data(), vyr::kStateFile)).count("gui/TradeCart.frm"), 1u);
+    // The fetch's own screen, as it ended, in the data's face too.
+    vyr::VyrDescargaVC done;
+    done.viewDidLoad();
+    ASSERT_TRUE(done.UseFont(Data() + "/font/DejaVuSans.ttf"));
+    done.titulo.texto = "Datos listos";
+    done.barra.progreso = 1;
+    ASSERT_TRUE(done.SavePng(dir + "/expected_download.png", 1280, 720));
+    EXPECT_EQ(PngPicture(dir + "/shot_download.png").Different(PngPicture(dir + "/expected_download.png"), 0, 0,
+                                                                1280, 720, 0),
+              0);
+    const std::string layout = ReadFile(dir + "/shot_game.txt");
+    for (const char* window : {"CQuickSlotGui", "CHpGui", "CMinimapGui", "CMainMenuButtonGui"})
+        EXPECT_NE(layout.find(std::string(window) + "\t"), std::string::npos) << window << "\n" << layout;
+}
+
+// Without the download, a table damaged after the download checked it (its bytes and times are not what
+// its state line says) stops the start on the failure screen naming it, with only the way out; the run
+// ends with 1 and never reaches the world with its wrong records.
+TEST_F(VyrClientDamagedPage, WithoutTheDownloadADamagedTableStopsTheStartNamingIt)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    WriteTables();
+    ASSERT_TRUE(fs::exists(Data() + "/data/table_item_data.rdf"));
+    DamageTheItemTable(Data());
+    ASSERT_TRUE(peer.Start());
+    ::setenv("VYR_SHOTS", dir.c_str(), 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "30000", 1); // a guard: a run that plays on would reach it
+    std::ofstream(dir + "/input.txt") << "wait VYR failure screen waits\nkey Escape\n";
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+            "script=" + dir + "/input.txt"});
+    EXPECT_EQ(Finish(), 1) << Output();
+    const std::string s = Output();
+    const std::string reason = kDamagedTableReason;
+    EXPECT_NE(s.find("VYR " + reason), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR failure screen waits: Salir\n"), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR failure screen chose: Salir"), std::string::npos) << s;
+    EXPECT_EQ(s.find("VYR stage create LogIn"), std::string::npos) << s;
+    EXPECT_EQ(s.find("Invalid Bag Size"), std::string::npos) << s;
+    const std::string texts = ReadFile(dir + "/shot_failure.txt");
+    EXPECT_NE(texts.find("\t" + reason + "\n"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("\tSalir\n"), std::string::npos) << texts;
+    EXPECT_EQ(texts.find("Bajar de nuevo"), std::string::npos) << texts;
+    // Drawn in the data's face: the same screen drawn here, with its accent, and only its way out.
+    vyr::VyrDescargaVC vc;
+    vc.viewDidLoad();
+    ASSERT_TRUE(vc.UseFont(Data() + "/font/DejaVuSans.ttf"));
+    vc.titulo.texto = "VYR no puede seguir.";
+    vc.detalle.texto = reason;
+    vc.barra.track = vc.background;
+    vc.quit.hidden = false;
+    ASSERT_TRUE(vc.SavePng(dir + "/expected.png", 1024, 768));
+    const PngPicture fallo(dir + "/shot_failure.png"), expected(dir + "/expected.png");
+    ASSERT_EQ(fallo.w, 1024);
+    EXPECT_EQ(fallo.Different(expected, 0, 0, fallo.w, fallo.h, 0), 0);
+    const SDL_FRect& f = vc.quit.frame;
+    EXPECT_GT(fallo.Near(int(f.x), int(f.y), int(f.x + f.w), int(f.y + f.h), {200, 200, 210, 255}, 10), 150);
+    EXPECT_EQ(fallo.Near(0, 0, fallo.w, fallo.h, {255, 140, 20, 255}, 10), 0) << "no bar, no fetch";
+}
+
+// Without a window the terminal chooses: an empty line fetches the page again and the run goes on into the
+// world; "s" quits; an input that ends with nobody else to answer quits.
+TEST_F(VyrClientDamagedPage, WithoutAWindowALineOnTheTerminalChooses)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    ServeDataWithADamagedPage();
+    const auto start = [&](const std::string& typed) {
+        std::ofstream(dir + "/typed.txt") << typed;
+        std::vector<std::string> argv = Arguments(std::string());
+        argv.insert(argv.begin(), vyr_tests::Program("vyrclient"));
+        fs::remove(dir + "/output.txt");
+        return client.Launch(argv, dir + "/typed.txt", dir + "/output.txt");
+    };
+    ASSERT_TRUE(start("s\n"));
+    EXPECT_EQ(Finish(), 1) << Output();
+    EXPECT_NE(Output().find("VYR Bajar de nuevo: pulsa Intro; Salir: escribe s y pulsa Intro"), std::string::npos)
+        << Output();
+    EXPECT_NE(Output().find("VYR failure screen chose: Salir"), std::string::npos) << Output();
+
+    DamageThePage();
+    ASSERT_TRUE(start(""));
+    EXPECT_EQ(Finish(), 1) << Output();
+    EXPECT_NE(Output().find("VYR failure screen: nobody can answer; Salir"), std::string::npos) << Output();
+
+    DamageThePage();
+    const int before = Fetched();
+    ASSERT_TRUE(start("\n"));
+    ASSERT_TRUE(WaitForText("VYR shot " + dir + "/shot_game.png", 120)) << Output();
+    client.Signal(SIGTERM);
+    EXPECT_EQ(Finish(), -SIGTERM) << Output();
+    EXPECT_NE(Output().find("VYR failure screen chose: Bajar de nuevo"), std::string::npos) << Output();
+    EXPECT_EQ(Fetched(), before + 1);
+    EXPECT_EQ(ReadFile(page.string()), ReadFile(www + "/gui/TradeCart.frm"));
 }
 
 TEST_F(VyrClientProcess, AScriptThatIsNoScriptStopsTheStart)
