@@ -1178,7 +1178,7 @@ TEST_F(VyrClientWindowWithManager, ClosingTheDownloadsFailureScreenEndsTheClient
 }
 
 // The failure screen in a window: its "Salir" is a button, and a click on it ends the client with an error.
-TEST_F(VyrClientWindow, ClickingSalirOnTheFailureScreenEndsTheClientWithAnError)
+TEST_F(VyrClientWindow, ClickingQuitOnTheFailureScreenEndsTheClientWithAnError)
 {
     WriteTables();
     DamageTheItemTable(Data());
@@ -1218,7 +1218,7 @@ TEST_F(VyrClientWindow, ClickingSalirOnTheFailureScreenEndsTheClientWithAnError)
 
 // In a window, the failure screen's "Bajar de nuevo" is a button: clicked, the download fetches the damaged
 // page and the client's own window comes back with the world.
-TEST_F(VyrClientWindow, ClickingBajarDeNuevoInAWindowFetchesThePageAndEntersTheWorld)
+TEST_F(VyrClientWindow, ClickingFetchAgainInAWindowFetchesThePageAndEntersTheWorld)
 {
     WriteTables();
     const std::string www = dir + "/www";
