@@ -193,7 +193,9 @@ bool CVyrTSMain::StoreRoots(std::vector<CQelTSScrObject*>& roots, TRIGGER_MAP& t
     for (CQelTSScrObject*& root : roots) {
         if (ok && root->IsDerivedClass("CQelTSTrigger")) {
             auto* trigger = static_cast<CQelTSTrigger*>(root);
-            // A later script of the same id replaces the earlier tree, which nothing else holds.
+            // Departure [trigger-roots-not-kept-freed]: a later script of the same id replaces the earlier tree,
+            // which is freed (nothing else holds it while scripts load), and the roots not stored go back to the
+            // factory, where both would be lost with all their objects.
             CQelTSTrigger*& slot = triggers[trigger->GetID()];
             if (slot && slot != trigger) {
                 CQelTSScrObject* old = slot;
@@ -210,7 +212,7 @@ bool CVyrTSMain::StoreRoots(std::vector<CQelTSScrObject*>& roots, TRIGGER_MAP& t
                 std::printf(format, root->GetClassName(), QelTSLocation().c_str());
             ok = false;
         }
-        // Roots that are not stored would be lost: they go back to the factory.
+        // Roots that are not stored go back to the factory (trigger-roots-not-kept-freed).
         m_pEntityFactory->DeleteObj(root);
     }
     return ok;
