@@ -158,10 +158,17 @@ void CQelRankBattle::FillNames()
     if (IsPartyBattle())
         return;
     CQelSobActor* avatar = Logic_GetAvatarActor();
-    if (const wchar_t* name = avatar ? Logic_GetName(avatar) : nullptr)
+    if (!avatar)
+        RWS_ASSERT(false, "CQelRankBattle::HandleEvents : Avatar is Null");
+    else if (const wchar_t* name = Logic_GetName(avatar))
         m_wstrMyTeamName = name;
-    if (!m_mapEnemyTeam.empty() && m_mapEnemyTeam.begin()->second.byState != stRankBattleMember::STATE_SKIPPED)
-        m_wstrEnemyTeamName = m_mapEnemyTeam.begin()->second.wstrName;
+    if (m_mapEnemyTeam.empty() || m_mapEnemyTeam.begin()->second.byState == stRankBattleMember::STATE_SKIPPED)
+        return;
+    CQelSob* enemy = CQelSobManager::Find(m_mapEnemyTeam.begin()->first);
+    if (!enemy)
+        RWS_ASSERT(false, "CQelRankBattle::HandleEvents : EnemyTeam FirstMember is Null");
+    else if (const wchar_t* name = Logic_GetName(enemy))
+        m_wstrEnemyTeamName = name;
 }
 
 void CQelRankBattle::Join(const void* payload)

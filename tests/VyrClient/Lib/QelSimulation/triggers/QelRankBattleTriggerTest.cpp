@@ -19,7 +19,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTAgency.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "tests/VyrClient/Lib/QelSimulation/triggers/TriggerWorld.h"
+#include "tests/core/RwsTestSupport.h"
 #include "tools/trigger/TSScriptWriter.h"
 
 namespace rankbattletrigger_test {
@@ -162,6 +164,23 @@ TEST_F(RankBattleTriggers, TheStartAndTheAvatarsWinAreHeardWithTheRoomAndItsKind
         EXPECT_EQ(rb->GetMatchResult(), c.result);
         EXPECT_EQ(got, c.heard);
     }
+}
+
+// A solo battle's start names the teams after their fighters: the avatar's own, and the first enemy's as its
+// object says; an enemy whose object is not in the world is reported and leaves the name as it was.
+TEST_F(RankBattleTriggers, ASoloStartNamesTheTeamsAndReportsAnEnemyNotInTheWorld)
+{
+    Join(kSoloRoom);
+    Teams(1);
+    rwstest::ReportCapture reports;
+    BattleState(2);
+    const wchar_t* own = Logic_GetName(avatar);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(rb->GetMyTeamName(), std::wstring(own));
+    EXPECT_NE(reports.Text().find("TeamInfo Handle is Null"), std::string::npos) << reports.Text();
+    EXPECT_NE(reports.Text().find("CQelRankBattle::HandleEvents : EnemyTeam FirstMember is Null"), std::string::npos)
+        << reports.Text();
+    EXPECT_TRUE(rb->GetEnemyTeamName().empty());
 }
 
 // A party's win in its room starts the trigger waiting for it, and the
