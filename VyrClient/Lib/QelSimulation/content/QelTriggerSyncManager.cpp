@@ -69,6 +69,9 @@ void CQelTriggerSyncManager::Forward(std::int32_t kind, const REQUEST& request,
     CQelSLEventGenerator::QuestTriggerDirectForward(forward);
 }
 
+// Departure [sync-units-kept-after-release]: the manager owns its units, and a released one waits in a short
+// queue with handle 0xFFFFFFFF before it is used again, where it goes straight back to the free list: a dialog
+// still holds the unit after its echo, and a second echo would read a record already given to another request.
 CQelTCUnit* CQelTriggerSyncManager::TakeUnit()
 {
     std::unique_ptr<CQelTCUnit> unit;
