@@ -121,12 +121,12 @@ void ApplySound(const CQelStorageUnit& unit)
 {
     CQelSoundManager* sound = CQelSoundManager::GetInstance();
     sound->SetMasterVolume(unit.GetFloatData(4000));
+    CQelSLEventGenerator::GameChatOption(14, static_cast<std::uint8_t>(unit.GetFloatData(4000) * 100.0f), 0);
     for (int group : {3, 2, 11, 9, 1})
         sound->SetGroupVolume(group, unit.GetFloatData(4001));
     for (int group : {4, 5, 6, 7})
         sound->SetGroupVolume(group, unit.GetFloatData(4002));
     sound->SetGroupVolume(8, unit.GetFloatData(4003));
-    CQelSLEventGenerator::GameChatOption(14, static_cast<std::uint8_t>(unit.GetFloatData(4000) * 100.0f), 0);
 }
 
 std::uint8_t Flag(const CQelStorageUnit& unit, unsigned int key)
