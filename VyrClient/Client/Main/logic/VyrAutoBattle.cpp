@@ -60,7 +60,8 @@ SAutoBattleConfig& AutoBattle_Config()
     using namespace vyrautobattle_detail;
     if (g_config)
         return *g_config;
-    vyr_config::ImportarIni(vyr_config::CarpetaPrefs() + "/autobatalla.ini", kSection);
+    // The old settings file stood beside the data, in the working folder.
+    vyr_config::ImportarIni("autobatalla.ini", kSection);
     std::string probe;
     const bool stored = vyr_config::Get(kSection, "Contraataque", probe);
     SAutoBattleConfig config;

@@ -11,6 +11,8 @@
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -79,6 +81,20 @@ TEST_F(AutoBattleTest, TheCommandShowsChangesAndStoresTheSwitches)
     vyr_config::Set("AutoBatalla", "PocionVida%", "150");
     vyr_autobattle_detail::Forget();
     EXPECT_EQ(AutoBattle_Config().iLifePotionPercent, 40);
+}
+
+// The old settings file beside the data is taken in once, at the first load; the keys it lacks keep their
+// defaults.
+TEST_F(AutoBattleTest, TheOldSettingsFileBesideTheDataIsTakenInOnce)
+{
+    const std::filesystem::path legacy = std::filesystem::current_path() / "autobatalla.ini";
+    std::ofstream(legacy) << "[AutoBatalla]\r\nContraataque=0\r\nPocionVida%=25\r\n";
+    const SAutoBattleConfig& config = AutoBattle_Config();
+    EXPECT_EQ(config.bContraataque, 0);
+    EXPECT_EQ(config.iLifePotionPercent, 25);
+    EXPECT_EQ(config.bAutoLoot, 1);
+    EXPECT_EQ(Stored("Contraataque"), "0");
+    std::filesystem::remove(legacy);
 }
 
 TEST_F(AutoBattleTest, ThePotionThatHealsLeastIsChosen)
