@@ -53,7 +53,7 @@ protected:
         return value;
     }
 
-    TempFolder prefs{"vyr_prefs_"};
+    TempFolder prefs{"vyr_prefs_", TempFolder::Stay};
 };
 
 TEST_F(AutoBattleTest, TheCommandShowsChangesAndStoresTheSwitches)
@@ -88,6 +88,7 @@ TEST_F(AutoBattleTest, TheCommandShowsChangesAndStoresTheSwitches)
 TEST_F(AutoBattleTest, TheOldSettingsFileBesideTheDataIsTakenInOnce)
 {
     const std::filesystem::path legacy = std::filesystem::current_path() / "autobatalla.ini";
+    ASSERT_NE(std::filesystem::current_path(), prefs.Path()) << "the data's folder is not the preference folder";
     std::ofstream(legacy) << "[AutoBatalla]\r\nContraataque=0\r\nPocionVida%=25\r\n";
     const SAutoBattleConfig& config = AutoBattle_Config();
     EXPECT_EQ(config.bContraataque, 0);
