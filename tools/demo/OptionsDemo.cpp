@@ -41,19 +41,22 @@ std::string Key(const std::string& linea)
     return linea.find('=') == std::string::npos ? std::string{} : linea.substr(0, fin);
 }
 
-} // namespace
-
-bool WriteScreenDemo(const std::string& carpeta, int ancho, int alto)
+// The system file's display mode: windowed, of `ancho` x `alto` when a size is given (0: none, so the
+// client keeps the window it opens), without the frame counter.
+bool WriteDisplayMode(const std::string& carpeta, int ancho, int alto)
 {
     const fs::path file = fs::path(carpeta) / "user" / "SystemEnv.txt";
     // Gamma and frame rate as the defaults have them.
-    const std::vector<std::pair<std::string, std::string>> modo = {{"WINDOW_MODE", "true"},
-                                                                   {"VIDEO_WIDTH", std::to_string(ancho)},
-                                                                   {"VIDEO_HEIGHT", std::to_string(alto)},
-                                                                   {"VIDEO_DEPTH", "32"},
-                                                                   {"VIDEO_GAMMA", "1.0"},
-                                                                   {"SHOW_FPS", "false"},
-                                                                   {"FPS", "60"}};
+    std::vector<std::pair<std::string, std::string>> modo = {{"WINDOW_MODE", "true"}};
+    if (ancho > 0 && alto > 0) {
+        modo.emplace_back("VIDEO_WIDTH", std::to_string(ancho));
+        modo.emplace_back("VIDEO_HEIGHT", std::to_string(alto));
+    }
+    for (const auto& [clave, valor] : {std::pair<const char*, const char*>{"VIDEO_DEPTH", "32"},
+                                       {"VIDEO_GAMMA", "1.0"},
+                                       {"SHOW_FPS", "false"},
+                                       {"FPS", "60"}})
+        modo.emplace_back(clave, valor);
     std::string own = "[GRAPHIC]\n";
     for (const auto& [clave, valor] : modo)
         own += clave + " = " + valor + ";\n";
@@ -72,16 +75,25 @@ bool WriteScreenDemo(const std::string& carpeta, int ancho, int alto)
                 continue;
             }
         }
+        // A size written before goes too when this mode names none.
         const std::string clave = Key(linea);
-        const bool mine =
-            inGraphic && std::any_of(modo.begin(), modo.end(), [&](const auto& m) { return m.first == clave; });
+        const bool mine = inGraphic && (clave == "VIDEO_WIDTH" || clave == "VIDEO_HEIGHT" ||
+                                        std::any_of(modo.begin(), modo.end(),
+                                                    [&](const auto& m) { return m.first == clave; }));
         if (!mine && !linea.empty())
             rest += linea + "\n";
     }
     return WriteFiles(file, set ? rest : own + rest);
 }
 
-bool WriteOptionsDemo(const std::string& carpeta, int ancho, int alto)
+} // namespace
+
+bool WriteScreenDemo(const std::string& carpeta, int ancho, int alto)
+{
+    return WriteDisplayMode(carpeta, ancho, alto);
+}
+
+bool WriteOptionsDemo(const std::string& carpeta)
 {
     const fs::path cuenta = fs::path(carpeta) / "user" / kAccount;
     // Windows in their row, not where they were dragged; the field of view at 60 degrees (40 + 20); the
@@ -94,7 +106,7 @@ bool WriteOptionsDemo(const std::string& carpeta, int ancho, int alto)
             ok =
                 WriteFiles(cuenta / farm / personaje / "CharacterEnv.txt", "[CHARACTER]\nEX_QUICKSLOT1 = false;\n") &&
                 ok;
-    return WriteScreenDemo(carpeta, ancho, alto) && ok;
+    return WriteDisplayMode(carpeta, 0, 0) && ok;
 }
 
 } // namespace vyr_demo

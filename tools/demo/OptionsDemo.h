@@ -8,11 +8,13 @@
 namespace vyr_demo {
 
 // The demo account's game file (window placement, camera, chat), each demo character's file (quick-slot
-// rows) and the system file's display mode under the data folder's user folder: a window of `ancho` x
-// `alto`, as the run starts it, and no frame counter. The system file keeps what else it holds.
-bool WriteOptionsDemo(const std::string& carpeta, int ancho = 1024, int alto = 768);
+// rows) and the system file's display mode under the data folder's user folder: a window, and no frame
+// counter. The mode names no size, so the first login screen keeps the window the client opened, whatever
+// the screen gave it. The system file keeps what else it holds.
+bool WriteOptionsDemo(const std::string& carpeta);
 
-// Only the system file's display mode, for a run started at another size than the data was written for.
+// The system file's display mode with a size: a window of `ancho` x `alto`, for a run that names the window
+// it plays in.
 bool WriteScreenDemo(const std::string& carpeta, int ancho, int alto);
 
 } // namespace vyr_demo

@@ -278,17 +278,17 @@ void CVyrApplication::WriteFrameTime(std::int64_t startNs, bool drawn)
 
 bool CVyrApplication::Create(HINSTANCE instance, int x, int y, int width, int height, bool fullScreen)
 {
-    // Departure [no-file-keeps-window]: with no file of the player's the stored display mode is the window
-    // the client opens, not the defaults' 1280 x 1024 full screen, which the first login screen would
-    // otherwise switch to.
-    if (!Logic_LoadSystemOption()) {
-        using namespace cvyrapplication_detail;
-        CQelStorageManager* store = CQelStorageManager::GetInstance();
+    // Departure [no-file-keeps-window]: with no file of the player's, or one that names no size, the stored
+    // display mode is the window the client opens, not the defaults' 1280 x 1024 full screen, which the first
+    // login screen would otherwise switch to. The window's size goes in first: a file that names one reads
+    // over it.
+    using namespace cvyrapplication_detail;
+    CQelStorageManager* store = CQelStorageManager::GetInstance();
+    store->SetData(kStoredWidth, width);
+    store->SetData(kStoredHeight, height);
+    store->SetData(kStoredDepth, GetBitDepth());
+    if (!Logic_LoadSystemOption())
         store->SetData(kStoredWindowMode, !fullScreen);
-        store->SetData(kStoredWidth, width);
-        store->SetData(kStoredHeight, height);
-        store->SetData(kStoredDepth, GetBitDepth());
-    }
     // Departure [window-place-kept]: the place is the boot's (a kept one on a screen, or the window
     // manager's choice), not the screen's corner, where a window's frame lies off the screen.
     return CQelApplication::Create(instance, x, y, width, height, fullScreen);

@@ -2,6 +2,7 @@
 // race has its own spot; the camera stands by the spot and looks at the model.
 #include "VyrClient/Client/Main/shell/stage/CLobbyStage.h"
 
+#include "VyrClient/Client/Main/ui/lobby/CCharCreateGuiGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharGuiGroup.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
@@ -33,12 +34,16 @@
 #include "presentation/core/QelPLApiHelpers.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "gui/core/CEventTimer.h"
+#include "gui/widgets/CPanel.h"
+#include "engine/RwCamera.h"
+#include "engine/RwRaster.h"
 #include "sound/QelSoundEventGenerator.h"
 
 #include "core/RwsDebugStream.h"
 
 #include <SDL3/SDL_log.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace clobbystage_detail {
@@ -129,6 +134,47 @@ RwV3d Normal(const RwV3d& v)
 RwV3d Lerp(const RwV3d& a, const RwV3d& b, float t)
 {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
+
+float Dot(const RwV3d& a, const RwV3d& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+RwV3d Cross(const RwV3d& a, const RwV3d& b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// The design's camera was framed for a 4:3 screen: the view's width is fixed, so a wider screen shows less
+// height and the model stands larger, up to the screen's top.
+constexpr float kFramedAspect = 4.0f / 3.0f;
+
+SLobbyLook BesideWizard(const RwV3d& eye, const RwV3d& target, const RwV3d& spot, float tanHalf, float width,
+                        float height, float roomLeft)
+{
+    const SLobbyLook asDesigned{eye, target};
+    if (roomLeft <= 0.0f || roomLeft >= 1.0f || tanHalf <= 0.0f || width < 1.0f || height < 1.0f)
+        return asDesigned;
+    const RwV3d at = Normal(Sub(target, eye));
+    // The right vector the look-at makes (with its up of -y); it points to the screen's left.
+    const RwV3d right = Normal(Cross(at, RwV3d{0.0f, -1.0f, 0.0f}));
+    const RwV3d toSpot = Sub(spot, eye);
+    const float depth = Dot(toSpot, at);
+    if (depth <= 0.0f || Length(right) == 0.0f)
+        return asDesigned;
+    const float back = depth * (std::max(1.0f, width / height / kFramedAspect) - 1.0f);
+    // A point `r` along the right vector at depth d stands at 0.5 - 0.5 r / (tanHalf d) of the width.
+    const float middle = (roomLeft + 1.0f) * 0.5f;
+    const float side = Dot(toSpot, right) - (0.5f - middle) * 2.0f * tanHalf * (depth + back);
+    const RwV3d move = AddScaled(AddScaled(RwV3d{0.0f, 0.0f, 0.0f}, at, -back), right, side);
+    return {AddScaled(eye, move, 1.0f), AddScaled(target, move, 1.0f)};
+}
+
+bool SameLook(const SLobbyLook& a, const SLobbyLook& b)
+{
+    const auto same = [](const RwV3d& p, const RwV3d& q) { return p.x == q.x && p.y == q.y && p.z == q.z; };
+    return same(a.eye, b.eye) && same(a.target, b.target);
 }
 
 CLobby* SelectedLobbyReported()
@@ -358,10 +404,38 @@ void CLobbyStage::TeleportStage()
     m_vLastTeleportPos = at;
 }
 
+float CLobbyStage::WizardRoomLeft() const
+{
+    auto* group = dynamic_cast<CStageGuiGroupOf<CCharGuiGroup>*>(m_pGuiGroup.get());
+    CCharCreateGuiGui* screen = group ? group->Get().m_pCharCreate : nullptr;
+    gui::CPanel* panel = screen && screen->IsShow() ? screen->GetWizardPanel() : nullptr;
+    const CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (!panel || !panel->IsVisibleTruly() || !global || global->m_iClientWidth < 1)
+        return 0.0f;
+    return static_cast<float>(panel->GetScreenRect().right) / static_cast<float>(global->m_iClientWidth);
+}
+
+SLobbyLook CLobbyStage::Look() const
+{
+    const RwCamera* camera = CQelPLGlobal::m_RwCamera;
+    if (!camera || !camera->frameBuffer)
+        return {m_vCameraPos, m_vCameraTarget};
+    // Departure [creation-model-beside-wizard]: while the creation wizard's panel shows, the camera moves
+    // sideways and, on a screen wider than 4:3, back, so the model stands whole in the room right of the
+    // panel; the design looks from the eye at the target on every screen, and its model stood under the
+    // panel at 1024 x 768 and with its head at the screen's top at 1280 x 720.
+    return clobbystage_detail::BesideWizard(m_vCameraPos, m_vCameraTarget, m_vStagePos, camera->viewWindow.x,
+                                            static_cast<float>(camera->frameBuffer->width),
+                                            static_cast<float>(camera->frameBuffer->height), WizardRoomLeft());
+}
+
 void CLobbyStage::LookAtCamera()
 {
-    if (RwCamera* camera = CQelPLGlobal::m_RwCamera)
-        API_PL_CameraLookAt(camera, &m_vCameraPos, &m_vCameraTarget);
+    if (RwCamera* camera = CQelPLGlobal::m_RwCamera) {
+        m_LastLook = Look();
+        m_bLooked = true;
+        API_PL_CameraLookAt(camera, &m_LastLook.eye, &m_LastLook.target);
+    }
 }
 
 void CLobbyStage::HandleEvents(RWS::CMsg& msg)
@@ -405,6 +479,9 @@ void CLobbyStage::EventProcUpdateTick(float elapsed)
     if (CCharStageState* machine = CCharStageState::GetInstance())
         machine->Update(elapsed);
     UpdateCamera(elapsed);
+    // The wizard's panel shown or gone, or the screen resized: the camera looks again.
+    if (m_bLooked && !clobbystage_detail::SameLook(Look(), m_LastLook))
+        LookAtCamera();
     Turn(elapsed);
 }
 

@@ -17,6 +17,11 @@ class IStageGuiGroup;
 struct sPC_SUMMARY;
 struct SVyrEventCharMake;
 
+// Where the lobby camera stands and what it looks at.
+struct SLobbyLook {
+    RwV3d eye, target;
+};
+
 class CLobbyStage : public CQelStage, public RWS::CEventHandler
 {
 public:
@@ -78,6 +83,12 @@ private:
     void ReturnCamera();
     void CreateBackGroundWorld();
     void LookAtCamera();
+    // The look the camera takes from the eye and target, with the screen's room beside the creation
+    // wizard's panel.
+    SLobbyLook Look() const;
+    // The left edge of the room the creation wizard's panel leaves, as a share of the screen's width; 0
+    // while the wizard does not show.
+    float WizardRoomLeft() const;
 
     void EventProcUpdateTick(float elapsed);
     void LobbyMessage(RWS::CMsg& msg);
@@ -111,4 +122,7 @@ private:
     bool m_bLinked = false;
     void* m_hKeyDown = nullptr;
     void* m_hBoxKeys = nullptr;
+    // The look last given to the camera, once it has been given one.
+    SLobbyLook m_LastLook{};
+    bool m_bLooked = false;
 };

@@ -1036,7 +1036,7 @@ TEST_F(VyrClientWindowWithManager, TheTitleBarIsOnTheScreenAndItsCloseButtonEnds
             info.clear();
             X("xwininfo -id " + id, &info);
             return edges.size() == 4 && info.find("Map State: IsViewable") != std::string::npos &&
-                   Numbers(info, "Width:") == std::vector<int>{1024} && Numbers(info, "Height:") == std::vector<int>{768};
+                   Numbers(info, "Width:") == std::vector<int>{1152} && Numbers(info, "Height:") == std::vector<int>{720};
         },
         60);
     ASSERT_EQ(edges.size(), 4u) << "no frame from the window manager";
@@ -1049,10 +1049,10 @@ TEST_F(VyrClientWindowWithManager, TheTitleBarIsOnTheScreenAndItsCloseButtonEnds
     const int izquierda = x[0] - edges[0], rightSide = x[0] + w[0] + edges[1];
     const int up = y[0] - edges[2], bottom = y[0] + h[0] + edges[3];
     // Nothing kept: the window opens at the size the 1280 x 800 screen is drawn at (its short side scaled to
-    // 720), then takes the demo's stored 1024 x 768.
+    // 720), and keeps it: the demo's stored mode names no size.
     EXPECT_NE(Output().find("VYR window 1152x720"), std::string::npos) << Output();
-    EXPECT_EQ(w[0], 1024);
-    EXPECT_EQ(h[0], 768);
+    EXPECT_EQ(w[0], 1152);
+    EXPECT_EQ(h[0], 720);
     EXPECT_GE(up, 0) << "the title bar below the screen's top";
     EXPECT_GE(izquierda, 0);
     EXPECT_LE(rightSide, ancho);
@@ -1072,6 +1072,74 @@ TEST_F(VyrClientWindowWithManager, TheTitleBarIsOnTheScreenAndItsCloseButtonEnds
     if (!WaitForText("VYR salida resultado", 30))
         client.Signal(SIGKILL);
     EXPECT_EQ(Finish(), 0) << Output();
+}
+
+// The same on a 1920 x 1080 screen.
+class VyrClientWindowWithManagerFullHd : public VyrClientWindowWithManager
+{
+protected:
+    VyrClientWindowWithManagerFullHd()
+    {
+        ancho = 1920;
+        alto = 1080;
+    }
+    // The client's window as the X server has it: its size once the manager shows it ({} when it never does).
+    std::vector<int> WindowSize()
+    {
+        std::string id;
+        if (X("xdotool search --sync --name '^Vyr$' | head -1", &id) != 0)
+            return {};
+        id = id.substr(0, id.find('\n'));
+        std::string info;
+        Until(
+            [&] {
+                info.clear();
+                X("xwininfo -id " + id, &info);
+                return info.find("Map State: IsViewable") != std::string::npos;
+            },
+            60);
+        const std::vector<int> w = Numbers(info, "Width:"), h = Numbers(info, "Height:");
+        return w.size() == 1 && h.size() == 1 ? std::vector<int>{w[0], h[0]} : std::vector<int>{};
+    }
+};
+
+// A first start in a window under a window manager, with the demo's stored options as a windowed
+// scripts/run writes them: the window opens at the 1280 x 720 the screen gives and keeps it, at the login
+// screen and on to the character creation screen.
+TEST_F(VyrClientWindowWithManagerFullHd, TheFirstStartKeepsItsWindowFromTheLoginToTheCreationScreen)
+{
+    ::setenv("VYR_QUIT_AFTER_MS", "180000", 1); // a guard: the test ends the run
+    ::setenv("VYR_FRAME_MS", "16", 1);
+    ::setenv("VYR_SHOTS", dir.c_str(), 1);
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    WriteTables();
+    // The road in at 1280 x 720 up to the character screen, its "create" card, and the creation screen's
+    // picture; then the client waits there for the end.
+    const std::string entry = ReadFile(RoadsFolder() / "entry_1280x720.txt");
+    const std::string upTo = "wait VYR character state=14\n";
+    const std::size_t at = entry.find(upTo);
+    ASSERT_NE(at, std::string::npos);
+    std::ofstream(dir + "/road.txt") << entry.substr(0, at + upTo.size())
+                                     << "frames 10\nclick 1034 488\nwait VYR character state=8\nframes 10\n"
+                                        "shot shot_creation_window.png\nwait VYR the case ends the run\n";
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+            "script=" + dir + "/road.txt"});
+    ASSERT_TRUE(WaitForText("VYR login state=4")) << Output();
+    EXPECT_NE(Output().find("VYR window 1280x720"), std::string::npos) << Output();
+    EXPECT_EQ(WindowSize(), (std::vector<int>{1280, 720})) << "at the login screen: " << Output();
+    const bool created = WaitForText("VYR shot " + dir + "/shot_creation_window.png", 120);
+    EXPECT_TRUE(created) << Output();
+    if (created) {
+        EXPECT_EQ(WindowSize(), (std::vector<int>{1280, 720})) << "at the creation screen";
+        const PngPicture creation(dir + "/shot_creation_window.png");
+        EXPECT_EQ(creation.w, 1280);
+        EXPECT_EQ(creation.h, 720);
+    }
+    EXPECT_EQ(Output().find("VYR windowed mode"), std::string::npos) << "no mode change: " << Output();
+    client.Signal(SIGTERM);
+    Finish();
+    peer.Stop();
 }
 
 // The client made the layout's size on the X server: the login screen laid
