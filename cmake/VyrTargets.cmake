@@ -94,9 +94,26 @@ if(VYR_SANITIZE)
   set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
 endif()
 
+# The thread checker's tree runs the client, its demo writer and servers to find
+# data races between the loading thread, the network threads and the frame. It
+# cannot be one tree with the address checker, whose shadow memory it shares.
+if(VYR_TSAN)
+  if(VYR_SANITIZE)
+    message(FATAL_ERROR "VYR_TSAN and VYR_SANITIZE each need a tree of their own")
+  endif()
+  # The network's fences order atomics against atomics only, which the checker
+  # sees without them; g++ warns that it does not model them.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer $<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
+  add_link_options(-fsanitize=thread)
+  # -O1 keeps the reports' stacks close to the source at a third of -O0's run time.
+  foreach(lang C CXX)
+    set(CMAKE_${lang}_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+  endforeach()
+endif()
+
 # CI's optimised tree is built only for the warnings -O2 finds, which debug information does not
 # change, and is never run: it goes without.
-if(NOT VYR_SANITIZE AND NOT VYR_DEBUG_INFO)
+if(NOT VYR_SANITIZE AND NOT VYR_TSAN AND NOT VYR_DEBUG_INFO)
   foreach(lang C CXX)
     set(CMAKE_${lang}_FLAGS_RELWITHDEBINFO "-O2 -DNDEBUG")
   endforeach()

@@ -16,8 +16,10 @@ namespace vyr_demo {
 namespace {
 
 constexpr float kPositionDoor[3] = {-9.0f, 0.0f, 22.0f};
-// The quad stands across the view between the start and the hidden crate, its front towards the start.
-constexpr float kPositionOccluder[3] = {10.0f, 0.0f, 30.0f};
+// The quad stands across the view between the start and the hidden crate, its front towards the start,
+// just before the crate: nothing shows it, so a character behind it would vanish, and the roads' jumps
+// land the avatar, its pets and the monsters around (12, 33), which it stood across at 30.
+constexpr float kPositionOccluder[3] = {10.0f, 0.0f, 37.5f};
 constexpr std::array<float, 3> kHinge{0.6f, 0.0f, 0.0f};
 
 bool EscribirArchivo(const fs::path& ruta, const std::vector<std::uint8_t>& bytes)
@@ -278,8 +280,9 @@ std::vector<vyr::tools::SectorOccluder> SectorOccluders(float x0, float z0, floa
     vyr::tools::SectorOccluder quad;
     quad.position = {kPositionOccluder[0], kPositionOccluder[1], kPositionOccluder[2]};
     quad.planeType = 0;
-    quad.corners = std::array<vyr::tools::Vec3, 4>{vyr::tools::Vec3{-4, -1, 0}, vyr::tools::Vec3{-4, 7, 0},
-                                                   vyr::tools::Vec3{4, 7, 0}, vyr::tools::Vec3{4, -1, 0}};
+    // Reaching well into the ground: seen from the start its lower edge still passes below the crate.
+    quad.corners = std::array<vyr::tools::Vec3, 4>{vyr::tools::Vec3{-4, -3, 0}, vyr::tools::Vec3{-4, 7, 0},
+                                                   vyr::tools::Vec3{4, 7, 0}, vyr::tools::Vec3{4, -3, 0}};
     return {quad};
 }
 
