@@ -48,8 +48,15 @@ size_t FirstInvalidUtf8(std::span<const uint8_t> b, size_t desde)
 {
     size_t i = desde;
     while (i < b.size()) {
-        // Eight ASCII bytes at a time: most of a table file is ASCII. A block
-        // that is not is entered at its first high byte.
+        // Thirty-two ASCII bytes at a time, then eight: most of a table file
+        // is ASCII. A block that is not is entered at its first high byte.
+        while (i + 32 <= b.size()) {
+            uint64_t words[4];
+            std::memcpy(words, b.data() + i, sizeof words);
+            if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL)
+                break;
+            i += 32;
+        }
         while (i + 8 <= b.size()) {
             uint64_t eight;
             std::memcpy(&eight, b.data() + i, 8);

@@ -36,7 +36,6 @@ private:
     bool Doctype();
     bool EndTag();
     bool StartTag();
-    bool PlainElement();
     bool PlainElements();
     bool Attribute();
     bool Data();
