@@ -469,6 +469,9 @@ bool CTable::IsKorSheet(const char16_t* sheet)
     // Once per record: compared in place, terminator included, with no length pass.
     if (sheet == nullptr)
         return false;
+    // The record loads pass the name itself: nothing to compare.
+    if (sheet == kTableSheetKor)
+        return true;
     for (std::size_t i = 0;; ++i) {
         if (sheet[i] != kTableSheetKor[i])
             return false;
