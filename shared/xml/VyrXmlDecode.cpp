@@ -209,13 +209,17 @@ bool DecodificarArchivo(std::span<const uint8_t> b, std::string& texto, ErrorXml
     return false;
 }
 
-bool DecodificarArchivo(std::string&& bytes, std::string& texto, ErrorXml& error)
+bool DecodificarArchivo(FileBytes&& bytes, FileBytes& texto, ErrorXml& error)
 {
     using namespace decode_detail;
     std::span<const uint8_t> b(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     const size_t inicio = Utf8Start(b);
-    if (inicio == std::string_view::npos)
-        return DecodificarArchivo(b, texto, error);
+    if (inicio == std::string_view::npos) {
+        std::string converted;
+        const bool ok = DecodificarArchivo(b, converted, error);
+        texto.assign(converted.begin(), converted.end());
+        return ok;
+    }
     const size_t bad = FirstInvalidUtf8(b, inicio);
     if (bad != std::string_view::npos) {
         texto.clear();
@@ -223,7 +227,7 @@ bool DecodificarArchivo(std::string&& bytes, std::string& texto, ErrorXml& error
         return false;
     }
     texto = std::move(bytes);
-    texto.erase(0, inicio);
+    texto.erase(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(inicio));
     return true;
 }
 
