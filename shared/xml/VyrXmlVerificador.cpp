@@ -352,6 +352,10 @@ bool Verificador::PlainElements()
         while (q < fin && classes.namePart[static_cast<unsigned char>(*q)])
             ++q;
         const size_t nameLength = static_cast<size_t>(q - nameStart);
+        if (!any) {
+            m_readNameStart = static_cast<size_t>(nameStart - datos);
+            m_readNameEnd = static_cast<size_t>(q - datos);
+        }
         if (q >= fin || *q != '>')
             break;
         const char* const textStart = ++q;
@@ -410,9 +414,13 @@ bool Verificador::StartTag()
         return Fail(m_pos + 1, "Only one top level element is allowed in an XML document.");
     ++m_pos;
     const size_t nameStart = m_pos;
-    std::string_view nombre;
-    if (!Nombre(nombre))
-        return false;
+    if (nameStart == m_readNameStart) {
+        m_pos = m_readNameEnd; // the plain element step read this name and took nothing
+    } else {
+        std::string_view nombre;
+        if (!Nombre(nombre))
+            return false;
+    }
     // The open name is made again from its offsets: copying `nombre` whole
     // stalls on the two halves Nombre has just stored.
     const size_t nameLength = m_pos - nameStart;
