@@ -362,6 +362,14 @@ private:
     // while the rest is submitted. Handed over whole, the world was rasterised only once a later draw sampled a
     // target drawn this frame (the portrait), and this thread waited for all of it there.
     static constexpr uint32_t kScreenDrawsPerFlush = 25;
+    // Runs handed over and not yet seen finished, oldest first. The software rasteriser makes a scene for each
+    // run it is handed while the others are still queued, and keeps every scene it ever made with the memory of
+    // its last run: submitted unchecked, a frame that got ahead of it grew that pool for good. This many queued
+    // runs keep it busy; the next waits for the oldest.
+    static constexpr size_t kRunsInFlight = 4;
+    std::vector<GLsync> m_runsInFlight;
+    void flushRun();
+    void forgetFinishedRuns();
     std::vector<uint32_t> m_mergedCount;
     std::vector<uint32_t> m_order; // kept across frames: no allocation per frame
     // Per draw of the frame being run: an untested draw put after the opaque ones, drawn at the far plane.
@@ -498,6 +506,9 @@ void RendererGl::destroyContext()
         GLuint rbs[] = {m_backColor, m_backDepth};
         glDeleteRenderbuffers(2, rbs);
         glDeleteVertexArrays(1, &m_vao);
+        for (GLsync run : m_runsInFlight)
+            glDeleteSync(run);
+        m_runsInFlight.clear();
         if (!m_fragmentQueries.empty())
             glDeleteQueries(GLsizei(m_fragmentQueries.size()), m_fragmentQueries.data());
         m_fragmentQueries.clear();
@@ -1289,6 +1300,28 @@ void RendererGl::writeFragments(uint32_t frameNumber, unsigned long long copied)
     m_fragmentDraws.clear();
 }
 
+void RendererGl::flushRun()
+{
+    if (GLsync run = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0))
+        m_runsInFlight.push_back(run);
+    glFlush();
+    if (m_runsInFlight.size() <= kRunsInFlight)
+        return;
+    glClientWaitSync(m_runsInFlight.front(), GL_SYNC_FLUSH_COMMANDS_BIT, std::numeric_limits<GLuint64>::max());
+    glDeleteSync(m_runsInFlight.front());
+    m_runsInFlight.erase(m_runsInFlight.begin());
+}
+
+// At the frame's end the runs already done are let go (a present has waited for most), so the next frame's
+// runs are not held back by them.
+void RendererGl::forgetFinishedRuns()
+{
+    size_t done = 0;
+    while (done < m_runsInFlight.size() && glClientWaitSync(m_runsInFlight[done], 0, 0) != GL_TIMEOUT_EXPIRED)
+        glDeleteSync(m_runsInFlight[done++]);
+    m_runsInFlight.erase(m_runsInFlight.begin(), m_runsInFlight.begin() + static_cast<std::ptrdiff_t>(done));
+}
+
 template <typename Call>
 void RendererGl::timed(LongestCall& longest, ViewId view, const DrawCall* d, Call&& call)
 {
@@ -1624,7 +1657,7 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
                 if (m_atFar[k])
                     glDepthRange(0.0, 1.0);
                 if (onScreen && ++screenDraws % kScreenDrawsPerFlush == 0)
-                    timed(longest, ViewId(id), nullptr, [] { glFlush(); });
+                    timed(longest, ViewId(id), nullptr, [this] { flushRun(); });
             }
             ++next;
         }
@@ -1652,6 +1685,7 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
     // half of such a frame's time.
     if (!unseen)
         present();
+    forgetFinishedRuns();
     for (const DestroyCommand& d : frame.destroys)
         destroyResource(d);
 }

@@ -58,7 +58,7 @@ bool CQelFileSerializer::Cargar(const char* bytes, int count, bool decipher, con
     if (decipher && !key)
         return false;
     Refresh();
-    if (!CheckInBuffer(count))
+    if (!(decipher ? CheckInBuffer(count) : MakeRoomToFill(count)))
         return false;
     if (!decipher) {
         std::memcpy(m_buffer.get(), bytes, size_t(count));
@@ -88,12 +88,15 @@ bool CQelFileSerializer::LoadFile(const char* path, bool decipher, const char* k
     if (!decipher) {
         // Plain files go straight into the buffer, without a copy on the way.
         Refresh();
-        if (!CheckInBuffer(int(length)))
+        if (!MakeRoomToFill(int(length)))
             return false;
         // Departure [short-read-fails-load]: a read that stops short fails the load, where
         // the zeros left in the buffer would stand for file content.
-        if (std::fread(m_buffer.get(), 1, size_t(length), f.get()) != size_t(length))
+        const size_t got = std::fread(m_buffer.get(), 1, size_t(length), f.get());
+        if (got != size_t(length)) {
+            std::memset(m_buffer.get() + got, 0, size_t(length) - got);
             return false;
+        }
         IncrementEndPointer(int(length));
         return true;
     }

@@ -32,6 +32,16 @@ CQelSerializer::~CQelSerializer() = default;
 
 bool CQelSerializer::CheckInBuffer(int count)
 {
+    return Grow(count, false);
+}
+
+bool CQelSerializer::MakeRoomToFill(int count)
+{
+    return Grow(count, true);
+}
+
+bool CQelSerializer::Grow(int count, bool filled)
+{
     if (!m_buffer || count < 0)
         return false;
     if (count == 0)
@@ -43,9 +53,17 @@ bool CQelSerializer::CheckInBuffer(int count)
     if (needed > kMaximum)
         return false;
     int64_t newValue = std::min(kMaximum, int64_t(m_growStep) * ((needed - 1) / m_growStep + 1));
-    auto buffer = qelserializer_detail::Allocate(int(newValue));
-    std::memcpy(buffer.get(), m_buffer.get(), size_t(m_end));
-    m_buffer = std::move(buffer);
+    if (filled) {
+        // Only what the copy and the caller's write leave is zeroed: a whole file's buffer is written once.
+        auto buffer = std::make_unique_for_overwrite<unsigned char[]>(size_t(newValue));
+        std::memcpy(buffer.get(), m_buffer.get(), size_t(m_end));
+        std::memset(buffer.get() + needed, 0, size_t(newValue - needed));
+        m_buffer = std::move(buffer);
+    } else {
+        auto buffer = qelserializer_detail::Allocate(int(newValue));
+        std::memcpy(buffer.get(), m_buffer.get(), size_t(m_end));
+        m_buffer = std::move(buffer);
+    }
     m_size = int(newValue);
     // Departure [serializer-grows-geometrically]: the next growth is at least the whole buffer
     // again, not one more grow step: a fixed step made writing n bytes copy O(n^2) of them.

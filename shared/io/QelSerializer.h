@@ -49,6 +49,10 @@ public:
     void IncrementEndPointer(int count);
 
 protected:
+    // CheckInBuffer for `count` bytes the caller places at the end at once: a
+    // new buffer is zero-filled but for those, which the caller's write covers.
+    bool MakeRoomToFill(int count);
+
     std::unique_ptr<unsigned char[]> m_buffer;
     int m_size = 0;
     int m_readPos = 0;
@@ -56,6 +60,7 @@ protected:
     int m_growStep = 0;
 
 private:
+    bool Grow(int count, bool filled);
     template <class T>
     CQelSerializer& Write(T v);
     template <class T>

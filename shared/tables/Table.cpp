@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <cstdarg>
 #include <cstring>
 
@@ -262,7 +263,9 @@ inline VisibleNode nextVisible(const VisibleNode& node)
 // kind, whose text is asked of the XML layer.
 struct CellContent {
     std::string_view text;
-    pugi::xml_node other;
+    // A node of another kind, when the cell is no text. Empty rather than a null node: a
+    // node is made by the parser's library, a call for each cell.
+    std::optional<pugi::xml_node> other;
     bool present = false;
     explicit operator bool() const { return present; }
 };
@@ -279,7 +282,7 @@ public:
         if (!content.other && ShortAscii(content.text))
             return true;
         char16_t* text = content.other ? vyrxml::Utf16FromUtf(vyrxml::TextOf(vyrxml::Referencia{
-                                             content.other, pugi::xml_attribute(), pugi::xml_node()}))
+                                             *content.other, pugi::xml_attribute(), pugi::xml_node()}))
                                        : vyrxml::Utf16FromUtf(vyrxml::Recortar(content.text));
         if (text == nullptr)
             return false;
@@ -347,7 +350,7 @@ public:
         if (!f)
             return {};
         if (f.type == pugi::node_pcdata)
-            return {f.text, pugi::xml_node(), true};
+            return {f.text, std::nullopt, true};
         return {{}, f.node, true};
     }
 
@@ -402,7 +405,7 @@ public:
             ++text;
         if (text == end)
             return {};
-        return {std::string_view(text, static_cast<std::size_t>(end - text)), pugi::xml_node(), true};
+        return {std::string_view(text, static_cast<std::size_t>(end - text)), std::nullopt, true};
     }
 
 private:
@@ -469,6 +472,9 @@ bool CTable::IsKorSheet(const char16_t* sheet)
     // Once per record: compared in place, terminator included, with no length pass.
     if (sheet == nullptr)
         return false;
+    // The record loads pass the name itself: nothing to compare.
+    if (sheet == kTableSheetKor)
+        return true;
     for (std::size_t i = 0;; ++i) {
         if (sheet[i] != kTableSheetKor[i])
             return false;

@@ -32,8 +32,8 @@ std::string SlashedPath(const std::string& ruta)
     return r;
 }
 
-// Sized once from the file's length, so the bytes land in their final buffer.
-bool ReadAll(std::FILE* f, std::string& bytes)
+// Sized once from the file's length, so the bytes land in their final buffer, written once by the read.
+bool ReadAll(std::FILE* f, vyrxml::FileBytes& bytes)
 {
     const long long tamano = vyr_fs::RegularFileSize(f, "");
     if (tamano < 0)
@@ -46,7 +46,7 @@ bool ReadAll(std::FILE* f, std::string& bytes)
     char chunk[65536];
     size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        bytes.append(chunk, n);
+        bytes.insert(bytes.end(), chunk, chunk + n);
     return !std::ferror(f);
 }
 
@@ -111,7 +111,7 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* success)
                   "", 0, 0);
         return S_FALSE;
     }
-    std::string bytes;
+    vyrxml::FileBytes bytes;
     bool read = domdoc_::ReadAll(f.get(), bytes);
     f.reset();
     if (!read) {
@@ -121,15 +121,15 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* success)
         Registrar(false, "The system cannot locate the object specified.", "", 0, 0);
         return S_FALSE;
     }
-    std::string texto;
+    vyrxml::FileBytes texto;
     vyrxml::ErrorXml error;
     if (!vyrxml::DecodificarArchivo(std::move(bytes), texto, error)) {
         NewContext();
         Registrar(false, error.reason, error.source, error.linea, error.posicion);
         return S_FALSE;
     }
-    bytes = std::string();
-    return Cargar(texto, &texto, success);
+    bytes = vyrxml::FileBytes();
+    return Cargar(std::string_view(texto.data(), texto.size()), &texto, success);
 }
 
 HRESULT IXMLDOMDocument::loadXML(const VyrXmlStr& xml, VARIANT_BOOL* success)
@@ -151,7 +151,7 @@ unsigned IXMLDOMDocument::ParserOptions() const
 
 // `own`, when given, holds `texto` and is parsed in place: the document
 // keeps it instead of a copy.
-HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* own, VARIANT_BOOL* success)
+HRESULT IXMLDOMDocument::Cargar(std::string_view texto, vyrxml::FileBytes* own, VARIANT_BOOL* success)
 {
     if (!success)
         return E_INVALIDARG;
@@ -164,7 +164,7 @@ HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* own, VARIAN
     bool flat = false;
     if (asTable) {
         m_context->source = std::move(*own);
-        texto = m_context->source;
+        texto = std::string_view(m_context->source.data(), m_context->source.size());
         vyrxml::FlatTable& tabla = m_context->flat.emplace();
         // A cell takes a dozen bytes of markup at the least: room for the
         // common table at once, rather than growth copies while it is checked.
@@ -195,7 +195,7 @@ HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* own, VARIAN
         m_context->source = std::move(*own);
         r = m_context->document.load_buffer_inplace(m_context->source.data(), m_context->source.size(),
                                                       ParserOptions(), pugi::encoding_utf8);
-        texto = m_context->source;
+        texto = std::string_view(m_context->source.data(), m_context->source.size());
     } else {
         r = m_context->document.load_buffer(texto.data(), texto.size(), ParserOptions(), pugi::encoding_utf8);
     }

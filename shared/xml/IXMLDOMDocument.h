@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "shared/xml/IXMLDOMNode.h"
+#include "shared/xml/VyrXmlFileBytes.h"
 
 class IXMLDOMParseError;
 
@@ -38,7 +39,7 @@ public:
 private:
     IXMLDOMDocument();
     void NewContext();
-    HRESULT Cargar(std::string_view texto, std::string* own, VARIANT_BOOL* success);
+    HRESULT Cargar(std::string_view texto, vyrxml::FileBytes* own, VARIANT_BOOL* success);
     unsigned ParserOptions() const;
 
     std::string m_reason;

@@ -7,12 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "shared/xml/VyrXmlFileBytes.h"
 #include "shared/xml/VyrXmlFlatTable.h"
 
 namespace vyrxml {
 
 struct Contexto {
-    std::string source; // the text a file load parsed in place; outlives the tree
+    FileBytes source; // the text a file load parsed in place; outlives the tree
     pugi::xml_document document;
     pugi::xml_node limbo; // where created nodes wait until appended
     bool indent = false;

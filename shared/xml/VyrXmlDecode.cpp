@@ -48,8 +48,15 @@ size_t FirstInvalidUtf8(std::span<const uint8_t> b, size_t desde)
 {
     size_t i = desde;
     while (i < b.size()) {
-        // Eight ASCII bytes at a time: most of a table file is ASCII. A block
-        // that is not is entered at its first high byte.
+        // Thirty-two ASCII bytes at a time, then eight: most of a table file
+        // is ASCII. A block that is not is entered at its first high byte.
+        while (i + 32 <= b.size()) {
+            uint64_t words[4];
+            std::memcpy(words, b.data() + i, sizeof words);
+            if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL)
+                break;
+            i += 32;
+        }
         while (i + 8 <= b.size()) {
             uint64_t eight;
             std::memcpy(&eight, b.data() + i, 8);
@@ -202,13 +209,17 @@ bool DecodificarArchivo(std::span<const uint8_t> b, std::string& texto, ErrorXml
     return false;
 }
 
-bool DecodificarArchivo(std::string&& bytes, std::string& texto, ErrorXml& error)
+bool DecodificarArchivo(FileBytes&& bytes, FileBytes& texto, ErrorXml& error)
 {
     using namespace decode_detail;
     std::span<const uint8_t> b(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     const size_t inicio = Utf8Start(b);
-    if (inicio == std::string_view::npos)
-        return DecodificarArchivo(b, texto, error);
+    if (inicio == std::string_view::npos) {
+        std::string converted;
+        const bool ok = DecodificarArchivo(b, converted, error);
+        texto.assign(converted.begin(), converted.end());
+        return ok;
+    }
     const size_t bad = FirstInvalidUtf8(b, inicio);
     if (bad != std::string_view::npos) {
         texto.clear();
@@ -216,7 +227,7 @@ bool DecodificarArchivo(std::string&& bytes, std::string& texto, ErrorXml& error
         return false;
     }
     texto = std::move(bytes);
-    texto.erase(0, inicio);
+    texto.erase(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(inicio));
     return true;
 }
 

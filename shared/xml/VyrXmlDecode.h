@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shared/xml/VyrXmlError.h"
+#include "shared/xml/VyrXmlFileBytes.h"
 
 namespace vyrxml {
 
@@ -16,6 +17,6 @@ void AgregarUtf8(std::string& out, uint32_t cp);
 // True with the UTF-8 text, or false with the error filled. The text is cleared first.
 bool DecodificarArchivo(std::span<const uint8_t> bytes, std::string& texto, ErrorXml& error);
 // The same, taking over the bytes when they are UTF-8 already (no copy of a large file).
-bool DecodificarArchivo(std::string&& bytes, std::string& texto, ErrorXml& error);
+bool DecodificarArchivo(FileBytes&& bytes, FileBytes& texto, ErrorXml& error);
 
 } // namespace vyrxml

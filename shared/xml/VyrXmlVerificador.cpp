@@ -2,6 +2,9 @@
 #include "shared/xml/VyrXmlVerificador.h"
 #include "port/basics/VyrUtf16.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace vyrxml {
 
 namespace verifier_detail {
@@ -52,15 +55,48 @@ struct ByteClasses {
     }
 };
 constexpr ByteClasses kByteClasses;
-// Tag names are short: compared in place rather than through a call to memcmp.
+template <typename Word>
+inline Word LoadWord(const char* p)
+{
+    Word w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+// Tag names are short: compared in place, by the two words that cover each
+// (overlapping in the middle), rather than through a call to memcmp.
 inline bool SameName(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
+    const size_t n = a.size();
+    if (n != b.size())
         return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
+    const char* x = a.data();
+    const char* y = b.data();
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8)
+            if (LoadWord<uint64_t>(x + i) != LoadWord<uint64_t>(y + i))
+                return false;
+        return LoadWord<uint64_t>(x + n - 8) == LoadWord<uint64_t>(y + n - 8);
+    }
+    if (n >= 4)
+        return LoadWord<uint32_t>(x) == LoadWord<uint32_t>(y) &&
+               LoadWord<uint32_t>(x + n - 4) == LoadWord<uint32_t>(y + n - 4);
+    if (n >= 2)
+        return LoadWord<uint16_t>(x) == LoadWord<uint16_t>(y) &&
+               LoadWord<uint16_t>(x + n - 2) == LoadWord<uint16_t>(y + n - 2);
+    return n == 0 || x[0] == y[0];
+}
+
+// The first of `p` .. `end` that is not a blank. An indentation is a line
+// feed and a run of spaces: the spaces are passed four at a time.
+inline const char* SkipBlanks(const char* p, const char* end)
+{
+    while (p < end && (*p == '\n' || *p == '\r' || *p == '\t'))
+        ++p;
+    while (end - p >= 4 && LoadWord<uint32_t>(p) == 0x20202020U)
+        p += 4;
+    while (p < end && kByteClasses.whitespace[static_cast<unsigned char>(*p)])
+        ++p;
+    return p;
 }
 inline int DigitValue(unsigned char c, bool hex)
 {
@@ -96,10 +132,10 @@ bool Verificador::UnexpectedEnd()
 // Inline, as Nombre below: every tag runs them, and the check runs over every tag of a file.
 inline bool Verificador::SkipWhitespace()
 {
-    size_t before = m_pos;
-    while (!AlFinal() && verif_::kByteClasses.whitespace[static_cast<unsigned char>(m_text[m_pos])])
-        ++m_pos;
-    return m_pos != before;
+    if (AlFinal() || !verif_::kByteClasses.whitespace[static_cast<unsigned char>(m_text[m_pos])])
+        return false;
+    m_pos = static_cast<size_t>(verif_::SkipBlanks(m_text.data() + m_pos, m_text.data() + m_text.size()) - m_text.data());
+    return true;
 }
 
 // A run of blanks up to markup or the end, the indentation between tags,
@@ -108,10 +144,10 @@ inline bool Verificador::SkipSpacesToMarkup()
 {
     const char* datos = m_text.data();
     const size_t fin = m_text.size();
-    size_t pos = m_pos;
-    while (pos < fin && verif_::kByteClasses.whitespace[static_cast<unsigned char>(datos[pos])])
-        ++pos;
-    if (pos == m_pos || (pos < fin && datos[pos] != '<'))
+    if (!verif_::kByteClasses.whitespace[static_cast<unsigned char>(datos[m_pos])])
+        return false;
+    const size_t pos = static_cast<size_t>(verif_::SkipBlanks(datos + m_pos, datos + fin) - datos);
+    if (pos < fin && datos[pos] != '<')
         return false;
     m_dataStart = m_pos;
     m_pos = pos;
@@ -267,8 +303,16 @@ bool Verificador::EndTag()
     m_pos += 2;
     size_t nameStart = m_pos;
     std::string_view nombre;
-    if (!Nombre(nombre))
+    // The name of the open element, when it stands there whole, is the name Nombre would read.
+    const size_t after = m_open.empty() ? 0 : nameStart + m_open.back().size();
+    if (!m_open.empty() && after < m_text.size() &&
+        verif_::SameName(std::string_view(m_text.data() + nameStart, m_open.back().size()), m_open.back()) &&
+        !verif_::kByteClasses.namePart[static_cast<unsigned char>(m_text[after])]) {
+        nombre = std::string_view(m_text.data() + nameStart, m_open.back().size());
+        m_pos = after;
+    } else if (!Nombre(nombre)) {
         return false;
+    }
     SkipWhitespace();
     if (AlFinal())
         return UnexpectedEnd();
@@ -283,84 +327,85 @@ bool Verificador::EndTag()
     return true;
 }
 
-// An element inside the root that holds plain text alone, "<name>text</name>",
-// the cell of a table file, checked in one step. Anything else, or anything
-// that might be an error, is left untouched for the general steps. Inline
-// in the loop below, which runs it for every cell of a table.
-[[gnu::always_inline]] inline bool Verificador::PlainElement()
+// Plain elements inside the root, "<name>text</name>" one after another with
+// blanks between, as a table row's cells stand: checked here in one loop,
+// without a round of the main loop for each. Anything else, or anything that
+// might be an error, is left untouched for the general steps: false when the
+// first is no such element, else true in front of the first that is not.
+bool Verificador::PlainElements()
 {
     if (m_open.empty())
         return false;
-    const char* datos = m_text.data();
-    const size_t fin = m_text.size();
-    size_t pos = m_pos + 1;
-    if (pos >= fin || !verif_::kByteClasses.nameStart[static_cast<unsigned char>(datos[pos])])
-        return false;
-    const size_t nameStart = pos;
-    while (pos < fin && verif_::kByteClasses.namePart[static_cast<unsigned char>(datos[pos])])
-        ++pos;
-    const std::string_view nombre(datos + nameStart, pos - nameStart);
-    if (pos >= fin || datos[pos] != '>')
-        return false;
-    const size_t textStart = ++pos;
-    while (pos < fin && verif_::kByteClasses.plainDataNoReturn[static_cast<unsigned char>(datos[pos])])
-        ++pos;
-    const bool withReturn = pos < fin && datos[pos] == '\r';
-    while (pos < fin && verif_::kByteClasses.plainData[static_cast<unsigned char>(datos[pos])])
-        ++pos;
-    // "</name>" right after the text: the end tag's name run is then exactly `nombre`.
-    const size_t nameEnd = pos + 2 + nombre.size();
-    if (nameEnd >= fin || datos[pos] != '<' || datos[pos + 1] != '/' || datos[nameEnd] != '>' ||
-        !verif_::SameName(m_text.substr(pos + 2, nombre.size()), nombre))
-        return false;
-    // What the general steps would leave behind: the attribute names of the
-    // last start tag forgotten, and the start of the last character data.
-    ForgetAttributes();
-    if (pos > textStart)
-        m_dataStart = textStart;
-    m_pos = nameEnd + 1;
-    if (m_flat) {
-        const std::string_view texto(datos + textStart, pos - textStart);
-        if (m_open.size() == 2 && !withReturn) { // a cell, the common case
-            m_flat->celdas.push_back(
-                {static_cast<std::uint32_t>(textStart), static_cast<std::uint32_t>(pos - textStart)});
-            ++m_flat->filas.back().celdas;
-        } else {
-            FlatElement(nombre, m_open.size() + 1);
-            if (m_flat)
-                FlatText(texto, m_open.size() + 1);
-        }
-    }
-    return true;
-}
-
-// Plain elements one after another, with blanks between, as a table row's
-// cells stand: taken here without a round of the main loop for each. Stops
-// in front of anything else, which the main loop then takes.
-bool Verificador::PlainElements()
-{
-    if (!PlainElement())
-        return false;
-    const char* datos = m_text.data();
-    const size_t fin = m_text.size();
+    const auto& classes = verif_::kByteClasses;
+    const char* const datos = m_text.data();
+    const char* const fin = datos + m_text.size();
+    const size_t depth = m_open.size(); // plain elements open and close nothing
+    const char* p = datos + m_pos;      // at '<'
+    std::optional<size_t> dataStart = m_dataStart;
+    const char* blankStart = nullptr; // the blanks in front of `p`, when there are some
+    bool any = false;
     for (;;) {
-        size_t pos = m_pos;
-        while (pos < fin && verif_::kByteClasses.whitespace[static_cast<unsigned char>(datos[pos])])
-            ++pos;
-        if (pos + 1 >= fin || datos[pos] != '<' ||
-            !verif_::kByteClasses.nameStart[static_cast<unsigned char>(datos[pos + 1])])
-            return true;
-        const size_t before = m_pos;
-        const std::optional<size_t> dataStart = m_dataStart;
-        if (pos != m_pos)
-            m_dataStart = m_pos;
-        m_pos = pos;
-        if (!PlainElement()) {
-            m_pos = before;
-            m_dataStart = dataStart;
-            return true;
+        const char* q = p + 1;
+        if (q >= fin || !classes.nameStart[static_cast<unsigned char>(*q)])
+            break;
+        const char* const nameStart = q;
+        while (q < fin && classes.namePart[static_cast<unsigned char>(*q)])
+            ++q;
+        const size_t nameLength = static_cast<size_t>(q - nameStart);
+        if (!any) {
+            m_readNameStart = static_cast<size_t>(nameStart - datos);
+            m_readNameEnd = static_cast<size_t>(q - datos);
         }
+        if (q >= fin || *q != '>')
+            break;
+        const char* const textStart = ++q;
+        while (q < fin && classes.plainDataNoReturn[static_cast<unsigned char>(*q)])
+            ++q;
+        const bool withReturn = q < fin && *q == '\r';
+        if (withReturn)
+            while (q < fin && classes.plainData[static_cast<unsigned char>(*q)])
+                ++q;
+        // "</name>" right after the text: the end tag's name run is then exactly the start tag's.
+        if (static_cast<size_t>(fin - q) <= nameLength + 2 || q[0] != '<' || q[1] != '/' ||
+            q[2 + nameLength] != '>' ||
+            !verif_::SameName(std::string_view(q + 2, nameLength), std::string_view(nameStart, nameLength)))
+            break;
+        // What the general steps would leave behind: the attribute names of the
+        // last start tag forgotten, and the start of the last character data.
+        if (!any)
+            ForgetAttributes();
+        any = true;
+        if (blankStart)
+            dataStart = static_cast<size_t>(blankStart - datos);
+        if (q > textStart)
+            dataStart = static_cast<size_t>(textStart - datos);
+        if (m_flat) {
+            const auto inicio = static_cast<std::uint32_t>(textStart - datos);
+            const auto length = static_cast<std::uint32_t>(q - textStart);
+            if (depth == 2 && !withReturn) { // a cell, the common case
+                m_flat->celdas.push_back({inicio, length});
+                ++m_flat->filas.back().celdas;
+            } else {
+                FlatElement(std::string_view(nameStart, nameLength), depth + 1);
+                if (m_flat)
+                    FlatText(std::string_view(textStart, length), depth + 1);
+            }
+        }
+        p = q + 3 + nameLength;
+        const char* const next = verif_::SkipBlanks(p, fin);
+        if (next + 1 >= fin || *next != '<' || !classes.nameStart[static_cast<unsigned char>(next[1])]) {
+            blankStart = nullptr;
+            break;
+        }
+        blankStart = next != p ? p : nullptr;
+        p = next;
     }
+    if (!any)
+        return false;
+    // `p` stands after the last element taken, or at the element that was not one, the blanks before it untaken.
+    m_pos = static_cast<size_t>((blankStart ? blankStart : p) - datos);
+    m_dataStart = dataStart;
+    return true;
 }
 
 bool Verificador::StartTag()
@@ -369,9 +414,13 @@ bool Verificador::StartTag()
         return Fail(m_pos + 1, "Only one top level element is allowed in an XML document.");
     ++m_pos;
     const size_t nameStart = m_pos;
-    std::string_view nombre;
-    if (!Nombre(nombre))
-        return false;
+    if (nameStart == m_readNameStart) {
+        m_pos = m_readNameEnd; // the plain element step read this name and took nothing
+    } else {
+        std::string_view nombre;
+        if (!Nombre(nombre))
+            return false;
+    }
     // The open name is made again from its offsets: copying `nombre` whole
     // stalls on the two halves Nombre has just stored.
     const size_t nameLength = m_pos - nameStart;

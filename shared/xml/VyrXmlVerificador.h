@@ -2,6 +2,7 @@
 // with MSXML's error texts, lines and positions, before pugixml parses it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,7 +37,6 @@ private:
     bool Doctype();
     bool EndTag();
     bool StartTag();
-    bool PlainElement();
     bool PlainElements();
     bool Attribute();
     bool Data();
@@ -71,6 +71,10 @@ private:
     // The attribute names of the open start tag: the first few side by side,
     // searched in place with no allocation; a set only for a tag with more.
     std::vector<std::string_view> m_fewAttributes;
+    // The name the plain element step read last at the start of its run, by its offsets: the start tag's
+    // step there takes it as read.
+    size_t m_readNameStart = SIZE_MAX;
+    size_t m_readNameEnd = 0;
     std::unordered_set<std::string_view> m_attributes;
     FlatTable* m_flat; // null once the document is more than rows and cells
 };

@@ -1,7 +1,7 @@
 // Table loads against their floors: 100,000 item-sized records (the 452-byte
 // portal record) from ".rdf" against a plain fread of the same file (goal:
-// within 3 times), and 20,000 spawn rows from XML against a plain pugixml
-// parse (goal: within 2 times). Also prints the memory the loaded records take
+// within 1.4 times), and 20,000 spawn rows from XML against a plain pugixml
+// parse (goal: within 1.5 times). Also prints the memory the loaded records take
 // against their ".rdf" bytes (goal: at most 1.5 times).
 #include <benchmark/benchmark.h>
 
@@ -165,7 +165,7 @@ void BM_RdfAgainstFread(benchmark::State& state)
         plain += freadFile(path);
         rdf += loadRdf(path);
     }
-    state.counters["ratio"] = rdf / plain; // goal: at most 3
+    state.counters["ratio"] = rdf / plain; // goal: at most 1.4
 }
 BENCHMARK(BM_RdfAgainstFread)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
@@ -202,11 +202,11 @@ void BM_XmlAgainstPugixml(benchmark::State& state)
     std::sort(plains.begin(), plains.end());
     std::sort(xmls.begin(), xmls.end());
     const double median = ratios[ratios.size() / 2];
-    std::printf("XML table load / pugixml parse: %.2fx median of %zu pairs (min %.2fx, max %.2fx; goal 2x); "
+    std::printf("XML table load / pugixml parse: %.2fx median of %zu pairs (min %.2fx, max %.2fx; goal 1.5x); "
                 "load %.1f ms, parse %.1f ms (medians)\n",
                 median, ratios.size(), ratios.front(), ratios.back(), 1e3 * xmls[xmls.size() / 2],
                 1e3 * plains[plains.size() / 2]);
-    state.counters["ratio"] = median; // goal: at most 2
+    state.counters["ratio"] = median; // goal: at most 1.5
 }
 BENCHMARK(BM_XmlAgainstPugixml)->Unit(benchmark::kMillisecond)->Iterations(15)->UseRealTime();
 

@@ -1,6 +1,8 @@
 // Loading an XML data table through the DOM layer (decoding, MSXML check,
 // pugixml parse) against a plain pugixml parse of the same file, as a ratio
-// (goal: the DOM layer within 1.5 times pugixml's time).
+// (goal: the DOM layer within 1.5 times pugixml's time, and within 1.5 times
+// its instructions: BM_DomAgainstPugixml under valgrind --tool=callgrind,
+// LoadDom's inclusive count against LoadPugixml's).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

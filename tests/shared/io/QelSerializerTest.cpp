@@ -2,6 +2,7 @@
 // growth rule, short reads, refused counts, and enciphered files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -331,6 +332,25 @@ TEST_F(CQelFileSerializerTest, LoadsAFileOfExactlyTheBufferSize)
     EXPECT_EQ(s.Size(), 2048);
     EXPECT_EQ(s.End(), 2048);
     EXPECT_EQ(s.ReadPos(), 0);
+}
+
+// The buffer a load grows holds the content and zeros after it, whatever the old buffer held.
+TEST_F(CQelFileSerializerTest, ALoadThatGrowsTheBufferLeavesZerosAfterTheContent)
+{
+    const std::string content(1500, 'a');
+    std::ofstream(Path("1500.bin"), std::ios::binary) << content;
+    for (bool fromFile : {true, false}) {
+        SCOPED_TRACE(fromFile ? "file" : "memory");
+        Viewer s;
+        const std::string before(1000, '\xFF');
+        s.In(before.data(), int(before.size()));
+        ASSERT_TRUE(fromFile ? s.LoadFile(Path("1500.bin").c_str(), false, nullptr)
+                             : s.LoadFile(content.data(), int(content.size()), false, nullptr));
+        ASSERT_EQ(s.Size(), 2048);
+        EXPECT_EQ(s.End(), 1500);
+        EXPECT_EQ(std::memcmp(s.Data(), content.data(), content.size()), 0);
+        EXPECT_EQ(std::count(s.Data() + 1500, s.Data() + 2048, 0), 548);
+    }
 }
 
 } // namespace

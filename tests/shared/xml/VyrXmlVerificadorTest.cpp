@@ -253,6 +253,13 @@ TEST(VyrXmlVerificar, ErrorPositionsAndSourceLines)
         {"<a><b>xy</b><c d='&#q;'/></a>", "Invalid character in character reference.", 1, 7,
          "<a><b>xy</b><c d='&#q;'/></a>"},
         {"<a>\n<b></b><c d='&#q;'/></a>", "Invalid character in character reference.", 1, 4, "<a>"},
+        {"<a>\n    <b>xy</b>    <c d='&#q;'/></a>", "Invalid character in character reference.", 2, 14,
+         "    <b>xy</b>    <c d='&#q;'/></a>"},
+        // End tags against the open element's name, a part of it, and more than it.
+        {"<a>\n        <b>x</b>\n        <c>y</bc></a>", "End tag does not match the start tag.", 3, 15,
+         "        <c>y</bc></a>"},
+        {"<abc><b>1</b></abcd>", "End tag does not match the start tag.", 1, 16, "<abc><b>1</b></abcd>"},
+        {"<abc></abc", "Unexpected end of input.", 1, 11, "<abc></abc"},
     };
     // The pass that collects a table's rows and cells finds the same errors.
     for (const auto& c : caseRows)
