@@ -75,6 +75,7 @@ struct GlTexture {
     GLuint copy = 0;
     bool copyCurrent = false;
     bool sampled = false;
+    uint32_t drawnLateIn = 0; // the last frame that drew into it after its first draw into the back buffer
 };
 
 struct GlVertexBuffer {
@@ -337,9 +338,14 @@ private:
     // before its HUD samples the portrait among it. So draws sample a copy of each colour target, made before
     // the frame's first draw into the back buffer, when little is queued; the world is then rasterised while
     // the next frame is worked out.
+    // A target drawn after that, or one as large as a scene drawn for a full-screen filter, is sampled straight
+    // after it is drawn, where its copy would wait just as long: such a target is sampled itself.
     bool m_copyTargets = false;
+    static constexpr uint32_t kLargestCopiedTarget = 512 * 512;
     PFNGLCOPYIMAGESUBDATAPROC m_copyImageSubData = nullptr;
     std::vector<uint16_t> m_staleCopies; // sampled targets drawn into since their copy was made
+    uint32_t m_frameNumber = 0;
+    bool m_screenDrawn = false; // the frame being run has drawn into the back buffer
     std::vector<GlTexture> m_textures;
     std::vector<GlVertexBuffer> m_vertexBuffers;
     std::vector<GlIndexBuffer> m_indexBuffers;
@@ -1023,12 +1029,15 @@ void RendererGl::bindTarget(uint16_t frameBuffer, uint32_t& height)
 bool RendererGl::hasCopy(const GlTexture& t) const
 {
     return m_copyTargets && t.id && (t.flags & BGFX_TEXTURE_RT) && t.target == GL_TEXTURE_2D && t.numMips == 1 &&
-           !isDepthFormat(t.format) && !glFormatOf(t.format).compressed;
+           uint32_t(t.width) * t.height <= kLargestCopiedTarget && !isDepthFormat(t.format) &&
+           !glFormatOf(t.format).compressed;
 }
 
 void RendererGl::textureChanged(uint16_t texture)
 {
     GlTexture& t = m_textures[texture];
+    if (m_screenDrawn)
+        t.drawnLateIn = m_frameNumber;
     if (!t.copyCurrent)
         return;
     t.copyCurrent = false;
@@ -1238,10 +1247,12 @@ void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetH
             std::find(m_frameBuffers[m_boundTarget].textures.begin(), m_frameBuffers[m_boundTarget].textures.end(),
                       b.texture) != m_frameBuffers[m_boundTarget].textures.end();
         if (t && !drawnInto && hasCopy(*t)) {
-            t->sampled = true;
-            if (!t->copyCurrent)
+            if (!t->copyCurrent && t->drawnLateIn != m_frameNumber)
                 copyTarget(b.texture);
-            id = t->copy;
+            if (t->copyCurrent) {
+                t->sampled = true;
+                id = t->copy;
+            }
         }
         GLuint sampler = 0;
         if (id) {
@@ -1579,6 +1590,8 @@ void RendererGl::findDeadViews(const Frame& frame, bool unseen)
 void RendererGl::execute(Frame& frame, CallbackI* callback)
 {
     makeCurrent();
+    m_frameNumber = frame.frameNumber;
+    m_screenDrawn = false;
     // A window resized before the back buffer follows it is drawn through a buffer of the back buffer's size.
     if (m_windowFits && (m_backFbo == 0) != windowHasSize(m_backWidth, m_backHeight))
         createBackBuffer(m_backWidth, m_backHeight);
@@ -1639,7 +1652,6 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
         findDeadViews(frame, unseen);
     const uint64_t drawsStart = m_pWaits ? SDL_GetTicksNS() : 0;
     LongestCall longest;
-    bool screenDrawn = false;
     for (uint32_t id = 0; id < 256; ++id) {
         bool hasDraws = next < order.size() && frame.draws[order[next]].view == id;
         bool hasBlits =
@@ -1660,8 +1672,9 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
         undrawn = undrawn || (m_bOnlyReadFrames && m_dead[id]);
         const bool onScreen = v.frameBuffer == kInvalidHandle || !m_frameBuffers[v.frameBuffer].id;
         // Made once the frame's targets are drawn and before the back buffer's first draw, when the rasteriser
-        // has little to finish; a target drawn later is copied when a draw samples it.
-        if (!undrawn && onScreen && hasDraws && !screenDrawn && !m_staleCopies.empty()) {
+        // has little to finish; a target drawn later is sampled itself that frame and copied when a later one
+        // samples it.
+        if (!undrawn && onScreen && hasDraws && !m_screenDrawn && !m_staleCopies.empty()) {
             timed(longest, ViewId(id), nullptr, [this] {
                 for (uint16_t texture : m_staleCopies)
                     if (!m_textures[texture].copyCurrent && hasCopy(m_textures[texture]))
@@ -1671,7 +1684,7 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
         }
         if (!undrawn && !onScreen && (hasDraws || v.clearFlags))
             targetDrawn(v.frameBuffer);
-        screenDrawn = screenDrawn || (onScreen && hasDraws);
+        m_screenDrawn = m_screenDrawn || (onScreen && hasDraws);
         uint32_t targetHeight = 0;
         bindTarget(v.frameBuffer, targetHeight);
         GLint vy = GLint(targetHeight) - v.rect[1] - v.rect[3];

@@ -609,6 +609,8 @@ TEST(BgfxGlTarget, TheScreenSamplesATargetAsItWasLastDrawn)
     clearTarget(1, 0x0000ffff);
     show(2, false);
     EXPECT_EQ(frame(), 0x0000ffu) << "cleared after the screen's first draw";
+    show(0, true);
+    EXPECT_EQ(frame(), 0x0000ffu) << "not drawn since it was cleared after the screen's first draw";
     onTarget(0);
     quad(0, flat, 0xffff00ffu);
     show(1, true);
