@@ -70,6 +70,12 @@ struct GlTexture {
     uint16_t width = 0, height = 0;
     uint8_t numMips = 1;
     uint64_t flags = 0;
+    // A colour target's copy that draws sample in its place (see m_copyTargets); current while nothing has
+    // drawn into the target since it was made.
+    GLuint copy = 0;
+    bool copyCurrent = false;
+    bool sampled = false;
+    uint32_t drawnLateIn = 0; // the last frame that drew into it after its first draw into the back buffer
 };
 
 struct GlVertexBuffer {
@@ -303,6 +309,11 @@ private:
     void runRead(const ReadCall& r);
     void takeScreenShot(const Frame& frame, CallbackI* callback);
     void present();
+    bool hasCopy(const GlTexture& t) const;
+    void targetDrawn(uint16_t frameBuffer);
+    void textureChanged(uint16_t texture);
+    void copyTarget(uint16_t texture);
+    void deleteCopy(GlTexture& t);
 
     SDL_Window* m_window = nullptr;
     using EglCurrentSurface = void*(SDLCALL*)(int);
@@ -321,6 +332,20 @@ private:
     GLenum m_windowReadBuffer = GL_BACK;
     GLuint m_transientVbo = 0, m_transientIbo = 0;
     GLuint m_readFbo = 0, m_drawFbo = 0;
+    uint16_t m_boundTarget = kInvalidHandle;
+    // The software rasteriser keeps a scene's target after it has drawn it, and a draw that samples a texture
+    // that any of its kept scenes drew into waits there for all the work queued, the world the frame drew
+    // before its HUD samples the portrait among it. So draws sample a copy of each colour target, made before
+    // the frame's first draw into the back buffer, when little is queued; the world is then rasterised while
+    // the next frame is worked out.
+    // A target drawn after that, or one as large as a scene drawn for a full-screen filter, is sampled straight
+    // after it is drawn, where its copy would wait just as long: such a target is sampled itself.
+    bool m_copyTargets = false;
+    static constexpr uint32_t kLargestCopiedTarget = 512 * 512;
+    PFNGLCOPYIMAGESUBDATAPROC m_copyImageSubData = nullptr;
+    std::vector<uint16_t> m_staleCopies; // sampled targets drawn into since their copy was made
+    uint32_t m_frameNumber = 0;
+    bool m_screenDrawn = false; // the frame being run has drawn into the back buffer
     std::vector<GlTexture> m_textures;
     std::vector<GlVertexBuffer> m_vertexBuffers;
     std::vector<GlIndexBuffer> m_indexBuffers;
@@ -449,6 +474,19 @@ bool RendererGl::create(const Init& init, Caps& caps)
         return false;
     }
     SDL_GL_SetSwapInterval(0);
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view rendererName = renderer ? renderer : "";
+    bool copyImage = major > 4 || (major == 4 && minor >= 3);
+    GLint extensions = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+    for (GLint i = 0; i < extensions && !copyImage; ++i) {
+        const char* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i)));
+        copyImage = name && std::string_view(name) == "GL_ARB_copy_image";
+    }
+    if (copyImage)
+        m_copyImageSubData = reinterpret_cast<PFNGLCOPYIMAGESUBDATAPROC>(SDL_GL_GetProcAddress("glCopyImageSubData"));
+    m_copyTargets = m_copyImageSubData && (rendererName.find("llvmpipe") != std::string_view::npos ||
+                                           rendererName.find("softpipe") != std::string_view::npos);
     glGenVertexArrays(1, &m_vao);
     glBindVertexArray(m_vao);
     glGenBuffers(1, &m_transientVbo);
@@ -479,9 +517,11 @@ void RendererGl::destroyContext()
 {
     if (m_context) {
         makeCurrent();
-        for (GlTexture& t : m_textures)
+        for (GlTexture& t : m_textures) {
             if (t.id)
                 glDeleteTextures(1, &t.id);
+            deleteCopy(t);
+        }
         for (GlVertexBuffer& b : m_vertexBuffers)
             if (b.id)
                 glDeleteBuffers(1, &b.id);
@@ -676,6 +716,7 @@ void RendererGl::createTexture(const TextureCreateInfo& info)
     GlFormat f = glFormatOf(info.format);
     if (!f.internal)
         return;
+    deleteCopy(t);
     t.format = info.format;
     t.width = info.width;
     t.height = info.height;
@@ -730,6 +771,7 @@ void RendererGl::updateTexture(const TextureUpdateInfo& info)
     GlTexture& t = m_textures[info.idx];
     if (!t.id || t.target != GL_TEXTURE_2D || info.mip >= t.numMips)
         return;
+    textureChanged(info.idx);
     GlFormat f = glFormatOf(t.format);
     glBindTexture(GL_TEXTURE_2D, t.id);
     if (f.compressed) {
@@ -877,6 +919,8 @@ void RendererGl::destroyResource(const DestroyCommand& d)
         GlTexture& t = m_textures[d.idx];
         if (t.id)
             glDeleteTextures(1, &t.id);
+        deleteCopy(t);
+        m_staleCopies.erase(std::remove(m_staleCopies.begin(), m_staleCopies.end(), d.idx), m_staleCopies.end());
         t = GlTexture{};
         break;
     }
@@ -985,10 +1029,70 @@ void RendererGl::bindTarget(uint16_t frameBuffer, uint32_t& height)
     if (frameBuffer != kInvalidHandle && m_frameBuffers[frameBuffer].id) {
         glBindFramebuffer(GL_FRAMEBUFFER, m_frameBuffers[frameBuffer].id);
         height = m_frameBuffers[frameBuffer].height;
+        m_boundTarget = frameBuffer;
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, m_backFbo);
         height = std::max(1u, m_backHeight);
+        m_boundTarget = kInvalidHandle;
     }
+}
+
+bool RendererGl::hasCopy(const GlTexture& t) const
+{
+    return m_copyTargets && t.id && (t.flags & BGFX_TEXTURE_RT) && t.target == GL_TEXTURE_2D && t.numMips == 1 &&
+           uint32_t(t.width) * t.height <= kLargestCopiedTarget && !isDepthFormat(t.format) &&
+           !glFormatOf(t.format).compressed;
+}
+
+void RendererGl::textureChanged(uint16_t texture)
+{
+    GlTexture& t = m_textures[texture];
+    if (m_screenDrawn)
+        t.drawnLateIn = m_frameNumber;
+    if (!t.copyCurrent)
+        return;
+    t.copyCurrent = false;
+    if (t.sampled)
+        m_staleCopies.push_back(texture);
+}
+
+void RendererGl::targetDrawn(uint16_t frameBuffer)
+{
+    if (frameBuffer == kInvalidHandle || !m_frameBuffers[frameBuffer].id)
+        return;
+    for (uint16_t texture : m_frameBuffers[frameBuffer].textures)
+        textureChanged(texture);
+}
+
+void RendererGl::copyTarget(uint16_t texture)
+{
+    GlTexture& t = m_textures[texture];
+    if (!t.copy) {
+        const GlFormat f = glFormatOf(t.format);
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glGenTextures(1, &t.copy);
+        glBindTexture(GL_TEXTURE_2D, t.copy);
+        glTexImage2D(GL_TEXTURE_2D, 0, f.internal, t.width, t.height, 0, f.format, f.type, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        if (t.format == TextureFormat::A8) {
+            GLint swizzle[] = {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED};
+            glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        }
+        glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+    }
+    m_copyImageSubData(t.id, GL_TEXTURE_2D, 0, 0, 0, 0, t.copy, GL_TEXTURE_2D, 0, 0, 0, 0, t.width, t.height, 1);
+    t.copyCurrent = true;
+}
+
+void RendererGl::deleteCopy(GlTexture& t)
+{
+    if (t.copy)
+        glDeleteTextures(1, &t.copy);
+    t.copy = 0;
+    t.copyCurrent = false;
+    t.sampled = false;
 }
 
 void RendererGl::runBlit(const BlitCall& b)
@@ -1007,6 +1111,7 @@ void RendererGl::runBlit(const BlitCall& b)
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(b.srcX, b.srcY, b.srcX + b.width, b.srcY + b.height, b.dstX, b.dstY, b.dstX + b.width,
                       b.dstY + b.height, depth ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    textureChanged(b.dst);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, attachment, GL_TEXTURE_2D, 0, 0);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, attachment, GL_TEXTURE_2D, 0, 0);
 }
@@ -1146,8 +1251,20 @@ void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetH
     }
     for (uint8_t i = 0; i < d.numTextures; ++i) {
         const TextureBinding& b = d.textures[i];
-        const GlTexture* t = b.texture != kInvalidHandle ? &m_textures[b.texture] : nullptr;
+        GlTexture* t = b.texture != kInvalidHandle ? &m_textures[b.texture] : nullptr;
         GLuint id = (t && t->id) ? t->id : 0;
+        const bool drawnInto =
+            m_boundTarget != kInvalidHandle &&
+            std::find(m_frameBuffers[m_boundTarget].textures.begin(), m_frameBuffers[m_boundTarget].textures.end(),
+                      b.texture) != m_frameBuffers[m_boundTarget].textures.end();
+        if (t && !drawnInto && hasCopy(*t)) {
+            if (!t->copyCurrent && t->drawnLateIn != m_frameNumber)
+                copyTarget(b.texture);
+            if (t->copyCurrent) {
+                t->sampled = true;
+                id = t->copy;
+            }
+        }
         GLuint sampler = 0;
         if (id) {
             uint32_t flags = b.flags == UINT32_MAX ? uint32_t(t->flags & BGFX_SAMPLER_BITS_MASK) : b.flags;
@@ -1506,6 +1623,8 @@ void RendererGl::findDeadViews(const Frame& frame, bool unseen)
 void RendererGl::execute(Frame& frame, CallbackI* callback)
 {
     makeCurrent();
+    m_frameNumber = frame.frameNumber;
+    m_screenDrawn = false;
     // A window resized before the back buffer follows it is drawn through a buffer of the back buffer's size.
     if (m_windowFits && (m_backFbo == 0) != windowHasSize(m_backWidth, m_backHeight))
         createBackBuffer(m_backWidth, m_backHeight);
@@ -1585,6 +1704,20 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
         }
         undrawn = undrawn || (m_bOnlyReadFrames && m_dead[id]);
         const bool onScreen = v.frameBuffer == kInvalidHandle || !m_frameBuffers[v.frameBuffer].id;
+        // Made once the frame's targets are drawn and before the back buffer's first draw, when the rasteriser
+        // has little to finish; a target drawn later is sampled itself that frame and copied when a later one
+        // samples it.
+        if (!undrawn && onScreen && hasDraws && !m_screenDrawn && !m_staleCopies.empty()) {
+            timed(longest, ViewId(id), nullptr, [this] {
+                for (uint16_t texture : m_staleCopies)
+                    if (!m_textures[texture].copyCurrent && hasCopy(m_textures[texture]))
+                        copyTarget(texture);
+            });
+            m_staleCopies.clear();
+        }
+        if (!undrawn && !onScreen && (hasDraws || v.clearFlags))
+            targetDrawn(v.frameBuffer);
+        m_screenDrawn = m_screenDrawn || (onScreen && hasDraws);
         uint32_t targetHeight = 0;
         bindTarget(v.frameBuffer, targetHeight);
         GLint vy = GLint(targetHeight) - v.rect[1] - v.rect[3];

@@ -522,6 +522,116 @@ public:
     std::vector<uint8_t> m_pixels;
 };
 
+// A draw on the screen samples a render target as it was last drawn, whether it was cleared, drawn into, blitted
+// into or made again, in this frame before or after the back buffer's first draw, or in a frame before.
+TEST(BgfxGlTarget, TheScreenSamplesATargetAsItWasLastDrawn)
+{
+    ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("bgfx", 32, 32, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    ScreenShotKeeper shots;
+    bgfx::Init init;
+    init.type = bgfx::RendererType::OpenGL;
+    init.platformData.nwh = window;
+    init.resolution.width = 32;
+    init.resolution.height = 32;
+    init.callback = &shots;
+    ASSERT_TRUE(bgfx::init(init));
+    const char* sampledVs = "#version 330 core\nlayout(location=0) in vec4 a_position;\nout vec2 v_uv;\n"
+                            "void main(){ gl_Position = a_position; v_uv = a_position.xy * 0.5 + 0.5; }\n";
+    const char* sampledFs = "#version 330 core\nin vec2 v_uv;\nuniform sampler2D s_tex;\nout vec4 bgfx_FragColor;\n"
+                            "void main(){ bgfx_FragColor = texture(s_tex, v_uv); }\n";
+    bgfx::UniformHandle tint = bgfx::createUniform("u_tint", bgfx::UniformType::Vec4);
+    bgfx::UniformHandle sampler = bgfx::createUniform("s_tex", bgfx::UniformType::Sampler);
+    bgfx::ProgramHandle flat =
+        bgfx::createProgram(bgfx::createShader(shaderMemory(false, kVs)), bgfx::createShader(shaderMemory(true, kFs)));
+    bgfx::ProgramHandle sampled = bgfx::createProgram(bgfx::createShader(shaderMemory(false, sampledVs)),
+                                                      bgfx::createShader(shaderMemory(true, sampledFs)));
+    bgfx::VertexLayout layout;
+    layout.begin()
+        .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
+        .end();
+    auto makeTarget = [] { return bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT); };
+    bgfx::TextureHandle target = makeTarget();
+    bgfx::FrameBufferHandle fb = bgfx::createFrameBuffer(1, &target);
+    const std::vector<uint32_t> yellowTexels(64, 0xff00ffffu);
+    bgfx::TextureHandle yellow =
+        bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, 0, bgfx::copy(yellowTexels.data(), 256));
+    auto quad = [&](bgfx::ViewId view, bgfx::ProgramHandle prog, uint32_t abgr) {
+        Vtx v[4] = {{-1, -1, 0, 1, abgr}, {1, -1, 0, 1, abgr}, {-1, 1, 0, 1, abgr}, {1, 1, 0, 1, abgr}};
+        bgfx::TransientVertexBuffer tvb;
+        bgfx::allocTransientVertexBuffer(&tvb, 4, layout);
+        std::memcpy(tvb.data, v, sizeof(v));
+        bgfx::setVertexBuffer(0, &tvb);
+        const float full[4] = {1, 1, 1, 1};
+        bgfx::setUniform(tint, full);
+        if (prog.idx == sampled.idx)
+            bgfx::setTexture(0, sampler, target);
+        bgfx::setState(BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A | BGFX_STATE_PT_TRISTRIP);
+        bgfx::submit(view, prog);
+    };
+    auto onTarget = [&](bgfx::ViewId view) {
+        bgfx::setViewFrameBuffer(view, fb);
+        bgfx::setViewRect(view, 0, 0, 8, 8);
+    };
+    auto clearTarget = [&](bgfx::ViewId view, uint32_t rgba) {
+        onTarget(view);
+        bgfx::setViewClear(view, BGFX_CLEAR_COLOR, rgba);
+        bgfx::touch(view);
+    };
+    // The screen: cleared grey by its first view, then the target over all of it.
+    auto show = [&](bgfx::ViewId view, bool first) {
+        bgfx::setViewFrameBuffer(view, bgfx::FrameBufferHandle{bgfx::kInvalidHandle});
+        bgfx::setViewRect(view, 0, 0, 32, 32);
+        bgfx::setViewClear(view, first ? BGFX_CLEAR_COLOR : 0, 0x808080ff);
+        quad(view, sampled, 0);
+    };
+    auto frame = [&] {
+        bgfx::requestScreenShot(bgfx::FrameBufferHandle{bgfx::kInvalidHandle}, "frame");
+        bgfx::frame();
+        std::vector<uint32_t> q = shots.quarters();
+        for (int v = 0; v < 8; ++v) {
+            bgfx::setViewClear(bgfx::ViewId(v), 0);
+            bgfx::setViewFrameBuffer(bgfx::ViewId(v), bgfx::FrameBufferHandle{bgfx::kInvalidHandle});
+        }
+        return q.empty() ? 0u : q[0];
+    };
+    clearTarget(0, 0xff0000ff);
+    show(1, true);
+    EXPECT_EQ(frame(), 0xff0000u) << "cleared before the screen";
+    clearTarget(0, 0x00ff00ff);
+    show(1, true);
+    EXPECT_EQ(frame(), 0x00ff00u) << "cleared again in the next frame";
+    show(0, true);
+    EXPECT_EQ(frame(), 0x00ff00u) << "not drawn in this frame";
+    show(0, true);
+    clearTarget(1, 0x0000ffff);
+    show(2, false);
+    EXPECT_EQ(frame(), 0x0000ffu) << "cleared after the screen's first draw";
+    show(0, true);
+    EXPECT_EQ(frame(), 0x0000ffu) << "not drawn since it was cleared after the screen's first draw";
+    onTarget(0);
+    quad(0, flat, 0xffff00ffu);
+    show(1, true);
+    EXPECT_EQ(frame(), 0xff00ffu) << "drawn into";
+    bgfx::blit(0, target, 0, 0, 0, 0, yellow);
+    bgfx::touch(0);
+    show(1, true);
+    EXPECT_EQ(frame(), 0xffff00u) << "blitted into";
+    bgfx::destroy(fb);
+    bgfx::destroy(target);
+    bgfx::frame();
+    target = makeTarget();
+    fb = bgfx::createFrameBuffer(1, &target);
+    clearTarget(0, 0xffffffff);
+    show(1, true);
+    EXPECT_EQ(frame(), 0xffffffu) << "made again";
+    bgfx::shutdown();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // A window whose buffer has the back buffer's size, a 24-bit depth and an 8-bit stencil takes the frame straight
 // into that buffer; one of another size (resized, or an offscreen one that keeps its first size) gets it through a
 // buffer of the back buffer's size. Whichever it is as the window and the back buffer change size, the screenshot
