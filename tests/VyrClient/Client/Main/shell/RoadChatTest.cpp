@@ -52,7 +52,8 @@ TEST_F(DemoRoads, Chat)
     // server as said; its echo and Bea's answer stand in white at the foot of
     // the output window inside the panel, under the system lines in violet;
     // folded, the window keeps them above the strip. The panel stands 8 pixels over the screen's foot,
-    // beside the party's strip and panels at the screen's left edge (at 158, 152), its filter tabs 14
+    // beside the party's strip and panels at the screen's left edge (at 233, 152: the members' panels are
+    // drawn half again their size, to 225), its filter tabs 14
     // pixels down, its output window from 256 pixels down to 16 over its foot.
     const std::vector<vyr::netpeer::Bytes> chatSaid = peer.ChatBodies(6002);
     ASSERT_EQ(chatSaid.size(), 1u);
@@ -64,6 +65,10 @@ TEST_F(DemoRoads, Chat)
     ASSERT_EQ(open.w, 1280) << "shot_chat.png";
     ASSERT_EQ(open.h, 720) << "shot_chat.png";
     EXPECT_GT(open.Near(60, 162, 1000, 222, {40, 46, 70, 255}, 12), 5 * 128 * 56 / 2) << "the filter tabs";
+    // Between the members' panels and the open panel the world shows: none of the panel's dark back.
+    EXPECT_LT(open.Near(226, 280, 232, 420, {18, 29, 35, 255}, 12), 20) << "the panel beside the members' panels";
+    EXPECT_GT(open.Near(240, 280, 246, 420, {18, 29, 35, 255}, 12), 6 * 140 / 2) << "its back right of them";
+    EXPECT_GE(TextsRect(dir + "/shot_chat.png", "CChatGui").left, 225) << "its texts clear of them";
     EXPECT_GT(open.Bright(64, 408, 700, 696, {235, 235, 235}), 600) << "the two said lines in white";
     EXPECT_GT(open.Near(64, 408, 700, 696, {255, 119, 153, 255}, 40), 300) << "the system lines";
     const auto topRow = [&](auto&& has) {
