@@ -106,4 +106,7 @@ TEST_F(DemoRoads, Chat)
     EXPECT_GT(broadcast.Bright(852, 448, 986, 468, {150, 150, 150}), 30) << "the speaker's name";
     // Short of the avatar's balloon to the right of it.
     EXPECT_GT(broadcast.Bright(464, 271, 580, 311, {200, 200, 200}), 120) << "the broadcast's text";
+    // On its balloon's dark plate, not bare over the world and the avatar's head.
+    EXPECT_GE(ContrastOf("shot_broadcast.png", "\u00A1Atenci\u00F3n, campamento! Se acerca una", "CBroadCastGui"), 100);
+    EXPECT_GT(broadcast.Near(470, 272, 760, 316, {16, 20, 34, 255}, 30), 290 * 44 / 2) << "the balloon's plate";
 }
