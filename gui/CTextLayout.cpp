@@ -596,6 +596,9 @@ constexpr SStacked kStacked[] = {
     {"", "CESCMenuGui", "the game's menu over the screen"},
     // A window opened from another, over it, until it is closed.
     {"CQMXShopGui", "CQMXShopGiftGui", "the gift dialog over its shop"},
+    {"CQMXShopGui", "CQMXShopGiftConfirmGui", "the gift's confirmation over its shop"},
+    {"CQMXShopGui", "CQMXShopBuyGui", "the purchase dialog over its shop"},
+    {"CQMXShopGui", "CQMXShopBuyConfirmGui", "the purchase's confirmation over its shop"},
     {"CMailSystemGui", "CMailSystemReadGui", "a mail read over its list"},
     {"CMailSystemGui", "CMovilSelectorItems", "the item picker over the mail it fills"},
     {"CTradeCart", "CMovilSelectorItems", "the item picker over the cart it fills"},
@@ -605,10 +608,6 @@ constexpr SStacked kStacked[] = {
     {"CCommunityGui", "CGuildEmblemMakerGui", "the emblem maker over its guild page"},
     {"CMultiDialogGui", "CQVTGambleResultGui", "a draw's result over the dialog it was drawn from"},
     // Cuts the screens still make, known and still to be mended by moving one of the two.
-    {"CVelmorWarehouseGui", "CQMXShopGiftGui", "the gift dialog over the warehouse's tabs"},
-    {"CVelmorWarehouseGui", "CQMXShopGiftConfirmGui", "the gift's confirmation over the warehouse's tabs"},
-    {"CVelmorWarehouseGui", "CQMXShopBuyGui", "the purchase dialog over the warehouse's tabs"},
-    {"CVelmorWarehouseGui", "CQMXShopBuyConfirmGui", "the purchase's confirmation over the warehouse's tabs"},
     {"CCounterGui", "CQVTTournamentGui", "the tournament's board over the countdown's time-out movie"},
     {"CBasicBagGui", "CMultiDialogGui", "an NPC's dialog over the bag at the screen's right"},
     {"CBagSpaceGui<8>", "CMultiDialogGui", "an NPC's dialog over the bag at the screen's right"},
