@@ -565,6 +565,70 @@ bool Allowed(const CTextLayout::SLine& a, const CTextLayout::SLine& b)
 // The tooltip's window, as the layout names it.
 constexpr const char* kToolTipWindow = "tooltipcomponent";
 
+// The panels that stand on the screen while the player plays: a window the player opens stands in front
+// of them, and what of them it covers is behind it, not cut.
+constexpr const char* kStandingPanels[] = {
+    "CHpGui",          "CMinimapGui", "CQuickSlotGui",      "CBagSlotGui",     "CChatDisplayGui", "CPartyMenu",
+    "CPartyMemberGui", "CExpGui",     "CMainMenuButtonGui", "CQMXSideIconGui", "CZRXSideIconGui",
+};
+
+bool Standing(const std::string& window)
+{
+    return std::any_of(std::begin(kStandingPanels), std::end(kStandingPanels),
+                       [&](const char* panel) { return window == panel; });
+}
+
+// A window that stands over another on purpose, by their windows (an empty `under` for any), with why.
+struct SStacked {
+    const char* under;
+    const char* over;
+    const char* why;
+};
+constexpr SStacked kStacked[] = {
+    // What stands at the pointer to name or describe what lies under it, and a question that holds the
+    // screen until it is answered.
+    {"", kToolTipWindow, "a tooltip at the pointer"},
+    {"", "CInfoWindowGui", "an item's information at the pointer"},
+    {"", "CMovilInfoItemGui", "an item's information where it was touched"},
+    {"", "dlgMain2", "an item's information at the pointer, the worn one beside it"},
+    {"", "dlgMain3", "an item's information at the pointer, the second worn one beside it"},
+    {"", "CMsgBoxGui", "a question over the screen"},
+    {"", "CESCMenuGui", "the game's menu over the screen"},
+    // A window opened from another, over it, until it is closed.
+    {"CQMXShopGui", "CQMXShopGiftGui", "the gift dialog over its shop"},
+    {"CQMXShopGui", "CQMXShopGiftConfirmGui", "the gift's confirmation over its shop"},
+    {"CQMXShopGui", "CQMXShopBuyGui", "the purchase dialog over its shop"},
+    {"CQMXShopGui", "CQMXShopBuyConfirmGui", "the purchase's confirmation over its shop"},
+    {"CMailSystemGui", "CMailSystemReadGui", "a mail read over its list"},
+    {"CMailSystemGui", "CMovilSelectorItems", "the item picker over the mail it fills"},
+    {"CTradeCart", "CMovilSelectorItems", "the item picker over the cart it fills"},
+    {"CQVTNewsGui", "CQVTRequestGui", "the entry request over the news it was asked from"},
+    {"CQVTTournamentGui", "CQVTTournamentMatchInfoGui", "a match's card over its board"},
+    {"CQuiBoMixRecipeGui", "CQuiBoMixCraftGui", "the crafting over its recipes"},
+    {"CCommunityGui", "CGuildEmblemMakerGui", "the emblem maker over its guild page"},
+    {"CMultiDialogGui", "CQVTGambleResultGui", "a draw's result over the dialog it was drawn from"},
+    // Cuts the screens still make, known and still to be mended by moving one of the two.
+    {"CCounterGui", "CQVTTournamentGui", "the tournament's board over the countdown's time-out movie"},
+    {"CBasicBagGui", "CMultiDialogGui", "an NPC's dialog over the bag at the screen's right"},
+    {"CBagSpaceGui<8>", "CMultiDialogGui", "an NPC's dialog over the bag at the screen's right"},
+    {"CQuestRewardGui", "CMovilMisionesGui", "the quest list over the left half of a quest's reward"},
+    {"CTolvarSideViewGui", "CQVTNewsGui", "the tournament's news over the side view's notice"},
+};
+
+// A text of `under`'s window that a picture of `over`'s stands over on purpose.
+bool Stacked(const CTextLayout::SLine& under, const CTextLayout::SLine& over)
+{
+    if (Standing(under.window) && !Standing(over.window))
+        return true;
+    // Known and still to be mended: the side icons' row stands at a fixed place, over the target panel's
+    // right end on a screen of 1280 or less.
+    if (under.window == "CTargetHpGui" && over.window.ends_with("SideIconGui"))
+        return true;
+    return std::any_of(std::begin(kStacked), std::end(kStacked), [&](const SStacked& stacked) {
+        return (!*stacked.under || under.window == stacked.under) && over.window == stacked.over;
+    });
+}
+
 // What of `r` is left outside `cut`, as up to four rectangles added to `out`.
 void Subtract(const CRectangle& r, const CRectangle& cut, std::vector<CRectangle>& out)
 {
@@ -661,6 +725,38 @@ std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine
             seen[key] = true;
             found.push_back({a, b, width, height});
         }
+    // A text of a window that another window's picture, painted after it, covers in part is cut: the
+    // player reads its start or its end only. One that the later pictures cover wholly is hidden, as a
+    // window stacked over another hides it; the world's texts lie under every window.
+    for (const SLine& text : lines) {
+        if (text.order < 0 || text.Face())
+            continue;
+        std::vector<CRectangle> open{text.rect};
+        const SLine* over = nullptr;
+        CRectangle shared;
+        const int height = text.rect.bottom - text.rect.top;
+        for (const SLine& c : covers) {
+            if (c.order <= text.order || c.window == text.window)
+                continue;
+            const CRectangle both = Intersect(text.rect, c.rect);
+            if (!over && both.right - both.left > slack && both.bottom - both.top > std::max(slack, height / 4) &&
+                !Stacked(text, c)) {
+                over = &c;
+                shared = both;
+            }
+            std::vector<CRectangle> left;
+            for (const CRectangle& r : open)
+                Subtract(r, c.rect, left);
+            open = std::move(left);
+        }
+        if (!over || open.empty())
+            continue;
+        const auto key = std::make_pair(text.window + ":" + text.box, over->window + ":" + over->box);
+        if (seen[key])
+            continue;
+        seen[key] = true;
+        found.push_back({text, *over, shared.right - shared.left, shared.bottom - shared.top});
+    }
     return found;
 }
 

@@ -83,6 +83,11 @@ public:
     // banner or a gain's notices); each pair of boxes once. With `cut`, the earlier text is hidden only where
     // the later pictures cover it wholly: one they cover in part is cut, and its pair counts, unless a
     // tooltip's frame covers the place they share.
+    // Also a text that an opaque picture of another window, painted after it, covers in part (more than
+    // `slack` each way, as two texts): a cut text, given with the picture as `b`; not one the later
+    // pictures cover wholly, nor a world text, nor a standing panel's text behind a window the player
+    // opened, nor under what stands over another window on purpose (a tooltip, an item's information, a
+    // question, a window over the one it was opened from).
     static std::vector<SOverlap> Overlaps(const std::vector<SLine>& lines, int slack = 2, bool cut = false);
     // The buttons and icons of the picture (`pixels`, `channels` bytes each, rows `width` wide) that show a
     // flat block or nothing: an opaque picture of a box whose name holds "btn", "button" or "icon", 8 to 128

@@ -493,7 +493,11 @@ int CQelPLPlayerName::Update(float fElapsed)
     // the right axis is negated for the text to read from the left.
     RwMatrix scale, inverse;
     rwMatrixSetIdentity(&scale);
-    const float s = 1.0f + std::max(0.0f, d / 20.0f);
+    // Departure [name-plate-no-larger-when-near]: a plate nearer the camera than kNearest, the distance the game
+    // camera follows the avatar at, is drawn at the size on the screen it has there, where at its size in the
+    // world a character a step from the camera laid a name as tall as a head over the middle of the screen.
+    constexpr float kNearest = 10.0f;
+    const float s = d < kNearest ? (1.0f + kNearest / 20.0f) * d / kNearest : 1.0f + std::max(0.0f, d / 20.0f);
     const RwV3d by{s, s, s};
     RwMatrixScale(&scale, &by, CombineReplace);
     RwMatrixInvert(&inverse, &camera->viewMatrix);

@@ -495,6 +495,59 @@ TEST(GuiTextLayoutCut, ATextALaterPictureCoversInPartIsCutUnderTheTextOverIt)
     }
 }
 
+// A text that another window's picture, painted after it, covers in part is cut: the player reads only
+// what sticks out, so it counts with the picture over it. One covered wholly is behind that window; a
+// picture of its own window, one painted before it, a sliver at its edge or the world's texts under a
+// window are no cut; nor a standing panel's text behind a window the player opened, nor what a tooltip,
+// an item's information or a question stands over.
+TEST(GuiTextLayoutCovered, ATextAnotherWindowsLaterPictureCoversInPartIsCut)
+{
+    const std::string chat = "CChatGui\t62\tdlgManager/#1\t0\t178\t318\t381\t342\tEnviando a: General\n";
+    const std::string member = "CPartyMemberGui\t73\t\t-1\t0\t274\t225\t346\t\n";
+    struct Case {
+        const char* what;
+        std::string layout;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"a party member's panel over the chat's first letters", chat + member, true},
+        {"the panel clear of the text", chat + "CPartyMemberGui\t73\t\t-1\t0\t274\t170\t346\t\n", false},
+        {"a sliver of it over the text's first pixel", chat + "CPartyMemberGui\t73\t\t-1\t0\t274\t180\t346\t\n",
+         false},
+        {"a panel over the whole text", chat + "CPartyMemberGui\t73\t\t-1\t0\t274\t400\t346\t\n", false},
+        {"the same panel painted before the text", "CPartyMemberGui\t3\t\t-1\t0\t274\t225\t346\t\n" + chat,
+         false},
+        {"a picture of the text's own window", chat + "CChatGui\t73\t#0\t-1\t0\t274\t225\t346\t\n", false},
+        {"a name plate under the panel", "CQelPLPlayerName\t-1\t0x42\t0\t178\t318\t381\t342\tKael\n" + member,
+         false},
+        {"the chat's lines under a party member's panel, both standing",
+         "CChatDisplayGui\t63\toutputDisplay\t0\t186\t416\t466\t440\tGolpeas a Grul\n"
+         "CPartyMemberGui\t77\t\t-1\t0\t352\t225\t424\t\n",
+         true},
+        {"the chat's lines behind a shop the player opened",
+         "CChatDisplayGui\t63\toutputDisplay\t0\t186\t416\t466\t440\tGolpeas a Grul\n"
+         "CNPCShop\t90\t#97\t-1\t200\t12\t1264\t708\t\n",
+         false},
+        {"a tooltip over it", chat + "tooltipcomponent\t90\t\t-1\t0\t300\t225\t346\t\n", false},
+        {"a question over it", chat + "CMsgBoxGui\t90\t\t-1\t0\t300\t225\t346\t\n", false},
+        {"a tooltip and a party member's panel over it", chat + "tooltipcomponent\t95\t\t-1\t300\t300\t400\t346\t\n" + member,
+         true},
+    };
+    for (const Case& c : cases) {
+        const std::vector<gui::CTextLayout::SOverlap> found =
+            gui::CTextLayout::Overlaps(gui::CTextLayout::Parse(c.layout));
+        ASSERT_EQ(found.size(), c.cut ? 1u : 0u) << c.what;
+        if (c.cut) {
+            EXPECT_TRUE(found[0].a.line >= 0 && !found[0].a.text.empty()) << c.what << ": the cut text first";
+            EXPECT_EQ(found[0].b.window, "CPartyMemberGui") << c.what;
+            EXPECT_TRUE(found[0].b.Cover()) << c.what;
+            EXPECT_GT(found[0].width, 2) << c.what;
+        }
+    }
+    // Each cut text and picture once, however many pictures it took.
+    EXPECT_EQ(gui::CTextLayout::Overlaps(gui::CTextLayout::Parse(chat + member + member)).size(), 1u);
+}
+
 // A button showing one colour and no caption says nothing of what it does; a caption on it, a mark drawn
 // on it, a later window over it (over what the picture shows of it), a slot (no button) or a speck too small to
 // be one are no flat face.

@@ -178,13 +178,19 @@ bool DialogScriptWriter::WriteBroadCast(const std::string& folder)
         .Number("text_color_red", 255)
         .Number("text_color_green", 236)
         .Number("text_color_blue", 160);
+    // The balloons are a dark plate round the text box, its words' ground over the world; the small one round
+    // the small box the dialog moves the text to.
     for (const char* name : {"flaBalloonNone", "flaBalloonStar", "flaBalloonThink"})
-        main.Child("flash", name).Rect(-340, 40, 316, 100);
+        main.Child("flash", name).Rect(-333, 54, 302, 66).Text("filename", "BroadCast_Balloon.swf");
     for (const char* name : {"flaBalloonSmallNone", "flaBalloonSmallStar", "flaBalloonSmallThink"})
-        main.Child("flash", name).Rect(-200, 40, 173, 100);
+        main.Child("flash", name).Rect(-193, 54, 159, 66).Text("filename", "BroadCast_Balloon.swf");
     main.Child("htmlbox", "htmlText").Rect(-325, 60, 286, 55);
+    vyr_guiscript::FlashMovieWriter balloon(302, 66, 10.0f);
+    balloon.AddImage(16, 20, 34, 215);
+    balloon.Map({0, 0});
     return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "BroadCastGui.srf")) &&
-           form.Write(vyr_guiscript::GuiPagePath(folder, "BroadCastGui.frm"));
+           form.Write(vyr_guiscript::GuiPagePath(folder, "BroadCastGui.frm")) &&
+           balloon.Write((std::filesystem::path(folder) / "flash_cuadros" / "broadcast_balloon").string());
 }
 
 bool DialogScriptWriter::WritePetitionSatisfaction(const std::string& folder)

@@ -281,7 +281,7 @@ bool GameScriptWriter::WriteCinematic(const std::string& folder)
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfCinematicBack", 1024, 768, 0, 0, 0);
     surfaces.ColourSurface("srfCinematicBar", 1024, 128, 0, 0, 0);
-    surfaces.ColourSurface("srfBalloon", 277, 123, 242, 236, 204);
+    surfaces.ColourSurface("srfBalloon", 277, 123, 34, 38, 56);
     for (const char* name : {"srfNPCName_1", "srfNPCName_2", "srfPCName_1", "srfPCName_2"})
         surfaces.ColourSurface(name, 100, 30, 70, 70, 90);
     for (const char* name : {"srfNPCNameFocus_1", "srfNPCNameFocus_2", "srfPCNameFocus_1", "srfPCNameFocus_2"})

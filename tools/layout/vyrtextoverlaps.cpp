@@ -1,5 +1,5 @@
 // vyrtextoverlaps: reads the text layouts the client writes beside its screenshots and prints every two
-// texts that cover each other, as the road cases check them.
+// texts that cover each other, and every text another window's panel cuts, as the road cases check them.
 //   vyrtextoverlaps [--cut] <layout file or folder>...
 // With --cut, a text that a later picture covers only in part counts as cut under the text over it.
 // A folder gives every layout in it that stands beside a PNG. Exits 1 on an overlap, and when no layout

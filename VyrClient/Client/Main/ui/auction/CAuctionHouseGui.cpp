@@ -265,7 +265,9 @@ bool CAuctionHouseGui::Create()
         m_vecSlots.push_back(row->selectButton->SigMouseDown().Connect(this, &CAuctionHouseGui::OnMouseDown_ItemBuy));
         m_vecSlots.push_back(row->selectButton->SigMouseUp().Connect(this, &CAuctionHouseGui::OnMouseUp_ItemBuy));
         row->nameStatic = MakeStatic(dlgMain, 46, y + 9, 331, y + 33, auctionw::kStyleCentre);
-        row->rankStatic = MakeStatic(dlgMain, 335, y + 9, 375, y + 33, auctionw::kStyleCentre);
+        // Departure [auction-rank-column-wider]: the rank's box is 70 pixels wide about the column's middle,
+        // where at 40 "Normal", "Superior" and "Excelente" were cut to "Nor...", "Sup..." and "Exc...".
+        row->rankStatic = MakeStatic(dlgMain, 320, y + 9, 390, y + 33, auctionw::kStyleCentre);
         row->levelStatic = MakeStatic(dlgMain, 410, y + 9, 450, y + 33, auctionw::kStyleCentre);
         row->priceStatic = MakeStatic(dlgMain, 460, y + 9, 550, y + 33, auctionw::kStyleCentre);
         row->timeStatic = MakeStatic(dlgMain, 575, y + 9, 635, y + 33, auctionw::kStyleCentre);

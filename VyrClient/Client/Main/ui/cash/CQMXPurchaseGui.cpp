@@ -86,6 +86,22 @@ CDialogManager* Dialogs()
     return CDialogManager::GetInstance();
 }
 
+// Departure [cash-purchase-clear-of-warehouse]: a purchase or gift panel `width` wide stands in the screen's
+// middle unless the cash warehouse, shown beside the shop, would be under it: then it ends 8 pixels left of the
+// warehouse, where centred it lay over the warehouse's title and tabs.
+int PanelLeft(int width)
+{
+    constexpr int kGap = 8;
+    int x = std::max(0, (ScreenWidth() - width) / 2);
+    CDialogManager* dialogs = Dialogs();
+    if (CQelPLGui* store = dialogs ? dialogs->GetDialog(DIALOG_VELMOR_WAREHOUSE) : nullptr; store && store->IsShow()) {
+        const int left = store->GetPosition().left;
+        if (x + width + kGap > left)
+            x = std::max(0, left - kGap - width);
+    }
+    return x;
+}
+
 gui::CSurface Surface(const char* page, const char* name)
 {
     CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
@@ -169,13 +185,14 @@ void CQMXPurchaseGui::Destroy()
     CQelPLGui::Destroy();
 }
 
-// The dialog manager lines its regular dialogs up as they open; the panel keeps to the screen's middle.
+// The dialog manager lines its regular dialogs up as they open; the panel keeps to the screen's middle, or
+// beside the cash warehouse.
 void CQMXPurchaseGui::Update(float)
 {
     if (!IsShow() || !m_pRoot || !backgroundPanel || !m_bTouchFace)
         return;
     const CRectangle at = m_pRoot->GetPosition();
-    const int x = std::max(0, (cqp::ScreenWidth() - m_kind.panelWidth) / 2);
+    const int x = cqp::PanelLeft(m_kind.panelWidth);
     const int y = std::max(0, (cqp::ScreenHeight() - m_kind.panelHeight) / 2);
     if (at.left != x || at.top != y)
         MovilUbicar();
@@ -514,7 +531,7 @@ void CQMXPurchaseGui::MovilUbicar()
     if (!m_pRoot || !backgroundPanel || !m_bTouchFace)
         return;
     const int w = m_kind.panelWidth, h = m_kind.panelHeight;
-    const int x = std::max(0, (cqp::ScreenWidth() - w) / 2);
+    const int x = cqp::PanelLeft(w);
     const int y = std::max(0, (cqp::ScreenHeight() - h) / 2);
     m_pRoot->SetPosition(CRectangle(x, y, x + w, y + h));
     GuiPanelRect(backgroundPanel, 0, 0, w, h);

@@ -36,6 +36,10 @@ public:
     static constexpr int kCollapsedHeight = 6;
     // The open panel's least width: its seven channel buttons at 110 pixels and the tabs' row.
     static constexpr int kNarrowest = 16 + kModes * 116 + 10;
+    // Beside the windows at the screen's left edge on a narrow screen: the channels' names a size smaller,
+    // in buttons as narrow as the longest of them.
+    static constexpr int kChannelFont = 135, kCompactChannelFont = 110;
+    static constexpr int kCompactNarrowest = 16 + kModes * 104 + 10;
     static constexpr unsigned int kModeColour[kModes] = {0xFFFFFF, 0xFF9FE7, 0xFF66B3, 0x5A9CFF,
                                                          0xFFE363, 0xA9F66B, 0x47DBFF};
     static constexpr std::uint32_t kTabMask[kTabs] = {0, 71, 16, 8, 32, 1408};
@@ -146,6 +150,7 @@ private:
     int m_iTouchTab = 0;
     bool m_bTouchWhisperHint = false;
     int m_iTouchWidth = 0;
+    bool m_bTouchCompact = false; // the open panel's channels in their narrow row
     int m_iTouchHeight = 0;
     int m_iTouchDisplayWidth = 0;
     gui::CPanel* m_pTouchBackground = nullptr;

@@ -78,8 +78,9 @@ int ScreenHeight()
 // The open panel's left edge: where it opens by itself, or beside the windows that stand at the
 // screen's left edge and reach into it (the party's strip and members' panels), when what is left
 // beside them holds the panel's rows (`narrowest` wide) up to `right`.
-// Departure [chat-bar-beside-left-windows]: the open bar stands right of the party's panels where they
-// reach into it, where at x 48 it would cover them.
+// Departure [chat-bar-beside-left-windows]: the open bar stands right of the party's panels, as far as
+// they are drawn, where they reach into it (its channels in a narrower row on a narrow screen), where at
+// x 48 it would cover them.
 int PanelLeft(const gui::CComponent* self, int top, int bottom, int right, int narrowest)
 {
     constexpr int kOwnLeft = 48, kGap = 8;
@@ -91,9 +92,13 @@ int PanelLeft(const gui::CComponent* self, int top, int bottom, int right, int n
     for (const gui::CComponent* window : manager->GetChildren()) {
         if (window == self || !window->IsVisible())
             continue;
+        // A window drawn at a scale of its own (the party members' panels) reaches as far as it is drawn.
         const CRectangle at = window->GetScreenRect();
-        if (at.left <= 0 && at.right > kOwnLeft && at.GetWidth() <= right / 4 && at.top < bottom && at.bottom > top)
-            column = std::max(column, at.right + kGap);
+        const int width = static_cast<int>(static_cast<float>(at.GetWidth()) * window->m_fEscala);
+        const int height = static_cast<int>(static_cast<float>(at.GetHeight()) * window->m_fEscala);
+        if (at.left <= 0 && at.left + width > kOwnLeft && width <= right / 4 && at.top < bottom &&
+            at.top + height > top)
+            column = std::max(column, at.left + width + kGap);
     }
     return column > kOwnLeft && right - column >= narrowest ? column : kOwnLeft;
 }
@@ -164,7 +169,7 @@ void CChatGui::CrearMovil()
         m_apTouchTabText[i]->SetText(ccm::kTabTexts[i]);
     }
     for (int i = 0; i < kModes; ++i) {
-        m_apTouchChannelText[i] = ccm::NuevoTextoChat(bar, 124, gui::CStaticBox::TEXT_STYLE_CENTER, 135);
+        m_apTouchChannelText[i] = ccm::NuevoTextoChat(bar, 124, gui::CStaticBox::TEXT_STYLE_CENTER, kChannelFont);
         m_apTouchChannelText[i]->SetText(DisplayString(ccm::kModeNames[i]));
     }
     m_pTouchStatus = ccm::NuevoTextoChat(bar, 800, gui::CStaticBox::TEXT_STYLE_LEFT, 150);
@@ -187,7 +192,21 @@ void CChatGui::MovilExpandir()
     const int screenH = ccm::ScreenHeight();
     m_iTouchHeight = screenH < 576 ? screenH - 16 : 560;
     const int y = screenH - m_iTouchHeight <= 16 ? 8 : screenH - m_iTouchHeight - 8;
-    const int left = ccm::PanelLeft(m_pRoot, y, y + m_iTouchHeight, screenW, kNarrowest);
+    int left = ccm::PanelLeft(m_pRoot, y, y + m_iTouchHeight, screenW, kNarrowest);
+    // Where the room beside the left windows is too narrow for the channels' own row, their narrow row
+    // keeps the panel beside them rather than under them.
+    const int compactLeft =
+        left == 48 ? ccm::PanelLeft(m_pRoot, y, y + m_iTouchHeight, screenW, kCompactNarrowest) : 48;
+    const bool compact = compactLeft != 48;
+    if (compact)
+        left = compactLeft;
+    if (compact != m_bTouchCompact) {
+        m_bTouchCompact = compact;
+        char face[] = "Default";
+        for (gui::CStaticBox* channel : m_apTouchChannelText)
+            if (channel)
+                channel->CreateFontStd(face, compact ? kCompactChannelFont : kChannelFont, 0);
+    }
     // Beside a column the panel keeps its own width where the screen has it, else runs to the edge.
     const int w = left == 48 ? std::min(screenW, 1008) : std::min(screenW, left + 960);
     m_iTouchWidth = w - left;

@@ -139,6 +139,10 @@ int CGuildWarehouseBar::Create()
     const CRectangle first = m_apPages[0]->GetPosition();
     m_apPages[1]->SetPosition(bar.left, first.bottom + 8);
     m_apPages[2]->SetPosition(first.right + 5, bar.top);
+    // Departure [guild-warehouse-page-on-screen]: where the second page under the first would run past the
+    // screen's foot, it stands beside the third, where its lower slots would be out of sight and reach.
+    if (m_apPages[1]->GetPosition().bottom > guis->GetGuiManager()->GetScreenRect().bottom)
+        m_apPages[1]->SetPosition(m_apPages[2]->GetPosition().right + 5, bar.top);
     m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CGuildWarehouseBar::OnMove));
     m_vecSlots.push_back(
         guis->GetGuiManager()->SigCaptureMouseDown().Connect(this, &CGuildWarehouseBar::OnCaptureMouseDown));

@@ -4,6 +4,7 @@
 
 #include <SDL3/SDL_log.h>
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 #include <ostream>
@@ -22,6 +23,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CPopupManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDisplayNames.h"
 #include "VyrClient/Client/Main/ui/hud/buff/CBuffDispGui.h"
 #include "VyrClient/Client/Main/logic/VyrUseProc.h"
@@ -324,8 +326,24 @@ void CTargetHpGui::Update(float elapsed)
     const int x = (CQelPLGuiManager::GetInstance()->GetGuiManager()->GetScreenRect().GetWidth() -
                    ctargethpgui_detail::Scaled(m_pRoot->m_fEscala, rect.GetWidth())) /
                   2;
-    if (x != rect.left)
-        m_pRoot->SetPosition(x, m_pRoot->GetPosition().top);
+    if (m_iOwnTop < 0)
+        m_iOwnTop = m_pRoot->GetPosition().top;
+    // Departure [target-panel-gives-way-to-windows]: a window opened over most of the panel's place (a
+    // shop, a stall, a cart, the upgrade) keeps it off the screen until it closes, where the panel would
+    // show its name cut at the window's top and its texts through the window's see-through back.
+    const int width = ctargethpgui_detail::Scaled(m_pRoot->m_fEscala, rect.GetWidth());
+    const int height = ctargethpgui_detail::Scaled(m_pRoot->m_fEscala, rect.GetHeight());
+    const CRectangle own(x, m_iOwnTop, x + width, m_iOwnTop + height);
+    bool covered = false;
+    for (const CRectangle& t : CScreenRoom::Taken(m_pRoot, CScreenRoom::RANK_COUNTDOWN, true)) {
+        const int w = std::min(own.right, t.right) - std::max(own.left, t.left);
+        const int h = std::min(own.bottom, t.bottom) - std::max(own.top, t.top);
+        covered = covered || (w > 0 && h > 0 && w * h * 2 >= width * height);
+    }
+    const int top =
+        covered ? CQelPLGuiManager::GetInstance()->GetGuiManager()->GetScreenRect().bottom : m_iOwnTop;
+    if (x != rect.left || top != m_pRoot->GetPosition().top)
+        m_pRoot->SetPosition(x, top);
     if (m_hTarget != ctargethpgui_detail::kInvalid && m_pBuff && m_pBuff->IsShown())
         m_pBuff->Update(elapsed);
 }

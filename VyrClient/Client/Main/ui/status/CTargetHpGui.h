@@ -67,6 +67,8 @@ private:
 
     std::uint32_t m_hTarget = 0xFFFFFFFF;
     std::uint32_t m_hTargetsTarget = 0xFFFFFFFF;
+    // Where the layout put the panel's top, kept while a window over its place sends it off the screen.
+    int m_iOwnTop = -1;
     std::unique_ptr<CBuffDispGui> m_pBuff;
     bool m_bLinked = false;
     bool m_bPagesMade = false;

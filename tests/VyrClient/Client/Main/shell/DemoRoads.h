@@ -130,7 +130,8 @@ protected:
         return arrived;
     }
     // In every picture the road took, by the layout written beside it: no two texts of the shown windows
-    // cover each other, and no button or icon shows a flat block where it should say what it does.
+    // cover each other, no window's panel cuts another's text, and no button or icon shows a flat block
+    // where it should say what it does.
     void NoOverlappingTextsNorFlatFaces()
     {
         for (const auto& f : fs::directory_iterator(dir)) {

@@ -16,7 +16,7 @@ constexpr int kAltarLeft = 272, kAltarTop = 149;
 constexpr int kAltarBalls[7][2] = {{160, 88}, {280, 85}, {351, 182}, {330, 299}, {223, 348}, {119, 302}, {89, 188}};
 constexpr std::array<std::uint8_t, 4> kAltarBack{28, 22, 44, 255}, kAltarBall{250, 150, 30, 255};
 // The cinematic window's bars and balloon; the reward choice's back, its reward's back and the creature's line.
-constexpr std::array<std::uint8_t, 4> kAltarBars{0, 0, 0, 255}, kAltarBalloon{242, 236, 204, 255};
+constexpr std::array<std::uint8_t, 4> kAltarBars{0, 0, 0, 255}, kAltarBalloon{34, 38, 56, 255};
 constexpr std::array<std::uint8_t, 4> kRewardBack{30, 24, 52, 255}, kPotionRed{210, 35, 55, 255},
     kDjinnLine{40, 24, 70, 255}, kDjinnSkin{90, 140, 230, 255};
 } // namespace

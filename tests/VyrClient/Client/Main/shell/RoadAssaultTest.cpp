@@ -48,6 +48,13 @@ TEST_F(DemoRoads, Assault)
     const PngPicture battle(dir + "/shot_assault_battle.png");
     ASSERT_EQ(battle.w, 1024) << "shot_assault_battle.png";
     EXPECT_LT(battle.Near(212, 304, 812, 464, noticeText, 20), 1000) << "the notice has played";
+    // The dojo's keeper's name plate is drawn no taller than its text's pixels, however near the camera he
+    // stands.
+    for (const char* shot : {"shot_assault_ready.png", "shot_assault_battle.png", "shot_assault_end.png"})
+        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + shot)))
+            if (l.window == "CQelPLPlayerName" && l.text == "Aldo") {
+                EXPECT_LE(l.rect.bottom - l.rect.top, 24) << shot << ": " << BoxText(l);
+            }
     EXPECT_GT(battle.Bright(866, 346, 962, 364, {200, 200, 200}), 20) << "the clock";
     EXPECT_GT(battle.Bright(886, 282, 960, 304, {200, 200, 200}), 25) << "the challengers' 420";
     EXPECT_GT(battle.Bright(886, 452, 960, 474, {200, 200, 200}), 25) << "Lobos' 150";

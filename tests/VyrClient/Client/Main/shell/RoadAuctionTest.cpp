@@ -52,6 +52,9 @@ TEST_F(DemoRoads, Auction)
     for (int row = 0; row < 3; ++row)
         EXPECT_GT(AuctionPrice(house, row), 10) << "sale " << row;
     EXPECT_LT(AuctionPrice(house, 3), 8) << "the empty row";
+    // Each sale's rank in its whole name, in its column.
+    for (const char* rank : {"Normal", "Superior", "Excelente"})
+        EXPECT_GE(ContrastOf("shot_auction_house.png", rank, "CAuctionHouseGui"), 60) << rank;
     const int top = kAuctionUp;
     EXPECT_GT(house.Near(60, top + 206, 78, top + 234, {200, 35, 47, 255}, 30), 20) << "the first sale's icon";
     EXPECT_GT(house.Near(38, top + 300, 46, top + 400, {70, 84, 120, 255}, 8), 500) << "the window's frame";

@@ -88,11 +88,12 @@ TEST_F(DemoRoads, CashShop)
         EXPECT_GT(isGold ? inGold : inOrange, 3 * static_cast<int>(l->text.size())) << texto << " in its colour";
         EXPECT_LT(isGold ? inOrange : inGold, (isGold ? inGold : inOrange) / 8) << texto << " not in the other's";
     }
-    // The buy panel's orange "Comprar", then the confirm's with what would remain.
+    // The buy panel's orange "Comprar", then the confirm's with what would remain, each ending left of the
+    // warehouse beside the shop.
     const std::array<std::uint8_t, 4> orange{236, 130, 28, 255};
-    EXPECT_GT(buy.Near(360, 500, 630, 560, orange, 40), 270 * 60 / 2) << "the buy panel's button";
-    EXPECT_GT(confirmar.Near(360, 520, 630, 580, orange, 40), 270 * 60 / 2) << "the confirm's button";
-    EXPECT_GT(confirmar.Bright(358, 451, 728, 488, {235, 235, 235}), 300) << "what would remain";
+    EXPECT_GT(buy.Near(230, 500, 500, 560, orange, 40), 270 * 60 / 2) << "the buy panel's button";
+    EXPECT_GT(confirmar.Near(230, 520, 500, 580, orange, 40), 270 * 60 / 2) << "the confirm's button";
+    EXPECT_GT(confirmar.Bright(228, 451, 598, 488, {235, 235, 235}), 300) << "what would remain";
     // Bought, the tonics stand in the warehouse's second tab (a red flask); moved, the tab is empty again.
     const std::array<std::uint8_t, 4> red{220, 40, 50, 255};
     EXPECT_GT(cellar.Near(854, 178, 938, 262, red, 50), 300) << "the tonics in the warehouse";
@@ -128,13 +129,13 @@ TEST_F(DemoRoads, CashShop)
     const PngPicture gift(dir + "/shot_cashshop_gift.png"), giveGift(dir + "/shot_cashshop_give.png"),
         gifted(dir + "/shot_cashshop_given.png");
     const std::array<std::uint8_t, 4> field{235, 235, 240, 255}, inkLevel{25, 25, 30, 255}, green{120, 235, 130, 255};
-    EXPECT_GT(gift.Near(428, 328, 908, 380, field, 20), 480 * 52 * 8 / 10) << "the name's field";
-    EXPECT_GT(gift.Near(368, 332, 428, 368, inkLevel, 60), 60) << "the typed name";
-    EXPECT_GT(gift.Near(360, 580, 630, 640, orange, 40), 270 * 60 / 2) << "the gift panel's button";
-    EXPECT_GT(giveGift.Near(356, 328, 488, 366, green, 40), 80) << "for whom";
-    EXPECT_GT(giveGift.Bright(358, 484, 728, 520, {235, 235, 235}), 300) << "what would remain";
-    EXPECT_GT(giveGift.Near(360, 540, 630, 600, orange, 40), 270 * 60 / 2) << "the gift confirm's button";
-    EXPECT_LT(gifted.Near(360, 540, 630, 600, orange, 40), 100) << "the answer closed the confirm";
+    EXPECT_GT(gift.Near(298, 328, 778, 380, field, 20), 480 * 52 * 8 / 10) << "the name's field";
+    EXPECT_GT(gift.Near(238, 332, 298, 368, inkLevel, 60), 60) << "the typed name";
+    EXPECT_GT(gift.Near(230, 580, 500, 640, orange, 40), 270 * 60 / 2) << "the gift panel's button";
+    EXPECT_GT(giveGift.Near(226, 328, 358, 366, green, 40), 80) << "for whom";
+    EXPECT_GT(giveGift.Bright(228, 484, 598, 520, {235, 235, 235}), 300) << "what would remain";
+    EXPECT_GT(giveGift.Near(230, 540, 500, 600, orange, 40), 270 * 60 / 2) << "the gift confirm's button";
+    EXPECT_LT(gifted.Near(230, 540, 500, 600, orange, 40), 100) << "the answer closed the confirm";
     // With the routes off, the desktop gift form: its light name field, the friends' combo under it with its
     // arrow, and the arrow's tooltip in light words on its dark box beside the pointer; closed, all of it is gone.
     const PngPicture friends(dir + "/shot_cashshop_friends.png"),

@@ -52,7 +52,8 @@ TEST_F(DemoRoads, Chat)
     // server as said; its echo and Bea's answer stand in white at the foot of
     // the output window inside the panel, under the system lines in violet;
     // folded, the window keeps them above the strip. The panel stands 8 pixels over the screen's foot,
-    // beside the party's strip and panels at the screen's left edge (at 158, 152), its filter tabs 14
+    // beside the party's strip and panels at the screen's left edge (at 233, 152: the members' panels are
+    // drawn half again their size, to 225), its filter tabs 14
     // pixels down, its output window from 256 pixels down to 16 over its foot.
     const std::vector<vyr::netpeer::Bytes> chatSaid = peer.ChatBodies(6002);
     ASSERT_EQ(chatSaid.size(), 1u);
@@ -64,6 +65,10 @@ TEST_F(DemoRoads, Chat)
     ASSERT_EQ(open.w, 1280) << "shot_chat.png";
     ASSERT_EQ(open.h, 720) << "shot_chat.png";
     EXPECT_GT(open.Near(60, 162, 1000, 222, {40, 46, 70, 255}, 12), 5 * 128 * 56 / 2) << "the filter tabs";
+    // Between the members' panels and the open panel the world shows: none of the panel's dark back.
+    EXPECT_LT(open.Near(226, 280, 232, 420, {18, 29, 35, 255}, 12), 20) << "the panel beside the members' panels";
+    EXPECT_GT(open.Near(240, 280, 246, 420, {18, 29, 35, 255}, 12), 6 * 140 / 2) << "its back right of them";
+    EXPECT_GE(TextsRect(dir + "/shot_chat.png", "CChatGui").left, 225) << "its texts clear of them";
     EXPECT_GT(open.Bright(64, 408, 700, 696, {235, 235, 235}), 600) << "the two said lines in white";
     EXPECT_GT(open.Near(64, 408, 700, 696, {255, 119, 153, 255}, 40), 300) << "the system lines";
     const auto topRow = [&](auto&& has) {
@@ -101,4 +106,7 @@ TEST_F(DemoRoads, Chat)
     EXPECT_GT(broadcast.Bright(852, 448, 986, 468, {150, 150, 150}), 30) << "the speaker's name";
     // Short of the avatar's balloon to the right of it.
     EXPECT_GT(broadcast.Bright(464, 271, 580, 311, {200, 200, 200}), 120) << "the broadcast's text";
+    // On its balloon's dark plate, not bare over the world and the avatar's head.
+    EXPECT_GE(ContrastOf("shot_broadcast.png", "\u00A1Atenci\u00F3n, campamento! Se acerca una", "CBroadCastGui"), 100);
+    EXPECT_GT(broadcast.Near(470, 272, 760, 316, {16, 20, 34, 255}, 30), 290 * 44 / 2) << "the balloon's plate";
 }

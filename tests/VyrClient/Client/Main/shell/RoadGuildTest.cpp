@@ -146,6 +146,16 @@ TEST_F(DemoRoads, Guild)
     ASSERT_EQ(storage.w, 1280) << "shot_guild_warehouse.png";
     ASSERT_EQ(storage.h, 720) << "shot_guild_warehouse.png";
     EXPECT_GT(storage.Bright(93, top + 71, 175, top + 85, {200, 200, 200}), 20) << "1200 kolda";
+    // All three pages whole on the screen, each with its title: the second, with no room under the first,
+    // beside the third.
+    for (const char* title : {"Almac\u00E9n del gremio 1", "Almac\u00E9n del gremio 2", "Almac\u00E9n del gremio 3"})
+        EXPECT_GT(ContrastOf("shot_guild_warehouse.png", title), 40) << title;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_guild_warehouse.png")))
+        if (l.window == "CGuildWarehouseGui") {
+            EXPECT_TRUE(l.rect.left >= 0 && l.rect.top >= 0 && l.rect.right <= 1280 && l.rect.bottom <= 720)
+                << BoxText(l) << " on the screen";
+        }
     // The kolda's field shows the coin at its left (a flat block once), and the bar's fourth button every
     // page's leaves fanned on its face.
     EXPECT_GT(storage.Near(56, top + 69, 76, top + 89, {245, 200, 60, 255}, 30), 70) << "the kolda's coin";

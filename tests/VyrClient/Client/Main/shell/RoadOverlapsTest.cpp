@@ -23,6 +23,15 @@ protected:
             << "CTerritoryNotifyGui\t7\tmdbText\t-4\t520\t" << top << "\t760\t" << middle << "\tLlanura de Vyr\n"
             << "CTerritoryNotifyGui\t8\tmdbText\t-4\t560\t" << middle << "\t720\t" << bottom << "\tCampamento\n";
     }
+    // The open chat's channel line and, painted after it, a party member's panel reaching to `panelRight`.
+    void PlantPanel(int panelRight)
+    {
+        const std::vector<unsigned char> pixels(1280 * 720 * 3, 20);
+        ASSERT_NE(stbi_write_png((dir + "/shot_planted.png").c_str(), 1280, 720, 3, pixels.data(), 1280 * 3), 0);
+        std::ofstream(gui::CTextLayout::PathBeside(dir + "/shot_planted.png"))
+            << "CChatGui\t62\tdlgManager/#1\t0\t233\t318\t436\t342\tEnviando a: General\n"
+            << "CPartyMemberGui\t73\t\t-1\t0\t274\t" << panelRight << "\t346\t\n";
+    }
 };
 
 TEST_F(RoadOverlaps, ABannerOverANamePlateFailsTheRoad)
@@ -36,6 +45,20 @@ TEST_F(RoadOverlaps, ABannerOverANamePlateFailsTheRoad)
 TEST_F(RoadOverlaps, TheBannerRisenAboveThePlatePassesIt)
 {
     PlantBanner(240);
+    NoOverlappingTextsNorFlatFaces();
+}
+
+TEST_F(RoadOverlaps, APanelOverTheStartOfALineFailsTheRoad)
+{
+    PlantPanel(280);
+    EXPECT_NONFATAL_FAILURE(NoOverlappingTextsNorFlatFaces(),
+                            "shot_planted.png: CChatGui:dlgManager/#1 \"Enviando a: General\" (233,318)-(436,342) and "
+                            "CPartyMemberGui: \"\" (0,274)-(280,346) overlap by 47 x 24");
+}
+
+TEST_F(RoadOverlaps, TheLineBesideThePanelPassesIt)
+{
+    PlantPanel(225);
     NoOverlappingTextsNorFlatFaces();
 }
 

@@ -62,6 +62,8 @@ TEST_F(DemoRoads, Scene)
         portrait = portrait || (l.Portrait() && l.rect.right - l.rect.left >= 100 && l.rect.bottom - l.rect.top >= 100);
     }
     EXPECT_TRUE(words) << "the balloon's words are shown when its picture is taken";
+    // Its white words stand plainly from the balloon's dark back.
+    EXPECT_GE(ContrastOf("shot_cinematic.png", "\u00A1Grrr! Esta llanura es m\u00EDa.", "CQelPLCinematicObject"), 100);
     EXPECT_TRUE(portrait) << "the speaker's portrait is shown beside them";
     const auto [redScene, blueScene] = ColoursInTheMiddle(dir + "/shot_cinematic.png");
     EXPECT_EQ(blueScene, 0) << "the avatar is hidden in the middle of the screen";

@@ -53,6 +53,12 @@ TEST_F(DemoRoads, Shop)
     EXPECT_GT(ShopGreenTea(tienda, 256, 190, 336, 270), 60) << "the tea's cup";
     EXPECT_GT(tienda.Near(352, 190, 432, 270, {232, 184, 58, 255}, 40), 100) << "the ring";
     EXPECT_GT(tienda.Bright(256, 30, 330, 62, {230, 150, 30}), 80) << "the merchant's name";
+    // The target panel, naming the same merchant at the screen's top, gives way to the shop over its place:
+    // none of its texts on the screen, cut at the shop's top or seen through its back.
+    for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_shop.png")))
+        if (l.window == "CTargetHpGui" && !l.text.empty()) {
+            EXPECT_GE(l.rect.top, tienda.h) << BoxText(l) << " under the shop";
+        }
     // The tea's touch information, widened over the shop's left half, stays over it when the shop's "+" is
     // tapped: its title's orange where the shop's panel lies, and its X's slate face.
     const PngPicture information(dir + "/shot_shop_information.png");

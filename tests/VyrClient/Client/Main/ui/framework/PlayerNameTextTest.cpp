@@ -277,7 +277,7 @@ TEST_F(PlayerNameTextTest, APlateIsDrawnInViewWithinItsDistanceAndGrowsWithIt)
         float scale;
     };
     const Case cases[] = {
-        {{0, 0, 1}, 1, 1.05f},   // near: 1 + 1 / 20
+        {{0, 0, 1}, 1, 0.15f},   // near: as at 10, 1 + 10 / 20, over 10
         {{0, 0, 40}, 1, 3.0f},   // three times at 40
         {{0, 0, 100}, 1, 6.0f},  // at its distance still
         {{0, 0, 101}, 0, 0.0f},  // beyond it
@@ -291,6 +291,23 @@ TEST_F(PlayerNameTextTest, APlateIsDrawnInViewWithinItsDistanceAndGrowsWithIt)
         if (c.inRange) {
             EXPECT_NEAR(Width(plate->GetQuadVertices(CQelPLPlayerName::QUAD_TEXT)), W * c.scale, 1e-3f) << c.at.z;
         }
+    }
+}
+
+// A plate nearer the camera than 10 units, the distance the camera follows the avatar at, keeps the size on the
+// screen it has at 10 (its size in the world over its distance), so a character a step from the camera does not
+// lay a name as tall as a head over the avatar.
+TEST_F(PlayerNameTextTest, ANearPlateIsDrawnNoLargerThanAtTheCamerasDistance)
+{
+    VYR_SKIP_UNLESS_INSTALLED(fonts, "the game fonts are not on this machine");
+    CQelPLPlayerName* plate = Character(L"Aldo", nullptr, nullptr, {0, 0, 10});
+    ASSERT_EQ(plate->Update(0.0f), 1);
+    const float atTen = Width(plate->GetQuadVertices(CQelPLPlayerName::QUAD_TEXT)) / 10.0f;
+    for (const float z : {0.5f, 1.5f, 3.0f, 8.0f}) {
+        const RwV3d at{0, 0, z};
+        plate->SetPosition(&at);
+        ASSERT_EQ(plate->Update(0.0f), 1);
+        EXPECT_NEAR(Width(plate->GetQuadVertices(CQelPLPlayerName::QUAD_TEXT)) / z, atTen, 1e-3f) << "at " << z;
     }
 }
 
