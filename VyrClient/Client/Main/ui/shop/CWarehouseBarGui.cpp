@@ -267,6 +267,10 @@ void CWarehouseBarGui::Ended()
         for (int i = 0; i < kPages; ++i)
             dialogs->CloseDialog(kFirstPage + i, 0);
     }
+    // Departure [warehouse-end-ends-npc-talk]: the touch window stands in for
+    // the bar, which then never opens, so its closing never ends the talk and
+    // the banker's close-up stayed; ending it here is a no-op after a bar closed.
+    Logic_CancelNpcFacing();
     CloseWarehouse();
 }
 
