@@ -17,12 +17,16 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tools/dialogs/ShopScriptWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
+
+extern CQelSLPacketGenerator* g_pSLPacketGenerator;
 
 namespace {
 
@@ -125,6 +129,9 @@ TEST_F(WarehouseBarTest, TheVisitsEndLetsTheBankersCloseUpGo)
         CDialogManager::GetInstance()->SetTouchRoutesOn(touch);
         CQelGameCameraManager camera;
         camera.Create();
+        dlgtest::RecordingSender facings;
+        CQelSLPacketGenerator simulation{&facings};
+        CQelSLPacketGenerator* kept = std::exchange(g_pSLPacketGenerator, &simulation);
         ASSERT_NE(CQelSLEventGenerator::SobNpcCreate(3, kBarNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0), nullptr);
         CQelSLEventGenerator::CameraNpc(kBarNpc);
         ASSERT_NE(camera.FindController(3), nullptr) << "her close-up while she talks";
@@ -137,6 +144,11 @@ TEST_F(WarehouseBarTest, TheVisitsEndLetsTheBankersCloseUpGo)
         EXPECT_TRUE(closeUp == nullptr || closeUp->GetState() == CQelCameraNpcController::NPC_END)
             << "the close-up ends with the visit";
         EXPECT_EQ(world->slGlobal.GetNpcFacingHandle(), 0xFFFFFFFFu);
+        // The server hears once that the avatar no longer faces her: first the facing, then its end.
+        ASSERT_EQ(facings.packets.size(), 2u);
+        EXPECT_EQ(facings.Opcode(1), UG_CHAR_TARGET_FACING);
+        EXPECT_EQ(facings.packets[1], (std::vector<std::uint8_t>{0xB6, 0x0F, 0x01, 0x12, 0, 0, 0}));
+        g_pSLPacketGenerator = kept;
         CQelSLEventGenerator::SobDelete(kBarNpc);
         camera.Destroy();
     }
