@@ -309,6 +309,7 @@ private:
         TraderStands,           // the trade roads' player ahead of the avatar, to be asked
         DesktopTraderStands,    // he again for the desktop trade, the avatar's money made what its offer takes
         BankerArrives,          // the banker where the trader stood, else ahead of the avatar
+        BankerArrivesToStay,    // she again, staying after her visit until she leaves
         BankerLeaves,           // the banker who stayed after her visit goes
         NoticesShown,           // an operator's notice and an emergency broadcast
         DisconnectNotice,       // the server says why it closes the game connection, and closes it

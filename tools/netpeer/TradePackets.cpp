@@ -244,8 +244,6 @@ std::vector<Bytes> DemoRoadPeer::BankerArrives()
     if (traderStood) {
         ObjectPlacement banker = *traderStood;
         banker.handle = kBanker;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_trade.bankerStays = true;
         return {NpcCreate(banker, kBankerRow)};
     }
     const float length = std::sqrt(way[0] * way[0] + way[2] * way[2]);
