@@ -490,7 +490,7 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
               {DemoRoad::Guild,
                {JumpAct::GuildInvitation, JumpAct::GuildNotice, JumpAct::GuildBankerArrives, JumpAct::FriendsArrive}},
               {DemoRoad::PrivateShop, {JumpAct::PointShopOpens}},
-              {DemoRoad::Trade, {JumpAct::TraderStands, JumpAct::BankerArrives}},
+              {DemoRoad::Trade, {JumpAct::TraderStands, JumpAct::BankerArrivesToStay, JumpAct::BankerLeaves}},
               {DemoRoad::Crafting, {JumpAct::BackToTheCraftingTable}},
               // After the roads whose people arrive ahead of the avatar: their teleports leave the camera right
               // behind the avatar.
@@ -1207,6 +1207,18 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     case JumpAct::TraderStands: return TraderArrives(false);
     case JumpAct::DesktopTraderStands: return DesktopTraderStands();
     case JumpAct::BankerArrives: return BankerArrives();
+    case JumpAct::BankerArrivesToStay: {
+        std::vector<Bytes> arrives = BankerArrives();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_trade.bankerStays = true;
+        return arrives;
+    }
+    case JumpAct::BankerLeaves: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!std::exchange(m_trade.bankerStays, false))
+            return {};
+        return {ObjectDestroy(kBanker)};
+    }
     // The scramble for the road's dojo, on the chat server: alone, the avatar first joins its guild, the defender.
     case JumpAct::ScrambleReady: {
         if (m_road == DemoRoad::Scramble)

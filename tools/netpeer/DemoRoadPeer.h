@@ -309,6 +309,8 @@ private:
         TraderStands,           // the trade roads' player ahead of the avatar, to be asked
         DesktopTraderStands,    // he again for the desktop trade, the avatar's money made what its offer takes
         BankerArrives,          // the banker where the trader stood, else ahead of the avatar
+        BankerArrivesToStay,    // she again, staying after her visit until she leaves
+        BankerLeaves,           // the banker who stayed after her visit goes
         NoticesShown,           // an operator's notice and an emergency broadcast
         DisconnectNotice,       // the server says why it closes the game connection, and closes it
         TournamentOpens,        // the tournament's state: open, its entries too
@@ -439,6 +441,8 @@ private:
         std::vector<ItemRecord> stored;     // what the avatar keeps in the banker's warehouse
         // Where the trader stood, facing the avatar: the banker who comes after him takes his place.
         std::optional<ObjectPlacement> traderStood;
+        // The banker who took his place stays after her visit, until the next jump sends her away.
+        bool bankerStays = false;
     };
     TradeDesk m_trade; // under m_mutex
     // The amulet the trader hands over next: each trade a fresh one, so a second trade in the session gives

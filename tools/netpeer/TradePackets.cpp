@@ -297,8 +297,13 @@ std::vector<Bytes> DemoRoadPeer::AnswerBank(const Bytes& body)
                       m_items.end());
         return {BankMoveRes(kVyrResultOk, kBanker, handle, m.bySrcPlace, m.bySrcPos, m.byDestPlace, m.byDestPos)};
     }
-    if (TradeRequest<sUG_BANK_END_REQ>(body))
+    if (TradeRequest<sUG_BANK_END_REQ>(body)) {
+        // Where she stays, the camera is seen to leave her close-up once the visit is over.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_trade.bankerStays)
+            return {BankEndRes(kVyrResultOk)};
         return {BankEndRes(kVyrResultOk), ObjectDestroy(kBanker)};
+    }
     return {};
 }
 

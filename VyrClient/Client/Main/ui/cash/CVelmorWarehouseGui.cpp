@@ -256,7 +256,19 @@ void CVelmorWarehouseGui::AddItem(const sCASHITEM_BRIEF* record)
 {
     int tab = 0;
     const sCASHITEM* added = TakeIn(record, &tab);
-    if (!added || tab != m_iCurrentTab)
+    if (!added)
+        return;
+    // Departure [warehouse-shows-arrival]: an item bought or given while the
+    // shown tab is empty turns the warehouse to its own tab, where "No hay
+    // objetos" would otherwise stand over a store that has just received it.
+    if (tab != m_iCurrentTab && m_aTabItems[static_cast<std::size_t>(m_iCurrentTab)].empty()) {
+        UpdateTabContent(tab);
+        m_iTouchPage = 0;
+        m_qwSelected = kNoSelection;
+        HideInfo();
+        return;
+    }
+    if (tab != m_iCurrentTab)
         return;
     const std::uint64_t id = record->qwProductId;
     // A newcomer goes at the end of the page, whatever its place in the id order.

@@ -260,13 +260,20 @@ void CWarehouseBarGui::Ended()
 {
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
         concepts->RemoveWorldPlayConcept(WORLD_PLAY_NPC_COMMU);
+    bool barShown = false;
     if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
         // Forgotten first, so that the closing asks the server nothing more.
         m_hNPCSerial = kNone;
+        barShown = dialogs->IsOpenDialog(kDialogId);
         dialogs->CloseDialog(kDialogId, 0);
         for (int i = 0; i < kPages; ++i)
             dialogs->CloseDialog(kFirstPage + i, 0);
     }
+    // Departure [warehouse-end-ends-npc-talk]: the touch window stands in for
+    // the bar, which then never opens, so no closing of the bar ends the talk
+    // and the banker's close-up stayed; a bar that was shown ended it as it closed.
+    if (!barShown)
+        Logic_CancelNpcFacing();
     CloseWarehouse();
 }
 

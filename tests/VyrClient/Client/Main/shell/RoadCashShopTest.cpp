@@ -96,6 +96,13 @@ TEST_F(DemoRoads, CashShop)
     EXPECT_GT(confirmar.Bright(228, 451, 598, 488, {235, 235, 235}), 300) << "what would remain";
     // Bought, the tonics stand in the warehouse's second tab (a red flask); moved, the tab is empty again.
     const std::array<std::uint8_t, 4> red{220, 40, 50, 255};
+    // The purchase shows at once: the warehouse left its empty first tab for the tonics' own, with no
+    // "No hay objetos" beside them.
+    const PngPicture bought(dir + "/shot_cashshop_bought.png");
+    EXPECT_GT(bought.Near(854, 178, 938, 262, red, 50), 300) << "the tonics on view as they arrive";
+    EXPECT_LT(bought.Bright(950, 250, 1246, 285, {170, 170, 170}), 20) << "no empty note over them";
+    EXPECT_GT(bought.Near(990, 108, 1100, 118, {80, 53, 15, 255}, 20), 110 * 10 * 8 / 10)
+        << "the useful items' tab pressed, in its brown";
     EXPECT_GT(cellar.Near(854, 178, 938, 262, red, 50), 300) << "the tonics in the warehouse";
     EXPECT_GT(moveStep.Bright(378, 276, 888, 316, {230, 230, 230}), 200) << "the move's question";
     EXPECT_LT(moved.Near(854, 178, 938, 262, red, 50), 30) << "moved out of the warehouse";

@@ -115,6 +115,13 @@ TEST_F(DemoRoads, Trade)
     EXPECT_EQ(TradeJade(saved, 798, 196, 1182, 580), 0) << "and out of the bags";
     // The X ends the visit with one request; the road ends with nothing targeted and no window open.
     EXPECT_EQ(peer.GameBodies(UG_BANK_END_REQ).size(), 1u);
+    // The visit over, the talk is over too: the camera has left the banker's close-up for its place behind
+    // the avatar, whose blue shirt is back in view, with Dora standing beside it at her own size.
+    const PngPicture over(dir + "/shot_trade_visit_over.png");
+    ASSERT_EQ(over.w, 1280) << "shot_trade_visit_over.png";
+    EXPECT_GT(over.Near(600, 335, 680, 420, {38, 56, 132, 255}, 20), 2000) << "the avatar's back in view";
+    EXPECT_GT(over.Near(510, 290, 590, 340, {157, 138, 0, 255}, 20), 1000) << "Dora's shirt beside it";
+    EXPECT_LT(over.Near(300, 130, 980, 650, {157, 138, 0, 255}, 20), 8000) << "and no close-up of it";
     const PngPicture end2(dir + "/shot_end.png");
     ASSERT_EQ(end2.w, 1280) << "shot_end.png";
     EXPECT_EQ(end2.Near(102, 60, 300, 106, {255, 170, 50, 255}, 50), 0) << "the warehouse closed";

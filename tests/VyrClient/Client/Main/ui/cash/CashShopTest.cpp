@@ -851,6 +851,63 @@ TEST_F(CashShopTest, AnItemGoneFromAnotherTabLeavesTheShownPageAsItIs)
     EXPECT_EQ(store->CurrentPage(), 1);
 }
 
+// A bought item arriving while the tab on view is empty turns the warehouse to
+// the item's tab, so the purchase shows at once; a tab that holds items stays
+// on view and keeps its selection.
+TEST_F(CashShopTest, ABoughtItemShowsInItsTabWhenTheTabOnViewIsEmpty)
+{
+    struct Row {
+        const char* name;
+        std::vector<sCASHITEM_BRIEF> held; // the store before the purchase
+        int viewed;                        // the tab the player looks at
+        int tabAfter;
+        std::uint64_t firstCell;
+    };
+    // Product 50 is of type 10 (the useful items' tab), 63 of type 38 (the waiting tab).
+    for (const Row& row : {Row{"an empty store on its first tab", {}, 0, 1, 9},
+                           Row{"a waiting item on view", {CashShopStored(5, 63)}, 0, 0, 5},
+                           Row{"the useful items on view", {CashShopStored(3, 51)}, 1, 1, 3},
+                           Row{"an empty equipment tab on view", {CashShopStored(5, 63)}, 2, 1, 9}}) {
+        SCOPED_TRACE(row.name);
+        global->m_iClientWidth = 1280;
+        global->m_iClientHeight = 720;
+        auto* store = new CVelmorWarehouseGui("CVelmorWarehouseGui");
+        ASSERT_TRUE(store->Create());
+        CDialogManager::GetInstance()->RegistDialog(vyr_cash::kWarehouseDialog, store,
+                                                    &CVelmorWarehouseGui::SwitchDialog);
+        if (!row.held.empty()) {
+            sGU_CASHITEM_INFO list;
+            for (const sCASHITEM_BRIEF& b : row.held)
+                list.aInfo.Add({b});
+            CashShopFeed(&PacketHandler_GUCashItemInfo, list);
+            sGU_CASHITEM_INFO_RES listed;
+            listed.wResultCode = 500;
+            CashShopFeed(&PacketHandler_GUCashItemInfoRes, listed);
+        }
+        CVyrEventGenerator::QMXShopEvent(0, 5000);
+        ASSERT_TRUE(store->IsShow());
+        store->MovilOnTab(store->Tab(row.viewed));
+        store->MovilOnCelda(store->Cell(0));
+        const std::uint64_t selected = store->Selected();
+        sGU_CASHITEM_ADD_NFY add;
+        add.sInfo.value = CashShopStored(9, 50);
+        CashShopFeed(&PacketHandler_GUCashItemAddNfy, add);
+        store->Update(0.0f);
+        EXPECT_EQ(store->CurrentTab(), row.tabAfter);
+        ASSERT_TRUE(store->Cell(0)->IsVisible()) << "the tab on view shows a cell";
+        EXPECT_EQ(store->SlotOf(row.firstCell), 0) << "the desktop page shows the same first item";
+        if (row.tabAfter == row.viewed)
+            EXPECT_EQ(store->Selected(), selected) << "the selection stays";
+        else
+            EXPECT_EQ(store->Selected(), CVelmorWarehouseGui::kNoSelection);
+        EXPECT_FALSE(store->Tab(row.tabAfter)->IsClickEnable()) << "the tab on view is the pressed one";
+        CVyrEventGenerator::QMXShopEvent(2, 0);
+        CDialogManager::GetInstance()->UnRegistDialog(vyr_cash::kWarehouseDialog);
+        store->Destroy();
+        delete store;
+    }
+}
+
 // The touch item card keeps left of the warehouse panel along the right edge.
 class CashShopCardLimit : public IVyrTouchItemInfo
 {

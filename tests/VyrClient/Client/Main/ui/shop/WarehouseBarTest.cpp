@@ -11,13 +11,22 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"
+#include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraNpcController.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Camera.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tools/dialogs/ShopScriptWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
+
+extern CQelSLPacketGenerator* g_pSLPacketGenerator;
 
 namespace {
 
@@ -108,6 +117,41 @@ TEST_F(WarehouseBarTest, AFailedStartForgetsTheNpcSoThatItCanBeAskedAgain)
     CVyrEventGenerator::NPCDialogOpen(kBarNpc, CWarehouseBarGui::kDialogId);
     CVyrEventGenerator::DialogEvent(7, 0, CWarehouseBarGui::kDialogId, 0, 0);
     EXPECT_EQ(bar.GetNPCSerial(), CWarehouseBarGui::kNone);
+}
+
+// However the warehouse was shown, on the desktop bar or in the touch window
+// that stands in for it, the server's end of the visit lets the banker's
+// close-up go: the camera returns when the conversation ends.
+TEST_F(WarehouseBarTest, TheVisitsEndLetsTheBankersCloseUpGo)
+{
+    for (const bool touch : {true, false}) {
+        SCOPED_TRACE(touch ? "touch window" : "desktop bar");
+        CDialogManager::GetInstance()->SetTouchRoutesOn(touch);
+        CQelGameCameraManager camera;
+        camera.Create();
+        dlgtest::RecordingSender facings;
+        CQelSLPacketGenerator simulation{&facings};
+        CQelSLPacketGenerator* kept = std::exchange(g_pSLPacketGenerator, &simulation);
+        ASSERT_NE(CQelSLEventGenerator::SobNpcCreate(3, kBarNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0), nullptr);
+        CQelSLEventGenerator::CameraNpc(kBarNpc);
+        ASSERT_NE(camera.FindController(3), nullptr) << "her close-up while she talks";
+        CVyrEventGenerator::NPCDialogOpen(kBarNpc, CWarehouseBarGui::kDialogId);
+        CQelSLEventGenerator::SobUpdate(kBarNpc, 0x4000, 1);
+        EXPECT_EQ(CDialogManager::GetInstance()->IsOpenDialog(CWarehouseBarGui::kDialogId), !touch);
+        ASSERT_NE(camera.FindController(3), nullptr) << "the close-up lasts while the warehouse is open";
+        CQelSLEventGenerator::SobUpdate(0xFFFFFFFF, 0x4000, 5);
+        const auto* closeUp = static_cast<CQelCameraNpcController*>(camera.FindController(3));
+        EXPECT_TRUE(closeUp == nullptr || closeUp->GetState() == CQelCameraNpcController::NPC_END)
+            << "the close-up ends with the visit";
+        EXPECT_EQ(world->slGlobal.GetNpcFacingHandle(), 0xFFFFFFFFu);
+        // The server hears once that the avatar no longer faces her: first the facing, then its end.
+        ASSERT_EQ(facings.packets.size(), 2u);
+        EXPECT_EQ(facings.Opcode(1), UG_CHAR_TARGET_FACING);
+        EXPECT_EQ(facings.packets[1], (std::vector<std::uint8_t>{0xB6, 0x0F, 0x01, 0x12, 0, 0, 0}));
+        g_pSLPacketGenerator = kept;
+        CQelSLEventGenerator::SobDelete(kBarNpc);
+        camera.Destroy();
+    }
 }
 
 } // namespace
