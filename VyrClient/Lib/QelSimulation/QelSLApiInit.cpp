@@ -95,10 +95,11 @@ void CreateGameCameraManager()
 
 // The session's music mood and input map belong to the layer above: its hook
 // stands where the mood manager is made and ended.
-void CreateSessionHook()
+int CreateSessionHook()
 {
-    if (API_GetSLSessionHook().pfnCreate)
-        API_GetSLSessionHook().pfnCreate();
+    if (!API_GetSLSessionHook().pfnCreate)
+        return 1;
+    return API_GetSLSessionHook().pfnCreate() ? 1 : 0;
 }
 
 void DestroySessionHook()
@@ -121,7 +122,8 @@ void DestroyActionMap()
 }
 
 // The per-session objects, in the order of the start. The start stops at the
-// first that fails (and gives 0); a reset goes on.
+// first that fails (and gives 0); a reset goes on. Both give the mood manager's
+// result last.
 int CreateSessionObjects(bool checked)
 {
     auto failed = [checked](bool created) { return checked && !created; };
@@ -149,8 +151,7 @@ int CreateSessionObjects(bool checked)
     g_pDTCinematicManager = new CQelDTCinematicManager;
     if (failed(g_pDTCinematicManager->Create()))
         return 0;
-    CreateSessionHook();
-    return 1;
+    return CreateSessionHook();
 }
 
 // The per-session objects up to the trigger sync manager, in the order a

@@ -8,9 +8,9 @@
 
 namespace vyrmoodlink_detail {
 
-void CreateSession()
+bool CreateSession()
 {
-    CQelSoundMoodManager::CreateInstance();
+    return CQelSoundMoodManager::CreateInstance();
 }
 
 void DestroySession()

@@ -65,11 +65,12 @@ void CQelFSMAgent::NotifyEvents(RWS::CMsg& msg, std::uint32_t result, std::uint3
 void CQelFSMAgent::AddEvent(RWS::CMsg& msg)
 {
     RemoveAllEvents();
-    const std::int32_t length = Helper_GetSLEventDataSize(msg);
+    std::int32_t length = Helper_GetSLEventDataSize(msg);
     if (length < 0) {
         const char* name = msg.Id && msg.Id->GetName() ? msg.Id->GetName() : "NULL";
         RWS_ASSERT(false, "CQelFSMAgent::AddEvent : event data length is -1( " << name << " )");
-        return;
+        // Still kept for the next state, only without its payload.
+        length = 0;
     }
     m_pEventQueue->Push(msg, msg.pData, length);
 }

@@ -45,7 +45,8 @@ extern SDevMasterInfo* g_pDevMasterInfo;
 // gone with API_SLTerminate. The layer above links it at start, since this
 // layer cannot include it. The action map is made and ended at its own step.
 struct SQelSLSessionHook {
-    void (*pfnCreate)() = nullptr;
+    // The mood manager's creation: false when it could not be made.
+    bool (*pfnCreate)() = nullptr;
     void (*pfnDestroy)() = nullptr;
     CInputActionMap* (*pfnCreateActionMap)() = nullptr;
     void (*pfnDestroyActionMap)(CInputActionMap*) = nullptr;

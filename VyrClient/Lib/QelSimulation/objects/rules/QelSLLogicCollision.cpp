@@ -345,9 +345,9 @@ bool IsMove(CQelSobActor* actor, bool vehicle, int afterHit, _SCharCollisionBrie
     float destHeight = dest.y;
     if (!scene->GetWorldHeight(&dest, destHeight, &normal, 1000.0f))
         return true;
+    destHeight += lift;
     if (scene->GetWorldWaterHeight(dest) > destHeight || CQelPLGlobal::m_pWHEntity)
         return true;
-    destHeight += lift;
     if (destHeight < curr.y)
         return true;
     dest.y = destHeight;

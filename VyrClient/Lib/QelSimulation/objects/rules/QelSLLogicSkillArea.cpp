@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLCommunityGroup.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
@@ -149,16 +150,15 @@ void Logic_FindSkillAreaAlliance(std::list<CQelSob*>& out)
         ska_detail::AddGroup(classId, out);
 }
 
-// The party keeps its members by handle, so they come in handle order.
+// The members in the party's order, the avatar among them; a member out of sight has no object.
 void Logic_FindSkillAreaParty(std::list<CQelSob*>& out)
 {
-    CQelSobManager* manager = CQelSobManager::GetInstance();
-    CQelSobGroup* players = manager ? manager->GetSobGroup(2) : nullptr;
-    if (!Avatar_Party() || !players)
+    const CQelSLCommunityGroup* members = Avatar_PartyMembers();
+    if (!members)
         return;
-    for (const auto& [serial, sob] : players->GetObjects())
-        if (Avatar_IsPartyMember(serial))
-            out.push_back(sob);
+    for (auto it = members->Begin(); it != members->End(); ++it)
+        if (CQelSob* member = CQelSobManager::Find((*it)->uiKey))
+            out.push_back(member);
 }
 
 void Logic_FindSkillAreaAny(std::list<CQelSob*>& out)

@@ -287,9 +287,20 @@ void Logic_MakeMobBrief(sMOB_BRIEF* brief, unsigned int tableId)
 
 // Departure [client-monster-spawns-without-form]: a monster made on the client spawns like an NPC, with no
 // transformation (aspect state 255) instead of aspect state 0, which names a real transformation.
+// A monster's spawn keeps the rest of the record as the caller made it; its
+// aspect id is cleared with the state (a monster takes no form from it).
 void Logic_MakeMobSpawnState(sCHARSTATE* state, RwV3d position, RwV3d direction)
 {
-    Logic_MakeNPCSpawnState(state, position, direction);
+    if (!state)
+        return;
+    sCHARSTATE_BASE& base = state->sCharStateBase;
+    base.byStateID = 0;
+    base.dwStateTime = 0;
+    base.qwCharCondition = 0;
+    base.sAspectState.byAspectStateId = 0;
+    base.wMode = static_cast<std::uint16_t>(base.wMode & ~1u);
+    base.vCurLoc[0] = position.x, base.vCurLoc[1] = position.y, base.vCurLoc[2] = position.z;
+    base.vCurDir[0] = direction.x, base.vCurDir[1] = direction.y, base.vCurDir[2] = direction.z;
 }
 
 void Logic_MakeNPCBrief(sNPC_BRIEF* brief, unsigned int tableId)

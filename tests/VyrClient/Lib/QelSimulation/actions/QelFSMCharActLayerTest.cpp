@@ -15,6 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelSLActionLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
@@ -41,7 +42,7 @@ public:
     int HandleEvents(RWS::CMsg& msg) override
     {
         g_log.push_back("handle " + std::to_string(m_uiStateId));
-        if (msg.Id == g_EventSobJump)
+        if (msg.Id == g_EventSobJump || msg.Id == g_EventSobBuffAdd)
             return FSM_RESULT_QUEUE;
         if (msg.Id == g_EventSobSit) {
             m_bFinish = 1;
@@ -259,6 +260,26 @@ TEST_F(CharActLayerTest, AFinishedStateGivesWayAndOnlyTheLatestQueuedMessageIsRe
     actor->Layer()->Update(0.1f);
     EXPECT_FALSE(actor->Layer()->GetFSMAgent()->IsQueuingEventExist());
     EXPECT_EQ(CQelEventQueue::GetInstance()->GetQueuedCount(), 1) << "posted, not delivered during the update";
+    actor->Destroy();
+}
+
+// A message whose payload size the queue does not know is kept all the same,
+// without its payload, and replayed to the next state.
+TEST_F(CharActLayerTest, AQueuedMessageOfUnknownPayloadSizeIsKeptWithoutItsPayload)
+{
+    auto actor = Make(4);
+    Transit(*actor, 7);
+    std::uint32_t payload = 600;
+    Send(*actor, g_EventSobBuffAdd, &payload);
+    EXPECT_TRUE(actor->Layer()->GetFSMAgent()->IsQueuingEventExist());
+
+    SQelEventSobSit sit{};
+    sit.hSerialId = 600;
+    Send(*actor, g_EventSobSit, &sit);
+    actor->GetCurrentState()->Finish();
+    actor->Layer()->Update(0.1f);
+    EXPECT_FALSE(actor->Layer()->GetFSMAgent()->IsQueuingEventExist());
+    EXPECT_EQ(CQelEventQueue::GetInstance()->GetQueuedCount(), 1);
     actor->Destroy();
 }
 

@@ -47,7 +47,7 @@ public:
     int IsWorldReady() override { return 1; }
     int GetActiveWorldType() override { return 0; }
     unsigned int GetWorldAttribute(RwV3d) override { return 0; }
-    float GetWorldWaterHeight(RwV3d) override { return -1000.0f; }
+    float GetWorldWaterHeight(RwV3d) override { return water; }
     int PickTerrian(RwV3d&, RwV3d&, _SWorldPickInfo&) override { return terrainAhead ? 1 : 0; }
     int GetWorldHeight(const RwV3d* pos, float& height, RwV3d* normal, float) override
     {
@@ -60,6 +60,7 @@ public:
     float slope = 0.0f;     // radians, rising towards +z beyond z = 1
     bool flatSlope = false; // the slope's normal everywhere, for the slip
     bool terrainAhead = false;
+    float water = -1000.0f;
 };
 
 class CharacterCollisionTest : public ::testing::Test
@@ -203,6 +204,35 @@ TEST_F(CharacterCollisionTest, SteepGroundBlocksWhereTheTerrainStandsInTheWayAnd
             EXPECT_EQ(out.stop, 1);
             EXPECT_FLOAT_EQ(out.pos.z, 0.0f) << "blocked where it stands";
         }
+    }
+}
+
+// A hovering vehicle weighs the ground ahead at its ride-on height: water
+// under that height does not wave it on to a slope it cannot climb.
+TEST_F(CharacterCollisionTest, AHoveringVehicleWeighsWaterAndGroundAtItsRideOnHeight)
+{
+    const float deg = 3.14159265f / 180.0f;
+    scene.slope = 60 * deg; // the ground at the destination stands 0.87 high
+    scene.terrainAhead = true;
+    CQelSobVehicle vehicle;
+    const RwV3d from{0, 0, 0};
+    vehicle.SetPosition(&from);
+    const struct {
+        float rideOn, water;
+        int result;
+    } cases[] = {
+        {100.0f, 1.0f, 2}, // the water lies under the hover height: the slope blocks
+        {0.0f, 1.0f, 0},   // on the ground, the water above it carries the vehicle
+        {100.0f, 2.0f, 0}, // water above the hover height carries it too
+    };
+    for (auto c : cases) {
+        vehicle.SetRideOnHeight(c.rideOn);
+        scene.water = c.water;
+        const RwV3d dest{0, 0, 1.5f};
+        RwV3d pos{-99, -99, -99};
+        int stop = -1;
+        EXPECT_EQ(Logic_VehicleCollisionEx(&vehicle, &dest, 10.0f, pos, stop, 0.5f), c.result)
+            << "ride-on " << c.rideOn << ", water " << c.water;
     }
 }
 

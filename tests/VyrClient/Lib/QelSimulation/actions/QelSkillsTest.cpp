@@ -664,6 +664,24 @@ TEST_F(SkillsTest, EachAreaShapeAndTargetKindProposesItsOwnHandles)
     EXPECT_TRUE(none.empty());
 }
 
+// A party skill reaches the members in the party's order, the avatar among
+// them, and passes over a member that is out of sight.
+TEST_F(SkillsTest, APartySkillGathersTheMembersInThePartysOrder)
+{
+    Enter();
+    CQelSob* first = CQelSLEventGenerator::SobPlayerCreate(2, 700, {1, 0, 1}, {0, 0, 1}, nullptr, nullptr, 0);
+    CQelSob* last = CQelSLEventGenerator::SobPlayerCreate(2, 650, {2, 0, 2}, {0, 0, 1}, nullptr, nullptr, 0);
+    CQelSLEventGenerator::SobPlayerCreate(2, 660, {3, 0, 3}, {0, 0, 1}, nullptr, nullptr, 0); // no member
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(last, nullptr);
+    CQelSLEventGenerator::PartyCreate(L"Band");
+    for (std::uint32_t member : {700u, 0x7777u, kAvatar, 650u})
+        CQelSLEventGenerator::PartyMemberAdd(member, L"Member", 1, 2, 9, 300, 500, 70, 90, 4, 1, 1.0f, 2.0f, 3.0f);
+    std::list<CQelSob*> gathered;
+    EXPECT_TRUE(Logic_FindSkillArea(3, gathered));
+    EXPECT_EQ(gathered, (std::list<CQelSob*>{first, avatar, last}));
+}
+
 // Which apply-target kinds reach the avatar and a monster; nothing reaches what is not there.
 TEST_F(SkillsTest, TheApplyTargetKindDecidesWhichClassesASkillReaches)
 {

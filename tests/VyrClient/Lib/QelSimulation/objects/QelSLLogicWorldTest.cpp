@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -199,6 +200,37 @@ TEST_F(WorldRulesTest, CommunityReachesTheRangeAndAUnitBeyondIt)
     }
     actor.SetClassID(25);
     EXPECT_FALSE(Logic_CanActorCommunity(&actor, &other, 50.0f)) << "a vehicle talks to nobody";
+}
+
+// A client-made monster's and NPC's spawn states: what each clears and sets,
+// and what each leaves as the caller made it.
+TEST(SpawnStates, AMonsterAndAnNpcSpawnFromTheirOwnRecords)
+{
+    const RwV3d at{1.5f, 2.5f, 3.5f}, facing{0.0f, 0.0f, 1.0f};
+    struct Row {
+        void (*make)(sCHARSTATE*, RwV3d, RwV3d);
+        std::uint8_t aspect, airState, detail0, detail1;
+    } rows[] = {
+        {&Logic_MakeMobSpawnState, 0, 0xAB, 0xAB, 0xAB},
+        {&Logic_MakeNPCSpawnState, 255, 0, 0, 0xA9},
+    };
+    for (const Row& row : rows) {
+        sCHARSTATE state;
+        std::memset(&state, 0xAB, sizeof state);
+        row.make(&state, at, facing);
+        const sCHARSTATE_BASE& base = state.sCharStateBase;
+        EXPECT_EQ(base.byStateID, 0);
+        EXPECT_EQ(base.dwStateTime, 0u);
+        EXPECT_EQ(base.qwCharCondition, 0u);
+        EXPECT_EQ(base.sAspectState.byAspectStateId, row.aspect);
+        EXPECT_EQ(base.sAspectState.abyAspectStateDetail[0], 0xAB) << "the aspect's detail is left alone";
+        EXPECT_EQ(base.wMode, 0xABAA) << "out of fighting mode";
+        EXPECT_EQ(base.vCurLoc[1], 2.5f);
+        EXPECT_EQ(base.vCurDir[2], 1.0f);
+        EXPECT_EQ(base.byAirState, row.airState);
+        EXPECT_EQ(state.abyCharStateDetail[0], row.detail0);
+        EXPECT_EQ(state.abyCharStateDetail[1], row.detail1);
+    }
 }
 
 } // namespace

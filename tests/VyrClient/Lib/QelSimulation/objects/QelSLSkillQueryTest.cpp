@@ -180,6 +180,25 @@ TEST_F(SkillQueryTest, TheActionMapComesAfterTheLocksAndGoesAfterTheObjects)
     EXPECT_EQ(g_sessionSteps, (std::vector<std::string>{"make locks", "end locks"}));
 }
 
+// The start and a reset give the mood manager's result: a manager that could
+// not be made fails them, after every other object was made.
+TEST_F(SkillQueryTest, TheStartAndAResetGiveTheMoodManagersResult)
+{
+    SQelSLSessionHook hook;
+    hook.pfnCreate = [] { return false; };
+    API_LinkSLSessionHook(hook);
+    EXPECT_EQ(API_SLReset(), 0);
+    EXPECT_NE(CQelSobManager::GetInstance(), nullptr);
+    API_SLTerminate();
+    EXPECT_EQ(API_SLInit(0, nullptr, 1, 0), 0);
+    EXPECT_NE(API_GetGameClock(), nullptr) << "the objects before the mood manager stand";
+    hook.pfnCreate = [] { return true; };
+    API_LinkSLSessionHook(hook);
+    EXPECT_EQ(API_SLReset(), 1);
+    API_LinkSLSessionHook({});
+    EXPECT_EQ(API_SLReset(), 1) << "no mood manager to make";
+}
+
 TEST_F(SkillQueryTest, TheStartLinksTheUniformColourAndTheMemoryLimit)
 {
     avatar->SetGuildDogiColorIndex(9);
