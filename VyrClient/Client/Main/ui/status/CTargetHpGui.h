@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "core/RwsEventHandler.h"
@@ -67,6 +68,9 @@ private:
 
     std::uint32_t m_hTarget = 0xFFFFFFFF;
     std::uint32_t m_hTargetsTarget = 0xFFFFFFFF;
+    // What the event line last said of the gauges: it is written again only when the target or its
+    // numbers change, not on every refresh.
+    std::wstring m_strLoggedGauges;
     std::unique_ptr<CBuffDispGui> m_pBuff;
     bool m_bLinked = false;
     bool m_bPagesMade = false;
