@@ -4,6 +4,8 @@
 
 #include "port/audio/FmodSoundData.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -20,6 +22,25 @@ constexpr std::uint32_t kSilentChannels = 2;
 constexpr std::uint32_t kSilentSampleRate = 48000;
 constexpr std::uint64_t kPumpBlockFrames = 4096;
 constexpr unsigned int kRefusedModes = FMOD_OPENUSER | FMOD_OPENRAW | FMOD_NONBLOCKING;
+
+// ALSA's library writes each failed probe of a missing card to standard error itself, some 35 lines before
+// the one line below says the output is silent: its reports are kept quiet while miniaudio probes, the
+// library staying loaded for miniaudio to find.
+extern "C" void QuietAlsaReport(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa()
+{
+    static const bool quieted = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (alsa == nullptr)
+            return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+        return set != nullptr && set(&QuietAlsaReport) == 0;
+    }();
+    (void)quieted;
+}
 
 double SteadySeconds()
 {
@@ -115,6 +136,7 @@ int SysImpl::InitDevice()
     // Real back ends only: miniaudio's own null device would hide a missing
     // one behind a device thread, where the silent output is wanted.
     const ma_backend backends[] = {ma_backend_pulseaudio, ma_backend_alsa, ma_backend_jack, ma_backend_coreaudio};
+    QuietAlsa();
     ma_result result = ma_context_init(backends, sizeof(backends) / sizeof(backends[0]), nullptr, &context);
     if (result != MA_SUCCESS)
         return result;

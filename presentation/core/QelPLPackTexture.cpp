@@ -153,25 +153,30 @@ int extensionType(const char* pExt)
     return 0;
 }
 
-// One name in a folder, whatever its letters' case: the keys are lower case, the files are not.
-bool FindFolded(std::filesystem::path& at, const std::string& name)
+// The folders and file a key's names lead to, whatever their letters' case: the keys are lower case, the
+// files are not, and two folders whose names differ only in case ("Texture", "texture") may each hold some of
+// them, so every spelling is followed, the exact one first.
+bool FoundFolded(const std::filesystem::path& at, const std::vector<std::string>& names, std::size_t next)
 {
-    std::error_code error;
-    if (std::filesystem::exists(at / name, error)) {
-        at /= name;
-        return true;
+    if (next == names.size()) {
+        std::uint64_t size = 0;
+        return ResourcePack_IsRegularFile(at.string(), &size);
     }
+    const std::string& name = names[next];
+    std::error_code error;
+    if (std::filesystem::exists(at / name, error) && FoundFolded(at / name, names, next + 1))
+        return true;
     const auto folded = [](std::string text) {
         for (char& c : text)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return text;
     };
     const std::string wanted = folded(name);
-    for (std::filesystem::directory_iterator entry(at, error), end; !error && entry != end; entry.increment(error))
-        if (folded(entry->path().filename().string()) == wanted) {
-            at = entry->path();
+    for (std::filesystem::directory_iterator entry(at, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string onDisk = entry->path().filename().string();
+        if (onDisk != name && folded(onDisk) == wanted && FoundFolded(entry->path(), names, next + 1))
             return true;
-        }
+    }
     return false;
 }
 
@@ -181,17 +186,16 @@ bool LooseFileExists(const std::string& key)
     if (!ResourcePack_IsSafeKey(key.c_str()))
         return false;
     const std::string& root = CQelPLResoucePackManager::GetInstance()->GetRootFolder();
-    std::filesystem::path at = root.empty() ? std::filesystem::path(".") : std::filesystem::path(root);
+    const std::filesystem::path at = root.empty() ? std::filesystem::path(".") : std::filesystem::path(root);
+    std::vector<std::string> names;
     std::string_view rest = std::string_view(key).substr(std::min<std::size_t>(2, key.size()));
     while (!rest.empty()) {
         const std::size_t cut = rest.find('\\');
-        const std::string name(rest.substr(0, cut));
-        if (!name.empty() && !FindFolded(at, name))
-            return false;
+        if (const std::string name(rest.substr(0, cut)); !name.empty())
+            names.push_back(name);
         rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
     }
-    std::uint64_t size = 0;
-    return ResourcePack_IsRegularFile(at.string(), &size);
+    return FoundFolded(at, names, 0);
 }
 
 } // namespace

@@ -52,7 +52,7 @@ constexpr unsigned int kAnimations[] = {FigureModelWriter::kIdle,
 
 // Animation keys the client asks of every figure beyond the ones the figure writer draws.
 constexpr unsigned int kGreeting = 1511, kJoy = 1503, kAgree = 1500, kLaunchCapsule = 51, kWaitA = 3,
-                       kWaitOther = 4, kRunBack = 18;
+                       kWaitOther = 4, kRunBack = 18, kTurnLeft = 20, kTurnRight = 21;
 
 std::string FileOf(unsigned int id)
 {
@@ -84,7 +84,7 @@ std::vector<std::uint8_t> LogCharacter(const char* nombre, const char* mesh = kD
     r.name = nombre;
     r.meshFile = std::string(mesh) + ".dff";
     r.meshPath = "character\\";
-    r.texturePath = "texture\\character\\";
+    r.texturePath = "Texture\\character\\";
     r.animPath = "character\\anim\\";
     for (unsigned int id : kAnimations) {
         AnimRecord a{FileOf(id), id, 0.0f, 0, {}};
@@ -100,12 +100,14 @@ std::vector<std::uint8_t> LogCharacter(const char* nombre, const char* mesh = kD
     }
     // The social greetings (the merchant's nod at a sale among them), the idle's variations and the capsule's
     // throw have no motion of their own in the demo figure: the greetings and variations stand as the idle
-    // does, the throw swings as the blow, and a step back walks. The seat behind a private shop is the sit.
+    // does, the throw swings as the blow, and a step back and a turn on the spot walk. The seat behind a
+    // private shop is the sit.
     const std::pair<unsigned int, unsigned int> lent[] = {
         {kGreeting, FigureModelWriter::kIdle},       {kJoy, FigureModelWriter::kIdle},
         {kAgree, FigureModelWriter::kIdle},      {kLaunchCapsule, FigureModelWriter::kAttack},
         {kWaitA, FigureModelWriter::kIdle},    {kWaitOther, FigureModelWriter::kIdle},
-        {kRunBack, FigureModelWriter::kWalk}};
+        {kRunBack, FigureModelWriter::kWalk},   {kTurnLeft, FigureModelWriter::kWalk},
+        {kTurnRight, FigureModelWriter::kWalk}};
     for (const auto& [clave, figure] : lent)
         r.animations.push_back(AnimRecord{FileOf(figure), clave, 0.0f, 0, {}});
     r.bbox = {0.4f, FigureModelWriter::kHeight, 0.15f, -0.4f, 0.0f, -0.15f};
@@ -123,7 +125,7 @@ std::vector<std::uint8_t> LogVehicle()
     r.name = kDemoVehicle;
     r.meshFile = std::string(kDemoVehicle) + ".dff";
     r.meshPath = "character\\";
-    r.texturePath = "texture\\character\\";
+    r.texturePath = "Texture\\character\\";
     r.animPath = "character\\anim\\";
     const std::pair<unsigned int, unsigned int> keyList[] = {
         {1, FigureModelWriter::kIdle},   {2, FigureModelWriter::kRun},
@@ -270,8 +272,8 @@ bool WriteGradient(const fs::path& ruta)
     return WritePngDemo(ruta.string(), kWidth, 1, rgba.data());
 }
 
-// Solid textures of the figure's colours, in the folders characters and items name first (one
-// "texture" root: a second spelling would hide the first from case-blind lookups).
+// Solid textures of the figure's colours, in the folders characters and items name, spelt as they spell
+// them ("Texture\character\", "Texture\Item\"): no open needs a search through other letter cases.
 bool WriteTextures(const fs::path& root)
 {
     std::vector<const vyr::tools::FigureLook*> looks{&kVehicleLook, &kNpcLook, &kUniformLook};
@@ -284,7 +286,7 @@ bool WriteTextures(const fs::path& root)
     for (const auto& c : colors) {
         const std::vector<unsigned char> rgba{c[0], c[1], c[2], 255, c[0], c[1], c[2], 255,
                                               c[0], c[1], c[2], 255, c[0], c[1], c[2], 255};
-        for (const char* carpeta : {"texture/character", "texture/item"}) {
+        for (const char* carpeta : {"Texture/character", "Texture/Item"}) {
             fs::create_directories(root / carpeta);
             const fs::path ruta = root / carpeta / (FigureModelWriter::TextureName(c) + ".png");
             if (!WritePngDemo(ruta.string(), 2, 2, rgba.data()))

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -308,7 +309,13 @@ bool WriteDemoFx(const std::filesystem::path& carpeta)
         if (!f)
             return false;
     }
-    const std::filesystem::path texturas = carpeta / "texture" / "effect";
+    // The effects' own pictures where their folder list names them (".\Texture\Effect\"); the petrified
+    // skin where its pipe loads it (".\texture\effect\"): each folder spelt as its loader spells it, so
+    // no open needs a search through other letter cases.
+    const std::filesystem::path texturas = carpeta / "Texture" / "Effect";
+    const std::filesystem::path skins = carpeta / "texture" / "effect";
+    std::filesystem::create_directories(texturas);
+    std::filesystem::create_directories(skins);
     const unsigned char white[3] = {255, 255, 255};
     if (!WriteDiskDemo((texturas / "demo_fx_dot.png").string(), white, 0.0f, 0.0f))
         return false;
@@ -341,7 +348,7 @@ bool WriteDemoFx(const std::filesystem::path& carpeta)
             const auto gray = static_cast<unsigned char>(112 + hash % 48);
             stone.insert(stone.end(), {gray, gray, static_cast<unsigned char>(gray - 8), 255});
         }
-    return WritePngDemo((texturas / "petrify.png").string(), kSide, kSide, stone.data());
+    return WritePngDemo((skins / "petrify.png").string(), kSide, kSide, stone.data());
 }
 
 // A ring of twelve flat blocks a unit across, white: the effect gives it its colour.
@@ -403,12 +410,16 @@ bool WriteDigitsDemo(const std::string& carpeta)
     };
     static constexpr GamePackets kGames[] = {
         {"Pc", {255, 70, 50}}, {"Mob", {255, 230, 60}}, {"PcHeal", {90, 255, 110}}, {"MobHeal", {90, 255, 110}}};
-    const std::filesystem::path destino = std::filesystem::path(carpeta) / "texture" / "effect";
+    // In the folder the damage box names, under the names it asks for: the players' zero is "pc_0.png".
+    const std::filesystem::path destino = std::filesystem::path(carpeta) / "Texture" / "Effect";
     std::filesystem::create_directories(destino);
     for (const GamePackets& digitSet : kGames)
         for (int d = 0; d < 10; ++d) {
             char nombre[32];
-            std::snprintf(nombre, sizeof nombre, "%s_%d.png", digitSet.prefix, d);
+            if (d == 0 && std::string_view(digitSet.prefix) == "Pc")
+                std::snprintf(nombre, sizeof nombre, "pc_0.png");
+            else
+                std::snprintf(nombre, sizeof nombre, "%s_%d.png", digitSet.prefix, d);
             const std::vector<unsigned char> rgba = Digit(source, d, digitSet.color);
             if (!WritePngDemo((destino / nombre).string(), 32, 32, rgba.data()))
                 return false;

@@ -36,7 +36,7 @@ bool WriteModelsEffectsDemo(const std::string& carpeta);
 // The world's effects of the sector that holds the point (x, z); none elsewhere.
 std::vector<vyr::tools::SectorNamedPosition> SectorEffects(float x0, float z0, float side);
 
-// The forty digit pictures under texture/effect/, drawn from DejaVu Sans Bold:
+// The forty digit pictures under Texture/Effect/, drawn from DejaVu Sans Bold:
 // damage on players red, on the rest yellow, recoveries green.
 bool WriteDigitsDemo(const std::string& carpeta);
 

@@ -83,6 +83,7 @@ bool WriteColor(const fs::path& ruta, const unsigned char (&color)[3])
     std::vector<unsigned char> rgba;
     for (int i = 0; i < kSide * kSide; ++i)
         rgba.insert(rgba.end(), {color[0], color[1], color[2], 255});
+    fs::create_directories(ruta.parent_path());
     return WritePngDemo(ruta.string(), kSide, kSide, rgba.data());
 }
 
@@ -104,9 +105,9 @@ bool WriteSun(const fs::path& carpeta)
 
 // The water's specular highlight, a soft white spot, and the pictures the shore-line looks name:
 // foam, a wave and a four-frame sequence.
-bool WriteWater(const fs::path& carpeta)
+bool WriteWater(const fs::path& carpeta, const fs::path& verav)
 {
-    const fs::path shore = carpeta.parent_path() / "ShoreLine";
+    const fs::path shore = verav / "ShoreLine";
     fs::create_directories(carpeta);
     fs::create_directories(shore / "shore_seq");
     const unsigned char white[3] = {255, 255, 255}, foam[3] = {235, 245, 255}, ola[3] = {120, 170, 220};
@@ -117,7 +118,7 @@ bool WriteWater(const fs::path& carpeta)
         ok = WriteDisk(shore / "shore_seq" / ("shore_seq" + std::to_string(i) + ".png"), foam,
                              0.5f + 0.1f * static_cast<float>(i), 0.0f);
     // The frames of the water property's two kinds: four of the sea, two of the lake.
-    const fs::path water = carpeta.parent_path().parent_path() / "water";
+    const fs::path water = verav.parent_path() / "water";
     struct Class {
         const char* nombre;
         int frames;
@@ -150,8 +151,9 @@ bool WriteSkyDemo(const std::string& carpeta)
            WriteClouds(texturas / (std::string(kDemoClouds) + ".png"), white) &&
            WriteClouds(texturas / "cloud-t03.png", kCloudsEventDemo) &&
            WriteColor(texturas / "sky01.png", kSkyEventDemo) &&
-           WriteSun(fs::path(carpeta) / "texture" / "verav" / "Planet") &&
-           WriteWater(fs::path(carpeta) / "texture" / "verav" / "Water");
+           // The sun, its flares and the water's highlight where their loaders name them.
+           WriteSun(fs::path(carpeta) / "Texture" / "verav" / "Planet") &&
+           WriteWater(fs::path(carpeta) / "Texture" / "verav" / "Water", fs::path(carpeta) / "texture" / "verav");
 }
 
 } // namespace vyr_demo

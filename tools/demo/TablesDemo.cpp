@@ -257,6 +257,15 @@ TableData RowsOf(std::string_view kind)
                 fila(body.race, body.gender, c, body.model, body.model);
         return filas;
     }
+    // A new character's start for every race and class the creation screen offers: the demo world, and no
+    // items of its own, so the screen's figure wears nothing but its body.
+    if (kind == "CNewbieTable") {
+        TableData filas{{"Tblidx", "Race", "Class", "World_Id"}, {}};
+        for (std::uint8_t race = 0; race < std::size(kDemoRaceClasses); ++race)
+            for (const std::uint8_t c : kDemoRaceClasses[race])
+                filas.rows.push_back({std::to_string(filas.rows.size() + 1), std::to_string(race), std::to_string(c), "1"});
+        return filas;
+    }
     // The avatar's one skill: a strike at its target, 6 units away at most,
     // playing the second attack animation; ready again after 5 s. Its first
     // grade deals 30 damage with its one effect and needs no weapon; it roots
@@ -856,7 +865,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view kind)
              {kDoorCallText, "La puerta de la casa cruje: alguien te llama desde dentro."},
              {kTextBroadcast, "¡Atención, campamento! Se acerca una tormenta."},
              {kTitleQuestTimed, "Contra el reloj"},
-             {kGoalQuestTimed, "Derriba a cinco Grul antes de que se acabe el tiempo."},
+             {kGoalQuestTimed, "Derriba a cinco Grul a tiempo."},
              {kHistoryQuestTimed, "Los Grul rondan la grieta del tiempo. [font color=\"FFC850\"]Date "
                                            "prisa[/font]: la grieta no espera."},
              {kTextQuestTimed, "¡Justo a tiempo! Gracias por venir tan rápido."},

@@ -354,19 +354,6 @@ std::vector<Bytes> FarmList()
             CharResult(CU_CHARACTER_SERVERLIST_RES, kCharOk)};
 }
 
-std::vector<Bytes> Characters(std::uint8_t farm)
-{
-    std::vector<std::uint32_t> ids;
-    std::vector<std::u16string> names;
-    std::vector<std::uint8_t> levels;
-    for (const DemoCharacter& character : kDemoCharacters) {
-        ids.push_back(character.id);
-        names.push_back(character.name);
-        levels.push_back(character.level);
-    }
-    return {CharServerChannelInfo(farm, {{1, 100, 20}, {2, 100, 50}, {3, 20, 10}}), CharInfo(ids, 0, names, levels),
-            CharResult(CU_CHARACTER_LOAD_RES, kCharOk)};
-}
 
 PartyMemberRecord DemoPartyMember(std::uint32_t handle, const std::u16string& name, std::array<float, 3> pos)
 {
@@ -1919,11 +1906,32 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
 // answers the player's first line.
 std::uint8_t DemoRoadPeer::AvatarLevel() const
 {
-    std::uint8_t level = FightAhead() ? Chosen().level : LevelAfterTheKill();
+    return std::max(EntryLevel(Chosen()), m_raisedLevel.load());
+}
+
+std::uint8_t DemoRoadPeer::EntryLevel(const DemoCharacter& character) const
+{
+    auto level = static_cast<std::uint8_t>(FightAhead() ? character.level : character.level + 1);
     // Played by hand, at the level the auction house trades from.
     if (m_road == DemoRoad::FreePlay)
         level = std::max(level, kFreePlayLevel);
-    return std::max(level, m_raisedLevel.load());
+    return level;
+}
+
+// The account's characters at the levels they enter the world at: the card says what the world will.
+std::vector<Bytes> DemoRoadPeer::Characters(std::uint8_t farm) const
+{
+    std::vector<std::uint32_t> ids;
+    std::vector<std::u16string> names;
+    std::vector<std::uint8_t> levels;
+    const std::uint32_t chosen = Chosen().id;
+    for (const DemoCharacter& character : kDemoCharacters) {
+        ids.push_back(character.id);
+        names.push_back(character.name);
+        levels.push_back(character.id == chosen ? AvatarLevel() : EntryLevel(character));
+    }
+    return {CharServerChannelInfo(farm, {{1, 100, 20}, {2, 100, 50}, {3, 20, 10}}), CharInfo(ids, 0, names, levels),
+            CharResult(CU_CHARACTER_LOAD_RES, kCharOk)};
 }
 
 void DemoRoadPeer::RaiseLevel(std::uint8_t level)
@@ -1980,7 +1988,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
     if (Plays(DemoRoad::RankBattle) || m_road == DemoRoad::RankMatch)
         if (const auto list = Exactly<sUT_RANKBATTLE_RANK_LIST_REQ>(body))
             return {RankBattleRankListRes(static_cast<std::uint32_t>(list->dwPage),
-                                          static_cast<std::uint8_t>(list->byCompareDay))};
+                                          static_cast<std::uint8_t>(list->byCompareDay), Chosen().name,
+                                          AvatarLevel())};
     // The tournament's bracket and the details of a match's two fighters.
     if (Plays(DemoRoad::Tournament)) {
         if (const auto list = Exactly<sUT_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_REQ>(body))

@@ -221,6 +221,9 @@ private:
     // The avatar's level as the server holds it: the one it enters at (the kill's when the roads played come
     // after the fight), raised by the kill and by the auction's jump; what the guild's member list says too.
     std::uint8_t AvatarLevel() const;
+    // The level a character enters the world at, before any rise.
+    std::uint8_t EntryLevel(const DemoCharacter& character) const;
+    std::vector<Bytes> Characters(std::uint8_t farm) const;
     void RaiseLevel(std::uint8_t level);
     // The avatar's items move as the requests ask.
     Bytes AnswerItemMove(const Bytes& body);

@@ -77,7 +77,8 @@ DemoLadderEntry DemoLadder(int rank)
     return entry;
 }
 
-Bytes RankBattleRankListRes(std::uint32_t page, std::uint8_t compareDay)
+Bytes RankBattleRankListRes(std::uint32_t page, std::uint8_t compareDay, const std::u16string& avatar,
+                            std::uint8_t avatarLevel)
 {
     sTU_RANKBATTLE_RANK_LIST_RES p;
     p.wResultCode = kLadderChatOk;
@@ -92,7 +93,9 @@ Bytes RankBattleRankListRes(std::uint32_t page, std::uint8_t compareDay)
     data.resize(recordsAt + recordsLength);
     std::vector<std::uint8_t> records;
     for (int m = 0; m < count; ++m) {
-        const DemoLadderEntry entry = DemoLadder(first + m);
+        DemoLadderEntry entry = DemoLadder(first + m);
+        if (!avatar.empty() && entry.name == avatar)
+            entry.level = avatarLevel;
         const std::uint16_t name = AddLadderEntry(data, LadderUnits(entry.name));
         const std::uint16_t guild = AddLadderEntry(data, LadderUnits(entry.guild));
         PutLadder(records, name, 2);

@@ -75,7 +75,9 @@ inline constexpr std::uint32_t kDemoRankWon = 7, kDemoRankDrawn = 1, kDemoRankLo
 inline constexpr float kDemoRankPoints = 1250.0f;
 Bytes RankBattleTotalScoreUpdateNfy(std::uint32_t won, std::uint32_t drawn, std::uint32_t lost, float points);
 
-// The page of ten the board asked for; a page past the ladder comes back with no records.
-Bytes RankBattleRankListRes(std::uint32_t page, std::uint8_t compareDay);
+// The page of ten the board asked for; a page past the ladder comes back with no records. The avatar, when
+// named, stands on it at its own level.
+Bytes RankBattleRankListRes(std::uint32_t page, std::uint8_t compareDay, const std::u16string& avatar = {},
+                            std::uint8_t avatarLevel = 0);
 
 } // namespace vyr::netpeer

@@ -54,10 +54,12 @@ namespace {
 // The merchant (row 30 of the demo's NPC table) and his goods: his one tab's first two places hold
 // the green tea (row 30) and the copper ring (row 31) at the prices of the item table.
 constexpr std::uint32_t kShopMerchant = 0xB00, kShopMerchantRow = 30;
+// A bought item comes whole, at its row's durability: the tea does not wear (255), the ring holds 100.
 struct ShopGoods {
     std::uint32_t tblidx, price, resale;
+    std::uint8_t durability;
 };
-constexpr ShopGoods kShopGoods[] = {{30, 40, 10}, {31, 250, 60}};
+constexpr ShopGoods kShopGoods[] = {{30, 40, 10, 255}, {31, 250, 60, 100}};
 constexpr std::uint8_t kShopBag = 1, kShopBagSlots = 16;
 constexpr std::uint8_t kShopMoney = 2; // the money's update: spent or earned at a shop
 
@@ -146,7 +148,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerShop(const Bytes& body)
                                     .tblidx = kShopGoods[line.byItemPos].tblidx,
                                     .place = kShopBag,
                                     .pos = pos,
-                                    .stack = line.byStack};
+                                    .stack = line.byStack,
+                                    .durability = kShopGoods[line.byItemPos].durability};
             m_items.push_back(bought);
             replies.push_back(ItemCreate(bought, true));
         }

@@ -532,11 +532,14 @@ void keysOfPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
     };
     doubles.insert(doubles.end(), characters.begin(), characters.end());
     // Water: the vertex colour with the untextured stages' alpha, times the frame's texture, darkened by the
-    // day-night factor, its alpha kept or taken from the depth map.
+    // day-night factor, its alpha kept or taken from the depth map, or left off.
     const FfpStage waterColor = stage(3, DIFFUSE, CURRENT, 4, TEXTURE, CURRENT);
     const FfpStage waterTexture = stage(4, CURRENT, TEXTURE, 4, TEXTURE, DIFFUSE);
     doubles.push_back({waterColor, waterColor, waterTexture, stage(10, CURRENT, TFACTOR, 3, DIFFUSE, CURRENT)});
     doubles.push_back({waterColor, waterColor, waterTexture, stage(10, CURRENT, TFACTOR, 2, TEXTURE, CURRENT)});
+    // A sector the fog hides whole draws its water before either alpha source is set: the last stage's alpha
+    // is still off.
+    doubles.push_back({waterColor, waterColor, waterTexture, stage(10, CURRENT, TFACTOR, 1, CURRENT, CURRENT)});
     auto expandir = [](const std::vector<std::vector<FfpStage>>& bases, std::vector<FfpConfig>& out) {
         for (const auto& stages : bases)
             for (bool alpha : {false, true})

@@ -119,6 +119,27 @@ TEST(FmodSystem, FailingDeviceFallsBackToSilentWithOneLine)
     system->release();
 }
 
+// A real probe that finds no card: the sound library's own failed probes write nothing; only the system's
+// one line may say the output went silent.
+TEST(FmodSystem, AProbeWithoutACardWritesOnlyTheSystemsOwnLine)
+{
+    EnvVar output("FMODSHIM_OUTPUT", nullptr);
+    EnvVar card("ALSA_CARD", "vyr_no_such_card");
+    FMOD::System* system = nullptr;
+    ASSERT_EQ(FMOD::System_Create(&system), FMOD_OK);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(system->init(512, 0, nullptr), FMOD_OK);
+    const std::string err = testing::internal::GetCapturedStderr();
+    std::size_t start = 0;
+    while (start < err.size()) {
+        const std::size_t end = err.find('\n', start);
+        const std::string line = err.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        EXPECT_EQ(line.rfind("fmodshim: ", 0), 0u) << line;
+        start = end == std::string::npos ? err.size() : end + 1;
+    }
+    system->release();
+}
+
 TEST(FmodSystem, SettingsAreChecked)
 {
     NullSystem s;

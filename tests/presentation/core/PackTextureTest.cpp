@@ -266,6 +266,35 @@ TEST_F(PackTextureTest, ALooseFileOfTheDataFolderIsNoMiss)
     }
 }
 
+// Two folders whose names differ only in case each hold some images ("Texture/Effect" the effects' digits,
+// "texture/effect" the shadow): each is found where it lies, past the other spelling.
+TEST_F(PackTextureTest, ALooseFileInEitherSpellingOfItsFolderIsNoMiss)
+{
+    WritePack();
+    std::filesystem::create_directories(root / "texture/effect");
+    std::filesystem::create_directories(root / "Texture/Effect");
+    std::filesystem::copy_file(root / "red.png", root / "texture/effect/shadow.dds.png");
+    std::filesystem::copy_file(root / "red.png", root / "Texture/Effect/pc_0.png");
+    struct Case {
+        const char* imagePath;
+        const char* name;
+        bool reported;
+    };
+    const Case cases[] = {
+        {".\\Texture\\Effect\\", "pc_0.png", false},
+        {".\\texture\\effect\\", "shadow.dds", false},
+        {".\\Texture\\Effect\\", "shadow.dds", false},
+        {".\\Texture\\Effect\\", "Pc_1.png", true},
+    };
+    for (const Case& c : cases) {
+        rwstest::ReportCapture reports;
+        RwImageSetPath(c.imagePath);
+        EXPECT_EQ(ResourcPackTextureLoad(RwImageGetPath(), c.name, nullptr), nullptr);
+        EXPECT_EQ(reports.Text().find("Load texture: ") != std::string::npos, c.reported)
+            << c.imagePath << " " << c.name << ": " << reports.Text();
+    }
+}
+
 TEST_F(PackTextureTest, ImagePathSplitsIntoNormalisedEntries)
 {
     ASSERT_TRUE(packs->FilterPathBuffer("Texture/Item\\\\;World\\Tex;", "Sub/Name.PNG"));

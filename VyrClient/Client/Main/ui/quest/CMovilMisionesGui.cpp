@@ -672,7 +672,8 @@ void CMovilMisionesGui::CargarRecompensas()
             }
             break;
         case 4:
-            nombre = L"Kolds";
+            // Departure [quest-money-named-kolda]: the money reward is named as the money is everywhere else.
+            nombre = L"Kolda";
             icono = "reward_money.png";
             cuenta = true;
             break;
@@ -961,7 +962,8 @@ void CMovilMisionesGui::PintarDetalle()
     }
     if (m->tieneDetalle && (m->experiencia != 0 || m->dinero != 0)) {
         wchar_t buffer[96];
-        std::swprintf(buffer, 96, L"Experiencia: %u    Kolds: %u", m->experiencia, m->dinero);
+        // Departure [quest-money-named-kolda]: as for the money reward.
+        std::swprintf(buffer, 96, L"Experiencia: %u    Kolda: %u", m->experiencia, m->dinero);
         m_pExpMoney->SetText(buffer);
         m_pExpMoney->Show(true);
     } else {

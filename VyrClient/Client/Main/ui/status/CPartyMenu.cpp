@@ -3,7 +3,6 @@
 // through a message box.
 #include "VyrClient/Client/Main/ui/status/CPartyMenu.h"
 
-#include <SDL3/SDL_log.h>
 
 #include <string>
 
@@ -69,13 +68,6 @@ void Alarm(const char* key, int table = 0)
         alarms->AlarmMessage(key, table);
 }
 
-std::string Utf8(const wchar_t* text)
-{
-    char* utf8 = Qel_WC2MB(text ? text : L"");
-    std::string out = utf8 ? utf8 : "";
-    Qel_CleanUpHeapString(utf8);
-    return out;
-}
 } // namespace cpartymenu_detail
 
 CPartyMenu::CPartyMenu(const char* name) : CQelPLGui(name) {}
@@ -240,8 +232,6 @@ void CPartyMenu::AddMember(const sPartyMember* member)
     gauge->SetPosition(0, m_pRoot->GetScreenRect().bottom + kFirstGaugeGap + count * (gauge->GetHeight() + kRowGap));
     gauge->Show(m_bShowMember);
     gauge->ShowBuff(m_bShowBuff);
-    SDL_Log("VYR party: member %s lp %u/%u", cpartymenu_detail::Utf8(member->wszMemberName).c_str(),
-            unsigned{member->wCurLP}, unsigned{member->wMaxLP});
     m_listMember.push_back(std::move(gauge));
 }
 

@@ -269,6 +269,7 @@ bool CTargetHpGui::Create()
 void CTargetHpGui::Destroy()
 {
     m_hTarget = m_hTargetsTarget = ctargethpgui_detail::kInvalid;
+    m_strLoggedGauges.clear();
     m_pBuff.reset();
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->RemoveUpdateFuncWithoutRefCheck(this);
@@ -383,7 +384,13 @@ void CTargetHpGui::RefreshGauges(CQelSob* target)
     m_pEpGauge->SetPos(static_cast<int>(ep));
     m_pLpText->Format(L"%u / %u  (%u%%)", lp, maxLp, maxLp ? lp * 100 / maxLp : 0u);
     m_pEpText->Format(L"%u / %u", ep, maxEp);
-    SDL_Log("VYR target: %s lp %u/%u", Utf8(Logic_GetName(target)).c_str(), lp, maxLp);
+    const wchar_t* name = Logic_GetName(target);
+    const std::wstring shown = std::to_wstring(m_hTarget) + L" " + (name ? name : L"") + L" " + std::to_wstring(lp) +
+                               L"/" + std::to_wstring(maxLp);
+    if (shown == m_strLoggedGauges)
+        return;
+    m_strLoggedGauges = shown;
+    SDL_Log("VYR target: %s lp %u/%u", Utf8(name).c_str(), lp, maxLp);
 }
 
 bool CTargetHpGui::TargetUpdateProc()
@@ -590,6 +597,7 @@ void CTargetHpGui::Remove()
     if (m_pBuff && (!avatar || avatar->GetSerialID() != m_hTarget) && m_hTarget != ctargethpgui_detail::kInvalid)
         m_pBuff->ClearBuff();
     m_hTarget = m_hTargetsTarget = ctargethpgui_detail::kInvalid;
+    m_strLoggedGauges.clear();
     HideTargetsTarget();
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
         dialogs->CloseDialog(ctargethpgui_detail::kDialog, 0);

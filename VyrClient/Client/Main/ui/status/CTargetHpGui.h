@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "core/RwsEventHandler.h"
@@ -69,6 +70,9 @@ private:
     std::uint32_t m_hTargetsTarget = 0xFFFFFFFF;
     // Where the layout put the panel's top, kept while a window over its place sends it off the screen.
     int m_iOwnTop = -1;
+    // What the event line last said of the gauges: it is written again only when the target or its
+    // numbers change, not on every refresh.
+    std::wstring m_strLoggedGauges;
     std::unique_ptr<CBuffDispGui> m_pBuff;
     bool m_bLinked = false;
     bool m_bPagesMade = false;

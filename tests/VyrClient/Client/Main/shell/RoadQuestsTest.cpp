@@ -1,6 +1,7 @@
 // The quests' road: the touch quest window over the world, its share and give-up requests.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -56,6 +57,16 @@ TEST_F(DemoRoads, Quests)
     const PngPicture outside(dir + "/shot_quests_abandoned.png");
     ASSERT_EQ(outside.w, 1280) << "shot_quests_abandoned.png";
     EXPECT_GT(outside.Near(404, 160, 726, 184, paleOrange, 50), 200) << "the timed quest first";
+    // Its detail: the goal whole on its line, no word of it cut, and the money named as everywhere else.
+    std::vector<std::string> detail;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_quests_abandoned.png")))
+        if (l.window == "CMovilMisionesGui" && l.line >= 0 && l.rect.left >= 828)
+            detail.push_back(l.text);
+    EXPECT_NE(std::find(detail.begin(), detail.end(), "Derriba a cinco Grul a tiempo."), detail.end());
+    EXPECT_NE(std::find(detail.begin(), detail.end(), "Experiencia: 300    Kolda: 120"), detail.end());
+    for (const std::string& line : detail)
+        EXPECT_FALSE(line.starts_with("Derriba") && line.ends_with("...")) << line;
     EXPECT_LT(outside.Near(404, 248, 686, 272, paleOrange, 50), 20) << "and alone";
     // One share, then one give-up, both of the errand.
     const auto sharedOnes = peer.GameBodies(4096), abandons = peer.GameBodies(4095);

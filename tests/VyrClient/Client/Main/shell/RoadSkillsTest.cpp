@@ -141,6 +141,17 @@ TEST_F(DemoRoads, Skills)
     // The mark is "EP" in white on the EP cost's blue.
     EXPECT_GT(pinned.Near(70, top + 98, 80, top + 108, {70, 150, 240, 255}, 12), 40) << "the strike's EP mark";
     EXPECT_GT(pinned.Bright(70, top + 98, 80, top + 108, {200, 200, 200}), 10) << "its EP";
+    // The server's acceptance is told in the chat as a notice, never as a button's caption; the device worn
+    // since the entry says it is on.
+    std::vector<std::string> chat;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_skills_bonus_pinned.png")))
+        if (l.window == "CChatDisplayGui" && l.line >= 0)
+            chat.push_back(l.text);
+    EXPECT_NE(std::find(chat.begin(), chat.end(), "La bonificaci\u00F3n de la habilidad queda fijada."), chat.end());
+    EXPECT_NE(std::find(chat.begin(), chat.end(), "El gaugel est\u00E1 encendido."), chat.end());
+    EXPECT_EQ(std::find(chat.begin(), chat.end(), "Aceptar"), chat.end()) << "no caption as a chat line";
+    EXPECT_EQ(std::find(chat.begin(), chat.end(), "Poner en el gaugel"), chat.end()) << "nor a menu's";
     // Set back to a choice at each use, a long right press on the strike showed the row of its bonuses under
     // the middle of the screen, numbered 1 to 3: knock-down, the lower EP cost, the shorter cool time.
     const PngPicture fila(dir + "/shot_skills_bonus_row.png");

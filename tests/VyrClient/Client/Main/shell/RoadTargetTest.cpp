@@ -3,6 +3,9 @@
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
 #include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
+#include <algorithm>
+#include <sstream>
+
 namespace {
 
 // The panel is drawn at 1.7 times its layout (240 x 72), centred at the screen's top edge: 408 wide
@@ -57,9 +60,27 @@ TEST_F(DemoRoads, Target)
     // F begins the attack once; the server's two blows answer it.
     EXPECT_EQ(peer.GameBodies(4011).size(), 1u);
     // The panel reads the monster's life as the server gave it, then as each blow left it.
-    for (const char* lifeSpan :
-         {"VYR target: Grul lp 100/100", "VYR target: Grul lp 65/100", "VYR target: Grul lp 30/100"})
-        EXPECT_NE(registro.find(lifeSpan), std::string::npos) << lifeSpan;
+    // Its numbers as the pictures' texts hold them.
+    const auto lifeText = [this](const char* picture) {
+        std::string text;
+        for (const gui::CTextLayout::SLine& l :
+             gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + picture)))
+            if (l.window == "CTargetHpGui" && l.box == "pnlTargetLpBack/sttTargetLp")
+                text += l.text;
+        return text;
+    };
+    EXPECT_EQ(lifeText("shot_target.png"), "100 / 100  (100%)");
+    EXPECT_EQ(lifeText("shot_target_hit.png"), "65 / 100  (65%)");
+    EXPECT_EQ(lifeText("shot_target_hit_2.png"), "30 / 100  (30%)");
+    // The log says each new target and each change of its life once, however often the panel refreshes: the
+    // monster full, after each blow, then the pet's quarry full.
+    std::vector<std::string> said;
+    std::istringstream lines(registro);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("VYR target: ", 0) == 0)
+            said.push_back(line);
+    EXPECT_EQ(said, (std::vector<std::string>{"VYR target: Grul lp 100/100", "VYR target: Grul lp 65/100",
+                                              "VYR target: Grul lp 30/100", "VYR target: Grul lp 100/100"}));
     const PngPicture full(dir + "/shot_target.png"), hit(dir + "/shot_target_hit.png"),
         hit2(dir + "/shot_target_hit_2.png"), outside(dir + "/shot_target_out.png");
     for (const PngPicture* png : {&full, &hit, &hit2, &outside})
@@ -155,8 +176,19 @@ TEST_F(DemoRoads, Target)
     // party (Bea, then Bo, 300 of 300 LP each) drawn at half again its layout, a row of 48 + 1.5 - 32
     // + 38 apart: the name (the leader's golden, the other's white) over a full salmon LP bar 104 wide
     // from x 32 in the layout, 156 from x 48 as drawn.
-    for (const char* member : {"VYR party: member Bea lp 300/300", "VYR party: member Bo lp 300/300"})
-        EXPECT_NE(registro.find(member), std::string::npos) << member;
+    // The gauges' names as the picture's texts hold them, top to bottom.
+    std::vector<std::pair<int, std::string>> members;
+    for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_target.png")))
+        if (l.window == "CPartyMemberGui" && l.line == 0 && l.rect.left > 40)
+            members.emplace_back(l.rect.top, l.text);
+    std::sort(members.begin(), members.end());
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].second, "Bea");
+    EXPECT_EQ(members[1].second, "Bo");
+    EXPECT_NEAR(members[0].first, 274 + 9, 4) << "Bea's gauge first";
+    EXPECT_NEAR(members[1].first, 274 + 72 - 32 + 38 + 9, 4) << "Bo's under it";
+    // Joining members write no line of their own to the log.
+    EXPECT_EQ(registro.find("VYR party: member"), std::string::npos);
     const auto partyEndOfRed = [](const PngPicture& png, int fila) {
         int fin = -1;
         for (int x = 0; x < 240; ++x) {

@@ -83,10 +83,12 @@ struct SItem {
 class LobbyAvatar : public stagetest::StageFixture
 {
 protected:
+    // The tables the stage reads: the demo's, with a newbie record and items of this test's own.
+    virtual void WriteTables(const std::filesystem::path& data) { WriteLobbyTables(data); }
     void SetUp() override
     {
         std::filesystem::create_directories(tables.Path() / "data");
-        WriteLobbyTables(tables.Path() / "data");
+        WriteTables(tables.Path() / "data");
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(tables.Path().string());
         StageFixture::SetUp();
         ASSERT_EQ(CreateTableContainer(1), 1);
@@ -161,6 +163,30 @@ TEST_F(LobbyAvatar, TheCreationAvatarWearsItsNewbieItemsThatHaveRecordsSlotsAndT
     lobby->CreateDummyAvatar(1, 0, 0, 1, 1, 1, 1);
     EXPECT_NE(noNewbie.Text().find("Not exist Newbie table data of race : 1 and class : 0"), std::string::npos);
     EXPECT_EQ(+Info().wItemCount, 0);
+}
+
+// The demo's own tables, as the demo's creation screen reads them.
+class DemoLobbyAvatar : public LobbyAvatar
+{
+protected:
+    void WriteTables(const std::filesystem::path& data) override
+    {
+        ASSERT_TRUE(vyr_demo::WriteTablesDemo(data.string()));
+    }
+};
+
+TEST_F(DemoLobbyAvatar, EveryRaceAndClassTheCreationScreenOffersHasItsNewbieRecord)
+{
+    // The class buttons each race shows.
+    const struct {
+        std::uint8_t race, cls;
+    } offered[] = {{0, 0}, {0, 1}, {1, 3}, {1, 4}, {2, 5}, {2, 6}};
+    for (const auto& o : offered) {
+        rwstest::ReportCapture reports;
+        lobby->CreateDummyAvatar(o.race, o.cls, 0, 1, 1, 1, 1);
+        EXPECT_EQ(reports.Text().find("Not exist Newbie table data"), std::string::npos)
+            << "race " << int(o.race) << " class " << int(o.cls) << ": " << reports.Text();
+    }
 }
 
 TEST_F(LobbyAvatar, AShownCharacterWearsItsSummaryEquipmentAndItsOwnUniformWithoutAGuild)

@@ -1489,13 +1489,15 @@ TEST_F(VyrClientProcess, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     // frames and catch the effects and fades short of where they should be.
     ::setenv("VYR_FRAME_MS", "16", 1);
     // The demo's road, then a second picture of the world half a second after the first, and a
-    // third once the avatar's spawn is over.
+    // third once the avatar's spawn is over; then the avatar turns on the spot, right and back left.
     std::ofstream(dir + "/road.txt") << EntryScript()
                                        << "wait shot_game.png\nframes 31\nshot shot_game_2.png\n"
-                                          "frames 156\nshot shot_game_3.png\n";
+                                          "frames 156\nshot shot_game_3.png\n"
+                                          "press D\nframes 20\nrelease D\npress A\nframes 20\nrelease A\n"
+                                          "frames 2\nshot shot_game_4.png\n";
     Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
             "script=" + dir + "/road.txt"});
-    const bool arrived = WaitForText("VYR shot " + dir + "/shot_game_3.png");
+    const bool arrived = WaitForText("VYR shot " + dir + "/shot_game_4.png");
     client.Signal(SIGTERM);
     Finish();
     peer.Stop();
@@ -1606,7 +1608,8 @@ TEST_F(VyrClientProcess, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_EQ(tone(0, 300, 440, 768, look.top, 40) + tone(590, 300, 1024, 768, look.top, 40), 0);
     for (const auto& [x, y] : {std::pair{362, 490}, std::pair{662, 490}, std::pair{512, 520}})
         EXPECT_EQ(gameScreen.At(x, y), ground) << "the ground beside the avatar at " << x << ", " << y;
-    EXPECT_EQ(s.find("Find not animation"), std::string::npos) << "the avatar plays its own animations";
+    EXPECT_EQ(s.find("Find not animation"), std::string::npos)
+        << "the avatar plays its own animations, its turns on the spot among them";
     // Ahead on the right the start sector's "demo_fx" lays its cyan circle on the ground from the first frame.
     std::array<std::uint8_t, 4> circle{};
     for (std::size_t i = 0; i < 3; ++i)

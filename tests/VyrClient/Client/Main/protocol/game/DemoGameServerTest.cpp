@@ -51,6 +51,14 @@ Bytes Enter(std::uint32_t charId)
     return vyr::netpeer::Wire(p);
 }
 
+Bytes LoadCharacters()
+{
+    sUC_CHARACTER_LOAD_REQ p;
+    p.accountId = 77;
+    p.serverFarmId = 0;
+    return vyr::netpeer::Wire(p);
+}
+
 Bytes PickMoney(std::uint32_t handle)
 {
     sUG_KOLDA_PICK_REQ p;
@@ -97,6 +105,39 @@ protected:
     CQelPacketLockManager* keptLocks = nullptr;
     std::unique_ptr<dlgtest::AvatarWorld> world;
 };
+
+// The character cards show the level the world then enters at: before the fight, after it, and played by
+// hand, where the world is entered at the level the auction house trades from.
+TEST_F(DemoGameServerTest, TheCardsSayTheLevelTheWorldEntersAt)
+{
+    const struct {
+        DemoRoad road;
+        std::uint32_t charId;
+        int level;
+    } cases[] = {
+        {DemoRoad::Combat, 101, 12}, {DemoRoad::Vehicle, 102, 8}, {DemoRoad::Talk, 101, 13},
+        {DemoRoad::FreePlay, 101, 30}, {DemoRoad::FreePlay, 103, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.charId);
+        DemoRoadPeer peer(c.road);
+        int card = -1;
+        for (const Bytes& reply : peer.Answer(DemoRoadPeer::Character, LoadCharacters())) {
+            if (Opcode(reply) != CU_CHARACTER_INFO)
+                continue;
+            sCU_CHARACTER_INFO info;
+            CQelBodyReader reader(reply.data(), static_cast<int>(reply.size()));
+            ASSERT_TRUE(info.Read(reader));
+            for (std::size_t i = 0; i < info.asPcData.size(); ++i)
+                if (info.asPcData[i].charId == c.charId)
+                    card = info.asPcData[i].byLevel;
+        }
+        EXPECT_EQ(card, c.level) << "the card";
+        EnterAs(peer, c.charId);
+        EXPECT_EQ(int(Logic_GetLevel(world->avatar)), c.level) << "the world";
+        world.reset();
+    }
+}
 
 TEST_F(DemoGameServerTest, TheAvatarIsTheChosenCharacterWithItsNameAndLevel)
 {

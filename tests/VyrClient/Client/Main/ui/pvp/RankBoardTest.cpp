@@ -14,6 +14,7 @@
 #include "gui/widgets/CInputBox.h"
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/RankBattlePackets.h"
 #include "tests/support/WrittenOnce.h"
 
@@ -207,6 +208,24 @@ TEST_F(RankBoardTest, AFoundNameIsHighlightedAndAnEmptyFirstPageSaysThereIsNoDat
     Release();
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(Pvp().GetRow(i).IsHighlighted(), i == 2) << "row " << i;
+}
+
+// The demo's server, played by hand: the board's request goes to it, and its ladder shows the avatar at the
+// level the world holds it at (the one its card and its status say), not a level of its own.
+TEST_F(RankBoardTest, TheDemoLadderShowsTheAvatarAtItsOwnLevel)
+{
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::FreePlay);
+    Open();
+    ASSERT_FALSE(sender.packets.empty());
+    const Bytes asked(sender.packets.back().begin(), sender.packets.back().end());
+    const std::vector<Bytes> replies = peer.Answer(vyr::netpeer::DemoRoadPeer::Chat, asked);
+    ASSERT_EQ(replies.size(), 1u);
+    reply = replies[0];
+    CVyrEventGenerator::RankBattleRankListRes(300, 0, 1, reply[9], 0, reply.data() + 12);
+    Release();
+    EXPECT_EQ(Pvp().GetRow(0).GetText(CRankBattleRowItem::PART_NAME), L"Kael");
+    EXPECT_EQ(Pvp().GetRow(0).GetText(CRankBattleRowItem::PART_LEVEL), L"30") << "the auction house's level";
+    EXPECT_EQ(Pvp().GetRow(1).GetText(CRankBattleRowItem::PART_LEVEL), L"39") << "the others keep theirs";
 }
 
 } // namespace rankboardtest

@@ -300,7 +300,7 @@ TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnItsQuestWithItsRewards)
     EXPECT_EQ(m->numRecompensas, 3) << "empty entries skipped";
     EXPECT_EQ(m->numElegibles, 2);
     EXPECT_EQ(window->GetRewardName(0), L"Experiencia  x150");
-    EXPECT_EQ(window->GetRewardName(1), L"(A elegir) Kolds  x200");
+    EXPECT_EQ(window->GetRewardName(1), L"(A elegir) Kolda  x200") << "the money named as everywhere else";
     EXPECT_EQ(window->GetRewardName(2), L"(A elegir) Recompensa probable");
     ASSERT_GE(window->GetLines().size(), 3u);
     EXPECT_EQ(window->GetLines()[0].texto, L"Tiempo: 62:05");
