@@ -157,8 +157,11 @@ TEST_F(DemoRoads, Shop)
     EXPECT_GT(infoFirst, shopLast) << "over the shop";
     EXPECT_TRUE(infoNamesTea) << "and names the tea";
     // The tea does not wear: neither the goods' information nor a bought tea's on the sale tab asks a repair.
-    for (const char* png : {"shot_shop_purchase.png", "shot_shop_sure.png"})
-        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + png)))
-            if (l.window == "CInfoWindowGui" || l.window == "CMovilInfoItemGui")
+    for (const char* png : {"shot_shop_purchase.png", "shot_shop_sure.png"}) {
+        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + png))) {
+            if (l.window == "CInfoWindowGui" || l.window == "CMovilInfoItemGui") {
                 EXPECT_EQ(l.text.find("Repararlo"), std::string::npos) << png << ": " << l.text;
+            }
+        }
+    }
 }
