@@ -867,7 +867,7 @@ bool CVyrApplication::Update(float, float elapsedTime)
     const float dt = m_fFixedFrame > 0.0f ? m_fFixedFrame : elapsedTime;
     if (m_fFixedFrame > 0.0f)
         m_dFixedFrameTime += m_fFixedFrame;
-    const std::int64_t startNs = m_pFrameTimes ? vyr_time_detail::real_ns() : 0;
+    std::int64_t startNs = m_pFrameTimes ? vyr_time_detail::real_ns() : 0;
     bool drawn = false;
     VyrCicloVida_Update();
     if (VyrCicloVida_Suspendido())
@@ -898,8 +898,13 @@ bool CVyrApplication::Update(float, float elapsedTime)
                 m_fUndrawnTime = 0.0f;
                 drawn = true;
             }
-            if (const std::string png = m_ScreenCaptures.PathIfChanged(m_pStageManager); !png.empty())
+            if (const std::string png = m_ScreenCaptures.PathIfChanged(m_pStageManager); !png.empty()) {
+                // A picture is the measure's own work, drawn and read back again: no player's frame holds it.
+                const std::int64_t pictureNs = m_pFrameTimes ? vyr_time_detail::real_ns() : 0;
                 CaptureEngineFrame(png);
+                if (m_pFrameTimes)
+                    startNs += vyr_time_detail::real_ns() - pictureNs;
+            }
         }
         if (CQelPacketLockManager* locks = API_GetSLPacketLockManager())
             locks->Update(dt);
