@@ -241,9 +241,12 @@ CVyrApplication::CVyrApplication()
         m_strCapture = png;
     m_fFixedFrame = VyrFixedFrame_Read();
     // With a fixed frame time a run's pictures must not depend on how fast the machine reads a model: each
-    // scheduled model counts a fixed 6 ms of its batch's budget instead of the time it took.
-    if (m_fFixedFrame > 0.0f)
+    // scheduled model counts a fixed 6 ms of its batch's budget instead of the time it took, and each of the
+    // game entry's dialog rows 2 ms of its frame's share.
+    if (m_fFixedFrame > 0.0f) {
         g_fScheduleModelCost = 0.006f;
+        CGameStage::SetFixedGuiRowCost(0.002f);
+    }
     if (m_iExitAfterMs >= 0 && m_fFixedFrame > 0.0f)
         m_iDeadlineFrames = VyrFixedFrame_Frames(m_iExitAfterMs, m_fFixedFrame);
     if (const char* inARow = std::getenv("VYR_BACK_TO_BACK"); inARow && std::string_view(inARow) == "1")
