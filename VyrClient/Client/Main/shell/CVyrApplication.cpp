@@ -964,8 +964,16 @@ void CVyrApplication::RenderFrame(float dt)
     if (!GetRenderEnable() || !m_pCamera->CameraClear(&clear, 3))
         return;
     if (m_pCamera->PostCameraBeginUpdate(dt)) {
-        if (!IsMinimizedApp() && m_pVisualManager)
+        if (!IsMinimizedApp() && m_pVisualManager) {
+            // Under a loading screen that hides it, the world's draws on pipelines not built yet come a share a
+            // frame, so the driver builds them over the loading's frames and not all in the first one drawn.
+            const bool hidden = CStageManager::ActiveStageHidesWorld();
+            if (hidden)
+                rwgpuSetHiddenDraws(1);
             m_pVisualManager->Render();
+            if (hidden)
+                rwgpuSetHiddenDraws(0);
+        }
         _rwD3D9SetVertexShader(0);
         _rwD3D9SetPixelShader(0);
         m_pCamera->PostCameraEndUpdate();

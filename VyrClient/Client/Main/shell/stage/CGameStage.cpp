@@ -27,6 +27,7 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
+#include "VyrClient/Client/Main/shell/stage/ILoadingDialog.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStageState.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
@@ -521,6 +522,12 @@ void CGameStage::Destroy()
     if (CVyrGlobal* global = CVyrGlobal::GetInstance())
         global->Reset();
     CCursorManager::GetInstance()->InitLobbyCursor();
+}
+
+bool CGameStage::LoadingHidesWorld() const
+{
+    const ILoadingDialog* dialog = m_pLoadingScene ? m_pLoadingScene->GetDialog() : nullptr;
+    return dialog && dialog->HidesWhatIsUnder();
 }
 
 void CGameStage::PostRender()

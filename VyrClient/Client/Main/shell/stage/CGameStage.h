@@ -42,6 +42,8 @@ public:
     bool IsActiveLoadingScene() const override { return m_pLoadingThread != nullptr; }
     std::int32_t GetLoadingMode() const { return m_iLoadingMode; }
     CGameLoadingScene* GetLoadingScene() const { return m_pLoadingScene.get(); }
+    // The entry's loading screen hides the world wholly: its draws serve only to build what it will need.
+    bool LoadingHidesWorld() const;
     CGameTeleportScene* GetTeleportScene() const { return m_pTeleportScene.get(); }
     bool IsEntered() const { return m_bEntered; }
     bool IsAvatarCreated() const { return m_bAvatarCreated; }
