@@ -69,6 +69,8 @@ struct Context {
     std::unique_ptr<Frame> render = std::make_unique<Frame>();
     std::array<ViewSetup, 256> views{};
     DrawCall draw;
+    bool hidden = false;
+    uint64_t hiddenBuildShareNs = 10'000'000;
     uint32_t uniformMark = 0;
     HandlePool pools[8];
     std::vector<TextureInfo> textures = std::vector<TextureInfo>(kInvalidHandle);
@@ -311,6 +313,7 @@ uint32_t frame(bool)
         toRender = ctx->render.get();
         toRender->views = ctx->views;
         toRender->frameNumber = ++ctx->frameNumber;
+        toRender->hiddenBuildShareNs = ctx->hiddenBuildShareNs;
         ctx->submit->clearForReuse();
         ctx->submit->backBufferWidth = ctx->width;
         ctx->submit->backBufferHeight = ctx->height;
@@ -842,10 +845,23 @@ void submit(ViewId id, ProgramHandle program, uint32_t, uint8_t flags)
     d.program = program.idx;
     d.uniformBegin = ctx->uniformMark;
     d.uniformEnd = static_cast<uint32_t>(f.uniformUpdates.size());
+    d.hidden = ctx->hidden;
     ctx->uniformMark = d.uniformEnd;
     f.draws.push_back(d);
     if (flags & BGFX_DISCARD_ALL)
         resetDraw(*ctx);
+}
+
+void setHiddenDraws(bool hidden)
+{
+    BGFX_ENCODER_OR()
+    ctx->hidden = hidden;
+}
+
+void setHiddenBuildShare(uint64_t nanoseconds)
+{
+    BGFX_ENCODER_OR()
+    ctx->hiddenBuildShareNs = nanoseconds;
 }
 
 void blit(ViewId id, TextureHandle dst, uint8_t dstMip, uint16_t dstX, uint16_t dstY, uint16_t, TextureHandle src,

@@ -168,6 +168,7 @@ struct DrawCall {
 
     uint32_t uniformBegin = 0; // range in Frame::uniformUpdates applied before this draw
     uint32_t uniformEnd = 0;
+    bool hidden = false; // under what the frame draws over it: drawn only to build a new pipeline
 };
 
 struct BlitCall {
@@ -207,6 +208,8 @@ struct Frame {
     bool screenShot = false;
     std::string screenShotName;
     uint32_t backBufferWidth = 0, backBufferHeight = 0;
+    // The time of hidden draws that build new pipelines a frame may take.
+    uint64_t hiddenBuildShareNs = 0;
 
     void clearForReuse();
 };

@@ -15,6 +15,7 @@
 #include <string>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "port/bgfx/BgfxFrame.h"
 #include "port/bgfx/ShaderBinary.h"
@@ -222,7 +223,8 @@ bool isListMode(uint64_t state)
 bool canFollow(const DrawCall& head, const DrawCall& d)
 {
     if (d.view != head.view || d.program != head.program || d.state != head.state || d.rgba != head.rgba ||
-        d.stencilFront != head.stencilFront || d.stencilBack != head.stencilBack || d.scissor != head.scissor)
+        d.stencilFront != head.stencilFront || d.stencilBack != head.stencilBack || d.scissor != head.scissor ||
+        d.hidden != head.hidden)
         return false;
     if (d.scissor && std::memcmp(d.scissorRect, head.scissorRect, sizeof(d.scissorRect)) != 0)
         return false;
@@ -299,6 +301,10 @@ private:
     void bindTarget(uint16_t frameBuffer, uint32_t& height);
     void runBlit(const BlitCall& b);
     void runDraw(const Frame& frame, const DrawCall& d, uint32_t targetHeight, uint32_t merged);
+    // What the driver builds a pipeline of: program, state, the bound textures' kinds, vertex layout, target.
+    uint64_t pipelineKey(const Frame& frame, const DrawCall& d, uint16_t frameBuffer) const;
+    // Whether a hidden draw runs: always on a pipeline built before, on a new one within the frame's share.
+    bool runsHidden(const Frame& frame, uint64_t key) const;
     void mergeDraws(Frame& frame);
     bool deferBackdrops(const Frame& frame, uint32_t begin, uint32_t end);
     void findDeadViews(const Frame& frame, bool unseen);
@@ -407,6 +413,10 @@ private:
     std::array<uint32_t, 256> m_viewBegin{}, m_viewEnd{}; // each view's draws, in m_order
     std::vector<uint16_t> m_overwritten; // textures a later view clears whole before they are looked at
     std::vector<uint16_t> m_drawnThisFrame;
+    // The pipelines drawn with so far, and this frame's time of hidden draws that built one.
+    std::unordered_set<uint64_t> m_builtPipelines;
+    uint64_t m_hiddenBuildNs = 0;
+    uint32_t m_hiddenBuilt = 0;
 
     // RWGPU_FRAGMENTS=<file>: the fragments each drawn frame wrote, one line a frame: in all, then on the back
     // buffer and on the render targets, each as depth-tested/untested, then the pixels of present's copy into the
@@ -1351,6 +1361,45 @@ void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetH
                                   GLint(d.startVertex));
 }
 
+uint64_t RendererGl::pipelineKey(const Frame& frame, const DrawCall& d, uint16_t frameBuffer) const
+{
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    mix(d.program);
+    mix(d.state);
+    mix((uint64_t(d.stencilFront) << 32) | d.stencilBack);
+    mix(frameBuffer);
+    if (d.vertexKind == StreamKind::Static && d.vertexBuffer < m_vertexBuffers.size())
+        mix(m_vertexBuffers[d.vertexBuffer].layout.getHash());
+    else if (d.vertexKind == StreamKind::Transient && d.transientLayout < frame.layouts.size())
+        mix(frame.layouts[d.transientLayout].getHash());
+    mix((uint64_t(d.indexKind == StreamKind::None) << 1) | (d.index32 ? 1 : 0));
+    for (uint8_t i = 0; i < d.numTextures; ++i) {
+        const TextureBinding& b = d.textures[i];
+        const GlTexture* t = b.texture != kInvalidHandle ? &m_textures[b.texture] : nullptr;
+        if (!t || !t->id) {
+            mix(uint64_t(b.stage) << 40);
+            continue;
+        }
+        const uint32_t flags = b.flags == UINT32_MAX ? uint32_t(t->flags & BGFX_SAMPLER_BITS_MASK) : b.flags;
+        const bool pot = (t->width & (t->width - 1)) == 0 && (t->height & (t->height - 1)) == 0;
+        mix((uint64_t(b.stage) << 40) | (uint64_t(t->format) << 24) | (uint64_t(t->target & 0xFFFF) << 4) |
+            (t->numMips > 1 ? 2u : 0u) | (pot ? 1u : 0u));
+        mix(flags);
+    }
+    return h;
+}
+
+bool RendererGl::runsHidden(const Frame& frame, uint64_t key) const
+{
+    if (m_builtPipelines.count(key))
+        return true;
+    return m_hiddenBuilt == 0 || m_hiddenBuildNs < frame.hiddenBuildShareNs;
+}
+
 void RendererGl::runRead(const ReadCall& r)
 {
     const GlTexture& t = m_textures[r.texture];
@@ -1630,6 +1679,8 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
         createBackBuffer(m_backWidth, m_backHeight);
     m_stateKnown = false;
     m_stencilKnown = false;
+    m_hiddenBuildNs = 0;
+    m_hiddenBuilt = 0;
     glBindVertexArray(m_vao);
     for (ResourceCommand& cmd : frame.resources)
         runResource(cmd);
@@ -1763,7 +1814,15 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
                 applyUniforms(frame, uniformPos == 0 ? 0 : frame.draws[uniformPos - 1].uniformEnd, d.uniformEnd);
                 uniformPos = k + 1;
             }
-            if (m_mergedCount[k] != kMergedAway && !undrawn) {
+            // A hidden draw on a pipeline not met before waits for a later frame once the frame's share of
+            // such draws is spent; every drawn one's pipeline is built.
+            const bool drawable = m_mergedCount[k] != kMergedAway && !undrawn;
+            const uint64_t key = drawable ? pipelineKey(frame, d, v.frameBuffer) : 0;
+            const bool hiddenRuns = drawable && d.hidden && runsHidden(frame, key);
+            const bool hiddenBuild = hiddenRuns && !m_builtPipelines.count(key);
+            const uint64_t hiddenStart = hiddenBuild ? SDL_GetTicksNS() : 0;
+            if (drawable && (!d.hidden || hiddenRuns)) {
+                m_builtPipelines.insert(key);
                 DrawCall atFar;
                 const DrawCall* run = &d;
                 if (m_atFar[k]) {
@@ -1791,6 +1850,10 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
                     glDepthRange(0.0, 1.0);
                 if (onScreen && ++screenDraws % kScreenDrawsPerFlush == 0)
                     timed(longest, ViewId(id), nullptr, [this] { flushRun(); });
+                if (hiddenBuild) {
+                    m_hiddenBuildNs += SDL_GetTicksNS() - hiddenStart;
+                    ++m_hiddenBuilt;
+                }
             }
             ++next;
         }

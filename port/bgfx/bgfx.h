@@ -275,6 +275,12 @@ void setVertexBuffer(uint8_t stream, const TransientVertexBuffer* tvb, uint32_t 
 void setIndexBuffer(IndexBufferHandle handle, uint32_t firstIndex = 0, uint32_t numIndices = UINT32_MAX);
 void setIndexBuffer(const TransientIndexBuffer* tib, uint32_t firstIndex = 0, uint32_t numIndices = UINT32_MAX);
 void submit(ViewId id, ProgramHandle program, uint32_t depth = 0, uint8_t flags = BGFX_DISCARD_ALL);
+// Draws submitted while hidden is set lie under what the frame draws over them (a loading screen that covers the
+// world): of those whose pipeline (program, state, textures' kinds, vertex layout, target) is new, the renderer
+// draws no more in a frame once they took the frame's share (one at the least), and the others wait for a later
+// frame, so the driver builds the pipelines a few a frame instead of all in the first frame that shows them.
+void setHiddenDraws(bool hidden);
+void setHiddenBuildShare(uint64_t nanoseconds);
 void blit(ViewId id, TextureHandle dst, uint8_t dstMip, uint16_t dstX, uint16_t dstY, uint16_t dstZ, TextureHandle src,
           uint8_t srcMip = 0, uint16_t srcX = 0, uint16_t srcY = 0, uint16_t srcZ = 0, uint16_t width = UINT16_MAX,
           uint16_t height = UINT16_MAX, uint16_t depth = UINT16_MAX);

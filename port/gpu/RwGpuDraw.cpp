@@ -719,4 +719,9 @@ int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned v
     return 1;
 }
 
+void rwgpuSetHiddenDraws(int hidden)
+{
+    bgfx::setHiddenDraws(hidden != 0);
+}
+
 } // extern "C"

@@ -226,6 +226,10 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
                        const unsigned short* indices, unsigned indexCount);
 int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned vertexBufferId, int baseVertex,
                      unsigned vertexCount, unsigned indexBufferId, unsigned startIndex, unsigned indexCount);
+// Draws made while set lie under what the frame draws over them: those on a pipeline not met before are drawn
+// only within a share of each frame, the rest waiting for a later one, so the driver builds the pipelines a few
+// a frame and not all in the first frame that shows them.
+void rwgpuSetHiddenDraws(int hidden);
 
 // Fixed-function key text: two lowercase hex digits per key byte.
 struct RwGpuFfpClave {

@@ -374,6 +374,71 @@ TEST_F(BgfxGl, QuadsInOneStateDrawAsSubmitted)
     EXPECT_EQ(greenOfColumns(), (std::vector<int>{255, 255, 255, 255}));
 }
 
+// Hidden draws (under a screen that covers them) on pipelines not met before run within a share of the frame,
+// with none for them one a frame, so a loading screen's frames build the world's pipelines a few at a time; the
+// others wait for a later frame. Hidden draws on pipelines built before, and shown draws, run every time.
+TEST_F(BgfxGl, HiddenDrawsOnNewPipelinesRunAFewAFrame)
+{
+    bgfx::TextureHandle rt = bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT);
+    bgfx::FrameBufferHandle fb = bgfx::createFrameBuffer(1, &rt);
+    bgfx::UniformHandle tint = bgfx::createUniform("u_tint", bgfx::UniformType::Vec4);
+    bgfx::ProgramHandle prog =
+        bgfx::createProgram(bgfx::createShader(shaderMemory(false, kVs)), bgfx::createShader(shaderMemory(true, kFs)));
+    bgfx::VertexLayout layout;
+    layout.begin()
+        .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
+        .end();
+    bgfx::setViewFrameBuffer(0, fb);
+    bgfx::setViewRect(0, 0, 0, 8, 8);
+    bgfx::setViewClear(0, BGFX_CLEAR_COLOR, 0x0000ffff);
+    bgfx::setHiddenBuildShare(0);
+    // Column i of four, in a state of its own (its write mask and blend), hidden or shown.
+    constexpr uint64_t kBlend = BGFX_STATE_BLEND_SRC_ALPHA | (BGFX_STATE_BLEND_INV_SRC_ALPHA << 4) |
+                                (BGFX_STATE_BLEND_SRC_ALPHA << 8) | (BGFX_STATE_BLEND_INV_SRC_ALPHA << 12);
+    const uint64_t kStates[4] = {BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A, BGFX_STATE_WRITE_RGB,
+                                 BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A | kBlend, BGFX_STATE_WRITE_RGB | kBlend};
+    auto column = [&](int i, bool hidden) {
+        const float x0 = -1.0f + 0.5f * i, x1 = x0 + 0.5f;
+        Vtx quad[4] = {
+            {x0, -1, 0, 1, 0xff00ff00}, {x1, -1, 0, 1, 0xff00ff00}, {x0, 1, 0, 1, 0xff00ff00}, {x1, 1, 0, 1, 0xff00ff00}};
+        bgfx::TransientVertexBuffer tvb;
+        bgfx::allocTransientVertexBuffer(&tvb, 4, layout);
+        std::memcpy(tvb.data, quad, sizeof(quad));
+        bgfx::setVertexBuffer(0, &tvb);
+        const float full[4] = {1, 1, 1, 1};
+        bgfx::setUniform(tint, full);
+        bgfx::setState(kStates[i] | BGFX_STATE_PT_TRISTRIP);
+        bgfx::setHiddenDraws(hidden);
+        bgfx::submit(0, prog);
+        bgfx::setHiddenDraws(false);
+    };
+    // Which columns came out green (drawn) rather than the clear colour's blue.
+    auto drawn = [&] {
+        std::vector<uint8_t> pixels(8 * 8 * 4, 0xEE);
+        const uint32_t ready = bgfx::readTexture(rt, pixels.data());
+        EXPECT_EQ(bgfx::frame(), ready);
+        std::vector<int> columns;
+        for (int i = 0; i < 4; ++i)
+            columns.push_back(pixels[size_t(i) * 2 * 4 + 1] == 255 ? 1 : 0);
+        return columns;
+    };
+    // Column 3's pipeline is met shown first.
+    column(3, false);
+    EXPECT_EQ(drawn(), (std::vector<int>{0, 0, 0, 1}));
+    const std::vector<std::vector<int>> expected = {{1, 0, 0, 1}, {1, 1, 0, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}};
+    for (const std::vector<int>& frame : expected) {
+        for (int i = 0; i < 4; ++i)
+            column(i, true);
+        EXPECT_EQ(drawn(), frame);
+    }
+    // Shown, every draw runs whatever it built before.
+    for (int i = 0; i < 4; ++i)
+        column(i, false);
+    EXPECT_EQ(drawn(), (std::vector<int>{1, 1, 1, 1}));
+    bgfx::setHiddenBuildShare(10'000'000);
+}
+
 // RWGPU_FRAGMENTS counts what each drawn frame wrote: half an 8 x 8 target without a depth test, then the
 // whole 64 x 64 back buffer with one, then the copy of the back buffer into the window (made with no stencil,
 // so the frame is not drawn straight into it).

@@ -241,9 +241,12 @@ CVyrApplication::CVyrApplication()
         m_strCapture = png;
     m_fFixedFrame = VyrFixedFrame_Read();
     // With a fixed frame time a run's pictures must not depend on how fast the machine reads a model: each
-    // scheduled model counts a fixed 6 ms of its batch's budget instead of the time it took.
-    if (m_fFixedFrame > 0.0f)
+    // scheduled model counts a fixed 6 ms of its batch's budget instead of the time it took, and each of the
+    // game entry's dialog rows 2 ms of its frame's share.
+    if (m_fFixedFrame > 0.0f) {
         g_fScheduleModelCost = 0.006f;
+        CGameStage::SetFixedGuiRowCost(0.002f);
+    }
     if (m_iExitAfterMs >= 0 && m_fFixedFrame > 0.0f)
         m_iDeadlineFrames = VyrFixedFrame_Frames(m_iExitAfterMs, m_fFixedFrame);
     if (const char* inARow = std::getenv("VYR_BACK_TO_BACK"); inARow && std::string_view(inARow) == "1")
@@ -867,7 +870,7 @@ bool CVyrApplication::Update(float, float elapsedTime)
     const float dt = m_fFixedFrame > 0.0f ? m_fFixedFrame : elapsedTime;
     if (m_fFixedFrame > 0.0f)
         m_dFixedFrameTime += m_fFixedFrame;
-    const std::int64_t startNs = m_pFrameTimes ? vyr_time_detail::real_ns() : 0;
+    std::int64_t startNs = m_pFrameTimes ? vyr_time_detail::real_ns() : 0;
     bool drawn = false;
     VyrCicloVida_Update();
     if (VyrCicloVida_Suspendido())
@@ -898,8 +901,13 @@ bool CVyrApplication::Update(float, float elapsedTime)
                 m_fUndrawnTime = 0.0f;
                 drawn = true;
             }
-            if (const std::string png = m_ScreenCaptures.PathIfChanged(m_pStageManager); !png.empty())
+            if (const std::string png = m_ScreenCaptures.PathIfChanged(m_pStageManager); !png.empty()) {
+                // A picture is the measure's own work, drawn and read back again: no player's frame holds it.
+                const std::int64_t pictureNs = m_pFrameTimes ? vyr_time_detail::real_ns() : 0;
                 CaptureEngineFrame(png);
+                if (m_pFrameTimes)
+                    startNs += vyr_time_detail::real_ns() - pictureNs;
+            }
         }
         if (CQelPacketLockManager* locks = API_GetSLPacketLockManager())
             locks->Update(dt);
@@ -956,8 +964,16 @@ void CVyrApplication::RenderFrame(float dt)
     if (!GetRenderEnable() || !m_pCamera->CameraClear(&clear, 3))
         return;
     if (m_pCamera->PostCameraBeginUpdate(dt)) {
-        if (!IsMinimizedApp() && m_pVisualManager)
+        if (!IsMinimizedApp() && m_pVisualManager) {
+            // Under a loading screen that hides it, the world's draws on pipelines not built yet come a share a
+            // frame, so the driver builds them over the loading's frames and not all in the first one drawn.
+            const bool hidden = CStageManager::ActiveStageHidesWorld();
+            if (hidden)
+                rwgpuSetHiddenDraws(1);
             m_pVisualManager->Render();
+            if (hidden)
+                rwgpuSetHiddenDraws(0);
+        }
         _rwD3D9SetVertexShader(0);
         _rwD3D9SetPixelShader(0);
         m_pCamera->PostCameraEndUpdate();

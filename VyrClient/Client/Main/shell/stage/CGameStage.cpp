@@ -27,6 +27,7 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
+#include "VyrClient/Client/Main/shell/stage/ILoadingDialog.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStageState.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
@@ -62,6 +63,7 @@
 #include "core/QelCharsetPrint.h"
 #include "core/QelCoreApi.h"
 #include "core/QelLoadingController.h"
+#include "core/QelTimer.h"
 #include "core/RwsDebugStream.h"
 #include "gui/widgets/CInputBox.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
@@ -364,6 +366,11 @@ void CGameStage::CreateGuiGroup()
 
 void CGameStage::DestroyGuiGroup()
 {
+    // A stage left while its entry's set was still being made.
+    if (m_pGuiGroupMaking) {
+        m_pGuiGroupMaking->Destroy();
+        m_pGuiGroupMaking.reset();
+    }
     if (!m_pGuiGroup)
         return;
     m_pGuiGroup->Destroy();
@@ -381,12 +388,43 @@ void CGameStage::ResetGui()
         dialogs->LocationDialogs(global->m_iClientWidth, global->m_iClientHeight);
 }
 
+bool CGameStage::CreateGuiGroupPart()
+{
+    if (m_bGuiGroupMade)
+        return true;
+    if (!m_pGuiGroupMaking)
+        m_pGuiGroupMaking = std::make_unique<CGameGuiGroup>();
+    // A part a frame, so the loading scene goes on moving while the set is made: the managers, then rows until
+    // the frame's share is spent (under a fixed frame time each row counts a fixed cost, so a run's frames do
+    // not depend on how fast the machine makes a dialog).
+    const std::int64_t startNs = vyr_time_detail::real_ns();
+    int parts = 0;
+    const int made = m_pGuiGroupMaking->CreatePart([&] {
+        ++parts;
+        const double spent = m_fGuiRowCost > 0.0f ? parts * double{m_fGuiRowCost}
+                                                  : double(vyr_time_detail::real_ns() - startNs) * 1e-9;
+        return spent < kGuiGroupSliceSeconds;
+    });
+    if (made < 0)
+        return false;
+    m_bGuiGroupMade = true;
+    if (made == 0) {
+        // What the failed set made before its failure goes with it.
+        m_pGuiGroupMaking->Destroy();
+        m_pGuiGroupMaking.reset();
+        CStageManager::ReportStageFailure(GetName());
+        return true;
+    }
+    m_pGuiGroup = std::move(m_pGuiGroupMaking);
+    return true;
+}
+
 void CGameStage::PostMutiThreadLoading()
 {
     m_pLoadingThread.reset();
-    // Departure [dialogs-built-on-main-thread]: the in-game dialogs are made here, after the loading thread is
-    // joined, not on that thread: the GUI tree and the message links they join are the main thread's alone.
-    CreateGuiGroup();
+    // Departure [dialogs-built-on-main-thread]: the in-game dialogs are made on the main thread once the loading
+    // thread is done (CreateGuiGroupPart, a part a frame), not on that thread: the GUI tree and the message links
+    // they join are the main thread's alone.
     // The world named its area while it loaded, before the dialogs listened.
     if (CQelWorldFieldManager* fields = m_pWorldEntity ? m_pWorldEntity->GetFieldManager() : nullptr)
         if (int area = fields->GetCurMapNameNum(); area != -1)
@@ -484,6 +522,12 @@ void CGameStage::Destroy()
     if (CVyrGlobal* global = CVyrGlobal::GetInstance())
         global->Reset();
     CCursorManager::GetInstance()->InitLobbyCursor();
+}
+
+bool CGameStage::LoadingHidesWorld() const
+{
+    const ILoadingDialog* dialog = m_pLoadingScene ? m_pLoadingScene->GetDialog() : nullptr;
+    return dialog && dialog->HidesWhatIsUnder();
 }
 
 void CGameStage::PostRender()
@@ -1074,7 +1118,8 @@ void CGameStage::UpdateGameEnterLoading(float elapsed)
     }
     if (m_pLoadingThread) {
         if (m_pLoadingThread->GetLoadState() == CGameLoadingThread::LOAD_STATE_DONE) {
-            PostMutiThreadLoading();
+            if (CreateGuiGroupPart())
+                PostMutiThreadLoading();
             return;
         }
         if (CQelSoundManager* sound = CQelSoundManager::GetInstance())
@@ -1235,9 +1280,10 @@ void CGameStage::AvatarReCreate()
 void CGameStage::EventProcWorldChange(std::int32_t worldChanged)
 {
     // Departure [entry-world-change-waits]: a world change during the game entry waits for the loading thread to
-    // finish, where the design switches to the teleport loading at once: the teleport would delete and rebuild the
-    // world entity the thread is still building, and the entry's end, which joins the thread, would never run.
-    if (m_pLoadingThread && m_pLoadingThread->GetLoadState() != CGameLoadingThread::LOAD_STATE_DONE) {
+    // finish and the dialogs made after it, where the design switches to the teleport loading at once: the
+    // teleport would delete and rebuild the world entity the thread is still building, and the entry's end, which
+    // joins the thread, would never run.
+    if (m_pLoadingThread) {
         m_bWorldChangePending = true;
         m_iPendingWorldChanged = worldChanged;
         CPacketProc::GetInstance()->ActivePop(0);

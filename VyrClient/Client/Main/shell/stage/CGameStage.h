@@ -42,6 +42,8 @@ public:
     bool IsActiveLoadingScene() const override { return m_pLoadingThread != nullptr; }
     std::int32_t GetLoadingMode() const { return m_iLoadingMode; }
     CGameLoadingScene* GetLoadingScene() const { return m_pLoadingScene.get(); }
+    // The entry's loading screen hides the world wholly: its draws serve only to build what it will need.
+    bool LoadingHidesWorld() const;
     CGameTeleportScene* GetTeleportScene() const { return m_pTeleportScene.get(); }
     bool IsEntered() const { return m_bEntered; }
     bool IsAvatarCreated() const { return m_bAvatarCreated; }
@@ -56,6 +58,9 @@ public:
     // Work the loading thread does besides the simulation's resources (the
     // world, the in-game dialogs and the client triggers, as they land).
     static void LinkLoadingWork(void (*work)()) { m_pfnLoadingWork = work; }
+    // Under a fixed frame time each of the entry's dialog rows counts this many seconds of a frame's share
+    // instead of the time it took (0: the time it takes).
+    static void SetFixedGuiRowCost(float seconds) { m_fGuiRowCost = seconds; }
     // Where the avatar and the other characters stand and where their feet
     // fall on a screen of this size, and what the avatar plays: what a
     // scripted user's picture is measured by.
@@ -110,13 +115,20 @@ private:
     void ChangeWorld();
     void CreateAvatarObject();
     void CreateGuiGroup();
+    // The entry's dialogs, a part each call; true once the set stands or failed.
+    bool CreateGuiGroupPart();
     void DestroyGuiGroup();
 
     static constexpr int kDebugPrints = 19;
     static inline void (*m_pfnLoadingWork)() = nullptr;
+    static inline float m_fGuiRowCost = 0.0f;
     std::unique_ptr<CVyrTSCMain> m_pTSCMain;
     CAvatarController m_AvatarController;
     std::unique_ptr<CGameGuiGroup> m_pGuiGroup;
+    // The entry's set while it is made, a part a frame; it becomes the stage's once whole.
+    std::unique_ptr<CGameGuiGroup> m_pGuiGroupMaking;
+    bool m_bGuiGroupMade = false;
+    static constexpr double kGuiGroupSliceSeconds = 0.008;
     int m_hDebugPrint[kDebugPrints] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::unique_ptr<CGameStageState> m_pStageState;
     std::unique_ptr<CGameLoadingThread> m_pLoadingThread;

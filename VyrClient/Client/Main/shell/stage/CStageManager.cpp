@@ -177,6 +177,12 @@ bool CStageManager::ActiveStageLoading()
     return stage && stage->IsActiveLoadingScene();
 }
 
+bool CStageManager::ActiveStageHidesWorld()
+{
+    const auto* game = dynamic_cast<const CGameStage*>(m_pInstance ? m_pInstance->GetActiveStage() : nullptr);
+    return game && game->LoadingHidesWorld();
+}
+
 bool CStageManager::ActiveStageInPlay()
 {
     const auto* game = dynamic_cast<const CGameStage*>(m_pInstance ? m_pInstance->GetActiveStage() : nullptr);

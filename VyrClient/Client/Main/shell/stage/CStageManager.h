@@ -22,6 +22,8 @@ public:
     static bool ActiveStageLoading();
     // True while the game stage plays: past its loading scene and any teleport's.
     static bool ActiveStageInPlay();
+    // True while the game stage's loading screen hides the world wholly.
+    static bool ActiveStageHidesWorld();
     // A stage asked for that could not be made: the player would face a screen that never comes.
     static bool StageFailed() { return m_pInstance && m_pInstance->m_bStageFailed; }
     // What the player is told of it: the stage and the file to blame; empty before a failure.

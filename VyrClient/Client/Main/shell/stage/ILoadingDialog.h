@@ -13,6 +13,8 @@ public:
     virtual void Render() = 0;
     virtual void SetAlpha(unsigned char alpha) = 0;
     virtual void Load_LoadingPage(int page) = 0;
+    // Nothing drawn under it shows (wholly opaque over the whole screen).
+    virtual bool HidesWhatIsUnder() const { return false; }
 };
 
 // Wraps a dialog class made with the name "LoadingGui".
@@ -26,6 +28,7 @@ public:
     void Render() override { m_gui.Render(); }
     void SetAlpha(unsigned char alpha) override { m_gui.SetAlpha(alpha); }
     void Load_LoadingPage(int page) override { m_gui.Load_LoadingPage(static_cast<Page>(page)); }
+    bool HidesWhatIsUnder() const override { return m_gui.HidesWhatIsUnder(); }
     Gui& Get() { return m_gui; }
 
 private:

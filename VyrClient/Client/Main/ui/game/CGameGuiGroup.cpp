@@ -250,13 +250,43 @@ CGameGuiGroup::~CGameGuiGroup() = default;
 
 int CGameGuiGroup::Create()
 {
+    return CreatePart([] { return true; });
+}
+
+int CGameGuiGroup::CreatePart(const std::function<bool()>& goOn)
+{
+    if (m_bCreated)
+        return 1;
+    if (!m_bBegun) {
+        if (!CreateManagers())
+            return 0;
+        m_bBegun = true;
+        // The managers are a part of their own: the rows wait for the next call when time is up.
+        if (!goOn())
+            return -1;
+    }
+    while (m_uNextRow < m_rows.size()) {
+        const SGameGuiRow& row = m_rows[m_uNextRow];
+        if (!CreateDrivers(m_iDoneStep, row.iStep) || !CreateStep(row))
+            return 0;
+        MakeLinks(m_iDoneStep, row.iStep);
+        m_iDoneStep = std::max(m_iDoneStep, row.iStep);
+        ++m_uNextRow;
+        if (m_uNextRow < m_rows.size() && !goOn())
+            return -1;
+    }
+    return CreateEnd();
+}
+
+bool CGameGuiGroup::CreateManagers()
+{
     CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
     gui::CGUIManager* root = bridge->GetGuiManager();
     CDialogManager::CreateInstance(root);
     RegistTouch();
     LoadCommonScript();
     if (!bridge->CreatePLGuiGroup())
-        return 0;
+        return false;
     CPopupManager::CreateInstance();
     CInfoWndManager::LinkMakers(Vyr_GameInfoWndMakers());
     CInfoWndManager::CreateInstance();
@@ -285,16 +315,16 @@ int CGameGuiGroup::Create()
             info->SetPageType(page);
         return info != nullptr;
     });
-    int done = 0;
-    for (const SGameGuiRow& row : m_rows) {
-        if (!CreateDrivers(done, row.iStep) || !CreateStep(row))
-            return 0;
-        MakeLinks(done, row.iStep);
-        done = std::max(done, row.iStep);
-    }
-    if (!CreateDrivers(done, kSteps + 1))
+    return true;
+}
+
+int CGameGuiGroup::CreateEnd()
+{
+    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
+    gui::CGUIManager* root = bridge->GetGuiManager();
+    if (!CreateDrivers(m_iDoneStep, kSteps + 1))
         return 0;
-    MakeLinks(done, kSteps);
+    MakeLinks(m_iDoneStep, kSteps);
     // The dice stand above the quick slot bar, which came after them.
     if (CDiceManager* dice = CDiceManager::GetInstance())
         dice->PlaceAboveQuickSlotBar();
@@ -470,6 +500,9 @@ void CGameGuiGroup::Destroy()
     m_slotPaint = gui::CSlot();
     UnloadCommonScript();
     m_bCreated = false;
+    m_bBegun = false;
+    m_uNextRow = 0;
+    m_iDoneStep = 0;
 }
 
 void CGameGuiGroup::RemoveStep(int step)

@@ -5,6 +5,8 @@
 // window list (GameWindowList.h).
 #pragma once
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -65,6 +67,9 @@ public:
     // 1 when the whole set stands; 0 at the first step that fails, everything
     // made before it left for Destroy.
     int Create();
+    // The set made a part at a time: each call goes on with its rows while goOn() answers true (one row at the
+    // least, the managers being a part of their own) and answers as Create, or -1 while rows are left.
+    int CreatePart(const std::function<bool()>& goOn);
     void Destroy();
     void HandleEvents(RWS::CMsg& msg) override;
 
@@ -81,6 +86,9 @@ public:
     bool IsCreated() const { return m_bCreated; }
 
 private:
+    // The managers and links the rows' dialogs rely on, and what follows the last row.
+    bool CreateManagers();
+    int CreateEnd();
     bool CreateStep(const SGameGuiRow& row);
     // The touch layer takes the ids its windows stand for.
     void RegistTouch() const;
@@ -131,6 +139,10 @@ private:
     std::array<const SGameGuiRow*, kSteps + 1> m_apStepRow{};
     gui::CSlot m_slotPaint;
     bool m_bCreated = false;
+    // How far a creation made a part at a time has come: the next row, and the last step it made.
+    bool m_bBegun = false;
+    std::size_t m_uNextRow = 0;
+    int m_iDoneStep = 0;
     bool m_bLinked = false;
     bool m_bCommonLoaded = false;
 };

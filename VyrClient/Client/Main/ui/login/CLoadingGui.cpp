@@ -283,20 +283,29 @@ void CLoadingGui::Render()
 
 bool CLoadingGui::PaintsOpaqueBack() const
 {
+    // Nearly opaque, as the layout's pictures count; a fading screen (a teleport's end) lets what is under it show.
+    return Covers(200);
+}
+
+bool CLoadingGui::HidesWhatIsUnder() const
+{
+    return Covers(255);
+}
+
+bool CLoadingGui::Covers(int opaque) const
+{
     if (!m_pRoot || !m_pRoot->IsVisible())
         return false;
-    // Nearly opaque, as the layout's pictures count; a fading screen (a teleport's end) lets what is under it show.
-    constexpr int kOpaque = 200;
     int alpha = 255;
     for (const gui::CComponent* c = m_pRoot; c; c = c->GetParent())
         alpha = alpha * c->GetAlpha() / 255;
-    if (alpha < kOpaque)
+    if (alpha < opaque)
         return false;
     if (m_pArt && m_pArt->IsVisible() && m_pArt->GetSurface() && !m_pArt->GetSurface()->empty())
         return true;
     // The movie's frame as the next paint lays it, not as some paint before laid it: a picture taken on the
     // screen's first frame, or on one whose paint came after the windows made under it, covers them all the same.
-    if (!m_pMovie || !m_pMovie->IsVisible() || m_pMovie->GetAlpha() * m_pMovie->GetCurrentFrameLeastAlpha() / 255 < kOpaque)
+    if (!m_pMovie || !m_pMovie->IsVisible() || m_pMovie->GetAlpha() * m_pMovie->GetCurrentFrameLeastAlpha() / 255 < opaque)
         return false;
     const CRectangle frame = m_pMovie->GetCurrentFrameRect();
     const CRectangle screen = m_pRoot->GetScreenRect();

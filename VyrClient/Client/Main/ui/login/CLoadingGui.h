@@ -40,6 +40,8 @@ public:
     void Render() override;
     // While its picture or an opaque movie fills the screen: the windows under it do not show.
     bool PaintsOpaqueBack() const override;
+    // Wholly opaque over the whole screen: nothing drawn under it shows.
+    bool HidesWhatIsUnder() const;
     void HandleEvents(RWS::CMsg& msg) override;
 
     void Load_LoadingPage(eLOADING_PAGE_TYPE page);
@@ -68,6 +70,8 @@ public:
     static bool MovieNameFromData(const char16_t* name, std::size_t units, std::string& out);
 
 private:
+    // Whether the art or the movie's frame fills the screen with every alpha over it at least opaque.
+    bool Covers(int opaque) const;
     bool LoadFlash(const std::string& file);
     void ShowTip(bool show);
     void ScreenSize(int& width, int& height) const;

@@ -967,6 +967,50 @@ TEST_F(GameStageLoading, TheStageOwnsItsDialogsMinimapAndMobileWindowsUntilItGoe
 
 namespace {
 
+// The entry's dialogs are made a part a frame once the loading thread is done, so the loading scene keeps moving:
+// the managers and the rows made so far stand over several frames, and the stage holds the set only once it is
+// whole. Under a fixed frame time each row counts a fixed cost, so the frames it takes do not depend on the
+// machine.
+TEST_F(GameStageLoading, TheEntrysDialogsAreMadeOverSeveralFramesAndHeldOnlyWhole)
+{
+    CGameStage::SetFixedGuiRowCost(0.004f);
+    StartStage("Game");
+    CGameStage* game = Game();
+    ASSERT_NE(game, nullptr);
+    for (int n = 0; n < 3; ++n)
+        Frame(0.01f);
+    ASSERT_EQ(CDialogManager::GetInstance(), nullptr);
+    GameStageGate::Open() = true;
+    int making = 0, held = 0;
+    std::size_t before = 0;
+    bool grew = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        if (dialogs && !game->GetGuiGroup()) {
+            ++making;
+            const std::size_t alive = CQelPLGui::Alive().size();
+            grew = grew || (before != 0 && alive > before);
+            before = alive;
+        }
+        if (game->GetGuiGroup()) {
+            ++held;
+            EXPECT_TRUE(game->GetGuiGroup()->IsCreated()) << "held before it was whole";
+        }
+        return game->IsEntered();
+    }));
+    CGameStage::SetFixedGuiRowCost(0.0f);
+    // Two rows a frame: a frame for the managers, then the rows.
+    EXPECT_GE(making, 10);
+    EXPECT_TRUE(grew) << "each frame makes some of the rows";
+    EXPECT_GE(held, 1);
+    ASSERT_NE(game->GetGuiGroup(), nullptr);
+    EXPECT_NE(CDialogManager::GetInstance()->GetDialog(DIALOG_COMMUNITY), nullptr);
+}
+
+} // namespace
+
+namespace {
+
 // Each loading ends once: the dialogs go to their places (the row of regular
 // windows centred on the community window) and the world streams what comes
 // into view; in play nothing lays them out again until the next loading, a

@@ -217,6 +217,48 @@ TEST_F(GameGuiGroupTest, RowsRegisterByTheirIdSideOrNoneAndLinkAfterTheirStep)
     ExpectAllGone();
 }
 
+// Made a part at a time, the set is the one Create makes: the managers first, then each row with the links due
+// after it, the set whole only after the last; a failing row stops it as it stops Create.
+TEST_F(GameGuiGroupTest, ASetMadeAPartAtATimeStandsAsTheWholeSetDoes)
+{
+    const SGameGuiRow rows[] = {
+        GameGuiRow<PlainDialog>(1, "DropItemInfoGui", GAMEGUI_REGIST_ID, 28),
+        GameGuiRow<PlainDialog>(15, "NPCShop", GAMEGUI_REGIST_ID, 100),
+        GameGuiRow<PlainDialog>(16, "TradeCart", GAMEGUI_REGIST_ID, 18),
+        GameGuiRow<PlainDialog>(83, "QWXJBoardGui", GAMEGUI_REGIST_ID, 122),
+    };
+    const SGameGuiLink links[] = {{65, 15, 16}};
+    CGameGuiGroup group(rows, links, {});
+    const auto onePart = [] { return false; };
+    ASSERT_EQ(group.CreatePart(onePart), -1);
+    ASSERT_NE(Dialogs(), nullptr) << "the managers are the first part";
+    EXPECT_EQ(Dialogs()->GetDialog(28), nullptr);
+    const int ids[] = {28, 100, 18, 122};
+    for (int made = 0; made < 4; ++made) {
+        SCOPED_TRACE(made);
+        EXPECT_EQ(group.CreatePart(onePart), made < 3 ? -1 : 1);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Dialogs()->GetDialog(ids[i]) != nullptr, i <= made) << ids[i];
+        EXPECT_EQ(group.IsCreated(), made == 3);
+    }
+    // The link after step 65 came with the last rows.
+    ASSERT_EQ(group.GetStepDialog(15)->GetLinked().size(), 1u);
+    EXPECT_EQ(group.GetStepDialog(15)->GetLinked().front(), group.GetStepDialog(16)->GetRoot());
+    EXPECT_EQ(group.CreatePart(onePart), 1) << "a whole set stays as it is";
+    group.Destroy();
+    ExpectAllGone();
+
+    const SGameGuiRow failing[] = {GameGuiRow<PlainDialog>(1, "DropItemInfoGui", GAMEGUI_REGIST_ID, 28),
+                                   GameGuiRow<FailingDialog>(15, "NPCShop", GAMEGUI_REGIST_ID, 100)};
+    CGameGuiGroup broken(failing, {}, {});
+    EXPECT_EQ(broken.CreatePart(onePart), -1);
+    EXPECT_EQ(broken.CreatePart(onePart), -1);
+    EXPECT_EQ(broken.CreatePart(onePart), 0);
+    EXPECT_FALSE(broken.IsCreated());
+    broken.Destroy();
+    ExpectAllGone();
+}
+
 TEST_F(GameGuiGroupTest, AFailedStepStopsTheSetAndItsTeardownLeavesNothing)
 {
     for (int failing : {1, 83}) {

@@ -430,6 +430,16 @@ TEST_F(LoginScreensPng, TheLoadingScreenHidesTheWindowsUnderItInTheTextLayout)
         }
         // As the client's capture reads it: a window that says it paints an opaque back hides what is under it.
         EXPECT_EQ(loading.PaintsOpaqueBack(), c.hudHidden);
+        // Wholly opaque, it hides the world too, whose draws then only build what play will need; a screen
+        // fading out lets the world show through, though it still hides the texts under it.
+        EXPECT_EQ(loading.HidesWhatIsUnder(), c.hudHidden);
+        if (c.picture) {
+            loading.SetAlpha(230);
+            EXPECT_TRUE(loading.PaintsOpaqueBack());
+            EXPECT_FALSE(loading.HidesWhatIsUnder());
+            loading.SetAlpha(255);
+            EXPECT_TRUE(loading.HidesWhatIsUnder());
+        }
         std::set<const gui::CComponent*> backs;
         if (loading.PaintsOpaqueBack())
             backs.insert(loading.GetRoot());
