@@ -150,6 +150,7 @@ int CQelSobPlayer::Create()
     if (!CQelSobFeelingActor::Create())
         return 0;
     characters_detail::MakeCharProxy(*this, 1);
+    SetClassName("Sob_Player");
     return 1;
 }
 
@@ -211,6 +212,7 @@ int CQelSobNpc::Create()
     if (!CQelSobFeelingActor::Create())
         return 0;
     characters_detail::MakeCharProxy(*this, 0);
+    SetClassName("Sob_Npc");
     return 1;
 }
 
@@ -225,6 +227,7 @@ int CQelSobMonster::Create()
     if (!CQelSobFeelingActor::Create())
         return 0;
     characters_detail::MakeCharProxy(*this, 0);
+    SetClassName("Sob_Monster");
     return 1;
 }
 
@@ -241,6 +244,7 @@ int CQelSobPet::Create()
     if (!CQelSobFeelingActor::Create() || !m_pSkillContainer->Create())
         return 0;
     characters_detail::MakeCharProxy(*this, 0);
+    SetClassName("Sob_Pet");
     return 1;
 }
 

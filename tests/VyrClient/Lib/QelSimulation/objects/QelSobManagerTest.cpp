@@ -488,7 +488,13 @@ TEST_F(ManagerTest, ObjectBaseDirectionVisibilityAndDump)
 
     CQelDumpTarget dump(256);
     sob->Dump(dump);
-    EXPECT_STREQ(dump.GetBuffer(), "simulation class id : 4\nsimulation serial id : 40\n");
+    EXPECT_STREQ(dump.GetBuffer(),
+                 "simulation class id : 4\nsimulation class name : Sob_Monster\nsimulation serial id : 40\n");
+    // An object without a class name writes no name line.
+    sob->SetClassName("");
+    CQelDumpTarget unnamed(256);
+    sob->Dump(unnamed);
+    EXPECT_STREQ(unnamed.GetBuffer(), "simulation class id : 4\nsimulation serial id : 40\n");
 }
 
 TEST_F(ManagerTest, ANewLifeAttributeAndARiderTakingItsVehicleAlong)

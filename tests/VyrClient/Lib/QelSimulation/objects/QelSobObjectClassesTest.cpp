@@ -161,6 +161,24 @@ TEST_F(ObjectsTest, EveryClassOfTheFactoryIsMadeWithItsAttribute)
     EXPECT_EQ(cases[0].sob->GetPosition().z, 3.0f);
 }
 
+// The characters the server shows carry the name of their class once made.
+TEST_F(ObjectsTest, CharactersTakeTheirClassNameWhenMade)
+{
+    const struct {
+        CQelSob* sob;
+        const char* name;
+    } cases[] = {
+        {CQelSLEventGenerator::SobPlayerCreate(2, 201, {}, {0, 0, 1}, nullptr, nullptr, 0), "Sob_Player"},
+        {CQelSLEventGenerator::SobNpcCreate(3, 301, {}, {0, 0, 1}, nullptr, nullptr, 0, 0), "Sob_Npc"},
+        {CQelSLEventGenerator::SobMonsterCreate(4, 401, {}, {0, 0, 1}, nullptr, nullptr, 0), "Sob_Monster"},
+        {CQelSLEventGenerator::SobPetCreate(5, 501, {}, {0, 0, 1}, 0, nullptr, nullptr), "Sob_Pet"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.sob, nullptr) << c.name;
+        EXPECT_STREQ(c.sob->GetClassName(), c.name);
+    }
+}
+
 // A world item draws no figure of its own to measure: its presentation answers
 // a standing figure's size, so the reach rules see a body of half a metre.
 TEST_F(ObjectsTest, AWorldItemAnswersAStandingFiguresSize)
