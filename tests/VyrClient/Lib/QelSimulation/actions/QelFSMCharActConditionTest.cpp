@@ -149,6 +149,19 @@ TEST_F(ConditionTest, ModeBitsFollowTheirConditionsAndTransparencyThinsTheOutlin
     EXPECT_EQ(actor->GetSobProxy()->GetAlpha(), 255);
 }
 
+TEST_F(ConditionTest, TheEndOfTransparencyGivesTheOutlineItsFormerThickness)
+{
+    CQelSobActor* actor = Monster();
+    const auto* figure = static_cast<CQelPLCharacter*>(actor->GetSobProxy()->GetPLMainEntity());
+    Condition(actor, Bit(5));
+    Run(actor, 3, 0.05f);
+    EXPECT_FLOAT_EQ(figure->GetInkThickness(), 0.0f);
+    Condition(actor, 0);
+    Run(actor, 3, 0.05f);
+    EXPECT_FLOAT_EQ(figure->GetInkThickness(), CQelSobProxy::kInkThickness)
+        << "the weight goes back to one, not the thickness";
+}
+
 TEST_F(ConditionTest, HidingOfAnotherActorOnlyTellsAndReflectionSkipsADodge)
 {
     CQelSobActor* actor = Monster();
