@@ -177,7 +177,7 @@ TEST_F(ConditionTest, HidingOfAnotherActorOnlyTellsAndReflectionSkipsADodge)
     SQelEventSobHit hit{};
     hit.hDefenderSerialId = actor->GetSerialID();
     hit.sHitStuff.hAttackerSerialId = attacker->GetSerialID();
-    hit.sHitStuff.uiHitWord = 2; // dodged
+    hit.sHitStuff.uiHitWord = 2;             // dodged
     hit.sHitStuff.sDamage.iSecondAmount = 7; // absorbed
     hit.sHitStuff.sDamage.iThirdAmount = 40; // reflected
     Send(actor, g_EventSobHit, &hit);
