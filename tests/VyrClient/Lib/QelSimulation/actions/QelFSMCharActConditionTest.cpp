@@ -416,6 +416,20 @@ TEST_F(AvatarConditionTest, ConditionEighteenComingOnLetsTheAvatarsTargetGo)
     }
 }
 
+// An aspect id outside the table only writes its assertion, once, with the id.
+TEST_F(AvatarConditionTest, AnUnknownAspectOnlyWritesItsAssertion)
+{
+    sltest::ReportCapture reports;
+    sltest::Recorder transforms({&g_EventTransform, &g_EventSobStateTransition});
+    sASPECTSTATE aspect{};
+    aspect.byAspectStateId = 7;
+    CQelSLEventGenerator::SobServerUpdateAspect(kAvatar, aspect);
+    const std::string text = reports.Text();
+    EXPECT_NE(text.find("[ASSERT] Aspect state is wrong. [7]"), std::string::npos) << text;
+    EXPECT_EQ(text.find("[ASSERT] [ASSERT]"), std::string::npos) << text;
+    EXPECT_TRUE(transforms.got.empty()) << "nothing but the assertion";
+}
+
 // The end of an aspect: the avatar too is told to take its own form again,
 // and the hold an aspect's attack keeps on the animation is let go.
 TEST_F(AvatarConditionTest, TheEndOfAnAspectTurnsTheAvatarBackAndFreesItsIdleAnimation)
