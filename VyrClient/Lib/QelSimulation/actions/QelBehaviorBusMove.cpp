@@ -179,8 +179,9 @@ void CQelBehaviorBusMove::BuildData()
 
 void CQelBehaviorBusMove::Update(float elapsed)
 {
-    // The bus turns and tilts at the pace it travels: a waiting bus stands still.
-    float step = 0.0f;
+    // The bus turns and tilts at the pace it travels: a bus waiting at its last node stands still, while one
+    // without a curve yet turns and leans over the frame.
+    float step = m_Spline.GetNodeCount() < 3 ? elapsed : 0.0f;
     if (m_Spline.GetNodeCount() >= 3 && m_fSpeed > 0.0f) {
         const float whole = m_Spline.GetTotalLength() / m_fSpeed;
         if (m_bClosing) {

@@ -273,7 +273,8 @@ void CQelBehaviorCharJump::UpdateJumpMoveLanding(SMoveStuff& move, SJumpStuff& j
     if (onGround)
         pos.y = stand;
     m_pActor->SetPosition(&pos);
-    LandingEffects(onGround);
+    // Landing on the move, the smoke and the thud come with the landing itself, not with the feet.
+    LandingEffects(true);
 }
 
 // Sinks against a brake, drifting slowly with the key inside the world's allowed area under a bubble,

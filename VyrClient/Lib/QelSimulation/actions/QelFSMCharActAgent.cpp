@@ -820,7 +820,7 @@ void CQelFSMCharActAgent::ServerAspectUpdateAnalysis(const sASPECTSTATE& aspect,
         break;
     }
     default:
-        RWS_ASSERT(false, "[ASSERT] Aspect state is wrong. [" << static_cast<int>(aspect.byAspectStateId) << "]");
+        RWS_ASSERT(false, "Aspect state is wrong. [" << static_cast<int>(aspect.byAspectStateId) << "]");
         break;
     }
 }

@@ -226,11 +226,11 @@ void CQelFSMCharActAgent::ConditionTransparent(int on)
     if (on) {
         const float weight = avatar ? 0.5f : 0.0f;
         m_pTransparentAlpha = proxy->AddVisualSystemEffectAlphaBlend(weight, 0.0f, kWhileSet, 0);
-        proxy->SetInkThickness(weight);
+        proxy->SetInkThicknessWeight(weight);
     } else {
         proxy->RemoveVisualSystemEffectAlpha(m_pTransparentAlpha);
         m_pTransparentAlpha = nullptr;
-        proxy->SetInkThickness(1.0f);
+        proxy->SetInkThicknessWeight(1.0f);
     }
 }
 

@@ -24,8 +24,7 @@ enum : std::uint8_t {
     kModePortal = 3,
 };
 constexpr std::uint8_t kPortalKind = 5;
-constexpr std::uint32_t kAvatarClass = 1, kPlayerClass = 2;
-constexpr std::uint64_t kTransparent = 1ull << 9;
+constexpr std::uint32_t kAvatarClass = 1;
 constexpr unsigned int SOC_AGREE = 1500;
 constexpr float kPortalMargin = 2.0f;
 constexpr float kWishNpcFade = 4.5f;
@@ -42,16 +41,6 @@ CQelSobProxySystemEffect* CQelFSMCharActDespawnState::Fade(CQelSob* sob, float s
 {
     CQelSobProxy* proxy = sob ? sob->GetSobProxy() : nullptr;
     return proxy ? proxy->AddVisualSystemEffectAlphaBlend(1.0f, 0.0f, seconds, lifeTime, 0, 0) : nullptr;
-}
-
-// A transparent player leaves no trace.
-void CQelFSMCharActDespawnState::Disappear()
-{
-    const std::uint64_t condition = m_pActor->GetServerFullState()->qwCharCondition;
-    if (m_pActor->GetClassID() == dsp_detail::kPlayerClass && (condition & dsp_detail::kTransparent))
-        return;
-    if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
-        proxy->CreatePLEffect("GME_Disappear", nullptr, 1);
 }
 
 void CQelFSMCharActDespawnState::TeleportRequest()
@@ -91,7 +80,7 @@ void CQelFSMCharActDespawnState::Enter()
         } else {
             m_pFadeEffect = Fade(m_pActor, 0.2f, 0.2f);
             m_byStep = 1;
-            Disappear();
+            ShowDisappearEffect();
         }
         break;
     default:
@@ -101,7 +90,7 @@ void CQelFSMCharActDespawnState::Enter()
         break;
     }
     if (m_byMode == kModeFade)
-        Disappear();
+        ShowDisappearEffect();
     CQelFSMCharActStateBase::Enter();
 }
 
@@ -184,7 +173,7 @@ void CQelFSMCharActDespawnState::UpdateNpcPortal(float elapsed)
         m_pFadeEffect = Fade(m_pActor, 0.3f, 0.3f);
         Fade(npc, 0.3f, 10.0f);
         m_byStep = 1;
-        Disappear();
+        ShowDisappearEffect();
     } else if (m_byStep == 1) {
         if (proxy && m_pFadeEffect && proxy->IsExitSystemEffect(m_pFadeEffect))
             return;

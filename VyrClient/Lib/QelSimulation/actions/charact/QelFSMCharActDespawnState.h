@@ -28,7 +28,6 @@ private:
     void UpdateWishgemNpcFadeOut(float elapsed);
     void WishgemNpcLeaves();
     void TeleportRequest();
-    void Disappear();
     CQelSobProxySystemEffect* Fade(CQelSob* sob, float seconds, float lifeTime);
 
     std::uint8_t m_byMode = 0; // 0 plain, 1 fade, 2 wish creature, 3 portal

@@ -33,6 +33,8 @@ int CQelBHVehicleCharThrowVehicleItem::Begin()
 
 int CQelBHVehicleCharThrowVehicleItem::Update(float elapsed)
 {
+    // Departure [capsule-throw-gives-up]: the throw also ends a second after its clip's length, so a driver
+    // whose model has no throw, and so never reports its end, is still seated.
     m_fTimeLeft -= elapsed;
     return m_bDone || m_fTimeLeft < 0.0f ? 0 : 1;
 }

@@ -149,6 +149,19 @@ TEST_F(ConditionTest, ModeBitsFollowTheirConditionsAndTransparencyThinsTheOutlin
     EXPECT_EQ(actor->GetSobProxy()->GetAlpha(), 255);
 }
 
+TEST_F(ConditionTest, TheEndOfTransparencyGivesTheOutlineItsFormerThickness)
+{
+    CQelSobActor* actor = Monster();
+    const auto* figure = static_cast<CQelPLCharacter*>(actor->GetSobProxy()->GetPLMainEntity());
+    Condition(actor, Bit(5));
+    Run(actor, 3, 0.05f);
+    EXPECT_FLOAT_EQ(figure->GetInkThickness(), 0.0f);
+    Condition(actor, 0);
+    Run(actor, 3, 0.05f);
+    EXPECT_FLOAT_EQ(figure->GetInkThickness(), CQelSobProxy::kInkThickness)
+        << "the weight goes back to one, not the thickness";
+}
+
 TEST_F(ConditionTest, HidingOfAnotherActorOnlyTellsAndReflectionSkipsADodge)
 {
     CQelSobActor* actor = Monster();
@@ -164,7 +177,7 @@ TEST_F(ConditionTest, HidingOfAnotherActorOnlyTellsAndReflectionSkipsADodge)
     SQelEventSobHit hit{};
     hit.hDefenderSerialId = actor->GetSerialID();
     hit.sHitStuff.hAttackerSerialId = attacker->GetSerialID();
-    hit.sHitStuff.uiHitWord = 2; // dodged
+    hit.sHitStuff.uiHitWord = 2;             // dodged
     hit.sHitStuff.sDamage.iSecondAmount = 7; // absorbed
     hit.sHitStuff.sDamage.iThirdAmount = 40; // reflected
     Send(actor, g_EventSobHit, &hit);
@@ -401,6 +414,20 @@ TEST_F(AvatarConditionTest, ConditionEighteenComingOnLetsTheAvatarsTargetGo)
         EXPECT_EQ(Logic_GetAvatarTargetHandle(), target->GetSerialID()) << "only when the bit comes on";
         Condition(carrier, 0);
     }
+}
+
+// An aspect id outside the table only writes its assertion, once, with the id.
+TEST_F(AvatarConditionTest, AnUnknownAspectOnlyWritesItsAssertion)
+{
+    sltest::ReportCapture reports;
+    sltest::Recorder transforms({&g_EventTransform, &g_EventSobStateTransition});
+    sASPECTSTATE aspect{};
+    aspect.byAspectStateId = 7;
+    CQelSLEventGenerator::SobServerUpdateAspect(kAvatar, aspect);
+    const std::string text = reports.Text();
+    EXPECT_NE(text.find("[ASSERT] Aspect state is wrong. [7]"), std::string::npos) << text;
+    EXPECT_EQ(text.find("[ASSERT] [ASSERT]"), std::string::npos) << text;
+    EXPECT_TRUE(transforms.got.empty()) << "nothing but the assertion";
 }
 
 // The end of an aspect: the avatar too is told to take its own form again,

@@ -64,6 +64,42 @@ TEST_F(CharStatesTest, EachDespawnKindLeavesAsItShould)
     }
 }
 
+// Another player fading out leaves the vanishing effect unless it is
+// transparent; a poisoned one still leaves it.
+TEST_F(CharStatesTest, AFadingPlayerVanishesVisiblyUnlessItIsTransparent)
+{
+    struct Case {
+        const char* who;
+        std::uint64_t condition;
+        int disappear;
+    };
+    const Case cases[] = {
+        {"a plain player", 0, 1}, {"a poisoned player", 1ull << 9, 1}, {"a transparent player", 1ull << 5, 0}};
+    std::uint32_t serial = 7100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        sCHARSTATE record{};
+        record.sCharStateBase.byStateID = 2;
+        record.sCharStateBase.vCurLoc[1] = 2.0f;
+        record.sCharStateBase.vCurDir[2] = 1.0f;
+        auto* player = static_cast<CQelSobActor*>(
+            CQelSLEventGenerator::SobPlayerCreate(2, ++serial, {0, 2, 0}, {0, 0, 1}, nullptr, &record, 0));
+        ASSERT_NE(player, nullptr);
+        Run(player, 3, 0.1f);
+        record.sCharStateBase.qwCharCondition = c.condition;
+        CQelSLEventGenerator::SobServerUpdateState(serial, &record);
+        const int before = scene.Count(PLENTITY_EFFECT, "GME_Disappear");
+        record.sCharStateBase.byStateID = 1;
+        record.abyCharStateDetail[0] = 9;
+        CQelSLEventGenerator::SobServerUpdateState(serial, &record);
+        if (StateId(player) != unsigned{CHARACT_STATE_DESPAWN})
+            Run(player, 1, 0.0f);
+        ASSERT_EQ(StateId(player), unsigned{CHARACT_STATE_DESPAWN});
+        EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Disappear") - before, c.disappear);
+        CQelSLEventGenerator::SobDelete(serial);
+    }
+}
+
 // The avatar's portal despawn waits for the NPC's nod; without the NPC it
 // asks for its teleport once the nod's clip and a margin are over.
 TEST_F(CharStatesTest, APortalDespawnWithoutItsNpcStillEndsInOneTeleportRequest)
@@ -476,7 +512,6 @@ TEST_F(CharStatesTest, TheAvatarsOwnPetIsDismissedFromItsSlotOnceItsBodyHasFaded
     }
     g_pSLPacketGenerator = nullptr;
 }
-
 
 // A passenger rides its bus hidden and glued to it, cannot be sent to Idle,
 // is set down 2 m above the ground, falls for about 0.6 s, lands with the

@@ -821,6 +821,41 @@ TEST_F(CharStatesTest, ABusLeansWithTheSlopeAndStandsStillWhileItWaits)
     }
 }
 
+// A bus whose route has only two nodes has no curve to drive along, but it
+// still turns, frame by frame, towards its last curve point and stands on
+// the ground there, however often it is pushed aside.
+TEST_F(CharStatesTest, ABusWithoutACurveStillTurnsTowardsItsCurvePoint)
+{
+    CQelSobActor* bus = Make(2, {0, 0, 0});
+    Run(bus, 3, 0.1f);
+    scene.ground = [](const RwV3d&) { return 0.0f; };
+    const RwV3d aside{5.0f, 0.0f, 0.0f}, north{0.0f, 0.0f, 1.0f};
+    bus->SetPosition(&aside);
+    bus->SetDirection(&north);
+    SMoveStuff& move = bus->GetBehaviorData()->sMoveStuff;
+    move.byType = QEL_MOVE_TYPE_DESTINATION;
+    move.byForm = QEL_MOVE_FORM_BUS;
+    move.byPace = 0;
+    move.vCurrLoc = {0, 0, 0};
+    move.vDest = {0.3f, 0, 0}; // within 0.5 of the start: the start is no node
+    move.vSecondDest = {0, 0, 10};
+    CQelBehaviorBusMove drive;
+    drive.SetActor(bus);
+    drive.Enter();
+    ASSERT_EQ(drive.GetSpline().GetNodeCount(), 2u);
+    float yaw = std::atan2(north.x, north.z);
+    for (int frame = 0; frame < 5; ++frame) {
+        bus->SetPosition(&aside);
+        drive.Update(0.1f);
+        const float now = std::atan2(bus->GetDirection().x, bus->GetDirection().z);
+        EXPECT_LT(now, yaw) << "turning west, towards the curve point, at frame " << frame;
+        yaw = now;
+    }
+    EXPECT_NEAR(bus->GetPosition().x, 0.0f, 1e-4f) << "on its curve point";
+    drive.Exit();
+    bus->Destroy();
+}
+
 // A fall the server reports falls with its direction key and heading, at
 // 8 u/s, towards the ground under the reported position.
 TEST_F(CharStatesTest, AServerFallWritesWhereTheFallGoes)

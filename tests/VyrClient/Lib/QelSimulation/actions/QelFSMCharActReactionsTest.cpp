@@ -456,6 +456,53 @@ TEST_F(AvatarReactionsTest, ARunToAClickedPointGoesOnAfterAJump)
     EXPECT_GT(avatar->GetPosition().z, landedAt + 1.0f) << "towards the point";
 }
 
+// A jump made while running lands on the move: the landing's smoke comes as
+// soon as the landing starts, before the feet are on the ground; a jump made
+// standing still raises it only on the ground.
+TEST_F(AvatarReactionsTest, ARunningJumpRaisesItsLandingSmokeAsTheLandingStarts)
+{
+    struct Case {
+        const char* what;
+        std::uint8_t key;
+        std::int32_t landing;
+        int smokeAboveGround;
+    };
+    const Case cases[] = {{"running", 1, CQelBehaviorCharJump::PHASE_MOVE_LANDING, 1},
+                          {"standing", 0, CQelBehaviorCharJump::PHASE_STAND_LANDING, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        avatar->SetPosition(&start);
+        if (c.key)
+            CQelSLEventGenerator::KeyboardMove(c.key, 0, 0.0f);
+        CQelSLEventGenerator::ActionMapJump(0);
+        ASSERT_EQ(StateId(avatar), CHARACT_STATE_JUMP);
+        constexpr float dt = 1.0f / 60.0f;
+        SQelEventAnimEnd takeOffEnd{kAvatar, 11, 0};
+        const int smokeBefore = scene.Count(PLENTITY_EFFECT, "GME_Smoke_JumpLanding");
+        bool checked = false;
+        for (int frame = 0; frame < 600 && !checked; ++frame) {
+            const bool landing = avatar->GetBehaviorData()->sJumpStuff.eJumpState == c.landing;
+            Frames(1, dt);
+            if (frame == 5)
+                Send(avatar, g_EventAnimEnd, &takeOffEnd);
+            if (landing) {
+                ASSERT_GT(avatar->GetPosition().y, start.y) << "the first landing frame is still above the ground";
+                EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Smoke_JumpLanding") - smokeBefore, c.smokeAboveGround);
+                checked = true;
+            }
+        }
+        ASSERT_TRUE(checked) << "the landing began";
+        for (int frame = 0; frame < 60 && avatar->GetPosition().y > start.y; ++frame)
+            Frames(1, dt);
+        EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Smoke_JumpLanding") - smokeBefore, 1) << "one smoke a landing";
+        SQelEventAnimEnd landed{kAvatar, 0, 0};
+        Send(avatar, g_EventAnimEnd, &landed);
+        if (c.key)
+            CQelSLEventGenerator::KeyboardMoveStop();
+        Frames(2, dt);
+    }
+}
+
 // A follow that ends at a trigger object that can be worked goes on to work it.
 TEST_F(ReactionsTest, AFollowThatReachesAWorkableTriggerObjectWorksIt)
 {
