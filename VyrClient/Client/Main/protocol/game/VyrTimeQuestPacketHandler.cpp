@@ -59,7 +59,7 @@ void PacketHandler_GUTimeQuest_EnterDirection_Nfy(const sGU_TIMEQUEST_ENTER_DIRE
                              : nullptr;
     if (!link)
         return;
-    RWS_WARNING(false, "[WARNING] pLinkTblData->szNote: " << link->szNote);
+    RWS_WARNING(false, "pLinkTblData->szNote: " << link->szNote);
     CQelLuaState* lua = GetLuaState();
     if (!lua || !CQelLuaState::IsIdentifier(link->szFunction_Name)) {
         RWS_WARNING(false, "the direction link's function is not a Lua name: " << link->szFunction_Name);

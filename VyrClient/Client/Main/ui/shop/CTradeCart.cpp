@@ -526,7 +526,7 @@ void CTradeCart::SubItem(int side, int slot, int step, std::uint32_t tblidx)
         return;
     }
     const int count = static_cast<int>(s.GetCount());
-    RWS_WARNING(false, "[WARNING] iSlotCount: " << count - 1);
+    RWS_WARNING(false, "iSlotCount: " << count - 1);
     if (count - 1 > 0)
         ChangeCount(slot, static_cast<std::uint8_t>(count - 1));
     else if (count == 1)
@@ -1541,7 +1541,7 @@ void CTradeCart::HandleEvents(RWS::CMsg& msg)
             CheckInfoWindow();
             return;
         }
-        RWS_WARNING(false, "[WARNING] UPDATE COUNT: " << static_cast<int>(trade.byValue));
+        RWS_WARNING(false, "UPDATE COUNT: " << static_cast<int>(trade.byValue));
         m_aGive[slot].byCount = trade.byValue;
         m_aSell[slot].byStack = trade.byValue;
         if (trade.byValue == 0)

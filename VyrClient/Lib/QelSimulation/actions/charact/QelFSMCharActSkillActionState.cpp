@@ -128,8 +128,7 @@ void CQelFSMCharActSkillActionState::AddSpecialBehavior(const sSKILL_TBLDAT& ski
             return;
         }
         case kSmokeMove:
-            RWS_WARNING(false, "[WARNING] "
-                                   << "ACTIVE_SMOKE_MOVE TO DO");
+            RWS_WARNING(false, "ACTIVE_SMOKE_MOVE TO DO");
             return;
         case kPull: {
             auto* pull = new CQelBehaviorCharActivePull;
