@@ -50,6 +50,16 @@ TEST_F(DemoRoads, Observer)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Observer);
     ASSERT_TRUE(PlayRoad(peer, "observer"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_observer_matches.png", {"avatar"}},
+             {"shot_observer_icon.png", {"avatar"}},
+             {"shot_observer_portal.png", {"avatar"}},
+             {"shot_observer_hidden.png", {"avatar"}},
+             {"shot_observer_end_mode.png", {"avatar"}},
+             {"shot_observer_bar.png", {"avatar"}},
+         })
+        ExpectBodiesIn(picture, who);
     constexpr int kFull = 28 * 28 * 5 / 10;
     // The game master's icon stands in the side column.
     const PngPicture icono(dir + "/shot_observer_icon.png");
