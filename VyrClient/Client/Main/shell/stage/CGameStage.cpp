@@ -950,7 +950,7 @@ void CGameStage::LogCharactersOnScreen(int width, int height)
                 figure ? figure->GetCurBaseAnimKey() : 0u);
     }
     CQelSobManager* sobs = CQelSobManager::GetInstance();
-    for (const int kind : {kPlayerClass, kNpcClass, kMonsterClass, kWorldItemClass, kTriggerObjectClass}) {
+    for (const int kind : {kPlayerClass, kNpcClass, kMonsterClass, kPetClass, kWorldItemClass, kTriggerObjectClass}) {
         CQelSobGroup* group = sobs ? sobs->GetSobGroup(kind) : nullptr;
         if (!group)
             continue;
@@ -962,6 +962,7 @@ void CGameStage::LogCharactersOnScreen(int width, int height)
             const char* what = kind == kPlayerClass      ? "player"
                                : kind == kNpcClass       ? "npc"
                                : kind == kMonsterClass   ? "monster"
+                               : kind == kPetClass       ? "pet"
                                : kind == kWorldItemClass ? "loot"
                                                          : "object";
             const CQelSobProxy* proxy = sob->GetSobProxy();

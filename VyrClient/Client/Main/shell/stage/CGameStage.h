@@ -192,7 +192,7 @@ private:
     void LogCinematic();
     void LogWeatherStart();
     static constexpr unsigned int kAvatarIdleState = 3, kFollowState = 17, kDieState = 41;
-    static constexpr int kPlayerClass = 2, kNpcClass = 3, kMonsterClass = 4, kWorldItemClass = 6,
+    static constexpr int kPlayerClass = 2, kNpcClass = 3, kMonsterClass = 4, kPetClass = 5, kWorldItemClass = 6,
                          kTriggerObjectClass = 23;
     std::int32_t m_bCommunityReadyPending = 0;
     std::int32_t m_bWorldChanged = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/VyrClient/Client/Main/shell/ClientProcess.h"
+#include "tests/VyrClient/Client/Main/shell/RoadBodies.h"
 #include "tests/support/SkipUnlessInstalled.h"
 #include "gui/CTextLayout.h"
 
@@ -175,6 +176,25 @@ protected:
                 return PngPicture(png).Contrast(l.rect.left, l.rect.top, l.rect.right, l.rect.bottom);
         ADD_FAILURE() << picture << " shows no \"" << text << "\"";
         return -1;
+    }
+    // Each of the characters named ("avatar", "monster 0x62", "pet 0x63"...) stands in its body where the
+    // picture's log puts its feet, and in view.
+    void ExpectBodiesIn(const std::string& picture, const std::vector<std::string>& who)
+    {
+        for (const std::string& w : who) {
+            const std::optional<SInScreen> at = OnScreen(Output(), dir, picture, w);
+            if (!at || at->sx < 0 || at->sy < 0) {
+                ADD_FAILURE() << picture << ": " << w << " is not in view";
+                continue;
+            }
+            road_bodies::ExpectBodyAbove(dir + "/" + picture, at->sx, at->sy, w, SerialOf(w));
+        }
+    }
+    // The plate's serial of "monster 0x62"; none for the avatar.
+    static std::string SerialOf(const std::string& who)
+    {
+        const std::size_t space = who.find(' ');
+        return space == std::string::npos ? "" : who.substr(space + 1);
     }
     // No item's information shows more durability left than it can hold ("Durabilidad 100 / 10").
     void NoDurabilityAboveItsMost()

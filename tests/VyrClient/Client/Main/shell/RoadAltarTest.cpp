@@ -28,6 +28,14 @@ TEST_F(DemoRoads, Altar)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Altar);
     ASSERT_TRUE(PlayRoad(peer, "altar"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_altar_genie.png", {"avatar"}},
+             {"shot_altar_choice.png", {"avatar"}},
+             {"shot_altar_prizes.png", {"avatar"}},
+             {"shot_altar_farewell.png", {"avatar"}},
+         })
+        ExpectBodiesIn(picture, who);
     // The altar used once, by the avatar.
     const std::vector<vyr::netpeer::Bytes> uses = peer.GameBodies(4092);
     ASSERT_EQ(uses.size(), 1u);

@@ -15,6 +15,14 @@ TEST_F(DemoRoads, Assault)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Scramble);
     ASSERT_TRUE(PlayRoad(peer, "assault", {}));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_assault_ready.png", {"avatar"}},
+             {"shot_assault_end.png", {"avatar"}},
+             {"shot_assault_without_menu.png", {"avatar", "npc 0x8c10"}},
+             {"shot_assault_closed.png", {"npc 0x8c10"}},
+         })
+        ExpectBodiesIn(picture, who);
     // The side dialog stands under the minimap: the challengers' block above on its art, the avatar's
     // guild below on the other's, each block's gauge back under its texts.
     const std::array<std::uint8_t, 4> up{33, 61, 132, 255}, bottom{131, 37, 38, 255}, gold{236, 196, 40, 255};

@@ -14,6 +14,11 @@ TEST_F(DemoRoads, Bags)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Bags);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "bags"));
+    // The avatar stands in its body beside the bar, and the quest giver beyond the bags' windows.
+    ExpectBodiesIn("shot_bags_bar.png", {"avatar", "npc 0x91"});
+    for (const char* picture : {"shot_bags_info.png", "shot_bags_shortcut.png", "shot_bags_end.png",
+                                "shot_bags_identified.png", "shot_bags_capsule.png", "shot_bags_capsule_free.png"})
+        ExpectBodiesIn(picture, {"npc 0x91"});
     // The bar at (1016, 676), where the layout puts it: the main bag and the second bag show their used
     // and total slots in the bottom-left of their slots (0/16 and 2/8); the three empty slots show none.
     const PngPicture barra(dir + "/shot_bags_bar.png");
@@ -63,8 +68,8 @@ TEST_F(DemoRoads, Bags)
     // (1149, 490). The identification's reply lights the ring's slot with the sparks' yellow, which the ring's
     // own gold hardly has.
     const std::array<std::uint8_t, 4> gold{244, 194, 61, 255}, spark{255, 228, 60, 255};
-    const PngPicture identified(dir + "/shot_bags_identified.png"),
-        capsule(dir + "/shot_bags_capsule.png"), free(dir + "/shot_bags_capsule_free.png");
+    const PngPicture identified(dir + "/shot_bags_identified.png"), capsule(dir + "/shot_bags_capsule.png"),
+        free(dir + "/shot_bags_capsule_free.png");
     ASSERT_EQ(identified.w, 1280) << "shot_bags_identified.png";
     ASSERT_EQ(capsule.w, 1280) << "shot_bags_capsule.png";
     ASSERT_EQ(free.w, 1280) << "shot_bags_capsule_free.png";
@@ -82,8 +87,7 @@ TEST_F(DemoRoads, Bags)
     // Its close button at its top right (1254, 394), a white cross on its red face.
     EXPECT_GT(free.Near(1254, 394, 1272, 412, {150, 60, 50, 255}, 40), 120) << "the close button's face";
     EXPECT_GE(LikeTheDrawing(free, 1254, 394, 1272, 412, {255, 255, 255}, "PicBagExit"), 0.7) << "its cross";
-    EXPECT_GE(LikeTheDrawing(free, bx, by, bx + 20, by + 20, {245, 200, 60}, "PicBagKolda"), 0.7)
-        << "the kolda's coin";
+    EXPECT_GE(LikeTheDrawing(free, bx, by, bx + 20, by + 20, {245, 200, 60}, "PicBagKolda"), 0.7) << "the kolda's coin";
     EXPECT_GE(LikeTheDrawing(free, bx + 24, by, bx + 44, by + 20, {255, 255, 255}, "PicBagDiscard"), 0.7)
         << "the discard's bin";
     EXPECT_GE(LikeTheDrawing(free, bx + 48, by, bx + 68, by + 20, {255, 255, 255}, "PicBagMenu"), 0.7)

@@ -35,6 +35,18 @@ TEST_F(DemoRoads, CashShop)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::CashShop);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "cash_shop"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_cashshop_moved.png", {"avatar"}},
+             {"shot_cashshop_chosen.png", {"avatar"}},
+             {"shot_cashshop_nogift.png", {"avatar"}},
+             {"shot_cashshop_closed.png", {"avatar", "npc 0x91"}},
+             {"shot_cashshop_shop.png", {"avatar"}},
+             {"shot_cashshop_cellar.png", {"avatar"}},
+             {"shot_cashshop_friends.png", {"avatar"}},
+             {"shot_cashshop_given.png", {"avatar"}},
+         })
+        ExpectBodiesIn(picture, who);
     // The warehouse's tabs, the chosen one too, read plainly on their faces.
     for (const char* tab : {"En espera", "\u00DAtiles"})
         EXPECT_GE(ContrastOf("shot_cashshop_cellar.png", tab), 100) << tab;

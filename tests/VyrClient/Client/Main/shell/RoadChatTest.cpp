@@ -9,6 +9,14 @@ TEST_F(DemoRoads, Chat)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Talk);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "chat"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_chat_lines.png", {"npc 0x91"}},
+             {"shot_gm_closed.png", {"avatar", "npc 0x91"}},
+             {"shot_gm.png", {"avatar", "npc 0x91"}},
+             {"shot_broadcast.png", {"npc 0x91"}},
+         })
+        ExpectBodiesIn(picture, who);
     // A game master's chat: the client accepts it and answers both of the game
     // master's lines with 300; the player's line goes to the game master as
     // typed. The window below the HP panel shows the greeting and the reply in

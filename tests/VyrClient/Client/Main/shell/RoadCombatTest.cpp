@@ -10,6 +10,19 @@ TEST_F(DemoRoads, Combat)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Combat);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "combat"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_without_fallen.png", {"avatar"}},
+             {"shot_death_half.png", {"avatar", "player 0x51"}},
+             {"shot_level_2.png", {"avatar", "player 0x51", "npc 0x91", "monster 0x61"}},
+             {"shot_notice.png", {"avatar", "player 0x51", "npc 0x91"}},
+             {"shot_followed.png", {"monster 0x62"}},
+             {"shot_death_end.png", {"avatar", "player 0x51", "npc 0x91"}},
+             {"shot_follows.png", {"avatar", "monster 0x62"}},
+             {"shot_fallen.png", {"avatar", "player 0x51", "npc 0x91", "monster 0x61"}},
+             {"shot_level.png", {"player 0x51", "npc 0x91", "monster 0x61"}},
+         })
+        ExpectBodiesIn(picture, who);
     // The kill's notices read plainly over the bright sky they stand on.
     for (const char* notice : {"Subes del nivel 12 al 13", "Recoges 250 de kolda"})
         EXPECT_GE(ContrastOf("shot_fallen.png", notice, "CActionNotifyGui"), 100) << notice;

@@ -19,6 +19,12 @@ TEST_F(DemoRoads, Crafting)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Crafting);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "crafting"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_crafting_table.png", {"avatar", "npc 0x91"}},
+             {"shot_crafting_craft.png", {"avatar"}},
+         })
+        ExpectBodiesIn(picture, who);
     const PngPicture mesa(dir + "/shot_crafting_table.png"), recipes(dir + "/shot_crafting_recipes.png"),
         special(dir + "/shot_crafting_special.png"), stalls(dir + "/shot_crafting_stalls.png"),
         done(dir + "/shot_crafting_done.png"), job(dir + "/shot_crafting_craft.png");

@@ -17,6 +17,12 @@ TEST_F(DemoRoads, Dice)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Dice);
     ASSERT_TRUE(PlayRoad(peer, "dice"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_dice_rolling.png", {"avatar"}},
+             {"shot_dice_open.png", {"avatar"}},
+         })
+        ExpectBodiesIn(picture, who);
     // One roll request, however long the die spun.
     const std::vector<vyr::netpeer::Bytes> rolls = peer.GameBodies(4161);
     ASSERT_EQ(rolls.size(), 1u);

@@ -16,6 +16,14 @@ TEST_F(DemoRoads, Dojo)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Dojo);
     ASSERT_TRUE(PlayRoad(peer, "dojo"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_dojo_info.png", {"npc 0x1e00"}},
+             {"shot_dojo_closed.png", {"avatar", "npc 0x1e00"}},
+             {"shot_dojo_battle.png", {"npc 0x1e00"}},
+             {"shot_dojo_upgrade.png", {"npc 0x1e00"}},
+         })
+        ExpectBodiesIn(picture, who);
     const PngPicture menu(dir + "/shot_dojo_menu.png");
     ASSERT_EQ(menu.w, 1024) << "shot_dojo_menu.png";
     EXPECT_GT(menu.Bright(600, 455, 830, 490, {200, 200, 200}), 150) << "the dojo information entry";

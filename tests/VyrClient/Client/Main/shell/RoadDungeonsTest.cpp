@@ -18,6 +18,16 @@ TEST_F(DemoRoads, Dungeons)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Dungeons);
     ASSERT_TRUE(PlayRoad(peer, "dungeons"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_dungeons_out.png", {"avatar"}},
+             {"shot_dungeons_floor.png", {"avatar", "npc 0x1100"}},
+             {"shot_dungeons_inside.png", {"avatar", "npc 0x1100"}},
+             {"shot_dungeons_closed.png", {"avatar", "npc 0x1100"}},
+             {"shot_dungeons_board.png", {"npc 0x91", "npc 0x1100"}},
+             {"shot_dungeons_duel_end.png", {"avatar"}},
+         })
+        ExpectBodiesIn(picture, who);
     // The keeper's menu: its battle-dungeon entry first, then the exit.
     const PngPicture menu(dir + "/shot_dungeons_menu.png");
     ASSERT_EQ(menu.w, 1024) << "shot_dungeons_menu.png";

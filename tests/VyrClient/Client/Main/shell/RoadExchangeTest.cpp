@@ -11,6 +11,14 @@ TEST_F(DemoRoads, Exchange)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Exchange);
     ASSERT_TRUE(PlayRoad(peer, "exchange"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_change_closed.png", {"avatar"}},
+             {"shot_change_end.png", {"avatar"}},
+             {"shot_change_shop.png", {"npc 0x1b00"}},
+             {"shot_change_done.png", {"npc 0x1b00"}},
+         })
+        ExpectBodiesIn(picture, who);
     // The shop's one tab, chosen, reads plainly on its face.
     EXPECT_GE(ContrastOf("shot_change_shop.png", "Jade"), 100);
     const PngPicture tienda(dir + "/shot_change_shop.png"), question(dir + "/shot_change_question.png"),

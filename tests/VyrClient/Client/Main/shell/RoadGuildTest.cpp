@@ -23,6 +23,21 @@ TEST_F(DemoRoads, Guild)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Guild);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "guild"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_guild_page.png", {"avatar", "npc 0x91"}},
+             {"shot_guild_closed.png", {"avatar", "npc 0x91"}},
+             {"shot_guild_warehouse_closed.png", {"avatar", "npc 0x91"}},
+             {"shot_guild_emblem.png", {"avatar", "npc 0x91"}},
+             {"shot_guild_blocked.png", {"avatar", "npc 0x91"}},
+             {"shot_guild_uniform_closed.png", {"avatar", "npc 0x91", "npc 0x1400"}},
+             {"shot_guild_page_closed.png", {"avatar", "npc 0x91"}},
+             {"shot_guild_target.png", {"avatar", "npc 0x91"}},
+             {"shot_guild_emblem_done.png", {"avatar", "npc 0x91"}},
+             {"shot_guild_friends_closed.png", {"avatar", "npc 0x91"}},
+             {"shot_guild_friends.png", {"avatar", "npc 0x91"}},
+         })
+        ExpectBodiesIn(picture, who);
     // The invitation's question, its text naming the guild, with its two answers.
     const PngPicture invitation(dir + "/shot_guild_invitation.png");
     ASSERT_EQ(invitation.w, 1280) << "shot_guild_invitation.png";

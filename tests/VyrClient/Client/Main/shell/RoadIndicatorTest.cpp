@@ -14,6 +14,13 @@ TEST_F(DemoRoads, Indicator)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Direction);
     ASSERT_TRUE(PlayRoad(peer, "indicator"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_indicator_before.png", {"avatar"}},
+             {"shot_indicator_arrival.png", {"avatar"}},
+             {"shot_indicator.png", {"avatar"}},
+         })
+        ExpectBodiesIn(picture, who);
     const std::string registro = Output();
     // The point the client took is 20 units ahead of where the avatar jumped from.
     const std::vector<vyr::netpeer::Bytes> jumps = peer.GameBodies(4006);

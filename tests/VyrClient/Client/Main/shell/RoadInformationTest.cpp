@@ -10,6 +10,13 @@ TEST_F(DemoRoads, Information)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Information);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "information"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_info_buff_out.png", {"avatar", "npc 0x91"}},
+             {"shot_info_buff.png", {"avatar", "npc 0x91"}},
+             {"shot_info_skill.png", {"avatar", "npc 0x91"}},
+         })
+        ExpectBodiesIn(picture, who);
     // The touch item information left of the inventory (from x 484), in the room it leaves: 452 x 262
     // from (24, 229), its look no bigger than that place, the world below it. The potion's name in the
     // first line of its text, its icon under the slot frame's tint, its use text and its count (a blue

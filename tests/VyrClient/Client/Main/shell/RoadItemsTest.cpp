@@ -11,6 +11,14 @@ TEST_F(DemoRoads, Items)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Items);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "items"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_without_count.png", {"avatar", "npc 0x91"}},
+             {"shot_door.png", {"avatar", "npc 0x91"}},
+             {"shot_territory.png", {"avatar", "monster 0x61"}},
+             {"shot_quest.png", {"avatar"}},
+         })
+        ExpectBodiesIn(picture, who);
     const std::string registro = Output();
     // The item moves: 3 of the potions as a stack move; the ring to the other
     // ring finger; the potions asked for while the ring waited are not sent,

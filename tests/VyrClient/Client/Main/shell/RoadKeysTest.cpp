@@ -12,6 +12,12 @@ TEST_F(DemoRoads, Keys)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::CashShop);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "keys"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_keys_menu.png", {"npc 0x91"}},
+             {"shot_keys_menu_bags.png", {"npc 0x91"}},
+         })
+        ExpectBodiesIn(picture, who);
     // Each window the picture's layout shows, with the last place it is painted at.
     const auto windows = [this](const std::string& png) {
         std::map<std::string, int> shown;

@@ -30,6 +30,15 @@ TEST_F(DemoRoads, Mail)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Mail);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "mail"));
+    // The avatar and the quest giver stand in their bodies beside the desktop's mail windows.
+    for (const char* picture : {"shot_mail_notice.png", "shot_mail_mailbox.png", "shot_mail_deleted.png",
+                                "shot_mail_closed.png", "shot_mail_touch_closed.png", "shot_mail_unaddressed.png",
+                                "shot_mail_tab.png", "shot_mail_attachment_info.png", "shot_mail_money_taken.png",
+                                "shot_mail_money_dropped.png", "shot_mail_money_returned.png", "shot_mail_end.png"})
+        ExpectBodiesIn(picture, {"avatar", "npc 0x91"});
+    for (const char* picture : {"shot_mail_read.png", "shot_mail_marked.png", "shot_mail_reading.png",
+                                "shot_mail_picked.png", "shot_mail_raised.png"})
+        ExpectBodiesIn(picture, {"npc 0x91"});
     // The touch box's tabs, the chosen one too, read plainly on their faces.
     for (const char* tab : {"Buz\u00F3n", "Escribir"})
         EXPECT_GE(ContrastOf("shot_mail_touch_mailbox.png", tab), 100) << tab;
@@ -214,11 +223,9 @@ TEST_F(DemoRoads, Mail)
         ADD_FAILURE() << png << " shows no " << window;
         return -1;
     };
-    EXPECT_LT(painted("shot_mail_picked.png", "CMailSystemGui"),
-              painted("shot_mail_picked.png", "CMailSystemReadGui"))
+    EXPECT_LT(painted("shot_mail_picked.png", "CMailSystemGui"), painted("shot_mail_picked.png", "CMailSystemReadGui"))
         << "the read window on top before";
-    EXPECT_GT(painted("shot_mail_raised.png", "CMailSystemGui"),
-              painted("shot_mail_raised.png", "CMailSystemReadGui"))
+    EXPECT_GT(painted("shot_mail_raised.png", "CMailSystemGui"), painted("shot_mail_raised.png", "CMailSystemReadGui"))
         << "the mail window raised";
     // On the desktop writing page "Kia" typed in the recipient, then Tab and "Hola": the message counts the
     // four letters that went to it alone.

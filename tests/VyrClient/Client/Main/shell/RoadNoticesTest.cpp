@@ -14,6 +14,12 @@ TEST_F(DemoRoads, Notices)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Notices);
     // The session's closing is a road of its own, which the whole demo leaves out.
     ASSERT_TRUE(PlayRoad(peer, "notices+notices_disconnect"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_notices_notice.png", {"avatar"}},
+             {"shot_notices_return.png", {"avatar"}},
+         })
+        ExpectBodiesIn(picture, who);
     const PngPicture noticeText(dir + "/shot_notices_notice.png"), disconnect(dir + "/shot_notices_disconnect.png"),
         withoutBox(dir + "/shot_notices_without_box.png"), returnTrip(dir + "/shot_notices_return.png");
     for (const PngPicture* png : {&noticeText, &disconnect, &withoutBox, &returnTrip})

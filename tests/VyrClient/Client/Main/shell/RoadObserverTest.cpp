@@ -50,6 +50,16 @@ TEST_F(DemoRoads, Observer)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Observer);
     ASSERT_TRUE(PlayRoad(peer, "observer"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_observer_matches.png", {"avatar"}},
+             {"shot_observer_icon.png", {"avatar"}},
+             {"shot_observer_portal.png", {"avatar"}},
+             {"shot_observer_hidden.png", {"avatar"}},
+             {"shot_observer_end_mode.png", {"avatar"}},
+             {"shot_observer_bar.png", {"avatar"}},
+         })
+        ExpectBodiesIn(picture, who);
     constexpr int kFull = 28 * 28 * 5 / 10;
     // The game master's icon stands in the side column.
     const PngPicture icono(dir + "/shot_observer_icon.png");
@@ -138,6 +148,11 @@ TEST_F(DemoRoads, ObserverNormal)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Every);
     ASSERT_TRUE(PlayRoad(peer, "observer_normal"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_observer_normal.png", {"avatar", "monster 0x61"}},
+         })
+        ExpectBodiesIn(picture, who);
     const PngPicture normal(dir + "/shot_observer_normal.png");
     ASSERT_EQ(normal.w, 1024) << "shot_observer_normal.png";
     EXPECT_LT(normal.Near(560, 10, 700, 50, kObserverIcon, 12), 20) << "no observer icon";

@@ -50,6 +50,19 @@ TEST_F(DemoRoads, Options)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Windows);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "options"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_options_wait.png", {"avatar", "npc 0x91"}},
+             {"shot_options_several.png", {"avatar", "npc 0x91"}},
+             {"shot_options_resolution.png", {"avatar", "npc 0x91"}},
+             {"shot_options_graphics.png", {"avatar", "npc 0x91"}},
+             {"shot_options_resolution_1024.png", {"avatar"}},
+             {"shot_options_sound_desktop.png", {"avatar", "npc 0x91"}},
+             {"shot_options_controls.png", {"avatar", "npc 0x91"}},
+             {"shot_options_chat_desktop.png", {"avatar", "npc 0x91"}},
+             {"shot_options_key.png", {"avatar", "npc 0x91"}},
+         })
+        ExpectBodiesIn(picture, who);
     // The touch window, 1232 x 688 from (24, 16), narrower than its layout is made for: two columns 580
     // wide from x 48 and 652, six rows 75 apart from y 152, each row's label on its top line across the
     // column (from 42 in to 16 short of the column's end, 28 high) and its controls on the line below.

@@ -18,6 +18,13 @@ TEST_F(DemoRoads, Party)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Party);
     ASSERT_TRUE(PlayRoad(peer, "party"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_party_kolda.png", {"avatar", "player 0x51"}},
+             {"shot_party_menu.png", {"avatar", "player 0x51"}},
+             {"shot_party_items.png", {"avatar", "player 0x51"}},
+         })
+        ExpectBodiesIn(picture, who);
 
     // Each menu's entries as the layout places them, the gold only in the method in force.
     const struct {

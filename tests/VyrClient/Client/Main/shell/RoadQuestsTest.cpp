@@ -31,6 +31,15 @@ TEST_F(DemoRoads, Quests)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Quests);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "quests"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_quests_time.png", {"avatar", "npc 0x91"}},
+             {"shot_quests_roll.png", {"avatar", "npc 0x91"}},
+             {"shot_quests_out.png", {"avatar", "npc 0x91"}},
+             {"shot_quests_list.png", {"avatar", "npc 0x91"}},
+             {"shot_quests_progress.png", {"npc 0x91"}},
+         })
+        ExpectBodiesIn(picture, who);
     const std::array<std::uint8_t, 4> orange{255, 170, 50, 255}, paleOrange{255, 205, 130, 255},
         green{130, 255, 140, 255};
     const PngPicture lista(dir + "/shot_quests.png");

@@ -124,6 +124,11 @@ TEST_F(DemoRoads, RankBattle)
         PlayRoad(peer, "rank_battle",
               {{"VYR shot " + dir + "/shot_rank_battle_facing.png", [&peer] { peer.StartRankMatchStage(); }},
                {"VYR shot " + dir + "/shot_rank_battle_result.png", [&peer] { peer.EndRankMatch(); }}}));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_rank_battle_facing.png", {"avatar", "player 0x1500", "player 0x1501"}},
+         })
+        ExpectBodiesIn(picture, who);
     // At the world's entry and again in the arena the client said it was ready to appear.
     const std::vector<std::string> asked = peer.Requests();
     EXPECT_GE(std::count(asked.begin(), asked.end(), "game UG_CHAR_SPAWN_READY"), 2);

@@ -16,6 +16,16 @@ TEST_F(DemoRoads, Rank)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::RankBattle);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "rank"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_rank_board.png", {"avatar"}},
+             {"shot_rank_page.png", {"npc 0x91"}},
+             {"shot_rank_table.png", {"npc 0x91"}},
+             {"shot_rank_arenas.png", {"avatar"}},
+             {"shot_rank_withdrawn.png", {"avatar"}},
+             {"shot_rank_entered.png", {"avatar"}},
+         })
+        ExpectBodiesIn(picture, who);
     const std::array<std::uint8_t, 4> icono{230, 150, 40, 255};
     // The board stands in the row of regular windows, `top` down.
     const int top = 115;

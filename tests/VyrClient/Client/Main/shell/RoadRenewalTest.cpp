@@ -39,6 +39,11 @@ TEST_F(DemoRoads, Renewal)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Renewal);
     ASSERT_TRUE(PlayRoad(peer, "renewal"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_renew_done.png", {"avatar"}},
+         })
+        ExpectBodiesIn(picture, who);
 
     // The bin's question names the lantern and offers its renewal between its two answers.
     const std::vector<gui::CTextLayout::SLine> question = TextsOf(dir + "/shot_renew_question.png", "CMsgBoxGui");

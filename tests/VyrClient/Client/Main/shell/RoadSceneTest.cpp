@@ -10,6 +10,12 @@ TEST_F(DemoRoads, Scene)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Scene);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "scene"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_after_cinematic.png", {"avatar", "npc 0x91"}},
+             {"shot_items.png", {"avatar", "npc 0x91"}},
+         })
+        ExpectBodiesIn(picture, who);
     // Each scene follows a step on foot: a press and its release, twice.
     const std::vector<vyr::netpeer::Bytes> steps = peer.GameBodies(4026);
     ASSERT_EQ(steps.size(), 4u);

@@ -22,6 +22,13 @@ TEST_F(DemoRoads, Screen)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Windows);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "screen"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_screen_escape_menu.png", {"npc 0x91"}},
+             {"shot_screen_world.png", {"avatar", "npc 0x91"}},
+             {"shot_screen_escape_none.png", {"avatar", "npc 0x91"}},
+         })
+        ExpectBodiesIn(picture, who);
     // Each window's close button (or the options' "Aplicar" and fourth tab, which ran past 1024 once) by its
     // colour, right at the screen's edge.
     const ScreenButton rowButtons[] = {

@@ -37,6 +37,12 @@ TEST_F(DemoRoads, Shop)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Shop);
     // The door calls the player once the sale's picture is taken.
     ASSERT_TRUE(PlayRoad(peer, "shop", {{"VYR shot " + dir + "/shot_shop_sale.png", [&peer] { peer.DoorSpeaks(); }}}));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_shop_closed.png", {"avatar", "npc 0x91"}},
+             {"shot_shop_end.png", {"avatar", "npc 0x91"}},
+         })
+        ExpectBodiesIn(picture, who);
     // The shop asked of the merchant, 0xB00, as the NPC shop (kind 0).
     const std::vector<vyr::netpeer::Bytes> starts = peer.GameBodies(UG_SHOP_START_REQ);
     ASSERT_EQ(starts.size(), 1u);

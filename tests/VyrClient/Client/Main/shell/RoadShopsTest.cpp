@@ -16,6 +16,17 @@ TEST_F(DemoRoads, Shops)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::PrivateShop);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "shops+shops_stall"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_shops_stall.png", {"avatar", "npc 0x91"}},
+             {"shot_shops_own_sold.png", {"avatar", "npc 0x91"}},
+             {"shot_shops_own.png", {"avatar", "npc 0x91"}},
+             {"shot_shops_points_closed.png", {"avatar", "npc 0x91"}},
+             {"shot_shops_own_potion.png", {"avatar", "npc 0x91"}},
+             {"shot_shops_own_closed.png", {"avatar", "npc 0x91"}},
+             {"shot_shops_stall_gone.png", {"avatar", "npc 0x91"}},
+         })
+        ExpectBodiesIn(picture, who);
     const PngPicture points(dir + "/shot_shops_points.png"), chosen(dir + "/shot_shops_points_chosen.png"),
         purchased(dir + "/shot_shops_points_bought.png"), closed(dir + "/shot_shops_points_closed.png");
     for (const PngPicture* png : {&points, &chosen, &purchased, &closed}) {

@@ -15,6 +15,14 @@ TEST_F(DemoRoads, Shortcuts)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::QuickSlots);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "shortcuts"));
+    // The avatar, the other player, the quest giver and the monster stand in their bodies; in the last
+    // pictures the monster has fallen and the walk leaves the quest giver at the screen's edge.
+    for (const char* picture : {"shot_shortcuts_start.png", "shot_shortcuts_step_1.png", "shot_shortcuts_step_2.png",
+                                "shot_shortcuts_bar.png", "shot_shortcuts_sixth.png", "shot_shortcuts_skill.png",
+                                "shot_shortcuts_emptied.png", "shot_shortcuts_cooling_1.png"})
+        ExpectBodiesIn(picture, {"avatar", "player 0x51", "npc 0x91", "monster 0x61"});
+    for (const char* picture : {"shot_shortcuts_cooling_2.png", "shot_shortcuts_cooled.png"})
+        ExpectBodiesIn(picture, {"avatar", "player 0x51"});
     const PngPicture inicio(dir + "/shot_shortcuts_start.png");
     ASSERT_EQ(inicio.w, 1280) << "shot_shortcuts_start.png";
     ASSERT_EQ(inicio.h, 720) << "shot_shortcuts_start.png";
@@ -129,8 +137,8 @@ TEST_F(DemoRoads, Shortcuts)
     // The struck skill's five seconds of cooling on the bar's first slot: the sweep covers less of its
     // icon frame by frame (the pixels that differ from the icon before any use), and none once they
     // have passed; the potion's slot beside it never changes.
-    const PngPicture cooling1(dir + "/shot_shortcuts_cooling_1.png"),
-        cooling2(dir + "/shot_shortcuts_cooling_2.png"), cooled(dir + "/shot_shortcuts_cooled.png");
+    const PngPicture cooling1(dir + "/shot_shortcuts_cooling_1.png"), cooling2(dir + "/shot_shortcuts_cooling_2.png"),
+        cooled(dir + "/shot_shortcuts_cooled.png");
     for (const PngPicture* png : {&cooling1, &cooling2, &cooled})
         ASSERT_EQ(png->w, 1280);
     const auto covered = [&](const PngPicture& png) {

@@ -19,6 +19,15 @@ TEST_F(DemoRoads, Skills)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Skills);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "skills"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_skills_bonus.png", {"npc 0x91"}},
+             {"shot_skills_bonus_choose.png", {"npc 0x91"}},
+             {"shot_skills_bonus_row.png", {"npc 0x91"}},
+             {"shot_skills_bonus_pinned.png", {"npc 0x91"}},
+             {"shot_skills_desktop.png", {"npc 0x91"}},
+         })
+        ExpectBodiesIn(picture, who);
     // The window hugs the right edge (368, 12). The strike's node at (402, 198): selected (white around
     // it), its frame the available green, its ki ball inside; the wave below it is blocked (grey-blue); the
     // learn button under the detail, no level-up button beside it.

@@ -92,6 +92,13 @@ TEST_F(DemoRoads, Status)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Status);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "status"));
+    // The avatar and the quest giver stand in their bodies behind the windows' side of the screen.
+    for (const char* picture :
+         {"shot_status_avatar.png", "shot_status_attribute.png", "shot_status_attribute_other.png",
+          "shot_status_ring.png", "shot_status_ring_stall.png", "shot_status_honor.png", "shot_status_crafts.png",
+          "shot_status_values.png", "shot_status_values_down.png", "shot_status_titles.png",
+          "shot_status_title_chosen.png", "shot_status_title_name.png"})
+        ExpectBodiesIn(picture, {"avatar", "npc 0x91"});
     const std::array<std::uint8_t, 4> background{30, 36, 56, 255};
     // The window and the title dialog stand in the row of regular windows, `top` down.
     const int top = 115;
@@ -112,8 +119,8 @@ TEST_F(DemoRoads, Status)
                                         std::tuple{165, 147, "PicEquipPants"}, std::tuple{165, 189, "PicEquipBoots"},
                                         std::tuple{207, 105, "PicEquipDogi"}, std::tuple{207, 147, "PicEquipHair"},
                                         std::tuple{118, 273, "PicEquipQuest"}})
-        EXPECT_GE(
-            LikeTheDrawing(avatar, 37 + x, top + 52 + y, 37 + x + 32, top + 52 + y + 32, {88, 96, 122}, picture), 0.7)
+        EXPECT_GE(LikeTheDrawing(avatar, 37 + x, top + 52 + y, 37 + x + 32, top + 52 + y + 32, {88, 96, 122}, picture),
+                  0.7)
             << picture;
     EXPECT_GT(avatar.Bright(46, top + 368, 300, top + 500, {200, 200, 200}), 300) << "the stats and their labels";
     // The digits, learnt from the level (13), the LP (1000 / 1000) and the EP (400 / 400) the header shows: the
@@ -172,8 +179,7 @@ TEST_F(DemoRoads, Status)
     // Six notches of the wheel down the list: its lines 17 pixels apart, six up. The walk speed is the 5.50 of
     // the avatar's profile, read with the 5 of the LP the title brings (1500 / 1500, further down the road) and
     // the point of a value the server leaves at 0.00, the physical critical damage rate two lines above it.
-    const PngPicture bottom(dir + "/shot_status_values_down.png"),
-        chosenLp(dir + "/shot_status_title_chosen.png");
+    const PngPicture bottom(dir + "/shot_status_values_down.png"), chosenLp(dir + "/shot_status_title_chosen.png");
     ASSERT_EQ(bottom.w, 1280) << "shot_status_values_down.png";
     ASSERT_EQ(chosenLp.w, 1280) << "shot_status_title_chosen.png";
     const auto linea = [top](int i) { return top + 61 + (i - 6) * 17; };
@@ -226,7 +232,7 @@ TEST_F(DemoRoads, Status)
         if (l.window == "CInfoWindowGui" && l.Row())
             filas.push_back(l.text);
     for (const char* effectOne : {"Bloqueo de golpe crítico +5%", "Defensa crítica de energía +5%",
-                               "Penetración física +5%", "Penetración de energía +5%", "Defensa crítica física +5%"})
+                                  "Penetración física +5%", "Penetración de energía +5%", "Defensa crítica física +5%"})
         EXPECT_NE(std::find_if(filas.begin(), filas.end(),
                                [&](const std::string& fila) { return fila.ends_with(effectOne); }),
                   filas.end())

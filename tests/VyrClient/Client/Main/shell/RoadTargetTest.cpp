@@ -85,13 +85,19 @@ TEST_F(DemoRoads, Target)
         hit2(dir + "/shot_target_hit_2.png"), outside(dir + "/shot_target_out.png");
     for (const PngPicture* png : {&full, &hit, &hit2, &outside})
         ASSERT_EQ(png->w, 1280);
+    // The avatar and the monster stand there in their bodies, not as plates and shadows.
+    for (const char* picture : {"shot_target.png", "shot_target_hit.png", "shot_target_hit_2.png"})
+        ExpectBodiesIn(picture, {"avatar", "monster 0x62"});
+    ExpectBodiesIn("shot_target_out.png", {"avatar"});
+    // And the pet beside the avatar, then with the monster it is sent at.
+    ExpectBodiesIn("shot_pet.png", {"avatar", "pet 0x63"});
+    ExpectBodiesIn("shot_pet_attack.png", {"avatar", "pet 0x63", "monster 0x3c00"});
     // The panel centred at the top at its drawn size: its name line (the monster known through the
     // avatar's power-reading device) and its LP gauge, full, then at 65 and 30 of 100.
     // Drawn larger, the letters are softer at their edges: fewer of their pixels are near white.
     EXPECT_GT(full.Bright(kLifeLeft, 7, kLifeLeft + 292, 34, {170, 170, 170}), 30) << "the name's letters";
     // "Grul", four letters, not the unidentified monster's long line.
-    EXPECT_EQ(full.Bright(kLifeLeft + 88, 7, kLifeLeft + 292, 34, {170, 170, 170}), 0)
-        << "the name is short";
+    EXPECT_EQ(full.Bright(kLifeLeft + 88, 7, kLifeLeft + 292, 34, {170, 170, 170}), 0) << "the name is short";
     EXPECT_NEAR(TargetEndOfRed(full), kLifeLeft + kLifeWidth - 1, 3);
     EXPECT_NEAR(TargetEndOfRed(hit), kLifeLeft + kLifeWidth * 65 / 100 - 1, 3);
     EXPECT_NEAR(TargetEndOfRed(hit2), kLifeLeft + kLifeWidth * 30 / 100 - 1, 3);

@@ -22,6 +22,13 @@ TEST_F(DemoRoads, TournamentFinal)
                        {"VYR shot " + dir + "/shot_final_start.png", [&peer] { peer.TourneyFinalStage(); }},
                        {"VYR shot " + dir + "/shot_final_side.png", [&peer] { peer.TourneyFinalAwarding(); }},
                        {"VYR shot " + dir + "/shot_final_closed.png", [&peer] { peer.EndTourneyFinal(); }}}));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_final_arrival.png", {"avatar"}},
+             {"shot_final_end.png", {"avatar"}},
+             {"shot_final_closed.png", {"avatar"}},
+         })
+        ExpectBodiesIn(picture, who);
     const PngPicture arrival(dir + "/shot_final_arrival.png");
     ASSERT_EQ(arrival.w, 1024) << "shot_final_arrival.png";
     const PngPicture inicio(dir + "/shot_final_start.png");

@@ -20,6 +20,13 @@ TEST_F(DemoRoads, TournamentKnockout)
               {{"VYR shot " + dir + "/shot_knockout_arena.png", [&peer] { peer.TourneyFightStarts(); }},
                {"VYR shot " + dir + "/shot_knockout_side.png", [&peer] { peer.TourneyFightFinishes(); }},
                {"VYR shot " + dir + "/shot_knockout_closed.png", [&peer] { peer.EndTourneyFight(); }}}));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_knockout_arena.png", {"avatar"}},
+             {"shot_knockout_closed.png", {"avatar"}},
+             {"shot_knockout_end.png", {"avatar"}},
+         })
+        ExpectBodiesIn(picture, who);
     const PngPicture arena(dir + "/shot_knockout_arena.png");
     ASSERT_EQ(arena.w, 1024) << "shot_knockout_arena.png";
     const PngPicture side(dir + "/shot_knockout_side.png");

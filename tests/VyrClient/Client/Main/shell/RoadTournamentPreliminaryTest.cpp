@@ -14,6 +14,11 @@ TEST_F(DemoRoads, TournamentPreliminary)
                       {{"VYR shot " + dir + "/shot_tournament_preview.png", [&peer] { peer.TourneyDice(); }},
                        {"VYR shot " + dir + "/shot_tournament_dice.png", [&peer] { peer.TourneyWinner(); }},
                        {"VYR shot " + dir + "/shot_tournament_result.png", [&peer] { peer.EndTourneyMatch(); }}}));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_tournament_result.png", {"avatar"}},
+         })
+        ExpectBodiesIn(picture, who);
     // In the arena the wait plays in the middle of the screen.
     const PngPicture preview(dir + "/shot_tournament_preview.png");
     ASSERT_EQ(preview.w, 1024) << "shot_tournament_preview.png";

@@ -25,6 +25,13 @@ TEST_F(DemoRoads, Tournament)
                       {{"VYR shot " + dir + "/shot_tournament_arena.png", [&peer] { peer.TourneyWatchStarts(); }},
                        {"VYR shot " + dir + "/shot_tournament_spectator.png", [&peer] { peer.EndTourneyWatch(); }},
                        {"VYR shot " + dir + "/shot_tournament_ticket.png", [&peer] { peer.TourneyRoundEnds(); }}}));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_tournament_end.png", {"avatar"}},
+             {"shot_tournament_rest.png", {"avatar"}},
+             {"shot_tournament_arena.png", {"avatar"}},
+         })
+        ExpectBodiesIn(picture, who);
     // The news board in the middle: its title, the registration picture and the red notice titles.
     const PngPicture news(dir + "/shot_tournament_news.png");
     ASSERT_EQ(news.w, 1024) << "shot_tournament_news.png";

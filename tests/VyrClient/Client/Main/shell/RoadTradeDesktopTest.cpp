@@ -29,6 +29,15 @@ TEST_F(DemoRoads, TradeDesktop)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::DesktopTrade);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "trade_desktop"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_trade_desktop_kolda.png", {"avatar", "player 0x1200", "npc 0x91"}},
+             {"shot_trade_desktop_menu.png", {"avatar", "player 0x1200", "npc 0x91"}},
+             {"shot_trade_desktop_bid.png", {"avatar", "player 0x1200", "npc 0x91"}},
+             {"shot_trade_desktop_car.png", {"avatar", "player 0x1200", "npc 0x91"}},
+             {"shot_trade_desktop_end.png", {"avatar", "npc 0x91"}},
+         })
+        ExpectBodiesIn(picture, who);
     // The target panel's menu: the duel asked of the trader, then the trade.
     EXPECT_EQ(peer.GameBodies(UG_FREEBATTLE_CHALLENGE_REQ),
               (std::vector<vyr::netpeer::Bytes>{{0x02, 0x10, 0x00, 0x12, 0, 0}}));

@@ -37,6 +37,13 @@ TEST_F(DemoRoads, Trade)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Trade);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "trade"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_trade_question.png", {"avatar", "player 0x1200", "npc 0x91"}},
+             {"shot_trade_end.png", {"avatar", "npc 0x91"}},
+             {"shot_trade_banker.png", {"npc 0x91"}},
+         })
+        ExpectBodiesIn(picture, who);
     // The trade asked from the trader's target panel, and no ask of his to answer.
     const std::vector<vyr::netpeer::Bytes> asks = peer.GameBodies(UG_TRADE_START_REQ);
     ASSERT_EQ(asks.size(), 1u);

@@ -21,6 +21,16 @@ TEST_F(DemoRoads, Travel)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Travel);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "travel"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_travel_quick_move.png", {"npc 0x91"}},
+             {"shot_portal.png", {"npc 0x91"}},
+             {"shot_travel_quick.png", {"npc 0x91", "npc 0x95"}},
+             {"shot_offer_accepted.png", {"avatar", "npc 0x91"}},
+             {"shot_travel_quick_done.png", {"avatar", "npc 0x91"}},
+             {"shot_portal_closed.png", {"avatar", "npc 0x91", "npc 0x95"}},
+         })
+        ExpectBodiesIn(picture, who);
     const PngPicture map(dir + "/shot_map_world_desktop.png");
     ASSERT_EQ(map.w, 1280) << "shot_map_world_desktop.png";
     ASSERT_EQ(map.h, 720) << "shot_map_world_desktop.png";

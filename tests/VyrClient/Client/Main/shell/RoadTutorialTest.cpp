@@ -15,6 +15,12 @@ TEST_F(DemoRoads, Tutorial)
     AtTheDemosSize();
     m_entry = "entry_tutorial_1280x720";
     ASSERT_TRUE(PlayRoad(peer, "tutorial"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_tutorial_quest.png", {"avatar", "npc 0x91"}},
+             {"shot_tutorial_done.png", {"avatar", "npc 0x91"}},
+         })
+        ExpectBodiesIn(picture, who);
     const std::string registro = Output();
 
     // The question the play asks, and the game entry that follows its yes.

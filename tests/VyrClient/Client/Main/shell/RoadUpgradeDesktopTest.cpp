@@ -13,6 +13,15 @@ TEST_F(DemoRoads, UpgradeDesktop)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::UpgradeDesktop);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "upgrade_desktop"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_upgrade_desktop_mark.png", {"npc 0x91"}},
+             {"shot_upgrade_desktop_put.png", {"npc 0x91"}},
+             {"shot_upgrade_desktop_made.png", {"npc 0x91"}},
+             {"shot_upgrade_desktop_open.png", {"npc 0x91"}},
+             {"shot_upgrade_desktop_keeps.png", {"npc 0x91"}},
+         })
+        ExpectBodiesIn(picture, who);
     const PngPicture marca(dir + "/shot_upgrade_desktop_mark.png"),
         set(dir + "/shot_upgrade_desktop_put.png"), keeps(dir + "/shot_upgrade_desktop_keeps.png"),
         made(dir + "/shot_upgrade_desktop_made.png");

@@ -30,6 +30,13 @@ TEST_F(DemoRoads, Upgrade)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Upgrade);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "upgrade"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_upgrade_mark.png", {"avatar", "npc 0x91", "npc 0x93"}},
+             {"shot_upgrade_mark_middle.png", {"avatar", "npc 0x91", "npc 0x93"}},
+             {"shot_upgrade_info.png", {"avatar", "npc 0x91"}},
+         })
+        ExpectBodiesIn(picture, who);
     // The marker over the stone (at about (488, 405) on the screen, the marker 60 above it) fades in over
     // a second: half way at half a second, whole at one.
     const PngPicture middle(dir + "/shot_upgrade_mark_middle.png"), marca(dir + "/shot_upgrade_mark.png");

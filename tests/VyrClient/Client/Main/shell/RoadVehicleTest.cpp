@@ -10,6 +10,12 @@ TEST_F(DemoRoads, Vehicle)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Vehicle);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "vehicle"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_vehicle.png", {"npc 0x91"}},
+             {"shot_on_foot.png", {"avatar"}},
+         })
+        ExpectBodiesIn(picture, who);
     // The vehicle the server grants: the mount show ends with the one
     // direct-play cancel; W held drives it forward from where it appeared,
     // and its release stops it farther on; the avatar rides hidden on its

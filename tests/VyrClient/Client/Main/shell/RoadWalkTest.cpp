@@ -10,6 +10,18 @@ TEST_F(DemoRoads, Walk)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Walk);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "walk"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_standing.png", {"player 0x51", "npc 0x91"}},
+             {"shot_step_0.png", {"avatar", "player 0x51", "npc 0x91"}},
+             {"shot_other_moved.png", {"avatar", "player 0x51", "npc 0x91"}},
+             {"shot_step_1.png", {"avatar", "player 0x51", "npc 0x91"}},
+             {"shot_click_back.png", {"player 0x51", "npc 0x91"}},
+             {"shot_monster.png", {"avatar", "player 0x51", "npc 0x91"}},
+             {"shot_click.png", {"player 0x51", "npc 0x91"}},
+             {"shot_seated.png", {"player 0x51", "npc 0x91"}},
+         })
+        ExpectBodiesIn(picture, who);
     const std::vector<vyr::netpeer::Bytes> moves = peer.GameBodies(4026);
     ASSERT_GE(moves.size(), 2u);
     for (const auto& body : moves)

@@ -27,6 +27,13 @@ TEST_F(DemoRoads, Warehouse)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Warehouse);
     ASSERT_TRUE(PlayRoad(peer, "warehouse"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_warehouse_page.png", {"npc 0x1201"}},
+             {"shot_warehouse_closed.png", {"avatar"}},
+             {"shot_warehouse_taken.png", {"npc 0x1201"}},
+         })
+        ExpectBodiesIn(picture, who);
     // The visit: the records asked as her menu opened, the start from its entry.
     const std::vector<vyr::netpeer::Bytes> starts = peer.GameBodies(UG_BANK_START_REQ);
     ASSERT_EQ(starts.size(), 1u);

@@ -10,6 +10,12 @@ TEST_F(DemoRoads, Windows)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Windows);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "windows"));
+    // The characters these pictures show in view stand there in their bodies.
+    for (const auto& [picture, who] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"shot_menu_esc.png", {"npc 0x91"}},
+             {"shot_collection.png", {"avatar", "npc 0x91"}},
+         })
+        ExpectBodiesIn(picture, who);
     // The help window over the world, 24 pixels in from each edge: its list
     // panel from (48, 128), 1184 x 548, a category's orange rule under its
     // header, a card per topic and the scroll thumb; then a topic's page.
