@@ -354,33 +354,29 @@ bool VyrDescargaVC::HandleEvent(const SDL_Event& e)
     return false;
 }
 
-bool VyrDescargaVC::LayOut(int ancho, int alto)
+VyrDescargaVC::Canvas VyrDescargaVC::DrawOffscreen(int ancho, int alto)
 {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_DestroySurface)> canvas(
-        SDL_CreateSurface(ancho, alto, SDL_PIXELFORMAT_RGBA32), SDL_DestroySurface);
+    Canvas canvas(SDL_CreateSurface(ancho, alto, SDL_PIXELFORMAT_RGBA32), SDL_DestroySurface);
     if (!canvas)
-        return false;
+        return canvas;
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> r(SDL_CreateSoftwareRenderer(canvas.get()),
                                                                     SDL_DestroyRenderer);
     if (!r)
-        return false;
+        return Canvas(nullptr, SDL_DestroySurface);
     Draw(r.get(), ancho, alto);
-    return true;
+    SDL_FlushRenderer(r.get());
+    return canvas;
+}
+
+bool VyrDescargaVC::LayOut(int ancho, int alto)
+{
+    return DrawOffscreen(ancho, alto) != nullptr;
 }
 
 bool VyrDescargaVC::SavePng(const std::string& ruta, int ancho, int alto)
 {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_DestroySurface)> canvas(
-        SDL_CreateSurface(ancho, alto, SDL_PIXELFORMAT_RGBA32), SDL_DestroySurface);
-    if (!canvas)
-        return false;
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> r(SDL_CreateSoftwareRenderer(canvas.get()),
-                                                                    SDL_DestroyRenderer);
-    if (!r)
-        return false;
-    Draw(r.get(), ancho, alto);
-    SDL_FlushRenderer(r.get());
-    return WriteDownloadPng(ruta, ancho, alto, canvas->pixels, canvas->pitch);
+    Canvas canvas = DrawOffscreen(ancho, alto);
+    return canvas && WriteDownloadPng(ruta, ancho, alto, canvas->pixels, canvas->pitch);
 }
 
 } // namespace vyr

@@ -73,6 +73,9 @@ public:
     SDL_FRect barFrame{};
 
 private:
+    using Canvas = std::unique_ptr<SDL_Surface, decltype(&SDL_DestroySurface)>;
+    // The screen drawn into a surface of its own; null when SDL makes none.
+    Canvas DrawOffscreen(int ancho, int alto);
     void DrawQuestion(SDL_Renderer* r, int ancho, int alto);
 
     // The size of the last drawing: a touch comes as a share of the window and is placed on it.

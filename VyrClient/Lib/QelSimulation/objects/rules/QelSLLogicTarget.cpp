@@ -287,20 +287,31 @@ void Logic_MakeMobBrief(sMOB_BRIEF* brief, unsigned int tableId)
 
 // Departure [client-monster-spawns-without-form]: a monster made on the client spawns like an NPC, with no
 // transformation (aspect state 255) instead of aspect state 0, which names a real transformation.
+namespace {
+
+// Both spawns start from a still state at the given place, the aspect apart.
+sCHARSTATE_BASE& ResetSpawnBase(sCHARSTATE& state, RwV3d position, RwV3d direction, std::uint8_t aspect)
+{
+    sCHARSTATE_BASE& base = state.sCharStateBase;
+    base.byStateID = 0;
+    base.dwStateTime = 0;
+    base.qwCharCondition = 0;
+    base.sAspectState.byAspectStateId = aspect;
+    base.wMode = static_cast<std::uint16_t>(base.wMode & ~1u);
+    base.vCurLoc[0] = position.x, base.vCurLoc[1] = position.y, base.vCurLoc[2] = position.z;
+    base.vCurDir[0] = direction.x, base.vCurDir[1] = direction.y, base.vCurDir[2] = direction.z;
+    return base;
+}
+
+} // namespace
+
 // A monster's spawn keeps the rest of the record as the caller made it; its
 // aspect id is cleared with the state (a monster takes no form from it).
 void Logic_MakeMobSpawnState(sCHARSTATE* state, RwV3d position, RwV3d direction)
 {
     if (!state)
         return;
-    sCHARSTATE_BASE& base = state->sCharStateBase;
-    base.byStateID = 0;
-    base.dwStateTime = 0;
-    base.qwCharCondition = 0;
-    base.sAspectState.byAspectStateId = 0;
-    base.wMode = static_cast<std::uint16_t>(base.wMode & ~1u);
-    base.vCurLoc[0] = position.x, base.vCurLoc[1] = position.y, base.vCurLoc[2] = position.z;
-    base.vCurDir[0] = direction.x, base.vCurDir[1] = direction.y, base.vCurDir[2] = direction.z;
+    ResetSpawnBase(*state, position, direction, 0);
 }
 
 void Logic_MakeNPCBrief(sNPC_BRIEF* brief, unsigned int tableId)
@@ -331,14 +342,7 @@ void Logic_MakeNPCSpawnState(sCHARSTATE* state, RwV3d position, RwV3d direction)
 {
     if (!state)
         return;
-    sCHARSTATE_BASE& base = state->sCharStateBase;
-    base.byStateID = 0;
-    base.dwStateTime = 0;
-    base.qwCharCondition = 0;
-    base.sAspectState.byAspectStateId = 255;
-    base.wMode = static_cast<std::uint16_t>(base.wMode & ~1u);
-    base.vCurLoc[0] = position.x, base.vCurLoc[1] = position.y, base.vCurLoc[2] = position.z;
-    base.vCurDir[0] = direction.x, base.vCurDir[1] = direction.y, base.vCurDir[2] = direction.z;
+    sCHARSTATE_BASE& base = ResetSpawnBase(*state, position, direction, 255);
     base.byAirState = 0;
     state->abyCharStateDetail[0] = 0;
     state->abyCharStateDetail[1] = static_cast<std::uint8_t>((state->abyCharStateDetail[1] & ~3u) | 1u);
