@@ -108,7 +108,9 @@ public:
 
     gui::CButton* GetButton(int index) const
     {
-        if (index < 0 || index >= static_cast<int>(m_vecButton.size())) {
+        if (index < 0)
+            return nullptr;
+        if (index >= static_cast<int>(m_vecButton.size())) {
             RWS_ASSERT(false, "Fail");
             return nullptr;
         }
