@@ -351,11 +351,11 @@ void CQWXJRewardGui::SelectState(std::uint32_t serial, std::uint8_t state)
 {
     const auto row = std::find_if(m_vecPartyMember.begin(), m_vecPartyMember.end(),
                                   [serial](const sPARTY_MEMBER* r) { return r->serial == serial; });
-    if (row != m_vecPartyMember.end()) {
-        (*row)->state = state;
-        SetStateText((*row)->pState, state);
-        m_mapSelectState[serial] = state;
-    }
+    if (row == m_vecPartyMember.end())
+        return;
+    (*row)->state = state;
+    SetStateText((*row)->pState, state);
+    m_mapSelectState[serial] = state;
     if (serial != AvatarHandle())
         return;
     m_byMyState = state;

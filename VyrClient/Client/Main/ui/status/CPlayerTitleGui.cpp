@@ -96,30 +96,11 @@ int CPlayerTitleGui::Create()
     m_vecSlots.push_back(m_pApply->SigToggled().Connect(this, &CPlayerTitleGui::OnApplyToggled));
     m_pApplyLabel->SetText(DisplayText("DST_OPTION_OK").c_str());
 
-    gui::CSurfaceManager* surfaces = guis->GetSurfaceManager();
-    for (int i = 0; i < kVisibleRows; ++i) {
-        const CRectangle rect(21, 40 + 23 * i, 295, 59 + 23 * i);
-        m_apBack[static_cast<std::size_t>(i)] =
-            new gui::CPanel(rect, m_pRoot, surfaces, surfaces->GetSurface(kPage, "srfTitleBackSpace"));
-        m_apBack[static_cast<std::size_t>(i)]->Enable(false);
-    }
-    // The list's rows: pooled toggle buttons, one of them down at a time.
-    m_pList = new gui::CDialog(
-        CRectangle(kListX, kListY, kListX + kRowWidth, kListY + kVisibleRows * (kRowHeight + kRowGap) - kRowGap),
-        m_pRoot, surfaces, false);
-    for (int i = 0; i < kVisibleRows; ++i) {
-        const int top = i * (kRowHeight + kRowGap);
-        auto* row = new gui::CButton(CRectangle(0, top, kRowWidth, top + kRowHeight), m_pList, surfaces, true);
-        row->AddSurfaceDown(surfaces->GetSurface(kPage, "srfTitleListFoc"));
-        row->SetTextStyle(0);
-        row->SetTextCoord(20, 4);
-        row->SetTextDownCoordDiff(0, 0);
-        row->SetTextFont(const_cast<char*>("detail"), 90, 0);
-        m_vecSlots.push_back(row->SigMouseWheel().Connect(this, &CPlayerTitleGui::OnCaptureWheelMove));
-        m_vecSlots.push_back(row->SigToggled().Connect(this, &CPlayerTitleGui::OnToggled));
-        m_apRows[static_cast<std::size_t>(i)] = row;
-    }
+    CreateInfoStaticBox();
+    m_ButtonList.Create(m_pRoot, this, &CPlayerTitleGui::OnCreateItem, &CPlayerTitleGui::OnDestroyItem,
+                        &CPlayerTitleGui::OnClickedItem, kListX, kListY, kRowGap, kVisibleRows, 0);
 
+    gui::CSurfaceManager* surfaces = guis->GetSurfaceManager();
     m_surHeadLine.SetSurface(surfaces->GetSurface(kPage, "TitleEffectHeadLine"));
     m_surEffectLeft.SetSurface(surfaces->GetSurface(kPage, "srfEffectInfoPanelLeft"));
     m_surEffectCenter.SetSurface(surfaces->GetSurface(kPage, "srfEffectInfoPanelCenter"));
@@ -145,8 +126,42 @@ int CPlayerTitleGui::Create()
     LoadCharTitleInfo();
     PlaceSurfaces();
     Show(false);
-    m_pList->Show(false);
+    m_ButtonList.GetDialog()->Show(false);
     return 1;
+}
+
+void CPlayerTitleGui::CreateInfoStaticBox()
+{
+    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
+    for (int i = 0; i < kVisibleRows; ++i) {
+        const CRectangle rect(21, 40 + 23 * i, 295, 59 + 23 * i);
+        m_apBack[static_cast<std::size_t>(i)] =
+            new gui::CPanel(rect, m_pRoot, surfaces, surfaces->GetSurface(kPage, "srfTitleBackSpace"));
+        m_apBack[static_cast<std::size_t>(i)]->Enable(false);
+    }
+}
+
+gui::CButton* CPlayerTitleGui::OnCreateItem()
+{
+    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
+    auto* button =
+        new gui::CButton(CRectangle(0, 0, kRowWidth, kRowHeight), m_ButtonList.GetDialog(), surfaces, true);
+    button->AddSurfaceDown(surfaces->GetSurface(kPage, "srfTitleListFoc"));
+    button->SetTextStyle(0);
+    button->SetTextCoord(20, 4);
+    button->SetTextDownCoordDiff(0, 0);
+    button->SetTextFont(const_cast<char*>("detail"), 90, 0);
+    if (m_nItemButtons < kVisibleRows) {
+        auto& slots = m_aItemSlots[static_cast<std::size_t>(m_nItemButtons++)];
+        slots[0] = button->SigMouseWheel().Connect(this, &CPlayerTitleGui::OnCaptureWheelMove);
+        slots[1] = button->SigToggled().Connect(this, &CPlayerTitleGui::OnToggled);
+    }
+    return button;
+}
+
+void CPlayerTitleGui::OnDestroyItem(gui::CButton* button)
+{
+    delete button;
 }
 
 void CPlayerTitleGui::Destroy()
@@ -156,12 +171,13 @@ void CPlayerTitleGui::Destroy()
         UnLinkMsg(g_EventCharTitleUpdate);
         m_bLinked = false;
     }
+    m_ButtonList.Destroy();
+    m_aItemSlots = {};
+    m_nItemButtons = 0;
     m_vecSlots.clear();
     m_vecTitles.clear();
-    // The rows, their backs and the label are children of dlgMain and go with it.
-    m_apRows = {};
+    // The row backs and the label are children of dlgMain and go with it.
     m_apBack = {};
-    m_pList = nullptr;
     m_pEffectLabel = nullptr;
     DestroyComponents();
     m_pTitle = nullptr;
@@ -175,8 +191,8 @@ void CPlayerTitleGui::Destroy()
 int CPlayerTitleGui::SwitchDialog(bool open)
 {
     Show(open);
-    if (m_pList)
-        m_pList->Show(open);
+    if (gui::CDialog* list = m_ButtonList.GetDialog())
+        list->Show(open);
     if (open)
         RaiseTop();
     return 1;
@@ -185,6 +201,7 @@ int CPlayerTitleGui::SwitchDialog(bool open)
 void CPlayerTitleGui::LoadCharTitleInfo()
 {
     m_vecTitles.clear();
+    m_ButtonList.ClearItem();
     auto none = std::make_unique<sTITLES>();
     none->bOwned = 1;
     none->wstrLabel = DisplayText("DST_CHARTITLE_NOSELECT");
@@ -219,37 +236,24 @@ void CPlayerTitleGui::LoadCharTitleInfo()
             m_vecTitles.push_back(std::move(row));
         }
     }
+    for (const auto& row : m_vecTitles)
+        m_ButtonList.AddItem(row->wstrLabel, row.get());
     UpdateTitleInfo(0);
-}
-
-void CPlayerTitleGui::RefreshLabels()
-{
-    for (int r = 0; r < kVisibleRows; ++r) {
-        gui::CButton* button = m_apRows[static_cast<std::size_t>(r)];
-        const std::size_t item = static_cast<std::size_t>(m_iTop + r);
-        if (item < m_vecTitles.size()) {
-            button->SetText(m_vecTitles[item]->wstrLabel.c_str());
-            button->Show(true);
-            button->Enable(true);
-        } else {
-            button->Show(false);
-            button->Enable(false);
-        }
-    }
 }
 
 void CPlayerTitleGui::UpdateTitleInfo(std::uint32_t titleId)
 {
+    const int top = m_ButtonList.m_nTop;
     for (int r = 0; r < kVisibleRows; ++r) {
-        const std::size_t item = static_cast<std::size_t>(m_iTop + r);
-        if (item >= m_vecTitles.size())
+        const auto* item = m_ButtonList.GetItem(top + r);
+        if (!item)
             break;
-        const sTITLES& row = *m_vecTitles[item];
+        const sTITLES& row = *item->itemValue;
         if (titleId != 0 && titleId != row.uiTitle)
             continue;
-        gui::CButton* button = m_apRows[static_cast<std::size_t>(r)];
+        gui::CButton* button = m_ButtonList.GetButton(r);
         // Toggled, not set: a row coming back into sight is chosen again, with what it now shows.
-        if (m_iTop + r == m_iSelectedRow) {
+        if (top + r == m_iSelectedRow) {
             if (!button->IsDown())
                 button->Toggle();
         } else if (button->IsDown()) {
@@ -264,18 +268,19 @@ void CPlayerTitleGui::UpdateTitleInfo(std::uint32_t titleId)
         if (row.uiTitle == titleId)
             break;
     }
-    // The labels are written after their colours, so a recoloured row shows at once.
-    RefreshLabels();
-    const int rows = static_cast<int>(m_vecTitles.size());
+    // The labels are bound after their colours, so a recoloured row shows at once.
+    m_ButtonList.UpdateItem();
+    const int rows = m_ButtonList.GetItemCount();
     m_pTitleScroll->SetRange(0, std::max(rows - kVisibleRows, 0));
-    m_pTitleScroll->SetValue(m_iTop, 0);
+    m_pTitleScroll->SetValue(top, 0);
 }
 
 void CPlayerTitleGui::OnClickedItem(int index)
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_vecTitles.size())
+    const auto* item = m_ButtonList.GetItem(index);
+    if (!item)
         return;
-    const sTITLES& row = *m_vecTitles[static_cast<std::size_t>(index)];
+    const sTITLES& row = *item->itemValue;
     m_pEffects->Clear();
     m_iSelectedRow = index;
     m_uiSelectedTitle = row.uiTitle;
@@ -290,22 +295,11 @@ void CPlayerTitleGui::OnClickedItem(int index)
     m_pApply->Show(row.bOwned != 0);
 }
 
-void CPlayerTitleGui::OnToggled(gui::CComponent* button, bool down)
+// The list itself chooses a row going down; a row going up leaves no row chosen.
+void CPlayerTitleGui::OnToggled(gui::CComponent*, bool down)
 {
-    int row = -1;
-    for (int r = 0; r < kVisibleRows; ++r)
-        if (m_apRows[static_cast<std::size_t>(r)] == button)
-            row = r;
-    if (row < 0)
-        return;
-    if (!down) {
+    if (!down)
         m_iSelectedRow = -1;
-        return;
-    }
-    for (int r = 0; r < kVisibleRows; ++r)
-        if (r != row && m_apRows[static_cast<std::size_t>(r)]->IsDown())
-            m_apRows[static_cast<std::size_t>(r)]->SetDown(false);
-    OnClickedItem(m_iTop + row);
 }
 
 void CPlayerTitleGui::OnApplyToggled(gui::CComponent*, bool down)
@@ -357,7 +351,8 @@ void CPlayerTitleGui::HandleEvents(RWS::CMsg& msg)
 
 void CPlayerTitleGui::OnTitleScrollChanged(int value)
 {
-    m_iTop = std::max(value, 0);
+    m_ButtonList.m_nTop = std::max(value, 0);
+    m_ButtonList.m_bNeedUpdate = true;
     UpdateTitleInfo(0);
 }
 

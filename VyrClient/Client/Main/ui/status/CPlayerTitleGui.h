@@ -3,6 +3,7 @@
 // apply button that asks the server to show an owned title (or none).
 #pragma once
 
+#include "VyrClient/Client/Main/ui/framework/CButtonList.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "core/RwsEventHandler.h"
@@ -58,6 +59,9 @@ public:
     void OnCaptureWheelMove(int flags, short delta, CPos& pos);
     void OnToggled(gui::CComponent* button, bool down);
     void OnClickedItem(int index);
+    gui::CButton* OnCreateItem();
+    void OnDestroyItem(gui::CButton* button);
+    void CreateInfoStaticBox();
     void OnPaint();
     void OnMove(int, int);
 
@@ -66,22 +70,21 @@ public:
     std::uint32_t CurrentTitle() const { return m_uiCurrentTitle; }
     int SelectedRow() const { return m_iSelectedRow; }
     std::uint32_t SelectedTitle() const { return m_uiSelectedTitle; }
-    int Top() const { return m_iTop; }
-    gui::CButton* RowButton(int row) const { return m_apRows[static_cast<std::size_t>(row)]; }
+    int Top() const { return m_ButtonList.m_nTop; }
+    gui::CButton* RowButton(int row) const { return m_ButtonList.GetButton(row); }
+    const CButtonList<CPlayerTitleGui, sTITLES*>& List() const { return m_ButtonList; }
     gui::CButton* ApplyButton() const { return m_pApply; }
     gui::CStaticBox* ApplyLabel() const { return m_pApplyLabel; }
     gui::CScrollBar* Scroll() const { return m_pTitleScroll; }
     gui::COutputBox* Effects() const { return m_pEffects; }
 
 private:
-    void RefreshLabels();
     void PlaceSurfaces();
 
     std::vector<std::unique_ptr<sTITLES>> m_vecTitles;
     std::uint32_t m_uiCurrentTitle = kNoTitle;
     int m_iSelectedRow = -1;
     std::uint32_t m_uiSelectedTitle = kNoTitle;
-    int m_iTop = 0;
     bool m_bSettingDown = false;
     gui::CStaticBox* m_pTitle = nullptr;
     gui::CButton* m_pExit = nullptr;
@@ -91,10 +94,12 @@ private:
     gui::CButton* m_pApply = nullptr;
     gui::CStaticBox* m_pApplyLabel = nullptr;
     gui::COutputBox* m_pEffects = nullptr;
-    gui::CComponent* m_pList = nullptr;
     gui::CStaticBox* m_pEffectLabel = nullptr;
     std::array<gui::CPanel*, kVisibleRows> m_apBack{};
-    std::array<gui::CButton*, kVisibleRows> m_apRows{};
+    CButtonList<CPlayerTitleGui, sTITLES*> m_ButtonList;
+    // The wheel and toggled connections of each list button made so far.
+    int m_nItemButtons = 0;
+    std::array<std::array<gui::CSlot, 2>, kVisibleRows> m_aItemSlots{};
     CSurfaceGui m_surHeadLine;
     CSurfaceGui m_surEffectLeft, m_surEffectCenter, m_surEffectRight;
     std::vector<gui::CSlot> m_vecSlots;

@@ -180,8 +180,8 @@ void CMovilAvisoGui::MostrarActual()
     SplitText(toast.texto, line1, line2);
     m_pLine1->SetText(line1.c_str());
     m_pLine2->SetText(line2.c_str());
-    // The hint stands at the title row's right end: a title that runs into it shows whole, and the hint steps
-    // aside (the whole banner still opens on a tap).
+    // Departure [toast-hint-steps-aside]: the hint stands at the title row's right end: a title that runs into it
+    // shows whole, and the hint steps aside (the whole banner still opens on a tap).
     const int room = m_pTitle->GetWidth() - m_pHint->GetFitWidthToString() - static_cast<int>(12.0f * m_fEscala);
     m_pHint->Show(toast.accion != TOAST_ACTION_NONE && m_pTitle->GetFitWidthToString() <= room);
     m_fLeft = kSeconds;

@@ -262,6 +262,8 @@ bool MovilVentanas_Alternar(EGameTouchWindow eTouch)
     case EGameTouchWindow::Map: return Alternar<CMovilMapaGui>();
     case EGameTouchWindow::Skills: return Alternar<CMovilHabilidadesGui>();
     case EGameTouchWindow::Quests: return Alternar<CMovilMisionesGui>();
+    // Departure [touch-quest-progress-taken]: the quest progress dialog is taken too, opening nothing: the touch
+    // quest window shows the progress, and the desktop dialog stood beside it and stayed after it closed.
     case EGameTouchWindow::QuestProgress: return true;
     case EGameTouchWindow::PrivateShop: return false;
     case EGameTouchWindow::Inventory: {

@@ -347,6 +347,20 @@ TEST_F(QWXJRewardTest, AChoiceIsSentOnceAndTheServersConfirmationReleasesTheOthe
     EXPECT_EQ(sent[1], (std::vector<std::uint8_t>{0xBC, 0x10, 1}));
 }
 
+TEST_F(QWXJRewardTest, AConfirmationForASerialWithoutARowChangesNothing)
+{
+    // The avatar's party list is empty, so no row carries its serial.
+    CQelSLEventGenerator::EventPartySelectStateInit(2, 30, false);
+    reward.OnClickedBtnChoiceReward(nullptr);
+    ASSERT_EQ(Sent(UG_PARTY_SELECT_STATE_REQ).size(), 1u);
+    CQelSLEventGenerator::EventPartySelectState(kQWXJAvatar, CQWXJRewardGui::STATE_SELECTED_REWARD);
+    EXPECT_EQ(reward.GetMyState(), CQWXJRewardGui::STATE_SELECTING);
+    EXPECT_TRUE(reward.IsRewardPressed());
+    EXPECT_TRUE(reward.IsChallengePressed()) << "no row, so the other button is not released";
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(reward.GetRow(row).serial, CQWXJRewardGui::kEmptySerial) << row;
+}
+
 TEST_F(QWXJRewardTest, OnceTheThirtySecondsAreOverNoButtonSendsAnything)
 {
     CQelSLEventGenerator::EventPartySelectStateInit(2, 30, false);

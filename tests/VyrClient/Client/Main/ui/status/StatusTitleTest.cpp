@@ -151,6 +151,27 @@ TEST_F(StatusTitleTest, TheListStartsFromTheTableAndTheOwnedFlags)
     EXPECT_EQ(TitleLine(), L"Sin t\u00EDtulo");
 }
 
+// The rows are the shared pooled button list: thirteen buttons the dialog makes, stacked four pixels apart
+// in a container at (21, 40), each row labelled with its item; a row asked for past the pool is none.
+TEST_F(StatusTitleTest, TheRowsAreThePooledButtonListTheDialogMakes)
+{
+    const auto& list = titles->List();
+    ASSERT_EQ(list.GetMaxVisible(), CPlayerTitleGui::kVisibleRows);
+    const CRectangle box = list.GetDialog()->GetPosition();
+    EXPECT_EQ(box, CRectangle(21, 40, 21 + 274, 40 + 13 * 19 + 12 * 4));
+    for (int row = 0; row < CPlayerTitleGui::kVisibleRows; ++row) {
+        gui::CButton* button = titles->RowButton(row);
+        ASSERT_NE(button, nullptr) << row;
+        EXPECT_EQ(button->GetPosition(), CRectangle(0, 23 * row, 274, 23 * row + 19)) << row;
+        EXPECT_EQ(button->IsVisible(), row < 3) << "three titles, three rows shown: " << row;
+    }
+    EXPECT_EQ(list.GetItemCount(), 3);
+    EXPECT_EQ(list.GetItem(2)->itemValue, &titles->Item(2));
+    EXPECT_EQ(std::wstring(titles->RowButton(1)->GetTextComponent()->GetText()), L"Explorador");
+    EXPECT_EQ(titles->RowButton(CPlayerTitleGui::kVisibleRows), nullptr);
+    EXPECT_EQ(titles->RowButton(-1), nullptr);
+}
+
 TEST_F(StatusTitleTest, EachAnswerMovesTheOwnedFlagsTheAppliedTitleAndTheShownName)
 {
     struct Row {
