@@ -544,6 +544,8 @@ void CStaticBox_Generic::LayOutPending()
 
 void CStaticBox_Generic::SetText(const wchar_t* text)
 {
+    // Departure [static-null-text-redraws]: a null text is the empty text, drawn as such, where the
+    // box would empty its text and leave its texture showing the text it no longer holds.
     const wchar_t* next = text ? text : L"";
     const size_t length = std::wcslen(next);
     // A self-sizing box takes its size at once; a text the buffer refuses leaves the last one.

@@ -302,6 +302,18 @@ TEST_F(GuiStaticBox, AFillWithWhatItShowsRendersNothingAndRedrawRendersAgain)
     EXPECT_NE(Texels(*box), shown);
 }
 
+// A null text empties the box and its picture: it shows no text it no longer holds.
+TEST_F(GuiStaticBox, ANullTextEmptiesTheBoxAndItsPicture)
+{
+    gui::CStaticBox* box = Box(20 * digit, 2 * lineHeight);
+    box->SetText(L"0123");
+    ASSERT_FALSE(Blank(Texels(*box)));
+    box->SetText(static_cast<const wchar_t*>(nullptr));
+    EXPECT_EQ(box->GetText(), L"");
+    EXPECT_EQ(box->GetLineCount(), 0);
+    EXPECT_TRUE(Blank(Texels(*box)));
+}
+
 // The text set again is broken again only when what it was broken for changed: after each change of the room
 // or the font, the lines are those of a box given that change before its text.
 TEST_F(GuiStaticBox, TheSameTextSetAgainFollowsTheRoomAndFontItIsSetIn)
