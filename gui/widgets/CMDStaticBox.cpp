@@ -180,7 +180,9 @@ void CMDStaticBox_Generic::SetItem(const wchar_t* text, const char* name, unsign
         before.nY = previous->nY;
         before.nWidth = previous->nWidth;
     }
-    // An item without a name is always a new one: blank lines have no name either.
+    // Departure [unnamed-items-are-new]: an item without a name is always a new one, where looking
+    // an empty name up would take the first blank line (blank lines have no name either) or an
+    // earlier unnamed item and put the new text in its place.
     auto found = key.empty() ? m_FlowItems.end()
                              : std::find_if(m_FlowItems.begin(), m_FlowItems.end(),
                                             [&](const CMDStaticBox_Item& i) { return i.strName == key; });
@@ -217,6 +219,7 @@ void CMDStaticBox_Generic::SetItemXY(const wchar_t* text, const char* name, unsi
     const std::string key = name ? name : "";
     if (fontIndex >= m_Fonts.size())
         return;
+    // As among the flow items, an unnamed item is a new one.
     auto found = key.empty() ? m_XYItems.end()
                              : std::find_if(m_XYItems.begin(), m_XYItems.end(),
                                             [&](const CMDStaticBox_Item& i) { return i.strName == key; });

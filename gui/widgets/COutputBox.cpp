@@ -411,7 +411,9 @@ void COutputBox_Generic::OnResize(int, int)
     m_WriteCursor = m_DrawList.begin();
     m_nTopLine = 0;
     m_pOwner->GetVerticalScrollBar()->SetValue(0, 1);
-    // Every kept text is wrapped again, the waiting ones with them (they are kept too).
+    // Departure [resize-rewraps-waiting-texts]: every kept text is wrapped again, the waiting ones
+    // with them (they are kept too), where taking the kept texts only when none waits would leave
+    // the log showing just the texts that came in the frame of the resize.
     m_CrudeList.clear();
     for (const COutputBox_Item& original : m_OriginalList)
         AddCrudeItem(original);

@@ -157,8 +157,8 @@ void CSliderBar_Generic::OnMouseDown(const CKey& key)
     const int H = m_pOwner->GetHeight();
     if (!CRectangle(0, 0, W, H).PtInRect(x, y))
         return;
-    const int range = m_nMax - m_nMin;
-    const int step = range >= 4 ? int(unsigned(range) / (3u * unsigned(range) / 10u)) : std::max(1, range);
+    // The maximum divided by three tenths of itself, the maximum itself below 4.
+    const int step = m_nMax >= 4 ? int(unsigned(m_nMax) / (3u * unsigned(m_nMax) / 10u)) : m_nMax;
     int wanted = m_nValue;
     if (m_bVertical) {
         if (CRectangle(0, 0, W, m_rtSlider.top).PtInRect(x, y))

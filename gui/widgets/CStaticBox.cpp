@@ -544,10 +544,17 @@ void CStaticBox_Generic::LayOutPending()
 
 void CStaticBox_Generic::SetText(const wchar_t* text)
 {
+    // Departure [static-null-text-redraws]: a null text is the empty text, drawn as such, where the
+    // box would empty its text and leave its texture showing the text it no longer holds.
     const wchar_t* next = text ? text : L"";
-    const size_t length = std::wcslen(next);
-    // A self-sizing box takes its size at once; a text the buffer refuses leaves the last one.
-    if (!m_nDynamic && length + 2 <= size_t(CUniBuffer::kMaxSize)) {
+    size_t length = std::wcslen(next);
+    // A text longer than the buffer holds leaves the box empty.
+    if (length + 2 > size_t(CUniBuffer::kMaxSize)) {
+        next = L"";
+        length = 0;
+    }
+    // A self-sizing box takes its size at once.
+    if (!m_nDynamic) {
         m_PendingText.assign(next, length);
         m_bTextPending = true;
         RequestDraw();
@@ -568,6 +575,11 @@ void CStaticBox_Generic::AddText(const wchar_t* text)
 {
     std::wstring joined = CurrentText();
     joined += text ? text : L"";
+    // An addition the buffer could not hold is left out; the text is laid out again as it is.
+    if (joined.size() + 2 > size_t(CUniBuffer::kMaxSize)) {
+        Redraw();
+        return;
+    }
     SetText(joined.c_str());
 }
 

@@ -89,6 +89,26 @@ TEST_F(GuiSliderBar, TrackPressesStepAndStopAtTheEnds)
     EXPECT_EQ(quiet.log, (std::vector<std::string>{"changed 100"})) << "a clamped value that stays raises nothing";
 }
 
+// A press on the track steps by the maximum divided by three tenths of itself, whatever the minimum.
+TEST_F(GuiSliderBar, ATrackPressStepsByTheMaximumNotTheRange)
+{
+    const struct {
+        const char *min, *max, *value;
+        int after;
+    } cases[] = {
+        {"10", "15", "10", 13}, // 15 / 4 = 3, where the range 5 would step 5
+        {"10", "16", "10", 14}, // 16 / 4 = 4, where the range 6 would step 6
+        {"0", "5", "0", 5},
+        {"0", "100", "0", 3},
+        {"90", "100", "90", 93},
+    };
+    for (const auto& c : cases) {
+        gui::CSliderBar* slider = Horizontal(c.min, c.max, c.value);
+        slider->SigMouseDown().Call(Left(199, 10));
+        EXPECT_EQ(slider->GetValue(), c.after) << c.min << ".." << c.max << " from " << c.value;
+    }
+}
+
 TEST_F(GuiSliderBar, TheRangeNotTheMaximumScalesTheThumb)
 {
     const struct {

@@ -302,6 +302,39 @@ TEST_F(GuiStaticBox, AFillWithWhatItShowsRendersNothingAndRedrawRendersAgain)
     EXPECT_NE(Texels(*box), shown);
 }
 
+// A null text empties the box and its picture: it shows no text it no longer holds.
+TEST_F(GuiStaticBox, ANullTextEmptiesTheBoxAndItsPicture)
+{
+    gui::CStaticBox* box = Box(20 * digit, 2 * lineHeight);
+    box->SetText(L"0123");
+    ASSERT_FALSE(Blank(Texels(*box)));
+    box->SetText(static_cast<const wchar_t*>(nullptr));
+    EXPECT_EQ(box->GetText(), L"");
+    EXPECT_EQ(box->GetLineCount(), 0);
+    EXPECT_TRUE(Blank(Texels(*box)));
+}
+
+// A text longer than the box's buffer holds leaves the box empty; an addition that would make the
+// text that long is left out, the text staying as it was.
+TEST_F(GuiStaticBox, ATextTooLongForTheBufferEmptiesTheBoxAndAnAdditionIsLeftOut)
+{
+    const std::wstring tooLong(65534, L'0');
+    for (const bool dynamic : {false, true}) {
+        auto* box = new gui::CStaticBox(CRectangle(0, 0, 20 * digit, 2 * lineHeight), root.get(), nullptr, 0,
+                                        dynamic ? 1 : 0);
+        box->SetText(L"0123");
+        box->SetText(tooLong.c_str());
+        EXPECT_EQ(box->GetText(), L"") << "dynamic " << dynamic;
+        EXPECT_EQ(box->GetLineCount(), 0) << "dynamic " << dynamic;
+        box->SetText(L"0123");
+        box->AddText(tooLong.substr(4).c_str());
+        EXPECT_EQ(box->GetText(), L"0123") << "dynamic " << dynamic;
+        EXPECT_EQ(box->GetLineCount(), 1) << "dynamic " << dynamic;
+        box->AddText(L"45");
+        EXPECT_EQ(box->GetText(), L"012345") << "dynamic " << dynamic;
+    }
+}
+
 // The text set again is broken again only when what it was broken for changed: after each change of the room
 // or the font, the lines are those of a box given that change before its text.
 TEST_F(GuiStaticBox, TheSameTextSetAgainFollowsTheRoomAndFontItIsSetIn)
