@@ -263,7 +263,8 @@ void CMsgBoxGui::SetText()
         const std::vector<SVyrFormatArg> args{Logic_GetTimeString(m_fRemainTime)};
         std::wstring remain;
         VyrFormatText(DisplayStringOrEmpty("DST_MSG_REMAIN_TIME"), args, remain);
-        // The remaining time is one unit: the box breaks its line before it, never inside it.
+        // Departure [box-time-on-one-line]: the remaining time is one unit: its spaces do not break, so the
+        // box breaks its line before it, never inside it.
         if (const std::size_t first = remain.find_first_not_of(L' '); first != std::wstring::npos)
             std::replace(remain.begin() + static_cast<std::ptrdiff_t>(first), remain.end(), L' ', L'\u00A0');
         m_wstrShown += remain;

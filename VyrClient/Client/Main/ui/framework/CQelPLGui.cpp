@@ -41,6 +41,8 @@ CQelPLGui::~CQelPLGui()
     std::erase(AliveList(), this);
     UnLinkAll();
     CQelPLGuiManager::GetInstance()->RemoveUpdateFuncWithoutRefCheck(this);
+    // Departure [dialog-leaves-before-camera-list]: a dialog deleted while still on the before-camera list
+    // leaves it too, so the next pass never calls a deleted dialog.
     CQelPLGuiManager::GetInstance()->RemoveUpdateBeforeFuncWithoutRefCheck(this);
 }
 
@@ -106,7 +108,8 @@ void CQelPLGui::RemoveCompPage(const std::string&)
 
 int CQelPLGui::Create(const std::string& rsr, const std::string& srf, const std::string& frm)
 {
-    // A page that does not load leaves a dialog that cannot work: the creator stops there.
+    // Departure [dialog-page-failure-reported]: a page that does not load makes Create answer 0, where it
+    // would answer 1 whatever loaded, so the creator stops at a dialog that cannot work and names its page.
     m_bPageFailed = false;
     if (!rsr.empty())
         AddResPage(rsr);

@@ -675,7 +675,7 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
             MakeConceptWindow(GAMEGUI_CONCEPT_GUILD_WAREHOUSE_BAR);
             if (dialogs) {
                 dialogs->SwitchBag(1);
-                dialogs->OpenDialog(CGuildWarehouseBar::kDialogId);
+                dialogs->OpenDialog(CGuildWarehouseBar::kDialogId, gamegui_group_detail::kNoNpc, 0);
             }
         } else if (kind == 5) {
             if (dialogs)

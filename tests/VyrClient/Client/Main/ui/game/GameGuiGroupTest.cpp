@@ -20,6 +20,10 @@
 #include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/ui/event/CDiceManager.h"
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
+#include "VyrClient/Client/Main/ui/community/CGuildWarehouseBar.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventId.h"
 #include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
@@ -617,6 +621,25 @@ TEST_F(GameGuiGroupTest, LeavingTheGuildClosesTheBagsWithItsWarehouse)
     EXPECT_TRUE(CMovilInventarioGui::Existing()->EstaAbierta());
     Send(g_EventNotifyGuild, SQelEventNotifyGuild{NOTIFY_GUILD_AVATAR_LEFT, 0});
     EXPECT_FALSE(CMovilInventarioGui::Existing()->EstaAbierta());
+    group.Destroy();
+    MovilVentanas_Destruir();
+    ExpectAllGone();
+}
+
+// The guild warehouse's opening at its banker makes its bar and opens it with the bags, quietly: the bags'
+// own opening is the sound the player hears.
+TEST_F(GameGuiGroupTest, TheGuildWarehousesOpeningOpensItsBarWithoutTheWindowSound)
+{
+    dlgtest::AvatarWorld world;
+    CGameGuiGroup group;
+    ASSERT_EQ(group.Create(), 1);
+    Logic_PlayGUISound("System\\SYSTEM_ICON_SELECT.wav");
+    Send(g_EventGuildWarehouseNotify, SQelEventGuildWarehouseNotify{0});
+    ASSERT_NE(Dialogs()->GetDialog(CGuildWarehouseBar::kDialogId), nullptr);
+    EXPECT_TRUE(Dialogs()->IsOpenDialog(CGuildWarehouseBar::kDialogId));
+    EXPECT_EQ(Logic_GetLastGUISound(), "System\\SYSTEM_ICON_SELECT.wav");
+    Send(g_EventGuildWarehouseNotify, SQelEventGuildWarehouseNotify{5});
+    EXPECT_EQ(Dialogs()->GetDialog(CGuildWarehouseBar::kDialogId), nullptr);
     group.Destroy();
     MovilVentanas_Destruir();
     ExpectAllGone();
