@@ -129,7 +129,7 @@ void CMovilSelectorItems::Abrir(IMovilElegirItem* chooser, int use, std::vector<
     m_pElegidor = chooser;
     m_iUso = use;
     m_vecExcluidos = std::move(excluded);
-    // A long title is set smaller rather than cut.
+    // Departure [touch-picker-title-fits]: a long title is set smaller rather than cut at the box's edge.
     GuiTouchFitText(m_pTitle, titulo ? titulo : L"", 260);
     m_bActivo = true;
     m_iPagina = 0;
