@@ -558,7 +558,7 @@ void CQelWorldFieldManager::Init(RpWorld*, const RwV3d& vPos)
     LoadPVS();
     const int CurFieldIdx = GetFieldIdx(vPos);
     if (CurFieldIdx == -1)
-        RWS_ASSERT(false, "CurFieldIdx != -1 Failed");
+        RWS_ASSERT(false, "[ASSERT] CurFieldIdx != -1 Failed");
     m_DatumFieldIdx = m_CurFieldIdx = CurFieldIdx;
     m_DatumDir = -1;
     m_bAnotherFieldChanged = 0;

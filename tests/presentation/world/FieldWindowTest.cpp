@@ -171,7 +171,9 @@ TEST_F(FieldWindowTest, InitFindsTheStartFieldAndLogsAStartOutsideTheWorld)
         EXPECT_EQ(fields.m_CurFieldIdx, c.field);
         EXPECT_EQ(fields.m_DatumFieldIdx, c.field);
         EXPECT_EQ(fields.m_DatumDir, -1) << "the window waits for the first update";
-        EXPECT_EQ(reports.Text().find("[ASSERT] CurFieldIdx != -1 Failed") != std::string::npos, c.field == -1);
+        // The message is the expression form, so the line carries the prefix twice.
+        EXPECT_EQ(reports.Text().find(") : [ASSERT] [ASSERT] CurFieldIdx != -1 Failed") != std::string::npos,
+                  c.field == -1);
     }
     // The first update builds around wherever the player stands by then.
     ASSERT_TRUE(fields.UpdateFieldMap(At(8, 8)));
