@@ -1040,8 +1040,9 @@ bool CQelWorldFieldManager::DeleteFieldInMemory(int iField, int iFlag)
 
 bool CQelWorldFieldManager::IsFieldLoaded(int iField) const
 {
+    // The sector at the field's origin tells: a field without its sector file has its properties but is not loaded.
     const CQelWorldField* pField = GetField(iField);
-    return pField != nullptr && pField->GetProp() != nullptr;
+    return pField != nullptr && IsSectorLoaded(GetSectorIdx(pField->GetOrigin()));
 }
 
 namespace {

@@ -56,6 +56,8 @@ protected:
         while (fields.m_WorldScheduler.Scheduling(1.0f, RwV3d{0, 0, 0}) != 0) {
         }
     }
+    // A field's record is in memory (these fields have no sector files, so no sector of theirs loads).
+    bool InMemory(int field) const { return fields.GetField(field)->GetProp() != nullptr; }
     // The fields in memory are exactly the window's.
     void ExpectLoadedIsWindow()
     {
@@ -64,7 +66,7 @@ protected:
             if (f != -1)
                 window.insert(f);
         for (int f = 0; f < 256; ++f)
-            ASSERT_EQ(fields.IsFieldLoaded(f), window.count(f) == 1) << "field " << f;
+            ASSERT_EQ(InMemory(f), window.count(f) == 1) << "field " << f;
     }
     int Cell(int field) const
     {
@@ -133,7 +135,7 @@ TEST_F(FieldWindowTest, AJumpRebuildsAndTheEdgeKeepsTheWindow)
     ExpectLoadedIsWindow();
     EXPECT_TRUE(fields.SaveCurFieldsBeforeExit());
     for (int f = 0; f < 256; ++f)
-        ASSERT_FALSE(fields.IsFieldLoaded(f)) << f;
+        ASSERT_FALSE(InMemory(f)) << f;
     EXPECT_FALSE(fields.SaveCurFieldsBeforeExit());
 }
 
