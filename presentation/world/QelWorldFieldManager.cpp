@@ -1089,7 +1089,7 @@ void CQelWorldFieldManager::DeleteFiles4Field(int iField)
 
 bool CQelWorldFieldManager::SaveCurFieldsBeforeExit()
 {
-    if (m_DatumDir == -1)
+    if (!GetWorldReady())
         return false;
     m_DatumDir = -1;
     for (int field : m_NewNeighborFields)
@@ -1448,8 +1448,7 @@ bool CQelWorldFieldManager::PickRay(const RwV3d& vStart, const RwV3d& vEnd, bool
 
 bool CQelWorldFieldManager::PickTerrain(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut)
 {
-    // The world is ready once the first window build has run.
-    if (m_DatumDir == -1)
+    if (!GetWorldReady())
         return false;
     sQelWorldCollisionInfo info{};
     if (!PickRay(vStart, vEnd, false, info))
@@ -1463,7 +1462,7 @@ bool CQelWorldFieldManager::PickTerrain(const RwV3d& vStart, const RwV3d& vEnd, 
 unsigned int CQelWorldFieldManager::Pick(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut,
                                          sQelWorldCollisionInfo* pInfo)
 {
-    if (m_DatumDir == -1)
+    if (!GetWorldReady())
         return 0;
     sQelWorldCollisionInfo info{};
     if (!PickRay(vStart, vEnd, false, info))

@@ -79,6 +79,21 @@ protected:
     float F = 0;
 };
 
+// The world is ready from the first frame's window build until the window is unloaded on leaving;
+// picks wait for it.
+TEST_F(FieldWindowTest, TheWorldIsReadyFromTheFirstBuildUntilItIsLeft)
+{
+    RwV3d hit{};
+    EXPECT_FALSE(fields.GetWorldReady()) << "Init builds no window";
+    EXPECT_FALSE(fields.PickTerrain(At(8, 8), At(8, 8), hit));
+    EXPECT_FALSE(fields.SaveCurFieldsBeforeExit()) << "nothing to unload yet";
+    fields.Update(At(8, 8), 0.1f);
+    EXPECT_TRUE(fields.GetWorldReady());
+    EXPECT_TRUE(fields.SaveCurFields()) << "nothing is left to save";
+    EXPECT_TRUE(fields.SaveCurFieldsBeforeExit());
+    EXPECT_FALSE(fields.GetWorldReady()) << "left: the window is gone";
+}
+
 TEST_F(FieldWindowTest, TheFirstUpdateBuildsTheWindowAtOnce)
 {
     ASSERT_TRUE(fields.UpdateFieldMap(At(8, 8)));
