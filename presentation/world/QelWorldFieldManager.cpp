@@ -558,7 +558,7 @@ void CQelWorldFieldManager::Init(RpWorld*, const RwV3d& vPos)
     LoadPVS();
     const int CurFieldIdx = GetFieldIdx(vPos);
     if (CurFieldIdx == -1)
-        RWS_ASSERT(false, "CurFieldIdx != -1 Failed");
+        RWS_ASSERT(false, "[ASSERT] CurFieldIdx != -1 Failed");
     m_DatumFieldIdx = m_CurFieldIdx = CurFieldIdx;
     m_DatumDir = -1;
     m_bAnotherFieldChanged = 0;
@@ -1040,8 +1040,9 @@ bool CQelWorldFieldManager::DeleteFieldInMemory(int iField, int iFlag)
 
 bool CQelWorldFieldManager::IsFieldLoaded(int iField) const
 {
+    // The sector at the field's origin tells: a field without its sector file has its properties but is not loaded.
     const CQelWorldField* pField = GetField(iField);
-    return pField != nullptr && pField->GetProp() != nullptr;
+    return pField != nullptr && IsSectorLoaded(GetSectorIdx(pField->GetOrigin()));
 }
 
 namespace {
@@ -1088,7 +1089,7 @@ void CQelWorldFieldManager::DeleteFiles4Field(int iField)
 
 bool CQelWorldFieldManager::SaveCurFieldsBeforeExit()
 {
-    if (m_DatumDir == -1)
+    if (!GetWorldReady())
         return false;
     m_DatumDir = -1;
     for (int field : m_NewNeighborFields)
@@ -1447,8 +1448,7 @@ bool CQelWorldFieldManager::PickRay(const RwV3d& vStart, const RwV3d& vEnd, bool
 
 bool CQelWorldFieldManager::PickTerrain(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut)
 {
-    // The world is ready once the first window build has run.
-    if (m_DatumDir == -1)
+    if (!GetWorldReady())
         return false;
     sQelWorldCollisionInfo info{};
     if (!PickRay(vStart, vEnd, false, info))
@@ -1462,7 +1462,7 @@ bool CQelWorldFieldManager::PickTerrain(const RwV3d& vStart, const RwV3d& vEnd, 
 unsigned int CQelWorldFieldManager::Pick(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut,
                                          sQelWorldCollisionInfo* pInfo)
 {
-    if (m_DatumDir == -1)
+    if (!GetWorldReady())
         return 0;
     sQelWorldCollisionInfo info{};
     if (!PickRay(vStart, vEnd, false, info))

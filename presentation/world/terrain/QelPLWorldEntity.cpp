@@ -150,7 +150,7 @@ unsigned int CQelPLWorldEntity::PickTerrainAndWater(const RwV3d& vStart, const R
 bool CQelPLWorldEntity::GetWorldReady() const
 {
     CQelWorldFieldManager* fields = Fields();
-    return fields && fields->m_DatumDir != -1;
+    return fields && fields->GetWorldReady();
 }
 
 bool CQelPLWorldEntity::GetPlayerPosition(RwV3d& vOut) const

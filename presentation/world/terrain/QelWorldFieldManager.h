@@ -96,6 +96,12 @@ public:
     virtual void FreeSingleInstance();
     // The frame's streaming step around the player.
     virtual void Update(const RwV3d& vPos, float fElapsed);
+    // Ready once the first window build has run, until the window is unloaded on leaving.
+    virtual bool GetWorldReady() const { return m_DatumDir != -1; }
+    // The terrain draws through the engine world's sector callbacks; nothing is drawn here.
+    void Render() {}
+    // Fields are saved as they leave the window, so there is nothing left to save.
+    bool SaveCurFields() { return true; }
 
     // The world-wide environment entities, each replacing the one before; false when the
     // scene manager could not make it.

@@ -72,7 +72,7 @@ public:
                        RwIm3DVertex* pVerts, float fYOffset) const override;
     void GetSectopMap(RpWorldSector* pLeaf, std::vector<CQelWorldSector*>& vecOut) const override;
 
-    bool SaveCurFields() { return true; }
+    virtual bool SaveCurFields() { return CQelWorldFieldManager::SaveCurFields(); }
     bool GetABlockProp(const RwV3d& vPos, sQEL_BLOCK_PROP& out) const;
     bool SetABlockProp(const RwV3d& vPos, sQEL_BLOCK_PROP& in, eQEL_BLOCK_PROPID eId);
     bool LoadProperty();

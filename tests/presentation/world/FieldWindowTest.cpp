@@ -56,6 +56,8 @@ protected:
         while (fields.m_WorldScheduler.Scheduling(1.0f, RwV3d{0, 0, 0}) != 0) {
         }
     }
+    // A field's record is in memory (these fields have no sector files, so no sector of theirs loads).
+    bool InMemory(int field) const { return fields.GetField(field)->GetProp() != nullptr; }
     // The fields in memory are exactly the window's.
     void ExpectLoadedIsWindow()
     {
@@ -64,7 +66,7 @@ protected:
             if (f != -1)
                 window.insert(f);
         for (int f = 0; f < 256; ++f)
-            ASSERT_EQ(fields.IsFieldLoaded(f), window.count(f) == 1) << "field " << f;
+            ASSERT_EQ(InMemory(f), window.count(f) == 1) << "field " << f;
     }
     int Cell(int field) const
     {
@@ -76,6 +78,21 @@ protected:
     CQelWorldFieldManager fields;
     float F = 0;
 };
+
+// The world is ready from the first frame's window build until the window is unloaded on leaving;
+// picks wait for it.
+TEST_F(FieldWindowTest, TheWorldIsReadyFromTheFirstBuildUntilItIsLeft)
+{
+    RwV3d hit{};
+    EXPECT_FALSE(fields.GetWorldReady()) << "Init builds no window";
+    EXPECT_FALSE(fields.PickTerrain(At(8, 8), At(8, 8), hit));
+    EXPECT_FALSE(fields.SaveCurFieldsBeforeExit()) << "nothing to unload yet";
+    fields.Update(At(8, 8), 0.1f);
+    EXPECT_TRUE(fields.GetWorldReady());
+    EXPECT_TRUE(fields.SaveCurFields()) << "nothing is left to save";
+    EXPECT_TRUE(fields.SaveCurFieldsBeforeExit());
+    EXPECT_FALSE(fields.GetWorldReady()) << "left: the window is gone";
+}
 
 TEST_F(FieldWindowTest, TheFirstUpdateBuildsTheWindowAtOnce)
 {
@@ -133,7 +150,7 @@ TEST_F(FieldWindowTest, AJumpRebuildsAndTheEdgeKeepsTheWindow)
     ExpectLoadedIsWindow();
     EXPECT_TRUE(fields.SaveCurFieldsBeforeExit());
     for (int f = 0; f < 256; ++f)
-        ASSERT_FALSE(fields.IsFieldLoaded(f)) << f;
+        ASSERT_FALSE(InMemory(f)) << f;
     EXPECT_FALSE(fields.SaveCurFieldsBeforeExit());
 }
 
@@ -171,7 +188,9 @@ TEST_F(FieldWindowTest, InitFindsTheStartFieldAndLogsAStartOutsideTheWorld)
         EXPECT_EQ(fields.m_CurFieldIdx, c.field);
         EXPECT_EQ(fields.m_DatumFieldIdx, c.field);
         EXPECT_EQ(fields.m_DatumDir, -1) << "the window waits for the first update";
-        EXPECT_EQ(reports.Text().find("[ASSERT] CurFieldIdx != -1 Failed") != std::string::npos, c.field == -1);
+        // The message is the expression form, so the line carries the prefix twice.
+        EXPECT_EQ(reports.Text().find(") : [ASSERT] [ASSERT] CurFieldIdx != -1 Failed") != std::string::npos,
+                  c.field == -1);
     }
     // The first update builds around wherever the player stands by then.
     ASSERT_TRUE(fields.UpdateFieldMap(At(8, 8)));

@@ -644,6 +644,41 @@ TEST_F(TerrainQueryTest, AFieldLoadsItsFourSectorsFromItsSectorFileAndSavesThemB
     fieldIdx = -1;
 }
 
+// A field is loaded when its sectors are: without its sector file it still has its properties, but
+// the sector at its origin stays unloaded and so does the field.
+TEST_F(TerrainQueryTest, AFieldIsLoadedOnceTheSectorAtItsOriginIs)
+{
+    if (IsSkipped())
+        return;
+    fields.DeleteInMemory(idx, 0);
+    TempFolder tmp{"vyr_terrain_loaded_"};
+    std::snprintf(g_sQelWorldParam.CurWorkingFolderName, 512, "%s", tmp.Path().string().c_str());
+    std::snprintf(g_sQelWorldParam.WorldProjectFolderName, 512, "%s\\world", tmp.Path().string().c_str());
+    CQelWorldField* field = fields.GetField(fieldIdx);
+    field->DeleteFieldInMemory(fieldIdx);
+    EXPECT_FALSE(fields.IsFieldLoaded(fieldIdx));
+
+    {
+        rwstest::ReportCapture reports;
+        ASSERT_TRUE(fields.CreateFieldFromFile(fieldIdx)) << "no sector file: properties only";
+        EXPECT_NE(reports.Text().find("file open failed."), std::string::npos);
+    }
+    EXPECT_NE(field->GetProp(), nullptr);
+    EXPECT_FALSE(fields.IsFieldLoaded(fieldIdx));
+    EXPECT_TRUE(fields.DeleteFieldInMemory(fieldIdx, 0));
+
+    std::vector<int> order;
+    std::vector<char> bytes;
+    writeFieldFile(tmp, order, bytes);
+    ASSERT_TRUE(fields.CreateFieldFromFile(fieldIdx));
+    EXPECT_TRUE(fields.IsFieldLoaded(fieldIdx));
+    EXPECT_FALSE(fields.IsFieldLoaded(-1));
+    EXPECT_TRUE(fields.DeleteFieldInMemory(fieldIdx, 0));
+    EXPECT_FALSE(fields.IsFieldLoaded(fieldIdx));
+    idx = -1;
+    fieldIdx = -1;
+}
+
 // An edit of one property group: a field in memory takes it there, a field on disk has exactly that group
 // rewritten in its property file.
 TEST_F(TerrainQueryTest, EditingAFieldPropertyGroupChangesThatGroupOnly)
@@ -824,7 +859,7 @@ TEST_F(TerrainQueryTest, AScheduledIndoorFieldLoadsEveryKindForAllSectorsInTurn)
         EXPECT_EQ(fields.GetSector(s)->m_bCull, 1) << "each block read where Begin found it";
         EXPECT_EQ(fields.GetSector(s)->m_bTileTransparency, 7);
     }
-    EXPECT_FALSE(fields.IsFieldLoaded(fieldIdx)) << "indoor properties come from the blocks";
+    EXPECT_EQ(fields.GetField(fieldIdx)->GetProp(), nullptr) << "indoor properties come from the blocks";
     for (int s : order)
         fields.DeleteInMemory(s, 0);
     idx = -1;
