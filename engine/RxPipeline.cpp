@@ -186,20 +186,21 @@ bool sortAndPack(RxPipeline* p)
             return false;
         }
     }
-    // Depth-first topological sort from the entry node.
+    // Depth-first topological sort from the entry node: a node is placed, then
+    // each of its outputs in turn counts one more input of its target, and a
+    // target whose inputs are all counted is placed there and then, before the
+    // next output is counted. The depth is bounded by the 64 nodes.
     std::vector<uint32_t> order;
     std::vector<uint32_t> visited(n, 0);
-    std::vector<uint32_t> stack{p->entryPoint};
-    while (!stack.empty()) {
-        const uint32_t i = stack.back();
-        stack.pop_back();
+    auto place = [&](auto& self, uint32_t i) -> void {
         order.push_back(i);
-        for (uint32_t o = nodes[i].numOutputs; o-- > 0;) {
+        for (uint32_t o = 0; o < nodes[i].numOutputs; ++o) {
             const uint32_t t = nodes[i].outputs[o];
             if (t < n && ++visited[t] == numIns[t])
-                stack.push_back(t);
+                self(self, t);
         }
-    }
+    };
+    place(place, p->entryPoint);
     if (order.size() != n) {
         _rwErrorReport(E_RX_CYCLICPIPELINE);
         return false;

@@ -283,6 +283,38 @@ TEST_F(EnginePipeline, RequiredClusterIsCheckedAlongTheWholeWayUp)
     }
 }
 
+// The sort places a node's target as soon as its last input is counted, before
+// the node's next output is counted: the second target of the entry, also fed
+// by the first target, comes after everything the first target reaches.
+TEST_F(EnginePipeline, SortPlacesEachTargetWhenItsLastInputIsCounted)
+{
+    RxOutputSpec two[2] = {{"out0", nullptr, rxCLVALID_NOCHANGE}, {"out1", nullptr, rxCLVALID_NOCHANGE}};
+    RxNodeDefinition entry = makeDefinition("entry", 2);
+    entry.io.outputs = two;
+    RxNodeDefinition fork = makeDefinition("fork", 2);
+    fork.io.outputs = two;
+    RxNodeDefinition shared = makeDefinition("shared", 0);
+    RxNodeDefinition leaf = makeDefinition("leaf", 0);
+    RxPipeline* p = RxPipelineCreate();
+    ASSERT_EQ(RxPipelineLock(p), p);
+    ASSERT_EQ(RxLockedPipeAddFragment(p, nullptr, &entry, &fork, nullptr), p);
+    ASSERT_EQ(RxLockedPipeAddFragment(p, nullptr, &shared, nullptr), p);
+    ASSERT_EQ(RxLockedPipeAddFragment(p, nullptr, &leaf, nullptr), p);
+    p->nodes[0].outputs[1] = 2; // entry -> fork, shared
+    p->nodes[1].outputs[0] = 2; // fork -> shared, leaf
+    p->nodes[1].outputs[1] = 3;
+    ASSERT_EQ(RxLockedPipeUnlock(p), p);
+    std::vector<std::string> names;
+    for (uint32_t i = 0; i < p->numNodes; ++i)
+        names.emplace_back(p->nodes[i].nodeDef->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"entry", "fork", "leaf", "shared"}));
+    EXPECT_EQ(p->nodes[0].outputs[0], 1u);
+    EXPECT_EQ(p->nodes[0].outputs[1], 3u);
+    EXPECT_EQ(p->nodes[1].outputs[0], 3u);
+    EXPECT_EQ(p->nodes[1].outputs[1], 2u);
+    _rxPipelineDestroy(p);
+}
+
 // Immediate mode with pipelines of the test's own set as current.
 std::vector<int32_t>* drawn = nullptr;
 int32_t transformBody(RxPipelineNode*, const RxPipelineNodeParam* params)
