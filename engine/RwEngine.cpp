@@ -208,13 +208,10 @@ int32_t RwEngineOpen(RwEngineOpenParams* parameters)
         _rwErrorReport(E_RW_NULLP);
         return 0;
     }
+    // No device driver installed: the open fails with nothing to report.
     RwEngineDevice* handle = deviceHandle();
-    if (handle == nullptr) {
-        // Departure [engine-open-without-device-reported]: an open with no device
-        // driver installed reports a device error rather than failing silently.
-        _rwErrorReport(E_RW_DEVICEERROR);
+    if (handle == nullptr)
         return 0;
-    }
     auto* live = static_cast<RwGlobals*>(RwMalloc(static_cast<size_t>(engineTKList.sizeOfObject), 0x40000));
     if (live == nullptr) {
         RwEngineInstance = &staticInstance;

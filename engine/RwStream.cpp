@@ -331,6 +331,9 @@ RwStream* _rwStreamWriteVersionedChunkHeader(RwStream* stream, uint32_t type, ui
     return RwStreamWrite(stream, header, sizeof(header));
 }
 
+// Departure [stream-typed-read-short-fails]: a typed read that comes up short
+// fails, where counting a partial read as success would hand the caller a buffer
+// whose tail was never filled as if it held the stream's values.
 RwStream* RwStreamReadInt32(RwStream* stream, int32_t* ints, uint32_t numBytes)
 {
     return rwstream_detail::readExact(stream, ints, numBytes) ? stream : nullptr;
@@ -346,6 +349,9 @@ RwStream* RwStreamReadReal(RwStream* stream, float* reals, uint32_t numBytes)
     return rwstream_detail::readExact(stream, reals, numBytes) ? stream : nullptr;
 }
 
+// Departure [stream-typed-write-fails-through]: a failed typed write returns NULL,
+// where returning the stream anyway would let a writer finish a damaged file and
+// report it written.
 RwStream* RwStreamWriteInt32(RwStream* stream, const int32_t* ints, uint32_t numBytes)
 {
     return RwStreamWrite(stream, ints, numBytes);

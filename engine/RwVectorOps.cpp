@@ -10,16 +10,7 @@
 #include "engine/RwError.h"
 
 namespace rwvector_detail {
-using TransformPoints = RwV3d* (*)(RwV3d*, const RwV3d*, int32_t, const RwMatrix*);
-struct VectorModule {
-    uint32_t* sqrtTable;
-    uint32_t* invSqrtTable;
-    RwV3d* (*transformPoint)(RwV3d*, const RwV3d*, const RwMatrix*);
-    TransformPoints transformPoints;
-    RwV3d* (*transformVector)(RwV3d*, const RwV3d*, const RwMatrix*);
-    TransformPoints transformVectors;
-};
-static_assert(sizeof(VectorModule) == rwVectorModuleDataSize);
+using VectorModule = RwVectorModule;
 int32_t moduleOffset = -1;
 int32_t moduleOpens = 0;
 // The tables in use: the module's while it is open, else ones built here so
@@ -151,21 +142,35 @@ float RwV2dNormalize(RwV2d* out, const RwV2d* in)
     return _rwSqrt(s);
 }
 
+RwVectorModule* _rwVectorModule()
+{
+    using namespace rwvector_detail;
+    return moduleOpens > 0 ? rwEngineModuleData<RwVectorModule>(moduleOffset) : nullptr;
+}
+
+// Through the module's table while the engine runs, so a replaced transform
+// serves every caller; before the engine starts, the module's own.
 RwV3d* RwV3dTransformPoint(RwV3d* out, const RwV3d* point, const RwMatrix* matrix)
 {
-    return rwvector_detail::transformPoint(out, point, matrix);
+    const RwVectorModule* m = _rwVectorModule();
+    return m ? m->transformPoint(out, point, matrix) : rwvector_detail::transformPoint(out, point, matrix);
 }
 RwV3d* RwV3dTransformPoints(RwV3d* out, const RwV3d* points, int32_t count, const RwMatrix* matrix)
 {
-    return rwvector_detail::transformPoints(out, points, count, matrix);
+    const RwVectorModule* m = _rwVectorModule();
+    return m ? m->transformPoints(out, points, count, matrix)
+             : rwvector_detail::transformPoints(out, points, count, matrix);
 }
 RwV3d* RwV3dTransformVector(RwV3d* out, const RwV3d* vector, const RwMatrix* matrix)
 {
-    return rwvector_detail::transformVector(out, vector, matrix);
+    const RwVectorModule* m = _rwVectorModule();
+    return m ? m->transformVector(out, vector, matrix) : rwvector_detail::transformVector(out, vector, matrix);
 }
 RwV3d* RwV3dTransformVectors(RwV3d* out, const RwV3d* vectors, int32_t count, const RwMatrix* matrix)
 {
-    return rwvector_detail::transformVectors(out, vectors, count, matrix);
+    const RwVectorModule* m = _rwVectorModule();
+    return m ? m->transformVectors(out, vectors, count, matrix)
+             : rwvector_detail::transformVectors(out, vectors, count, matrix);
 }
 
 RwBBox* RwBBoxInitialize(RwBBox* box, const RwV3d* point)

@@ -24,6 +24,18 @@ RwBBox* RwBBoxInitialize(RwBBox* box, const RwV3d* point);
 RwBBox* RwBBoxAddPoint(RwBBox* box, const RwV3d* point);
 int32_t RwBBoxContainsPoint(const RwBBox* box, const RwV3d* point);
 
-constexpr int32_t rwVectorModuleDataSize = 2 * sizeof(void*) + 4 * sizeof(void*);
+// The vector module's per-instance data: its two tables and the four
+// transforms the public transform functions call through.
+struct RwVectorModule {
+    uint32_t* sqrtTable;
+    uint32_t* invSqrtTable;
+    RwV3d* (*transformPoint)(RwV3d*, const RwV3d*, const RwMatrix*);
+    RwV3d* (*transformPoints)(RwV3d*, const RwV3d*, int32_t, const RwMatrix*);
+    RwV3d* (*transformVector)(RwV3d*, const RwV3d*, const RwMatrix*);
+    RwV3d* (*transformVectors)(RwV3d*, const RwV3d*, int32_t, const RwMatrix*);
+};
+constexpr int32_t rwVectorModuleDataSize = sizeof(RwVectorModule);
+// The open module's data, or null before the engine starts.
+RwVectorModule* _rwVectorModule();
 void* _rwVectorOpen(void* instance, int32_t offset, int32_t size);
 void* _rwVectorClose(void* instance, int32_t offset, int32_t size);

@@ -141,6 +141,19 @@ int32_t findCluster(const RxNodeDefinition* def, const RxClusterDefinition* clus
     return -1;
 }
 
+// What output `o` of a node does to a cluster: its own entry for a cluster of
+// interest, the entry for all others otherwise.
+RxClusterValid outputState(const RxNodeDefinition* def, uint32_t o, const RxClusterDefinition* cluster)
+{
+    if (def->io.outputs == nullptr || o >= def->io.numOutputs)
+        return rxCLVALID_NOCHANGE;
+    const RxOutputSpec& spec = def->io.outputs[o];
+    const int32_t mine = findCluster(def, cluster);
+    if (mine < 0)
+        return spec.allOtherClusters;
+    return spec.outputClusters ? spec.outputClusters[mine] : rxCLVALID_NOCHANGE;
+}
+
 size_t round4(size_t n)
 {
     return (n + 3) & ~size_t{3};
@@ -173,29 +186,28 @@ bool sortAndPack(RxPipeline* p)
             return false;
         }
     }
-    // Depth-first topological sort from the entry node.
+    // Depth-first topological sort from the entry node: a node is placed, then
+    // each of its outputs in turn counts one more input of its target, and a
+    // target whose inputs are all counted is placed there and then, before the
+    // next output is counted. The depth is bounded by the 64 nodes.
     std::vector<uint32_t> order;
     std::vector<uint32_t> visited(n, 0);
-    std::vector<uint32_t> stack{p->entryPoint};
-    while (!stack.empty()) {
-        const uint32_t i = stack.back();
-        stack.pop_back();
+    auto place = [&](auto& self, uint32_t i) -> void {
         order.push_back(i);
-        for (uint32_t o = nodes[i].numOutputs; o-- > 0;) {
+        for (uint32_t o = 0; o < nodes[i].numOutputs; ++o) {
             const uint32_t t = nodes[i].outputs[o];
             if (t < n && ++visited[t] == numIns[t])
-                stack.push_back(t);
+                self(self, t);
         }
-    }
+    };
+    place(place, p->entryPoint);
     if (order.size() != n) {
         _rwErrorReport(E_RX_CYCLICPIPELINE);
         return false;
     }
     // Departure [pipeline-cluster-slots]: each distinct cluster gets a slot of its
-    // own for the whole pipeline, the invalid-cluster check looks only at a node's
-    // direct outputs, and the slot-continue words stay zero. No pipeline here
-    // declares clusters, so the full slot sharing and requirement walk would
-    // decide nothing.
+    // own for the whole pipeline and the slot-continue words stay zero. No pipeline
+    // here declares clusters, so the full slot sharing would decide nothing.
     std::vector<RxClusterDefinition*> clusters;
     for (uint32_t i = 0; i < n; ++i) {
         const RxNodeDefinition* def = nodes[i].nodeDef;
@@ -218,28 +230,39 @@ bool sortAndPack(RxPipeline* p)
                 clusters.push_back(cd);
         }
     }
-    // A required cluster must not arrive through an output that declares it invalid.
-    for (uint32_t i = 0; i < n; ++i) {
-        const RxNodeDefinition* def = nodes[i].nodeDef;
-        for (uint32_t o = 0; o < nodes[i].numOutputs; ++o) {
-            const uint32_t t = nodes[i].outputs[o];
-            if (t >= n)
-                continue;
-            const RxNodeDefinition* target = nodes[t].nodeDef;
-            for (uint32_t c = 0; c < target->io.numClustersOfInterest; ++c) {
-                if (target->io.inputRequirements == nullptr || target->io.inputRequirements[c] != rxCLREQ_REQUIRED) {
+    // A required cluster must not reach the node needing it through an output
+    // that declares it invalid: each need climbs, last node first, through the
+    // outputs that pass it on unchanged, and stops at one that makes it valid.
+    {
+        std::vector<uint32_t> sortedAt(n);
+        for (uint32_t k = 0; k < n; ++k)
+            sortedAt[order[k]] = k;
+        std::vector<std::vector<const RxClusterDefinition*>> required(n);
+        auto need = [&](uint32_t k, const RxClusterDefinition* cd) {
+            for (const RxClusterDefinition* r : required[k])
+                if (r == cd)
+                    return;
+            required[k].push_back(cd);
+        };
+        for (uint32_t k = n; k-- > 0;) {
+            const RxPipelineNode& node = nodes[order[k]];
+            const RxNodeDefinition* def = node.nodeDef;
+            for (uint32_t o = 0; o < node.numOutputs; ++o) {
+                if (node.outputs[o] >= n)
                     continue;
-                }
-                const int32_t mine = findCluster(def, target->io.clustersOfInterest[c].clusterDef);
-                if (mine < 0 || def->io.outputs == nullptr)
-                    continue;
-                const RxOutputSpec& spec = def->io.outputs[o];
-                const RxClusterValid state = spec.outputClusters ? spec.outputClusters[mine] : rxCLVALID_NOCHANGE;
-                if (state == rxCLVALID_INVALID) {
-                    _rwErrorReport(E_RX_INVALIDRESTRICTIONS);
-                    return false;
+                for (const RxClusterDefinition* cd : required[sortedAt[node.outputs[o]]]) {
+                    const RxClusterValid state = outputState(def, o, cd);
+                    if (state == rxCLVALID_INVALID) {
+                        _rwErrorReport(E_RX_INVALIDRESTRICTIONS);
+                        return false;
+                    }
+                    if (state == rxCLVALID_NOCHANGE)
+                        need(k, cd);
                 }
             }
+            for (uint32_t c = 0; c < def->io.numClustersOfInterest; ++c)
+                if (def->io.inputRequirements && def->io.inputRequirements[c] == rxCLREQ_REQUIRED)
+                    need(k, def->io.clustersOfInterest[c].clusterDef);
         }
     }
     const uint32_t slots = static_cast<uint32_t>(clusters.size());

@@ -547,6 +547,9 @@ RwGpuFfpClave claveActual()
     // The alpha test's compare function reaches the shader in u_rwAlpha: one permutation serves all seven, where
     // each made its own. Whether the test is on, and the fog, stay in the key: under a uniform their work would be
     // done for every fragment of every draw, test or none. The fog's table modes none and linear are one formula.
+    // Departure [ffp-key-alpha-function-uniform]: byte 1 holds 1 for an alpha test of any function 1 to 7, and
+    // fog table mode 3 gives fog mode 1, where the design stores the function and fog mode 4; every permutation
+    // is a program linked on this machine's software renderer, and a world entry links 25 where it linked 39.
     const uint32_t function = static_cast<uint32_t>(e.alpha[1]);
     uint8_t b1 = (e.alpha[0] > 0.5f && function >= 1 && function <= 7) ? 1 : 0;
     if (s.render[23]) {

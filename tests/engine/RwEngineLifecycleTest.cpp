@@ -30,13 +30,14 @@ TEST_F(EngineWithoutDevice, OpenBeforeInitReportsWrongState)
     EXPECT_EQ(takeEngineError(), E_RW_BADENGINESTATE);
 }
 
-TEST_F(EngineWithoutDevice, InitThenOpenWithoutDeviceRecordsDeviceError)
+TEST_F(EngineWithoutDevice, InitThenOpenWithoutDeviceFailsWithoutAReport)
 {
     ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
     EXPECT_EQ(RwEngineInstance->state, rwENGINESTATUSINITED);
+    clearEngineError();
     RwEngineOpenParams params{nullptr};
     EXPECT_EQ(RwEngineOpen(&params), 0);
-    EXPECT_EQ(takeEngineError(), E_RW_DEVICEERROR);
+    EXPECT_EQ(takeEngineError(), rwERRCODENOERROR);
     EXPECT_EQ(RwEngineInstance->state, rwENGINESTATUSINITED);
     EXPECT_EQ(_rwGetNumEngineInstances(), 0);
 }

@@ -9,6 +9,7 @@
 #include "engine/RwD3dx.h"
 #include "engine/RwMatrixOps.h"
 #include "engine/RwVectorOps.h"
+#include "tests/engine/EngineStartedFixture.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace {
@@ -273,6 +274,54 @@ TEST(EngineQuat, RotateAndCombine)
     const RtQuat before = q;
     EXPECT_EQ(RtQuatRotate(&q, &axis, 90.0f, 3), nullptr);
     EXPECT_EQ(std::memcmp(&before, &q, sizeof(q)), 0);
+}
+
+} // namespace
+
+namespace {
+
+int transformsSeen = 0;
+
+RwV3d* countingPoint(RwV3d* out, const RwV3d*, const RwMatrix*)
+{
+    ++transformsSeen;
+    *out = {1, 2, 3};
+    return out;
+}
+RwV3d* countingPoints(RwV3d* out, const RwV3d*, int32_t, const RwMatrix*)
+{
+    ++transformsSeen;
+    return out;
+}
+
+class EngineVectorTable : public EngineStarted
+{
+};
+
+// A started engine reaches the four transforms through its vector module's
+// table, so a transform put in the table serves every caller.
+TEST_F(EngineVectorTable, TransformsGoThroughTheModuleTable)
+{
+    RwVectorModule* module = _rwVectorModule();
+    ASSERT_NE(module, nullptr);
+    const RwVectorModule saved = *module;
+    module->transformPoint = countingPoint;
+    module->transformVector = countingPoint;
+    module->transformPoints = countingPoints;
+    module->transformVectors = countingPoints;
+    transformsSeen = 0;
+    RwMatrix m = identity();
+    const RwV3d in{5, 5, 5};
+    RwV3d out{};
+    RwV3dTransformPoint(&out, &in, &m);
+    expectV3(out, 1, 2, 3, 0);
+    RwV3dTransformVector(&out, &in, &m);
+    RwV3dTransformPoints(&out, &in, 1, &m);
+    RwV3dTransformVectors(&out, &in, 1, &m);
+    *module = saved;
+    EXPECT_EQ(transformsSeen, 4);
+    RwV3dTransformPoint(&out, &in, &m);
+    expectV3(out, 5, 5, 5, 0);
 }
 
 } // namespace

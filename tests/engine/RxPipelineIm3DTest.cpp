@@ -214,6 +214,107 @@ TEST_F(EnginePipeline, ClusterDefinitionChecks)
     _rxPipelineDestroy(p);
 }
 
+// A required cluster is checked against every output it climbs through on the
+// way up from the node needing it: an output that passes it on unchanged sends
+// the need further up, one that makes it valid ends it, and one that makes it
+// invalid fails the unlock with error 29.
+TEST_F(EnginePipeline, RequiredClusterIsCheckedAlongTheWholeWayUp)
+{
+    RxClusterDefinition xyz{"CSLObjVerts", 12, 0, nullptr};
+    RxClusterRef needed[1] = {{&xyz, 0, 0}};
+    RxClusterValidityReq required[1] = {rxCLREQ_REQUIRED};
+    RxClusterValidityReq unwanted[1] = {rxCLREQ_DONTWANT};
+    RxClusterValid makesValid[1] = {rxCLVALID_VALID};
+    RxClusterValid makesInvalid[1] = {rxCLVALID_INVALID};
+    RxOutputSpec passesOthers[1] = {{"out", nullptr, rxCLVALID_NOCHANGE}};
+    RxOutputSpec invalidatesOthers[1] = {{"out", nullptr, rxCLVALID_INVALID}};
+    RxOutputSpec validatesIt[1] = {{"out", makesValid, rxCLVALID_NOCHANGE}};
+    RxOutputSpec invalidatesIt[1] = {{"out", makesInvalid, rxCLVALID_NOCHANGE}};
+
+    enum class Middle { None, PassesIt, ValidatesIt };
+    struct Case {
+        const char* name;
+        RxOutputSpec* first; // the entry node's output
+        Middle middle;
+        bool unlocks;
+    };
+    const Case cases[] = {
+        {"all other clusters invalid, straight to the user", invalidatesOthers, Middle::None, false},
+        {"invalid two nodes up, passed on unchanged between", invalidatesOthers, Middle::PassesIt, false},
+        {"invalid two nodes up as a cluster of interest", invalidatesIt, Middle::PassesIt, false},
+        {"invalid two nodes up, made valid again between", invalidatesOthers, Middle::ValidatesIt, true},
+        {"passed on unchanged all the way", passesOthers, Middle::PassesIt, true},
+    };
+    for (const Case& c : cases) {
+        RxNodeDefinition first = makeDefinition("first", 1);
+        first.io.outputs = c.first;
+        if (c.first == invalidatesIt) {
+            first.io.numClustersOfInterest = 1;
+            first.io.clustersOfInterest = needed;
+            first.io.inputRequirements = unwanted;
+        }
+        RxNodeDefinition middle = makeDefinition("middle", 1);
+        middle.io.outputs = passesOthers;
+        if (c.middle == Middle::ValidatesIt) {
+            middle.io.numClustersOfInterest = 1;
+            middle.io.clustersOfInterest = needed;
+            middle.io.inputRequirements = unwanted;
+            middle.io.outputs = validatesIt;
+        }
+        RxNodeDefinition user = makeDefinition("user", 0);
+        user.io.numClustersOfInterest = 1;
+        user.io.clustersOfInterest = needed;
+        user.io.inputRequirements = required;
+        RxPipeline* p = RxPipelineCreate();
+        ASSERT_EQ(RxPipelineLock(p), p);
+        RxPipeline* added = c.middle == Middle::None
+                                ? RxLockedPipeAddFragment(p, nullptr, &first, &user, nullptr)
+                                : RxLockedPipeAddFragment(p, nullptr, &first, &middle, &user, nullptr);
+        ASSERT_EQ(added, p) << c.name;
+        clearEngineError();
+        if (c.unlocks) {
+            EXPECT_EQ(RxLockedPipeUnlock(p), p) << c.name;
+        } else {
+            EXPECT_EQ(RxLockedPipeUnlock(p), nullptr) << c.name;
+            EXPECT_EQ(takeEngineError(), E_RX_INVALIDRESTRICTIONS) << c.name;
+            EXPECT_TRUE(p->locked) << c.name;
+        }
+        _rxPipelineDestroy(p);
+    }
+}
+
+// The sort places a node's target as soon as its last input is counted, before
+// the node's next output is counted: the second target of the entry, also fed
+// by the first target, comes after everything the first target reaches.
+TEST_F(EnginePipeline, SortPlacesEachTargetWhenItsLastInputIsCounted)
+{
+    RxOutputSpec two[2] = {{"out0", nullptr, rxCLVALID_NOCHANGE}, {"out1", nullptr, rxCLVALID_NOCHANGE}};
+    RxNodeDefinition entry = makeDefinition("entry", 2);
+    entry.io.outputs = two;
+    RxNodeDefinition fork = makeDefinition("fork", 2);
+    fork.io.outputs = two;
+    RxNodeDefinition shared = makeDefinition("shared", 0);
+    RxNodeDefinition leaf = makeDefinition("leaf", 0);
+    RxPipeline* p = RxPipelineCreate();
+    ASSERT_EQ(RxPipelineLock(p), p);
+    ASSERT_EQ(RxLockedPipeAddFragment(p, nullptr, &entry, &fork, nullptr), p);
+    ASSERT_EQ(RxLockedPipeAddFragment(p, nullptr, &shared, nullptr), p);
+    ASSERT_EQ(RxLockedPipeAddFragment(p, nullptr, &leaf, nullptr), p);
+    p->nodes[0].outputs[1] = 2; // entry -> fork, shared
+    p->nodes[1].outputs[0] = 2; // fork -> shared, leaf
+    p->nodes[1].outputs[1] = 3;
+    ASSERT_EQ(RxLockedPipeUnlock(p), p);
+    std::vector<std::string> names;
+    for (uint32_t i = 0; i < p->numNodes; ++i)
+        names.emplace_back(p->nodes[i].nodeDef->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"entry", "fork", "leaf", "shared"}));
+    EXPECT_EQ(p->nodes[0].outputs[0], 1u);
+    EXPECT_EQ(p->nodes[0].outputs[1], 3u);
+    EXPECT_EQ(p->nodes[1].outputs[0], 3u);
+    EXPECT_EQ(p->nodes[1].outputs[1], 2u);
+    _rxPipelineDestroy(p);
+}
+
 // Immediate mode with pipelines of the test's own set as current.
 std::vector<int32_t>* drawn = nullptr;
 int32_t transformBody(RxPipelineNode*, const RxPipelineNodeParam* params)
