@@ -160,8 +160,8 @@ uint32_t BgfxRasterBytesPerPixel(uint32_t kind)
     }
 }
 
-// Luminance has no single-channel GPU format that samples grey: it is
-// widened to 32 bits on upload.
+// Departure [luminance-widened-to-colour]: luminance has no single-channel GPU format that samples grey
+// (format 7 samples as red): it is widened to 32 bits on upload.
 uint32_t BgfxRasterGpuFormat(uint32_t kind)
 {
     switch (kind) {

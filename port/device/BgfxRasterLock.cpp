@@ -121,6 +121,8 @@ int32_t BgfxRasterLock(void* out, void* rasterIn, int32_t mode)
     return 1;
 }
 
+// Departure [raster-unlock-reports-failed-upload]: an upload the GPU layer refused answers false; the raster is
+// unlocked either way.
 int32_t BgfxRasterUnlock(void*, void* rasterIn, int32_t)
 {
     auto* raster = static_cast<RwRaster*>(rasterIn);
