@@ -202,8 +202,8 @@ TEST_F(RefereeSceneTest, TheDuelRefereesOutlineGrowsAndShrinksWithItsFade)
     ASSERT_NE(referee, nullptr);
     scene.LoadAll(); // the outline is the loaded model's
     struct Step {
-        float dt;     // the frame that reaches the state time
-        float ink;    // the outline that frame set
+        float dt;  // the frame that reaches the state time
+        float ink; // the outline that frame set
         int alpha;
     };
     // Each frame sets the look of the state time it began with.
