@@ -140,7 +140,8 @@ void CQelPLEquipItem::SetDefItem(CQelPLItem* pItem, unsigned int uiSlot)
 {
     CQelPLItem*& pSlot = m_mapDefItem[uiSlot];
     if (pSlot != nullptr) {
-        // Taken off and out of the worn list before it goes, so nothing points at it.
+        // Departure [replaced-default-leaves-worn-list]: the default that gives way is taken out of the worn list
+        // before it is deleted, so no later walk of the list reads the deleted item.
         pSlot->SetRemoveEquip();
         m_listItem.remove(pSlot);
         DeleteThroughScene(pSlot);

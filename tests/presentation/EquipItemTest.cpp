@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <map>
 #include <memory>
@@ -220,6 +222,25 @@ TEST_F(EquipItemTest, AWornPieceTakesItsDefaultsPlaceAndGivesItBack)
     EXPECT_EQ(defaultJacket->IsApplied(), 1);
     EXPECT_EQ(bodyAtomics(), 5);
     scene->DeleteEntity(red);
+}
+
+// A new default for a worn slot takes the old one's place in the worn list; the old one is gone from it.
+TEST_F(EquipItemTest, ANewDefaultForAWornSlotLeavesNoTraceOfTheOldOne)
+{
+    CQelPLCharacter* c = makePlayer();
+    CQelPLEquipItem* equip = c->GetEquipItem();
+    CQelPLItem* red = static_cast<CQelPLItem*>(scene->CreateEntity(PLENTITY_ITEM, "red_jacket", nullptr));
+    ASSERT_NE(red, nullptr);
+    CQelPLItem* old = equip->GetDefItem(ITEM_EQUIP_SLOT_JACKET);
+    ASSERT_NE(old, nullptr);
+    equip->SetDefItem(red, ITEM_EQUIP_SLOT_JACKET);
+    EXPECT_EQ(scene->live.count(old), 0u) << "the old default is deleted";
+    const auto& attached = equip->GetAttachItems();
+    EXPECT_EQ(std::count(attached.begin(), attached.end(), old), 0) << "and no longer worn";
+    EXPECT_EQ(worn(), (Names{"def_head", "def_face", "def_pants", "def_boots", "red_jacket"}));
+    EXPECT_EQ(equip->GetDefItem(ITEM_EQUIP_SLOT_JACKET), red);
+    c->Update(0.1f);
+    EXPECT_EQ(red->IsApplied(), 1);
 }
 
 TEST_F(EquipItemTest, ACostumeFreesTheSlotsItsFlagsNameAndRestoresThem)

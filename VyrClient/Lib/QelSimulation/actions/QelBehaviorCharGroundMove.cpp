@@ -1,6 +1,8 @@
 // One frame of a move on the ground, by the kind of request.
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
@@ -620,6 +622,10 @@ int CQelBehaviorCharGroundMove::HandleEvents(RWS::CMsg& msg)
     } else if (msg.Id == g_EventSobEquipChange && m_sMoveStuff.byType >= QEL_MOVE_TYPE_DIRECTION &&
                m_sMoveStuff.byType <= QEL_MOVE_TYPE_FOLLOW) {
         SetAnim(m_sMoveStuff.byMoveFlags);
+    } else if (msg.Id == g_EventSobAdjustMovePosition && msg.pData) {
+        // The server's word on where a moving object is: spread over the move as the start's is.
+        if (!(m_pActor->GetFlags() & SLFLAG_CLIENT_CONTROLLED))
+            StartCorrection(static_cast<const SQelEventSobAdjustMovePosition*>(msg.pData)->vLoc);
     } else if (msg.Id == g_EventTransform && msg.pData) {
         constexpr std::uint8_t kTransformEnded = 255;
         if (static_cast<const SQelEventTransform*>(msg.pData)->sAspectState.byAspectStateId == kTransformEnded)

@@ -320,8 +320,8 @@ void CQelBehaviorCharNormalAttack::CalcHitStuff(const SAttackStuff* attack, sign
         if (event->eAttackType != 0) {
             nad::SetBits(word, 4, 0x3, 1);
             if (plain && !event->chTargetEffectName[0])
-                if (const char* mark =
-                        Logic_GetVisualHitMark(m_pActor, ATTACK_TYPE_ENERGY, critical, event->bPowerEffect))
+                if (const char* mark = Logic_GetVisualHitMark(m_pActor, static_cast<EAttackType>(event->eAttackType),
+                                                              critical, event->bPowerEffect))
                     nad::CopyName(hit->chTargetEffectKey, mark);
         } else if (result == nad::kResultBlock) {
             nad::CopyName(hit->chTargetEffectKey, "GME_Target_Block");

@@ -94,6 +94,12 @@ struct SQelEventSobMoveStop {
 };
 static_assert(sizeof(SQelEventSobMoveStop) == 28);
 
+// Where the server puts an object that is moving; its x and z make up the difference.
+struct SQelEventSobAdjustMovePosition {
+    std::uint32_t hSerialId;
+    RwV3d vLoc;
+};
+
 struct SQelEventSobDirectionFloat {
     std::uint32_t hSerialId;
     std::uint8_t byMoveDirection;

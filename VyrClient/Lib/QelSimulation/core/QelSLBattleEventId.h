@@ -31,6 +31,7 @@ struct SQelEventPartySelectStateInit;
 struct SQelEventPartyUpdate;
 struct SQelEventPartyUpdateValue;
 struct SQelEventQuestMark;
+struct SQelEventSobAdjustMovePosition;
 struct SQelEventSobAirAccel;
 struct SQelEventSobAirJump;
 struct SQelEventSobAttack;
@@ -521,7 +522,7 @@ struct RWS::SPayloadOf<g_EventSobMoveSync> {
 extern RWS::CEventId g_EventSobAdjustMovePosition;
 template <>
 struct RWS::SPayloadOf<g_EventSobAdjustMovePosition> {
-    using type = void;
+    using type = SQelEventSobAdjustMovePosition;
 };
 extern RWS::CEventId g_EventSobAdjustMove;
 template <>

@@ -20,6 +20,9 @@ constexpr const char* kRefereeFigure = "N_REF_A1";
 constexpr const char* kRefereeEffect = "N_REF_001";
 constexpr float kFadeSeconds = 2.0f;
 constexpr float kAlphaPerSecond = 127.5f;
+// The outline grows with the figure and is whole at 1.7.
+constexpr float kInkPerSecond = 0.85f;
+constexpr float kFullInk = 1.7f;
 
 CQelPLEntity* MakeEntity(EQelPLEntityType type, const char* name, const RwV3d& at)
 {
@@ -78,10 +81,13 @@ void CQelWorldConceptPVP::DeleteFreePvPMark()
     DeleteEntity(m_pEffect);
 }
 
-void CQelWorldConceptPVP::FadeReferee(float alpha)
+void CQelWorldConceptPVP::FadeReferee(float alpha, float ink)
 {
-    if (m_pReferee)
-        m_pReferee->SetAlpha(static_cast<unsigned char>(std::clamp(alpha, 0.0f, 255.0f)));
+    if (!m_pReferee)
+        return;
+    m_pReferee->SetAlpha(static_cast<unsigned char>(std::clamp(alpha, 0.0f, 255.0f)));
+    if (auto* figure = dynamic_cast<CQelPLCharacter*>(m_pReferee))
+        figure->SetInkThickness(ink);
 }
 
 void CQelWorldConceptPVP::Update(float dt)
@@ -89,10 +95,11 @@ void CQelWorldConceptPVP::Update(float dt)
     if (m_iState == 1) {
         if (!m_pReferee)
             CreateFreePvPMark();
-        FadeReferee(static_cast<float>(static_cast<int>(m_fStateTime * kAlphaPerSecond)));
+        FadeReferee(static_cast<float>(static_cast<int>(m_fStateTime * kAlphaPerSecond)),
+                    m_fStateTime * kInkPerSecond);
         m_fStateTime += dt;
         if (m_fStateTime >= kFadeSeconds) {
-            FadeReferee(255.0f);
+            FadeReferee(255.0f, kFullInk);
             ChangeState(2);
         }
     } else if (m_iState == 3) {
@@ -100,7 +107,8 @@ void CQelWorldConceptPVP::Update(float dt)
             ChangeState(0);
             return;
         }
-        FadeReferee(255.0f - static_cast<float>(static_cast<int>(m_fStateTime * kAlphaPerSecond)));
+        FadeReferee(255.0f - static_cast<float>(static_cast<int>(m_fStateTime * kAlphaPerSecond)),
+                    kFullInk - m_fStateTime * kInkPerSecond);
         m_fStateTime += dt;
         if (m_fStateTime >= kFadeSeconds) {
             DeleteFreePvPMark();

@@ -31,7 +31,7 @@ public:
 
 private:
     void DeleteFreePvPMark();
-    void FadeReferee(float alpha);
+    void FadeReferee(float alpha, float ink);
 
     CQelPLEntity* m_pReferee = nullptr;
     CQelPLEntity* m_pEffect = nullptr;

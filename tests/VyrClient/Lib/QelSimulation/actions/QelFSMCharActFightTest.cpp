@@ -186,6 +186,56 @@ TEST_F(CharStatesTest, ABlowShakesTheCameraWithItsHitsStrength)
     delete event;
 }
 
+// An energy hit without an effect of its own carries the hit mark of its attack type: type 1 the energy mark, any
+// other type the mark the hit-mark table gives it (the plain target mark), never an energy mark it did not ask for.
+TEST_F(CharStatesTest, AnEnergyHitCarriesTheHitMarkOfItsOwnAttackType)
+{
+    auto* event = new SEventAnimHit;
+    event->fTime = 0.1f;
+    STypeAnimData* blowAnim = scene.character.m_TypeAnimTable.Get(1000);
+    ASSERT_NE(blowAnim, nullptr);
+    blowAnim->vecAnimEvent.push_back(event);
+    struct Case {
+        int type;
+        const char* mark;
+    };
+    for (const Case& c : {Case{1, "GME_Energy_Critical_Hit"}, Case{2, "GME_Target_Physical_Hit"}}) {
+        event->eAttackType = c.type;
+        CQelSobActor* attacker = Make(2, {0, 2, 0});
+        CQelSobActor* target = Make(2, {0, 2, 1.5f});
+        scene.LoadAll();
+        Run(attacker, 3, 0.1f);
+        SQelEventSobAttack attack{};
+        attack.hAttackerSerialId = attacker->GetSerialID();
+        attack.hDefenderSerialId = target->GetSerialID();
+        attack.byAttackResult = 1; // critical
+        attack.uiDamage = 40;
+        attack.byBlocking = 255;
+        attack.uiSyncEventId = INVALID_SERIAL_ID;
+        Send(attacker, g_EventSobAttack, &attack);
+        Run(attacker, 1, 0.1f);
+        ASSERT_EQ(StateId(attacker), CHARACT_STATE_FIGHTING);
+        CQelSobGroup* flying = manager.GetSobGroup(9);
+        const int before = flying ? flying->GetCount() : 0;
+        SQelPLEventAnimData hit{attacker->GetSerialID(), event};
+        Send(attacker, g_EventAnimHit, &hit);
+        flying = manager.GetSobGroup(9);
+        ASSERT_TRUE(flying && flying->GetCount() == before + 1) << "the energy hit flies";
+        std::vector<SHitStuff> delivered;
+        sltest::Recorder hits({&g_EventSobHit});
+        hits.onMessage = [&](RWS::CMsg& msg) {
+            delivered.push_back(static_cast<SQelEventSobHit*>(msg.pData)->sHitStuff);
+        };
+        for (auto it = flying->Begin(); it != flying->End(); ++it)
+            if (auto* shot = dynamic_cast<CQelSobProjectile*>(it->second))
+                shot->DamageProc();
+        ASSERT_FALSE(delivered.empty()) << c.type;
+        EXPECT_STREQ(delivered.back().chTargetEffectKey, c.mark) << c.type;
+    }
+    blowAnim->vecAnimEvent.pop_back();
+    delete event;
+}
+
 // Fainting lies down until its animation ends, then the body fades from 2 s
 // to 5 s: alpha 255 - 85 per second, 128 at 3.5 s, 1 at the end.
 TEST_F(CharStatesTest, AFaintingMonsterLiesDownThenFadesOut)

@@ -825,6 +825,34 @@ TEST_F(GroundMoveTest, AServerPositionTenAwayIsMadeUpInASecondAndAHundredAwayNot
     }
 }
 
+// A position the server gives while the move runs is made up over the next second on top of the move, as the
+// one it started with; a body this client moves itself takes no correction.
+TEST_F(GroundMoveTest, AServerPositionDuringTheMoveIsMadeUpInASecondUnlessTheClientMovesIt)
+{
+    for (auto [controlled, madeUp] : {std::pair{false, 10.0f}, std::pair{true, 0.0f}}) {
+        CQelSobActor* actor = Make(2);
+        if (controlled)
+            actor->SetFlags(actor->GetFlags() | SLFLAG_CLIENT_CONTROLLED);
+        const float speed = Logic_GetFrontRunSpeed(actor);
+        SQelEventSobMove move{};
+        move.hSerialId = actor->GetSerialID();
+        move.uiMoveType = 0;
+        move.vCurrLoc = actor->GetPosition();
+        move.vDir = {0.0f, 0.0f, 1.0f};
+        move.byMoveFlags = 1;
+        move.byFormFlag = QEL_MOVE_PACE_RUN;
+        Send(actor, g_EventSobMove, &move);
+        Run(actor, 1, 0.2f);
+        ASSERT_EQ(StateId(actor), 4u);
+        const RwV3d at = actor->GetPosition();
+        SQelEventSobAdjustMovePosition adjust{actor->GetSerialID(), {at.x + 10.0f, at.y, at.z}};
+        Send(actor, g_EventSobAdjustMovePosition, &adjust);
+        Run(actor, 5, 0.2f);
+        EXPECT_NEAR(actor->GetPosition().x - at.x, madeUp, 1e-3f) << controlled;
+        EXPECT_NEAR(actor->GetPosition().z - at.z, speed, 1e-3f) << controlled;
+    }
+}
+
 float Yaw(const CQelSobActor* actor)
 {
     const RwV3d dir = actor->GetDirection();

@@ -1,6 +1,7 @@
 // The concepts of fights between players: the duel, the free PvP zone, the
 // rank battle and the dojo scramble, and how the world concepts judge enemies
 // and pick the nearest one while they run.
+#include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/DirectionSplineSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/support/RecordingCamera.h"
@@ -180,6 +181,50 @@ TEST_F(FightConceptTest, TheDuelFadesItsRefereeInAndOutAndPlaysItsMusic)
     EXPECT_EQ(duel->GetFreePvpTarget(), CQelWorldConceptPVP::kNoOpponent);
     concepts.Update(0.0f);
     EXPECT_EQ(concepts.GetWorldConceptController(WORLD_PLAY_FREEBATTLE), nullptr);
+}
+
+// The referee comes in with its outline growing from nothing to its whole 1.7 as it turns opaque, and
+// goes out the same way back.
+// A scene that makes the referee's figure; its engine outlives the fixture's messages.
+class RefereeSceneTest : public FightConceptTest
+{
+protected:
+    proxytest::RecordingScene scene;
+};
+
+TEST_F(RefereeSceneTest, TheDuelRefereesOutlineGrowsAndShrinksWithItsFade)
+{
+    concepts.AddWorldPlayConcept(WORLD_PLAY_FREEBATTLE);
+    auto* duel = Running<CQelWorldConceptPVP>(WORLD_PLAY_FREEBATTLE);
+    duel->SetFreePvpTarget(20);
+    concepts.Update(0.0f);
+    auto* referee = dynamic_cast<CQelPLCharacter*>(duel->GetReferee());
+    ASSERT_NE(referee, nullptr);
+    scene.LoadAll(); // the outline is the loaded model's
+    struct Step {
+        float dt;  // the frame that reaches the state time
+        float ink; // the outline that frame set
+        int alpha;
+    };
+    // Each frame sets the look of the state time it began with.
+    for (const Step& step : {Step{1.0f, 0.0f, 0}, Step{0.5f, 0.85f, 127}, Step{0.25f, 1.275f, 191}}) {
+        concepts.Update(step.dt);
+        EXPECT_NEAR(referee->GetInkThickness(), step.ink, 1e-4f) << step.dt;
+        EXPECT_EQ(referee->GetAlpha(), step.alpha) << step.dt;
+    }
+    concepts.Update(0.25f);
+    ASSERT_EQ(duel->GetState(), 2);
+    EXPECT_NEAR(referee->GetInkThickness(), 1.7f, 1e-4f);
+    EXPECT_EQ(referee->GetAlpha(), 255);
+
+    concepts.RemoveWorldPlayConcept(WORLD_PLAY_FREEBATTLE);
+    for (const Step& step : {Step{0.5f, 1.7f, 255}, Step{0.5f, 1.275f, 192}, Step{0.5f, 0.85f, 128}}) {
+        concepts.Update(step.dt);
+        EXPECT_NEAR(referee->GetInkThickness(), step.ink, 1e-4f) << step.dt;
+        EXPECT_EQ(referee->GetAlpha(), step.alpha) << step.dt;
+    }
+    concepts.Update(0.5f);
+    EXPECT_EQ(concepts.GetWorldConceptController(WORLD_PLAY_FREEBATTLE), nullptr) << "gone with its figure";
 }
 
 TEST_F(FightConceptTest, TheFreePvpZoneRunsAndEndsTwoSecondsLate)
