@@ -4,6 +4,7 @@
 // and log lines that the pumping thread empties.
 #pragma once
 
+#include "engine/types/UninitialisedAllocator.h"
 #include "network/NetClock.h"
 #include "port/basics/VyrRepeatedLog.h"
 #include "network/NetLock.h"
@@ -59,28 +60,7 @@ public:
     static constexpr std::size_t kCacheLine = 64;
 
     // Leaves the bytes a resize adds as they are: a read lands on them next.
-    template <class T>
-    struct SUninitAlloc : std::allocator<T> {
-        template <class U>
-        struct rebind {
-            using other = SUninitAlloc<U>;
-        };
-        SUninitAlloc() = default;
-        template <class U>
-        SUninitAlloc(const SUninitAlloc<U>&) noexcept
-        {}
-        template <class U>
-        void construct(U* p) noexcept
-        {
-            ::new (static_cast<void*>(p)) U;
-        }
-        template <class U, class... Args>
-        void construct(U* p, Args&&... args)
-        {
-            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-        }
-    };
-    using RecvBytes = std::vector<unsigned char, SUninitAlloc<unsigned char>>;
+    using RecvBytes = std::vector<unsigned char, UninitialisedAllocator<unsigned char>>;
 
     struct SAddr {
         std::array<unsigned char, 128> bytes{};
