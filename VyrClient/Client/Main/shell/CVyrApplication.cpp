@@ -817,6 +817,16 @@ void CVyrApplication::SetErrorReport()
     vyr_crash_report("\\DxLog.txt");
 }
 
+CQelCamera* CVyrApplication::GetCamera()
+{
+    RWS_ASSERT(m_pCamera != nullptr, "m_pCamera == NULL");
+#if VYR_HAS_ENGINE
+    return m_pCamera;
+#else
+    return nullptr;
+#endif
+}
+
 bool CVyrApplication::CanExitApp()
 {
     return g_clWorkThreadMgr.GetThreadCnt() == 0;
