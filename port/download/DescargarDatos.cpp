@@ -96,6 +96,9 @@ Revision CheckAfter304(const StatePaths& rutas, const std::string& carpeta, cons
 {
     std::string texto;
     Manifiesto saved;
+    // Departure [saved-manifest-needed-for-304]: without a saved manifest of this version there is nothing
+    // to check the files against, so the whole manifest is asked for again instead of declaring the folder
+    // current unchecked, which let a deleted or damaged file play on.
     if (!LeerTexto(rutas.manifest, texto) || !LeerManifiesto(texto, saved) || saved.version != versionLocal)
         return Revision::Unsaved;
     const std::vector<CheckedFile> checked =
