@@ -216,8 +216,10 @@ void FinalizarDescarga(const OpcionesDescarga& op, const StatePaths& rutas, cons
                        const std::string& body, const std::string& newEtag, const std::vector<std::string>& withdrawn,
                        ResultadoDescarga& res)
 {
-    // Manifest before ETag before version: a crash in between leaves a version
-    // that does not match the saved manifest, which the next run refetches.
+    // Departure [manifest-saved-first]: manifest before ETag before version, where the design writes the
+    // version first: the files on disk are already the new set, and a stop in between must not leave a saved
+    // manifest of the old set, against which a start without the download would find every new file damaged.
+    // The version that then does not match the saved manifest makes the next run fetch it again.
     if (!WriteFinal(op, rutas.manifest, body))
         return ReportFinalFailure(res, rutas.manifest);
     if (!newEtag.empty()) {
