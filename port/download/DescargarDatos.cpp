@@ -96,6 +96,9 @@ Revision CheckAfter304(const StatePaths& rutas, const std::string& carpeta, cons
 {
     std::string texto;
     Manifiesto saved;
+    // Departure [saved-manifest-needed-for-304]: without a saved manifest of this version there is nothing
+    // to check the files against, so the whole manifest is asked for again instead of declaring the folder
+    // current unchecked, which let a deleted or damaged file play on.
     if (!LeerTexto(rutas.manifest, texto) || !LeerManifiesto(texto, saved) || saved.version != versionLocal)
         return Revision::Unsaved;
     const std::vector<CheckedFile> checked =
@@ -213,8 +216,10 @@ void FinalizarDescarga(const OpcionesDescarga& op, const StatePaths& rutas, cons
                        const std::string& body, const std::string& newEtag, const std::vector<std::string>& withdrawn,
                        ResultadoDescarga& res)
 {
-    // Manifest before ETag before version: a crash in between leaves a version
-    // that does not match the saved manifest, which the next run refetches.
+    // Departure [manifest-saved-first]: manifest before ETag before version, where the design writes the
+    // version first: the files on disk are already the new set, and a stop in between must not leave a saved
+    // manifest of the old set, against which a start without the download would find every new file damaged.
+    // The version that then does not match the saved manifest makes the next run fetch it again.
     if (!WriteFinal(op, rutas.manifest, body))
         return ReportFinalFailure(res, rutas.manifest);
     if (!newEtag.empty()) {

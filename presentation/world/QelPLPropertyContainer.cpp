@@ -738,12 +738,15 @@ int CQelPLPropertyContainer::LoadSerializedSets()
         int size = 0;
         packs->LoadProperty(set.pPath, &data, &size);
         std::unique_ptr<char[]> bytes(static_cast<char*>(data));
-        // A set that is missing or does not read whole fails the load.
+        // Departure [property-set-missing-fails-load]: a set that is missing or does not read whole fails the
+        // load, where the design reports a missing set and goes on: the client would start with none of that
+        // set's characters, objects or items instead of stopping on the data-failure screen.
         if (size <= 0) {
             RWS_ASSERT(false, set.pFailure);
             return 0;
         }
-        // Each set is read from its own bytes: one set's leftovers never become the next one's header.
+        // Each set is read from its own bytes, where the design appends each behind the one before: one set's
+        // leftovers never become the next one's header (the same departure).
         CQelFileSerializer serializer(0x100000, 0x100000);
         serializer.In(bytes.get(), size);
         if (!(this->*set.loader)(serializer)) {

@@ -110,7 +110,8 @@ HWND CQelApplication::CreateMainWindow(HINSTANCE, int x, int y, int width, int h
         RWS_ASSERT(false, "SDL_CreateWindow fail: " << ((err && *err) ? err : "NULL"));
         return nullptr;
     }
-    // A desktop window starts as asked; ToggleFullMode switches it later.
+    // Departure [window-full-screen-as-asked]: a desktop window starts as asked, where the phone's window is
+    // always made full screen; ToggleFullMode switches it later.
     SDL_SetWindowFullscreen(window, fullScreen);
     m_pSdlWindow = window;
     // The SDL window stands for the Metal layer as the engine's display.
@@ -122,7 +123,8 @@ HWND CQelApplication::CreateMainWindow(HINSTANCE, int x, int y, int width, int h
     int top = 0, left = 0, bottom = 0, right = 0;
     if (!SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right))
         top = left = bottom = right = 0;
-    // Never above the size asked: a window opened at the display's 1280 x 720 stays so.
+    // Departure [window-minimum-within-asked-size]: the minimum is never above the size asked: a window opened
+    // at the display's 1280 x 720 stays so, where the client's 1024 x 768 minimum would grow it past that.
     const int minW = std::min(limits.ptMinTrackSize.x - left - right, width);
     const int minH = std::min(limits.ptMinTrackSize.y - top - bottom, height);
     if (minW > 0 && minH > 0)

@@ -7,6 +7,7 @@
 
 struct SDL_Window;
 struct RwTexture;
+class CQelCamera;
 
 struct tagMINMAXINFO {
     POINT ptReserved;
@@ -26,7 +27,7 @@ public:
 
     virtual void SetGammaRamp(float) {}
     virtual bool CanExitApp() { return true; }
-    virtual void* GetCamera() { return nullptr; }
+    virtual CQelCamera* GetCamera() { return nullptr; }
     virtual void Init() {}
     virtual void Destroy();
     virtual bool Resize(int width, int height, int flag, int flag2);

@@ -173,6 +173,9 @@ namespace cvyrapplication_detail {
 constexpr unsigned int kStoredWidth = 2000, kStoredHeight = 2001, kStoredDepth = 2002, kStoredWindowMode = 2004;
 
 // The wanted pack types that have a pack header on disk.
+// Departure [pack-flags-for-packs-on-disk]: only the wanted types whose pack has records are switched on (and
+// only their loaders linked), where the design switches on all of 1007: the data here is loose files, and a type
+// switched on without its pack sends its readers to a pack that is not there instead of to the files.
 unsigned int ActiveTypesOnDisk(const CQelPLResoucePackManager& packs, unsigned int wanted)
 {
     unsigned int active = 0;
@@ -815,6 +818,16 @@ void CVyrApplication::SetErrorReport()
     vyr_crash_report("\\VyrErrorInfo.xml");
     vyr_crash_report("\\vyrlog.txt");
     vyr_crash_report("\\DxLog.txt");
+}
+
+CQelCamera* CVyrApplication::GetCamera()
+{
+    RWS_ASSERT(m_pCamera != nullptr, "m_pCamera == NULL");
+#if VYR_HAS_ENGINE
+    return m_pCamera;
+#else
+    return nullptr;
+#endif
 }
 
 bool CVyrApplication::CanExitApp()

@@ -56,6 +56,8 @@ public:
     CStageManager* GetStageManager() const { return m_pStageManager; }
     CVyrGlobal& GetGlobal() { return m_Global; }
     bool CanExitApp() override;
+    // The main camera; without one the caller is told so and gets null.
+    CQelCamera* GetCamera() override;
     void SetErrorReport();
     // The steps of the creation that wait for their subsystem, in their place in the order.
     static const std::vector<const char*>& MissingCreateSteps();

@@ -50,6 +50,8 @@ bool IsCinematicRunning()
 
 using namespace cgameteleportscene_detail;
 
+// Departure [direction-by-function-name]: a direction's name from the tables is called as a function and must
+// be a plain identifier, where the name with "()" appended is run as Lua text, which let a table value run any code.
 bool CGameTeleportSceneNode::RunDirectionFunction(CQelLuaState* lua, const char* functionName)
 {
     if (!lua || !CQelLuaState::IsIdentifier(functionName)) {
@@ -217,7 +219,9 @@ void CGameVURTeleportScene::SetState(ECharTeleportState state)
     if (m_pDialog)
         m_pDialog->Load_LoadingPage(1);
     else
-        OnLoadingEvent(1); // no dialog, no movie to wait for
+        // Departure [teleport-without-dialog-skips-movie]: no dialog, no movie and no end of one to wait for, so
+        // the direction goes on at once instead of holding the teleport for good.
+        OnLoadingEvent(1);
 }
 
 void CGameVURTeleportScene::OnLoadingEvent(unsigned char event)

@@ -195,6 +195,7 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
         // The scene is drawn through the post-effect camera, the presentation's active camera.
         ASSERT_NE(CQelPostEffectCamera::GetInstance(), nullptr);
         EXPECT_EQ(app.GetMainCamera(), CQelPostEffectCamera::GetInstance());
+        EXPECT_EQ(static_cast<CQelApplication&>(app).GetCamera(), CQelPostEffectCamera::GetInstance());
         EXPECT_EQ(CQelPLGlobal::m_RwCamera, CQelPostEffectCamera::GetInstance()->GetCamera());
         EXPECT_NE(CQelPLGlobal::m_RwCamera, CQelPostEffectCamera::GetInstance()->GetMainCamera())
             << "the scene has its own target";
@@ -833,4 +834,14 @@ TEST_F(InFolder, ClosingLogsOutOfTheLoginServerWhenLoggedIn)
         app.Destroy();
     }
     SDL_Quit();
+}
+
+// Asked through the application base, the client gives its main camera, and says so when it has none yet.
+TEST(CVyrApplicationCamera, TheBaseAsksForTheCameraAndHearsWhenThereIsNone)
+{
+    CVyrApplication app;
+    CQelApplication& base = app;
+    rwstest::ReportCapture reports;
+    EXPECT_EQ(base.GetCamera(), nullptr);
+    EXPECT_NE(reports.Text().find("[ASSERT] m_pCamera == NULL"), std::string::npos) << reports.Text();
 }
