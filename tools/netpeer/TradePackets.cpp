@@ -350,7 +350,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)
         m_trade.kolda = money->dwKolda;
         return {TradeKoldaUpdateRes(kVyrResultOk, m_trade.kolda)};
     }
-    if (const auto ok = TradeRequest<sUG_TRADE_OK_REQ>(body); ok && ok->handle == partner) {
+    if (const auto ok = TradeRequest<sUG_TRADE_OK_RES>(body); ok && ok->handle == partner) {
         if (ok->byOK != 1)
             return {ObjectDestroy(partner)};
         fresh();

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-struct sUG_TRADE_OK_REQ : CVyrWirePacket<sUG_TRADE_OK_REQ, UG_TRADE_OK_REQ> {
+struct sUG_TRADE_OK_RES : CVyrWirePacket<sUG_TRADE_OK_RES, UG_TRADE_OK_RES> {
     std::uint32_t handle = 0; // the player who asked
     std::uint8_t byOK = 0;    // 1 accepted, 0 declined, 2 answered without the player
     static auto Fields(auto& p) { return std::tie(p.handle, p.byOK); }

@@ -1,5 +1,6 @@
 // The requests of the game-server builder that belong to other features,
 // each in its request-only file.
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "VyrShared/VyrWire/packets/VyrDungeonEntryPackets.h"
 #include "VyrShared/VyrWire/packets/VyrCashShopPackets.h"
 #include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
@@ -219,10 +220,12 @@ TEST(VyrGameRequests, TheShopTradeAndMailRequestsMatchTheirTables)
     gamble.handle = 0x0A0B0C0D;
     CheckLayout(gamble, 6, {{0, 2, 4183}, {2, 4, 0x0A0B0C0D}});
 
-    sUG_TRADE_OK_REQ ok;
+    sUG_TRADE_OK_RES ok;
     ok.handle = 0x090A0B0C;
     ok.byOK = 2;
     CheckLayout(ok, 7, {{0, 2, 4104}, {2, 4, 0x090A0B0C}, {6, 1, 2}});
+    // The answer to a trade ask goes under the name the server logs it by.
+    EXPECT_STREQ(Vyr_OpcodeName(4104), "UG_TRADE_OK_RES");
 
     sUG_TRADE_KOLDA_UPDATE_REQ offer;
     offer.hTarget = 0x0D0E0F10;

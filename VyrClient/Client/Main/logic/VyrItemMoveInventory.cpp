@@ -174,8 +174,8 @@ std::string Logic_ItemMoveSubProcBagChildToEquip(std::uint32_t srcSerial, std::u
                                                  std::uint32_t count)
 {
     CQelSobItem* item = imv::SourceOrAssert(srcSerial);
-    const std::uint8_t container = item ? imv::BagContainer(item->GetParentItem()) : imv::kNoContainer;
-    const sITEM_TBLDAT* record = inv::Record(item);
+    const sITEM_TBLDAT* record = imv::RecordOrAssert(item);
+    const std::uint8_t container = record ? imv::BagContainer(item->GetParentItem()) : imv::kNoContainer;
     if (!item || !record || container == imv::kNoContainer)
         return imv::kInvalid;
     if (imv::Expired(item))
@@ -243,7 +243,7 @@ std::string Logic_ItemMoveSubProcBagChildToBagSlot(std::uint32_t srcSerial, std:
 std::string Logic_ItemMoveSubProcWarehouseToEquip(std::uint32_t srcSerial, std::uint8_t srcSlot, std::uint8_t destSlot)
 {
     CQelSobItem* item = imv::SourceOrAssert(srcSerial);
-    const sITEM_TBLDAT* record = inv::Record(item);
+    const sITEM_TBLDAT* record = imv::RecordOrAssert(item);
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     const unsigned char slot =
         item && avatar ? avatar->GetWarehouse()->FindWarehouseSlot(item->GetParentItemSerial()) : 255;

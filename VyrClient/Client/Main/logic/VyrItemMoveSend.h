@@ -56,6 +56,7 @@ inline std::uint8_t BagContainer(CQelSobItem* bag)
     for (int i = 0; i < CQelInventory::kBagSlots; ++i)
         if (avatar->GetInventory()->GetBagItem(i) == bag->GetSerialID())
             return std::uint8_t(CONTAINER_TYPE_BAG_FIRST + i);
+    RWS_ASSERT(false, "Bag is not found in BagSlot");
     return kNoContainer;
 }
 
@@ -78,6 +79,16 @@ inline CQelSobItem* SourceOrAssert(std::uint32_t serial)
     if (!Attr(item))
         RWS_ASSERT(false, "Invalid Src Item");
     return Attr(item) ? item : nullptr;
+}
+
+// The item's table record; an item without one builds no request.
+inline const sITEM_TBLDAT* RecordOrAssert(CQelSobItem* item)
+{
+    CQelSobItemAttr* attr = Attr(item);
+    const sITEM_TBLDAT* record = attr ? attr->GetItemTbl() : nullptr;
+    if (attr && !record)
+        RWS_ASSERT(false, "Have No Table");
+    return record;
 }
 
 inline CQelSobItem* DestBagOrAssert(std::uint32_t serial)

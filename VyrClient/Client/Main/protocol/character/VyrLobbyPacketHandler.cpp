@@ -371,7 +371,8 @@ void PacketHandler_CSCharServerFarmInfoRefreshNfy(const sCU_SERVER_FARM_INFO_REF
     if (!lobby)
         return;
     lobby->RefreshServerInfo(notice.byServerStatus, notice.dwLoad);
-    CVyrEventGenerator::LobbyEvent(2, 0.0f, notice.serverFarmId);
+    // The farm rides in the message's value, where the farm list reads it.
+    CVyrEventGenerator::LobbyEvent(2, notice.serverFarmId);
 }
 
 void PacketHandler_CSCharChannelFarmInfoRefreshNfy(const sCU_SERVER_CHANNEL_INFO_REFRESHED_NFY& notice)

@@ -225,7 +225,7 @@ ESendResult CGamePacketGenerator::SendFreeBattleAcceptRes(std::uint8_t accept)
 
 ESendResult CGamePacketGenerator::SendTradeOkReq(std::uint32_t requester, std::uint8_t accept)
 {
-    sUG_TRADE_OK_REQ p;
+    sUG_TRADE_OK_RES p;
     p.handle = requester;
     p.byOK = accept;
     return SendWire(p.Body());

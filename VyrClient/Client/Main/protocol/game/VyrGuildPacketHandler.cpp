@@ -412,15 +412,18 @@ void PacketHandler_GSGuild_Change_Emblem_Res(const sGU_GUILD_CHANGE_MARK_RES& p)
     vgh::EmblemReply(p, "DST_GUILD_CHANGE_GUILD_EMBLEM", "GU_GUILD_CHANGE_MARK_RES");
 }
 
-// Only the avatar's own guild's emblem is put on its name plate; another
-// guild's id changes nothing here.
+// The guild's windows hear of any emblem change while the avatar is in a guild.
 void PacketHandler_GSGuild_Change_Emblem_Nfy(const sGU_GUILD_MARK_CHANGED_NFY& p)
 {
     CQelGuild* guild = vgh::Guild();
-    if (!guild || !guild->IsHaveGroup() || guild->GetGuildID() != p.guildId)
+    if (!guild || !guild->IsHaveGroup())
         return;
-    const auto& e = p.sMark.bytes;
-    CQelSLEventGenerator::ChangeGuildEmblem(CQelSLGlobal::FindAvatarSerial(), e[0], e[1], e[2], e[3], e[4], e[5]);
+    // Departure [guild-emblem-on-own-plate]: the avatar's own guild's new emblem goes on the avatar's plate, where the
+    // emblem event would be given the guild's id as an object's serial, which names no object, so no plate changed.
+    if (guild->GetGuildID() == p.guildId) {
+        const auto& e = p.sMark.bytes;
+        CQelSLEventGenerator::ChangeGuildEmblem(CQelSLGlobal::FindAvatarSerial(), e[0], e[1], e[2], e[3], e[4], e[5]);
+    }
     CQelSLEventGenerator::NotifyGuildEvent(18, vgh::kNone);
 }
 

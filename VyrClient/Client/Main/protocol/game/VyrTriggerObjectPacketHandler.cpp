@@ -77,10 +77,11 @@ void PacketHandler_GUTSPCDialogNfy(const sGU_TS_PC_DIALOG_NFY& p)
     CQelSLEventGenerator::TSPCDialog_Nfy(p.textTblidx);
 }
 
+// A refusal is a system message of the result's own name; a result without one shows nothing.
 void PacketHandler_GUQuestObjectVisitRes(const sGU_QUEST_OBJECT_VISIT_RES& p)
 {
     if (p.wResultCode != kVyrResultOk)
-        Vyr_ShowResult(p.wResultCode, "GU_QUEST_OBJECT_VISIT_RES");
+        Vyr_ShowResult(p.wResultCode, "");
 }
 
 void PacketHandler_GSTObjectUpdateState(const sGU_TOBJECT_UPDATE_STATE& p)

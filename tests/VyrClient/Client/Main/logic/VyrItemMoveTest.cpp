@@ -17,6 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/core/RwsTestSupport.h"
 
 namespace {
 
@@ -217,6 +218,28 @@ TEST_F(ItemMoveTest, ItemsMoveBetweenTheEquipmentBagSlotsAndBags)
 
 // The guild warehouse, filled by the test: its NPC in every request, its
 // slot records as sources, its stack rules by the records.
+// A position whose item has no table record, or whose bag is in no bag slot,
+// builds no request and says why on the debug stream.
+TEST_F(ItemMoveTest, APositionWithoutItsRecordOrBagIsReportedAndSendsNothing)
+{
+    Add(203, 9999, 1, 6); // no such item in the table
+    const struct {
+        const char* what;
+        std::uint32_t serial;
+        EPlace from;
+        std::uint8_t fromSlot;
+        const char* report;
+    } cases[] = {
+        {"an item without its record onto the hand", 203, PLACE_BAGCHILD, 6, "Have No Table"},
+        {"a warehouse item named as a bag's", 600, PLACE_BAGCHILD, 5, "Bag is not found in BagSlot"},
+    };
+    for (const auto& c : cases) {
+        rwstest::ReportCapture reports;
+        EXPECT_EQ(Drop(c.serial, c.from, c.fromSlot, PLACE_EQUIP, 0xFFFFFFFF, 0, 1), Bytes{}) << c.what;
+        EXPECT_NE(reports.Text().find(c.report), std::string::npos) << c.what << ": " << reports.Text();
+    }
+}
+
 TEST_F(ItemMoveTest, ItemsGoIntoAndOutOfTheGuildWarehouseByItsRecords)
 {
     CQelGuildWarehouse* guild = avatar->GetGuildWarehouse();

@@ -46,7 +46,7 @@ TEST_F(DemoRoads, TradeDesktop)
     EXPECT_NE(Output().find("VYR alarm GAME_FREEBATTLE_CHALLENGE_ACCEPT_DENIED"), std::string::npos);
     EXPECT_EQ(Output().find("Couldnt find text for key"), std::string::npos);
     EXPECT_EQ(peer.GameBodies(UG_TRADE_START_REQ), (std::vector<vyr::netpeer::Bytes>{{0x07, 0x10, 0x00, 0x12, 0, 0}}));
-    EXPECT_TRUE(peer.GameBodies(UG_TRADE_OK_REQ).empty()) << "the avatar asked, nobody asked it";
+    EXPECT_TRUE(peer.GameBodies(UG_TRADE_OK_RES).empty()) << "the avatar asked, nobody asked it";
     // The target panel's menu and share buttons show their marks on their slate (they once drew nothing).
     const PngPicture menu(dir + "/shot_trade_desktop_menu.png");
     int panelButtons = 0;

@@ -48,7 +48,7 @@ TEST_F(DemoRoads, Trade)
     const std::vector<vyr::netpeer::Bytes> asks = peer.GameBodies(UG_TRADE_START_REQ);
     ASSERT_EQ(asks.size(), 1u);
     EXPECT_EQ(asks[0], (vyr::netpeer::Bytes{0x07, 0x10, 0x00, 0x12, 0, 0}));
-    EXPECT_TRUE(peer.GameBodies(UG_TRADE_OK_REQ).empty());
+    EXPECT_TRUE(peer.GameBodies(UG_TRADE_OK_RES).empty());
     const std::vector<std::string> requests = peer.Requests();
     const auto asked = std::find_if(requests.begin(), requests.end(),
                                     [](const std::string& r) { return r.find("opcode 4103 ") != std::string::npos; });

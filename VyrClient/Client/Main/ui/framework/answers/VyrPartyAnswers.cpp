@@ -21,8 +21,13 @@ void AnswerFreeBattleChallenge(const SMsgBoxAnswer& answer, const sMsgBoxNoView&
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
     if (answer.bOk && concepts && !concepts->IsEnableAction(E_ACTION_CAN_COMMUNICATION, 0))
         Logic_WarnningWorldConceptActionMessage(WORLD_PLAY_FREEBATTLE);
-    else if (CGamePacketGenerator* game = Game())
-        game->SendFreeBattleAcceptRes(answer.bOk ? 1 : 0);
+    else if (CGamePacketGenerator* game = Game()) {
+        // A box that closed without the player (its time ran out, or it never showed) is no refusal.
+        constexpr std::uint8_t kAccepted = 1, kDeclined = 0, kWithoutPlayer = 2;
+        game->SendFreeBattleAcceptRes(answer.bOk                                      ? kAccepted
+                                      : answer.pData && answer.pData->byWithoutAnswer ? kWithoutPlayer
+                                                                                      : kDeclined);
+    }
 }
 
 void AnswerPartyCreate(const SMsgBoxAnswer& answer, const sMsgBoxNoView&)

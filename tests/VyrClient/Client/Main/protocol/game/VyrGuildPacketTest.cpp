@@ -171,6 +171,39 @@ protected:
     std::vector<std::string> seen;
 };
 
+// An emblem notice puts the avatar's own guild's new emblem on its plate; any
+// emblem notice tells the guild's windows while the avatar is in a guild.
+TEST_F(GuildPacketTest, AnEmblemNoticeTellsTheGuildWindowsWhileTheAvatarIsInAGuild)
+{
+    const struct {
+        const char* what;
+        bool inGuild;
+        std::uint32_t guildId;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"the avatar's guild's emblem", true, kGuildId, {"emblem of 70", "guild notice 18"}},
+        {"another guild's emblem", true, kGuildId + 1, {"guild notice 18"}},
+        {"an emblem while the avatar is in no guild", false, kGuildId, {}},
+    };
+    for (const auto& c : cases) {
+        if (c.inGuild)
+            JoinGuild();
+        else
+            Guild().Leave();
+        std::vector<std::string> heard;
+        sltest::Recorder notices({&g_EventNotifyGuild, &g_EventChangeGuildEmblem});
+        notices.onMessage = [&](RWS::CMsg& msg) {
+            if (msg.Id == g_EventChangeGuildEmblem)
+                heard.push_back("emblem of " +
+                                std::to_string(static_cast<const SQelEventChangeGuildEmblem*>(msg.pData)->hSerialId));
+            else if (static_cast<const SQelEventNotifyGuild*>(msg.pData)->iType == 18)
+                heard.push_back("guild notice 18");
+        };
+        DispatchExact(Emblem(c.guildId));
+        EXPECT_EQ(heard, c.heard) << c.what;
+    }
+}
+
 TEST_F(GuildPacketTest, EachReplyChangesTheGuildAsItSaysAndTellsThePlayer)
 {
     struct Case {

@@ -11,6 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tools/netpeer/PacketBytes.h"
@@ -67,6 +68,25 @@ TEST_F(TriggerObjectPacketTest, TalkVisitsObjectStatesAndHintsPassOnWhatTheRepli
     vyr::netpeer::PutU16(visit, 2, 501);
     prottest::DispatchExact(visit);
     EXPECT_EQ(values.back(), 0xDEADu) << "a refused visit is shown";
+}
+
+// A refused visit is told as a system message of its result's own text: a
+// result without a name of its own has none, and nothing is shown.
+TEST_F(TriggerObjectPacketTest, ARefusedVisitShowsOnlyAResultWithAName)
+{
+    const struct {
+        std::uint16_t result;
+        const char* shown; // null: nothing
+    } cases[] = {{501, "GAME_FAIL"}, {400, nullptr}, {500, nullptr}};
+    for (const auto& c : cases) {
+        sltest::Recorder heard({&g_EventSysMsg});
+        std::vector<std::string> keys;
+        heard.onMessage = [&](RWS::CMsg& msg) { keys.push_back(static_cast<SQelEventSysMsg*>(msg.pData)->strMsg); };
+        Bytes visit = prottest::Body(5173, 4);
+        vyr::netpeer::PutU16(visit, 2, c.result);
+        prottest::DispatchExact(visit);
+        EXPECT_EQ(keys, c.shown ? std::vector<std::string>{c.shown} : std::vector<std::string>{}) << c.result;
+    }
 }
 
 TEST_F(TriggerObjectPacketTest, ACharactersLineIsHeldToTheUnitsPresentAndPaddedWhenShort)

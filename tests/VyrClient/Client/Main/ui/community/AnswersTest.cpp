@@ -49,6 +49,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 // The simulation's own request builder, as the session makes it.
 extern CQelSLPacketGenerator* g_pSLPacketGenerator;
@@ -134,6 +135,24 @@ TEST_F(AnswersTest, EveryAnswerKeyDrivesItsRequest)
         if (c.byte2 >= 0) {
             EXPECT_EQ(sender.packets[0][2], c.byte2) << c.key << " " << c.result;
         }
+    }
+}
+
+// An ask whose box closed without the player (its time ran out, or it was
+// never shown) is answered as one made without the player: 2, not a refusal.
+TEST_F(AnswersTest, AnAskClosedWithoutThePlayerAnswersTwo)
+{
+    global->m_hTradeRequester = 0x11223344;
+    for (const auto& [key, opcode, answerAt] :
+         {std::tuple{"DST_FREEPVP_CHALLENGE", std::uint16_t{4099}, std::size_t{2}},
+          std::tuple{"DST_TRADE_ACCEPT_TRADE", std::uint16_t{4104}, std::size_t{6}}}) {
+        sender.packets.clear();
+        sMsgBoxData data;
+        data.byWithoutAnswer = 1;
+        CVyrEventGenerator::MsgBoxResult(0, key, &data);
+        ASSERT_EQ(sender.packets.size(), 1u) << key;
+        EXPECT_EQ(sender.Opcode(0), opcode) << key;
+        EXPECT_EQ(sender.packets[0].at(answerAt), 2) << key;
     }
 }
 

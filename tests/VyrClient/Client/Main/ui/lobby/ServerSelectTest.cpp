@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/ui/lobby/CServerSelectGui.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 #include "gui/core/CKey.h"
 #include "gui/core/CPos.h"
 #include "gui/widgets/CScrollBar.h"
@@ -193,6 +195,27 @@ TEST_F(ServerSelectTest, TheStateFollowsTheWholeLoad)
         EXPECT_EQ(std::wstring(item->pState->GetText()), cases[i].text) << "load " << cases[i].load;
         ++i;
     }
+}
+
+// The character server's refresh of one farm reaches that farm's row: the
+// notice names the farm in the message's value, where the dialog reads it.
+TEST_F(ServerSelectTest, AFarmRefreshNoticeRestatesThatFarmsRow)
+{
+    LoadTexts({{"DST_LOBBY_SERVER_NOT_BUSY", L"libre"}, {"DST_LOBBY_SERVER_LOCK", L"cerrado"}});
+    AddFarm(0, u"A", 0, 10);
+    AddFarm(3, u"B", 0, 10);
+    ServerListArrived();
+    CLobbyManager::GetInstance()->SetSelectedServerHandle(3);
+    RegisterPacketHandler();
+    // 3014: farm 3 locked, its load 10.
+    std::uint8_t refresh[12] = {0xC6, 0x0B, 3, 2, 0, 0, 0, 0, 10, 0, 0, 0};
+    CQelPacketHandler::DetectPacketHeader(refresh, static_cast<int>(sizeof refresh));
+    UnRegisterPacketHandler();
+    std::vector<std::wstring> states(4);
+    for (const auto* item : dialog->GetItems())
+        states.at(item->byServerFarmId) = item->pState->GetText();
+    EXPECT_EQ(states[3], L"cerrado");
+    EXPECT_EQ(states[0], L"libre");
 }
 
 TEST_F(ServerSelectTest, CancelLeavesForTheLoginOnlyBeforeAFarmWasChosen)
