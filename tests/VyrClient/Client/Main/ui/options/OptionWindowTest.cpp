@@ -370,6 +370,27 @@ TEST_F(OptionWindowTest, TheChatPageReadsTheStoredChoicesAndOkStoresThem)
 
 } // namespace
 
+// The opacity row's end buttons show their arrows in every look, so the bar
+// can be stepped by them.
+TEST_F(OptionWindowTest, TheOpacityBarsEndButtonsWearTheirFaces)
+{
+    auto* chat = PageOf<COptionChatting>(COptionWindowGui::OC_CHATTING);
+    ASSERT_NE(chat, nullptr);
+    auto* opacity = dynamic_cast<CSliderNode*>(chat->GetList()->FindNode(5));
+    ASSERT_NE(opacity, nullptr);
+    const struct {
+        gui::CButton* button;
+        int red;
+    } cases[] = {{opacity->GetSlider()->GetDecreaseButton(), 90}, {opacity->GetSlider()->GetIncreaseButton(), 210}};
+    for (const auto& c : cases) {
+        for (std::list<gui::CSurface>* looks : {c.button->GetSurfaceUp(), c.button->GetSurfaceDown(),
+                                                c.button->GetSurfaceFocus(), c.button->GetSurfaceDisable()}) {
+            ASSERT_EQ(looks->size(), 1u);
+            EXPECT_EQ(looks->front().m_BaseShot.uRed, c.red);
+        }
+    }
+}
+
 // The main volume carries the movie player with it while the slider moves,
 // and cancelling brings back the confirmed volume there too.
 TEST_F(OptionWindowTest, TheMainVolumeSetsTheMoviePlayersVolume)
