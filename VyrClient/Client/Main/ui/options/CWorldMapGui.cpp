@@ -26,6 +26,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/triggers/QelSobTriggerObject.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "core/RwsDebugStream.h"
@@ -472,9 +473,13 @@ bool CWorldMapGui::LoadingMapSurface(unsigned char mapMode)
         title = mapMode == 2 ? names->GetSectorName(record->Worldmap_Name) : names->GetZoneName(record->Worldmap_Name);
     if (mapMode == 1 || mapMode == 4)
         level = RecommendedLevel(*record);
-    // The dojo's title names its defenders, which this map does not follow yet.
-    if (mapMode != 3)
+    if (mapMode != 3) {
         m_pRegionName->SetText(title.c_str());
+    } else if (CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar(); avatar && avatar->GetDojo()) {
+        // The dojo's map is titled by its defenders; without them the title stays.
+        if (const sQelScrambleTeam* defenders = avatar->GetDojo()->GetTeam(1))
+            m_pRegionName->SetText((std::wstring(defenders->wszGuildName) + L" " + DisplayText("DST_DOJO")).c_str());
+    }
     m_pRecommendedLevel->SetText(level.c_str());
     m_fStandardX = record->vStandardLoc.x;
     m_fStandardZ = record->vStandardLoc.z;

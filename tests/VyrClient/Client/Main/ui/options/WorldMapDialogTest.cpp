@@ -388,8 +388,14 @@ TEST_F(WorldMapDialogTest, ADojosMapOpensOnlyInsideItsPlay)
 {
     dlgtest::AvatarWorld avatar;
     CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.tblidx = 1;
-    const CDisplayParser parser = LoadTexts({{"DST_WORLDMAP_CAN_OPEN_AREA", L"Aqui no hay mapa"}});
+    const CDisplayParser parser =
+        LoadTexts({{"DST_WORLDMAP_CAN_OPEN_AREA", L"Aqui no hay mapa"}, {"DST_DOJO", L"Dojo"}});
     ASSERT_TRUE(LoadAlarms(parser, {{"DST_WORLDMAP_CAN_OPEN_AREA", 1}}));
+    // The dojo's defenders, whose name titles its map.
+    sVYR_DOJO_BRIEF brief{7, 3, 2, {}};
+    CQelSLEventGenerator::DojoEvent(0, 0xFFFFFFFF, &brief, nullptr, nullptr);
+    CQelSLEventGenerator::ScrambleDefaultInfo(3, 7, 8, L"Los Pinos", L"Los Robles", nullptr, nullptr);
+    ASSERT_NE(avatar.avatar->GetDojo()->GetTeam(1), nullptr);
     WriteZoneMap("3");
     ASSERT_FALSE(HasFatalFailure());
     CTableContainer tables;
@@ -423,6 +429,8 @@ TEST_F(WorldMapDialogTest, ADojosMapOpensOnlyInsideItsPlay)
         EXPECT_EQ(boxes.Count(g_EventMsgBoxShow), inPlay ? 0 : 1);
         if (inPlay) {
             EXPECT_EQ(map->Navigation().mode, 3) << "the dojo's map";
+            EXPECT_EQ(dynamic_cast<gui::CStaticBox*>(map->GetComponent("stbRegionName"))->GetText(),
+                      L"Los Pinos Dojo");
             EXPECT_EQ(map->SwitchDialog(false), 1);
         }
     }
