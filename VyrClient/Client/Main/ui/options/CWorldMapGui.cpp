@@ -687,7 +687,8 @@ void CWorldMapGui::LocateComponent()
     const int w = screen.GetWidth(), h = screen.GetHeight();
     m_Origin = MapOrigin(w, h);
     m_surBack.SetRect(screen.left, screen.top, screen.left + w, screen.top + h);
-    // The panel shows the picture's top left part, as wide and high as the panel.
+    // Departure [world-map-picture-in-panel]: the panel shows the picture's top left part, as wide and high as
+    // the panel, where the design draws the whole 1024 x 1024 picture past the panel's bottom and right edges.
     const int left = screen.left + m_Origin.x + 2, top = screen.top + m_Origin.y;
     m_surMap.SetRect(left, top, left + kMapWidth - 2, top + kMapHeight);
     m_surMap.SetUV(0.0f, 0.0f, float(kMapWidth - 2) / kPicture, float(kMapHeight) / kPicture);
@@ -736,6 +737,8 @@ void CWorldMapGui::LocateComponent()
                                        screen.top + m_Origin.y + region.offset.y);
             region.surface.GetRect(region.rect);
         }
+    // Departure [world-map-fog-over-picture]: the fog lies on the map picture, where the design places it at
+    // the dialog's centre less half a 1024 x 768 screen, 111 pixels left of and 81 above the picture.
     for (sWarFog& fog : m_aWarFog)
         if (fog.bShow) {
             CRectangle map;
