@@ -138,7 +138,7 @@ std::wstring CScrambleStatusGui::TimerText(float secondsLeft)
 int CScrambleStatusGui::Create()
 {
     using namespace scramblestatus_detail;
-    if (!CQelPLGui::Create("", "gui\\ScrambleStatus.srf", "gui\\ScrambleStatus.frm"))
+    if (!CQelPLGui::Create("gui\\ScrambleStatus.rsr", "gui\\ScrambleStatus.srf", "gui\\ScrambleStatus.frm"))
         return 0;
     CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
     m_pRoot = GetComponent("dlgMain");

@@ -9,6 +9,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "gui/core/CResourceManager.h"
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
@@ -156,6 +157,20 @@ TEST_F(ScrambleStatusTest, TheGameSetMakesItAtTheScrambleDojosReadyStateAndEndsI
         }
     }
     group.Destroy();
+}
+
+// The status loads its own resource page with its surfaces and form, and
+// lets it go with them.
+TEST_F(ScrambleStatusTest, ItLoadsItsOwnResourcePage)
+{
+    Sides(false);
+    gui::CResourceManager* resources = CQelPLGuiManager::GetInstance()->GetResourceManager();
+    const std::size_t before = resources->GetPageCount();
+    MakeStatus();
+    EXPECT_EQ(resources->GetPageCount(), before + 1);
+    status->Destroy();
+    status.reset();
+    EXPECT_EQ(resources->GetPageCount(), before);
 }
 
 TEST_F(ScrambleStatusTest, EachTeamsBlockStandsByTheAvatarsSideAndThePointsFillTheRightOne)
