@@ -317,9 +317,12 @@ void COptionGraphic::SetDetail(int nDetail, int nValue)
 
 void COptionGraphic::SetPreset(int nPreset)
 {
+    // A preset the slider does not have changes nothing, the slider included.
+    if (nPreset < 0 || nPreset > 3)
+        return;
     if (m_pScbPreset->GetValue() != nPreset)
         m_pScbPreset->SetValue(nPreset, 1);
-    if (nPreset < 0 || nPreset > 2)
+    if (nPreset > 2)
         return;
     for (int d = 0; d < DETAILS; ++d)
         SetDetail(d, coptiongraphic_detail::kPresets[nPreset][d]);

@@ -307,6 +307,28 @@ TEST_F(OptionWindowTest, TheGraphicsPresetsSetTheDetailsAndADetailTurnsThePreset
     EXPECT_EQ(graphic->GetDetail(COptionGraphic::OBJECT), 3) << "the other details stay";
 }
 
+// A stored preset the slider does not have leaves the preset slider and the
+// details as the last opening set them.
+TEST_F(OptionWindowTest, AStoredPresetOutsideTheSliderChangesNothing)
+{
+    CQelStorageManager* store = CQelStorageManager::GetInstance();
+    auto* graphic = PageOf<COptionGraphic>(COptionWindowGui::OC_GRAPHIC);
+    ASSERT_NE(graphic, nullptr);
+    store->SetData(2005u, 1); // middle
+    window->SwitchDialog(true);
+    ASSERT_EQ(graphic->GetPreset()->GetValue(), 1);
+    ASSERT_EQ(graphic->GetDetail(COptionGraphic::TERRAIN), 2);
+    window->SwitchDialog(false);
+    for (const int stored : {7, -1}) {
+        SCOPED_TRACE(stored);
+        store->SetData(2005u, stored);
+        window->SwitchDialog(true);
+        EXPECT_EQ(graphic->GetPreset()->GetValue(), 1) << "the slider keeps its preset";
+        EXPECT_EQ(graphic->GetDetail(COptionGraphic::TERRAIN), 2) << "and the details theirs";
+        window->SwitchDialog(false);
+    }
+}
+
 TEST_F(OptionWindowTest, TheControlPageBindsThePressedKeyAndOkSendsIt)
 {
     window->SwitchDialog(true);
