@@ -226,12 +226,31 @@ TEST_F(ScrambleStatusTest, EachTeamsBlockStandsByTheAvatarsSideAndThePointsFillT
     }
 }
 
+// Made outside the scramble's world, the status leaves its seal panels as the
+// form draws them until the avatar enters that world.
+TEST_F(ScrambleStatusTest, MadeOutsideTheScramblesWorldItWaitsForTheEntryToReadTheSeals)
+{
+    Sides(false);
+    Seal(10, 0);
+    CQelSLEventGenerator::DojoState(kDojo, 5, kNow + 600);
+    CScrambleStatusGui& dialog = MakeStatus();
+    EXPECT_EQ(dialog.GetSealSurface(0), "") << "not read yet";
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_DOJO_SCRAMBLE);
+    RWS::CMsg entered(g_EventEndterWorld, nullptr);
+    RWS::_SendMsg(entered);
+    EXPECT_EQ(dialog.GetSealSurface(0), "srfNoTeamSeal") << "read at the entry";
+}
+
 TEST_F(ScrambleStatusTest, TheSealPanelsFollowTheSealsOrderAndTheirOwnersAsTheAvatarSeesThem)
 {
     Sides(false); // the avatar defends: owner 2 is its own team
     for (std::uint32_t object : {40u, 10u, 30u, 20u, 50u, 60u})
         Seal(object, 0);
     CQelSLEventGenerator::DojoState(kDojo, 5, kNow + 600);
+    // Made while the avatar stands in the scramble's world, it reads the seals' owners at once.
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_DOJO_SCRAMBLE);
     CScrambleStatusGui& dialog = MakeStatus();
     for (int i = 0; i < CScrambleStatusGui::kSeals; ++i)
         EXPECT_EQ(dialog.GetSealSurface(i), "srfNoTeamSeal") << i;
