@@ -685,7 +685,19 @@ void CWorldMapGui::LocateComponent()
         return;
     const CRectangle screen = m_pRoot->GetScreenRect();
     const int w = screen.GetWidth(), h = screen.GetHeight();
+    const SPoint before = m_Origin;
     m_Origin = MapOrigin(w, h);
+    // The landmarks' names and icons stand in dialog coordinates: they follow the panel.
+    const int dx = m_Origin.x - before.x, dy = m_Origin.y - before.y;
+    for (gui::CStaticBox* label : m_apLandMarkLabel)
+        if (label) {
+            const CRectangle at = label->GetPosition();
+            label->SetPosition(at.left + dx, at.top + dy);
+        }
+    for (LandMarkInfo& mark : m_listLandMark) {
+        mark.iPosX += dx;
+        mark.iPosY += dy;
+    }
     m_surBack.SetRect(screen.left, screen.top, screen.left + w, screen.top + h);
     // Departure [world-map-picture-in-panel]: the panel shows the picture's top left part, as wide and high as
     // the panel, where the design draws the whole 1024 x 1024 picture past the panel's bottom and right edges.
@@ -929,6 +941,8 @@ void CWorldMapGui::OnMouseLeave(gui::CComponent*)
 void CWorldMapGui::OnMove(int, int)
 {
     LocateComponent();
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance(); info && info->GetRequestGui() == kDialogId)
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
 }
 
 void CWorldMapGui::OnResize(int, int)

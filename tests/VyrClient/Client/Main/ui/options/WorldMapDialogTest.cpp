@@ -31,6 +31,7 @@
 #include "tools/tables/TableWriter.h"
 #include "tests/support/WrittenOnce.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "engine/RtPortImage.h"
 #include "engine/RwImage.h"
 #include "presentation/QelPLVisualManager.h"
@@ -106,6 +107,34 @@ TEST_F(WorldMapDialogTest, ItsPanelIsCentredAndItStaysHiddenUntilOpened)
     EXPECT_EQ(map->Origin(), (vyr_worldmap::SPoint{109, 81}));
     EXPECT_NE(map->GetComponent("ExitButton"), nullptr);
     EXPECT_EQ(map->GetComponent("dlgMain")->GetScreenRect().GetWidth(), 1024);
+}
+
+// A new size moves the panel and with it the landmarks' names; a move of the
+// dialog puts away the map's own tooltip and leaves another dialog's.
+TEST_F(WorldMapDialogTest, TheLandmarkNamesFollowThePanelAndAMovePutsAwayTheMapsTooltip)
+{
+    auto* label = const_cast<gui::CStaticBox*>(map->LandMarkLabel(0));
+    ASSERT_NE(label, nullptr);
+    label->SetPosition(300, 200);
+    const vyr_worldmap::SPoint before = map->Origin();
+    const CRectangle root = map->GetRoot()->GetPosition();
+    map->GetRoot()->SetPosition(CRectangle(root.left, root.top, root.right + 200, root.bottom + 100));
+    ASSERT_EQ(map->Origin().x, before.x + 100);
+    ASSERT_EQ(map->Origin().y, before.y + 50);
+    EXPECT_EQ(label->GetPosition().left, 400);
+    EXPECT_EQ(label->GetPosition().top, 250);
+
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    wchar_t text[] = L"Valle";
+    int x = root.left;
+    for (const int owner : {CWorldMapGui::kDialogId, 104}) {
+        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_JUST_WTEXT, 10, 10, text, owner);
+        map->GetRoot()->SetPosition(++x, root.top);
+        EXPECT_EQ(info->GetRequestGui(), owner == CWorldMapGui::kDialogId ? CInfoWndManager::INFOWND_REQUEST_NONE : owner)
+            << owner;
+    }
+    CInfoWndManager::DeleteInstance();
 }
 
 TEST_F(WorldMapDialogTest, WithoutAWorldTheOpeningIsRefused)
