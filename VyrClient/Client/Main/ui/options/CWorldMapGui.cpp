@@ -988,7 +988,9 @@ void CWorldMapGui::OnPaint()
     m_surFrameLC.Render();
     m_surFrameRC.Render();
     m_BottomFrame.Render();
-    // The marks come over the map, before the buttons and lines the root's children draw.
+    // Departure [world-map-marks-under-controls]: the marks come over the map and its frame but before the
+    // buttons and lines the root's children draw, where the design paints them on a layer of their own over
+    // every control, so a mark near the panel's edge would cover the bottom row and the transparency slider.
     OnPostPaint();
 }
 
