@@ -476,6 +476,36 @@ TEST_F(OptionWindowTest, TheResolutionRowListsTheShellsSizesAndOkStoresTheChosen
     vyr_shell_settings::Link({});
 }
 
+// The graphics page follows the screen's mode as it is, not the one last
+// stored: a screen put into a window by its key shows the window switch down
+// and the gamma locked, and Reset gives the gamma back only in full screen.
+TEST_F(OptionWindowTest, TheGraphicsPageFollowsTheScreensModeNotTheStoredOne)
+{
+    static bool fullScreen = false;
+    vyr_shell_settings::SLinks links;
+    links.screenMode = [] { return vyr_shell_settings::SScreenMode{1280, 720, 32, fullScreen}; };
+    vyr_shell_settings::Link(links);
+    CQelStorageManager* store = CQelStorageManager::GetInstance();
+    auto* graphic = PageOf<COptionGraphic>(COptionWindowGui::OC_GRAPHIC);
+    ASSERT_NE(graphic, nullptr);
+    const struct {
+        bool screenFull, storedWindow;
+    } rows[] = {{false, false}, {true, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.screenFull ? "full screen, a window stored" : "a window, full screen stored");
+        fullScreen = row.screenFull;
+        store->SetData(2004u, row.storedWindow);
+        store->SetData(2003u, 2.0f);
+        window->SwitchDialog(true);
+        EXPECT_EQ(graphic->GetWindowMode()->IsDown(), !row.screenFull);
+        EXPECT_EQ(graphic->GetGamma()->IsEnabled(), row.screenFull);
+        window->GetResetButton()->SigClicked().Call(window->GetResetButton());
+        EXPECT_EQ(graphic->GetGamma()->GetValue(), row.screenFull ? 25 : 50) << "the default gamma in full screen only";
+        window->SwitchDialog(false);
+    }
+    vyr_shell_settings::Link({});
+}
+
 TEST_F(OptionWindowTest, TheGammaPreviewsLiveAndTheResolutionRowStoresOnlyAListedMode)
 {
     static float gamma = -1.0f;
