@@ -99,6 +99,8 @@ bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
         PictureSurface(surfaces, surface, "Game.rsr", GamePictureNamed(GamePictures(), picture));
     surfaces.ColourSurface("srfOptionScrollHLayout", 125, 6, 60, 66, 84);
     surfaces.ColourSurface("srfOptionScrollHSlider", 10, 20, 240, 200, 90);
+    surfaces.ColourSurface("srfOptionScrollHPrev", 12, 20, 90, 150, 210);
+    surfaces.ColourSurface("srfOptionScrollHNext", 12, 20, 210, 150, 90);
     surfaces.ColourSurface("srfListScrollLayout", 12, 300, 30, 34, 50);
     surfaces.ColourSurface("srfListScrollSlider", 12, 39, 150, 160, 190);
 

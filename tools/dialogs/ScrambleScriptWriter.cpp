@@ -141,7 +141,10 @@ bool ScrambleScriptWriter::WriteScrambleStatus(const std::string& folder)
         ScramblePanel(main, "pnlOwnerSeal_" + std::to_string(i), 24 + 36L * i, 164, 24, 24, "srfNoTeamSeal");
     SizedButton(main, kScrambleStatusPage, "btnJoin", 60, 296, 100, 20);
 
-    return surfaces.Write(GuiPagePath(folder, kScrambleStatusPage)) &&
+    // Its pictures stand in the game's resource page; its own is empty.
+    const GuiScriptWriter resources;
+    return resources.Write(GuiPagePath(folder, "ScrambleStatus.rsr")) &&
+           surfaces.Write(GuiPagePath(folder, kScrambleStatusPage)) &&
            form.Write(GuiPagePath(folder, "ScrambleStatus.frm"));
 }
 

@@ -1,6 +1,7 @@
 #include "VyrClient/Client/Main/ui/options/COptionChatting.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
@@ -239,6 +240,15 @@ CSliderNode::CSliderNode(CGuiLineTree* pMgr, int nID, const wchar_t* label, cons
     m_pScbSlider = new gui::CScrollBar(CRectangle(130, 0, 255, 20), 0, 100, true, pMgr->GetDialog(), surfaces);
     m_pScbSlider->AddSurfaceLayout(surfaces->GetSurface("OptionWnd.srf", "srfOptionScrollHLayout"));
     m_pScbSlider->AddSurfaceSlider(surfaces->GetSurface("OptionWnd.srf", "srfOptionScrollHSlider"));
+    // Each end button wears one face in every look.
+    for (const auto& [button, face] : {std::pair{m_pScbSlider->GetDecreaseButton(), "srfOptionScrollHPrev"},
+                                       std::pair{m_pScbSlider->GetIncreaseButton(), "srfOptionScrollHNext"}}) {
+        const gui::CSurface surface = surfaces->GetSurface("OptionWnd.srf", face);
+        button->AddSurfaceUp(surface);
+        button->AddSurfaceDown(surface);
+        button->AddSurfaceFocus(surface);
+        button->AddSurfaceDisabled(surface);
+    }
     m_pScbSlider->SetSliderSize(10, 20);
     m_pScbSlider->SetButtonSize(12, 20);
     m_pScbSlider->Show(false);

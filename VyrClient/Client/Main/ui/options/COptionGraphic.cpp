@@ -317,9 +317,12 @@ void COptionGraphic::SetDetail(int nDetail, int nValue)
 
 void COptionGraphic::SetPreset(int nPreset)
 {
+    // A preset the slider does not have changes nothing, the slider included.
+    if (nPreset < 0 || nPreset > 3)
+        return;
     if (m_pScbPreset->GetValue() != nPreset)
         m_pScbPreset->SetValue(nPreset, 1);
-    if (nPreset < 0 || nPreset > 2)
+    if (nPreset > 2)
         return;
     for (int d = 0; d < DETAILS; ++d)
         SetDetail(d, coptiongraphic_detail::kPresets[nPreset][d]);
@@ -357,9 +360,9 @@ void COptionGraphic::OnInit()
     CQelStorageManager* store = Store();
     SetComponentResolution(0);
     m_pScbGamma->SetValue(Logic_OptionControlOfStored(kGamma), 1);
-    const bool windowed = store->GetBoolData(kWindowMode);
-    EnableGamma(!windowed);
-    m_pBtnWindowMode->SetDown(windowed);
+    // The screen's mode as it is now, which the resolution row has just read.
+    EnableGamma(m_bFullScreen);
+    m_pBtnWindowMode->SetDown(!m_bFullScreen);
     // Departure [graphic-page-rereads-fps]: the page reads the stored frame-rate cap each time it opens, where
     // the design leaves the slider as it was: the touch options window stores the cap too, and the page would
     // otherwise show, and store again on OK, the value it had before.
@@ -412,7 +415,7 @@ void COptionGraphic::OnReset()
     using namespace coptiongraphic_detail;
     const CQelStorageMTContainer* table = CQelStorageMTContainer::GetInstance();
     SetComponentResolution(1);
-    if (!Store()->GetBoolData(kWindowMode))
+    if (m_bFullScreen)
         m_pScbGamma->SetValue(Logic_OptionControlFromStored(kGamma, table->GetDefaultFloat(kGamma)), 1);
     m_pBtnWindowMode->SetDown(table->GetDefaultBool(kWindowMode));
     SetPreset(table->GetDefaultInt(kPreset));

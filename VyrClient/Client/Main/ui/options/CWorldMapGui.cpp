@@ -26,6 +26,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/triggers/QelSobTriggerObject.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "core/RwsDebugStream.h"
@@ -472,9 +473,13 @@ bool CWorldMapGui::LoadingMapSurface(unsigned char mapMode)
         title = mapMode == 2 ? names->GetSectorName(record->Worldmap_Name) : names->GetZoneName(record->Worldmap_Name);
     if (mapMode == 1 || mapMode == 4)
         level = RecommendedLevel(*record);
-    // The dojo's title names its defenders, which this map does not follow yet.
-    if (mapMode != 3)
+    if (mapMode != 3) {
         m_pRegionName->SetText(title.c_str());
+    } else if (CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar(); avatar && avatar->GetDojo()) {
+        // The dojo's map is titled by its defenders; without them the title stays.
+        if (const sQelScrambleTeam* defenders = avatar->GetDojo()->GetTeam(1))
+            m_pRegionName->SetText((std::wstring(defenders->wszGuildName) + L" " + DisplayText("DST_DOJO")).c_str());
+    }
     m_pRecommendedLevel->SetText(level.c_str());
     m_fStandardX = record->vStandardLoc.x;
     m_fStandardZ = record->vStandardLoc.z;
@@ -680,9 +685,22 @@ void CWorldMapGui::LocateComponent()
         return;
     const CRectangle screen = m_pRoot->GetScreenRect();
     const int w = screen.GetWidth(), h = screen.GetHeight();
+    const SPoint before = m_Origin;
     m_Origin = MapOrigin(w, h);
+    // The landmarks' names and icons stand in dialog coordinates: they follow the panel.
+    const int dx = m_Origin.x - before.x, dy = m_Origin.y - before.y;
+    for (gui::CStaticBox* label : m_apLandMarkLabel)
+        if (label) {
+            const CRectangle at = label->GetPosition();
+            label->SetPosition(at.left + dx, at.top + dy);
+        }
+    for (LandMarkInfo& mark : m_listLandMark) {
+        mark.iPosX += dx;
+        mark.iPosY += dy;
+    }
     m_surBack.SetRect(screen.left, screen.top, screen.left + w, screen.top + h);
-    // The panel shows the picture's top left part, as wide and high as the panel.
+    // Departure [world-map-picture-in-panel]: the panel shows the picture's top left part, as wide and high as
+    // the panel, where the design draws the whole 1024 x 1024 picture past the panel's bottom and right edges.
     const int left = screen.left + m_Origin.x + 2, top = screen.top + m_Origin.y;
     m_surMap.SetRect(left, top, left + kMapWidth - 2, top + kMapHeight);
     m_surMap.SetUV(0.0f, 0.0f, float(kMapWidth - 2) / kPicture, float(kMapHeight) / kPicture);
@@ -731,6 +749,8 @@ void CWorldMapGui::LocateComponent()
                                        screen.top + m_Origin.y + region.offset.y);
             region.surface.GetRect(region.rect);
         }
+    // Departure [world-map-fog-over-picture]: the fog lies on the map picture, where the design places it at
+    // the dialog's centre less half a 1024 x 768 screen, 111 pixels left of and 81 above the picture.
     for (sWarFog& fog : m_aWarFog)
         if (fog.bShow) {
             CRectangle map;
@@ -921,6 +941,8 @@ void CWorldMapGui::OnMouseLeave(gui::CComponent*)
 void CWorldMapGui::OnMove(int, int)
 {
     LocateComponent();
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance(); info && info->GetRequestGui() == kDialogId)
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
 }
 
 void CWorldMapGui::OnResize(int, int)
@@ -966,7 +988,9 @@ void CWorldMapGui::OnPaint()
     m_surFrameLC.Render();
     m_surFrameRC.Render();
     m_BottomFrame.Render();
-    // The marks come over the map, before the buttons and lines the root's children draw.
+    // Departure [world-map-marks-under-controls]: the marks come over the map and its frame but before the
+    // buttons and lines the root's children draw, where the design paints them on a layer of their own over
+    // every control, so a mark near the panel's edge would cover the bottom row and the transparency slider.
     OnPostPaint();
 }
 

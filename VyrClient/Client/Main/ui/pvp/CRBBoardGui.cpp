@@ -116,6 +116,8 @@ void CRBBoardItem::Create(CRBBoardGui* owner, gui::CComponent* parent, gui::CSur
     m_nIndex = index;
     const int top = rbd::kRowTop + rbd::kRowStep * index;
     m_pButton = new gui::CButton(CRectangle(rbd::kRowLeft, top, 242, top + 24), parent, surfaces, false);
+    // A row is picked in silence: passing over the list makes no sound.
+    m_pButton->SetFocusSound("");
     m_pButton->Show(false);
     m_slotClick = m_pButton->SigClicked().Connect(this, &CRBBoardItem::OnClickItem);
     m_pName =

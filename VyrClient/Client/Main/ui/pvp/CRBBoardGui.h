@@ -45,6 +45,7 @@ public:
     void Enable(bool enable);
     std::uint32_t GetArena() const { return m_tblidxArena; }
     std::wstring GetName() const;
+    gui::CButton* GetButton() const { return m_pButton; }
 
 private:
     gui::CSlot m_slotClick;

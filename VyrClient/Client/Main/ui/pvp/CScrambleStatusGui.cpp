@@ -138,7 +138,7 @@ std::wstring CScrambleStatusGui::TimerText(float secondsLeft)
 int CScrambleStatusGui::Create()
 {
     using namespace scramblestatus_detail;
-    if (!CQelPLGui::Create("", "gui\\ScrambleStatus.srf", "gui\\ScrambleStatus.frm"))
+    if (!CQelPLGui::Create("gui\\ScrambleStatus.rsr", "gui\\ScrambleStatus.srf", "gui\\ScrambleStatus.frm"))
         return 0;
     CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
     m_pRoot = GetComponent("dlgMain");
@@ -223,7 +223,11 @@ int CScrambleStatusGui::Create()
     if (!m_pBalloons->Create())
         return 0;
     SetComponent_of_Team();
-    InitSealState();
+    // Departure [scramble-status-seals-at-creation]: made while the avatar already stands in the scramble's
+    // world, the status reads the seals' owners at once, where the design waits for the next world entry and
+    // shows every seal as nobody's until then.
+    if (ScrambleActive())
+        InitSealState();
     OnMove(0, 0);
     CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
     m_bUpdating = true;

@@ -307,6 +307,28 @@ TEST_F(OptionWindowTest, TheGraphicsPresetsSetTheDetailsAndADetailTurnsThePreset
     EXPECT_EQ(graphic->GetDetail(COptionGraphic::OBJECT), 3) << "the other details stay";
 }
 
+// A stored preset the slider does not have leaves the preset slider and the
+// details as the last opening set them.
+TEST_F(OptionWindowTest, AStoredPresetOutsideTheSliderChangesNothing)
+{
+    CQelStorageManager* store = CQelStorageManager::GetInstance();
+    auto* graphic = PageOf<COptionGraphic>(COptionWindowGui::OC_GRAPHIC);
+    ASSERT_NE(graphic, nullptr);
+    store->SetData(2005u, 1); // middle
+    window->SwitchDialog(true);
+    ASSERT_EQ(graphic->GetPreset()->GetValue(), 1);
+    ASSERT_EQ(graphic->GetDetail(COptionGraphic::TERRAIN), 2);
+    window->SwitchDialog(false);
+    for (const int stored : {7, -1}) {
+        SCOPED_TRACE(stored);
+        store->SetData(2005u, stored);
+        window->SwitchDialog(true);
+        EXPECT_EQ(graphic->GetPreset()->GetValue(), 1) << "the slider keeps its preset";
+        EXPECT_EQ(graphic->GetDetail(COptionGraphic::TERRAIN), 2) << "and the details theirs";
+        window->SwitchDialog(false);
+    }
+}
+
 TEST_F(OptionWindowTest, TheControlPageBindsThePressedKeyAndOkSendsIt)
 {
     window->SwitchDialog(true);
@@ -370,6 +392,27 @@ TEST_F(OptionWindowTest, TheChatPageReadsTheStoredChoicesAndOkStoresThem)
 
 } // namespace
 
+// The opacity row's end buttons show their arrows in every look, so the bar
+// can be stepped by them.
+TEST_F(OptionWindowTest, TheOpacityBarsEndButtonsWearTheirFaces)
+{
+    auto* chat = PageOf<COptionChatting>(COptionWindowGui::OC_CHATTING);
+    ASSERT_NE(chat, nullptr);
+    auto* opacity = dynamic_cast<CSliderNode*>(chat->GetList()->FindNode(5));
+    ASSERT_NE(opacity, nullptr);
+    const struct {
+        gui::CButton* button;
+        int red;
+    } cases[] = {{opacity->GetSlider()->GetDecreaseButton(), 90}, {opacity->GetSlider()->GetIncreaseButton(), 210}};
+    for (const auto& c : cases) {
+        for (std::list<gui::CSurface>* looks : {c.button->GetSurfaceUp(), c.button->GetSurfaceDown(),
+                                                c.button->GetSurfaceFocus(), c.button->GetSurfaceDisable()}) {
+            ASSERT_EQ(looks->size(), 1u);
+            EXPECT_EQ(looks->front().m_BaseShot.uRed, c.red);
+        }
+    }
+}
+
 // The main volume carries the movie player with it while the slider moves,
 // and cancelling brings back the confirmed volume there too.
 TEST_F(OptionWindowTest, TheMainVolumeSetsTheMoviePlayersVolume)
@@ -429,6 +472,36 @@ TEST_F(OptionWindowTest, TheResolutionRowListsTheShellsSizesAndOkStoresTheChosen
         EXPECT_EQ(store->GetIntData(2000), row.width);
         EXPECT_EQ(store->GetIntData(2001), row.height);
         EXPECT_EQ(store->GetIntData(2002), row.depth);
+    }
+    vyr_shell_settings::Link({});
+}
+
+// The graphics page follows the screen's mode as it is, not the one last
+// stored: a screen put into a window by its key shows the window switch down
+// and the gamma locked, and Reset gives the gamma back only in full screen.
+TEST_F(OptionWindowTest, TheGraphicsPageFollowsTheScreensModeNotTheStoredOne)
+{
+    static bool fullScreen = false;
+    vyr_shell_settings::SLinks links;
+    links.screenMode = [] { return vyr_shell_settings::SScreenMode{1280, 720, 32, fullScreen}; };
+    vyr_shell_settings::Link(links);
+    CQelStorageManager* store = CQelStorageManager::GetInstance();
+    auto* graphic = PageOf<COptionGraphic>(COptionWindowGui::OC_GRAPHIC);
+    ASSERT_NE(graphic, nullptr);
+    const struct {
+        bool screenFull, storedWindow;
+    } rows[] = {{false, false}, {true, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.screenFull ? "full screen, a window stored" : "a window, full screen stored");
+        fullScreen = row.screenFull;
+        store->SetData(2004u, row.storedWindow);
+        store->SetData(2003u, 2.0f);
+        window->SwitchDialog(true);
+        EXPECT_EQ(graphic->GetWindowMode()->IsDown(), !row.screenFull);
+        EXPECT_EQ(graphic->GetGamma()->IsEnabled(), row.screenFull);
+        window->GetResetButton()->SigClicked().Call(window->GetResetButton());
+        EXPECT_EQ(graphic->GetGamma()->GetValue(), row.screenFull ? 25 : 50) << "the default gamma in full screen only";
+        window->SwitchDialog(false);
     }
     vyr_shell_settings::Link({});
 }

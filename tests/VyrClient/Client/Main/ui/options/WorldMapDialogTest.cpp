@@ -31,6 +31,7 @@
 #include "tools/tables/TableWriter.h"
 #include "tests/support/WrittenOnce.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "engine/RtPortImage.h"
 #include "engine/RwImage.h"
 #include "presentation/QelPLVisualManager.h"
@@ -106,6 +107,34 @@ TEST_F(WorldMapDialogTest, ItsPanelIsCentredAndItStaysHiddenUntilOpened)
     EXPECT_EQ(map->Origin(), (vyr_worldmap::SPoint{109, 81}));
     EXPECT_NE(map->GetComponent("ExitButton"), nullptr);
     EXPECT_EQ(map->GetComponent("dlgMain")->GetScreenRect().GetWidth(), 1024);
+}
+
+// A new size moves the panel and with it the landmarks' names; a move of the
+// dialog puts away the map's own tooltip and leaves another dialog's.
+TEST_F(WorldMapDialogTest, TheLandmarkNamesFollowThePanelAndAMovePutsAwayTheMapsTooltip)
+{
+    auto* label = const_cast<gui::CStaticBox*>(map->LandMarkLabel(0));
+    ASSERT_NE(label, nullptr);
+    label->SetPosition(300, 200);
+    const vyr_worldmap::SPoint before = map->Origin();
+    const CRectangle root = map->GetRoot()->GetPosition();
+    map->GetRoot()->SetPosition(CRectangle(root.left, root.top, root.right + 200, root.bottom + 100));
+    ASSERT_EQ(map->Origin().x, before.x + 100);
+    ASSERT_EQ(map->Origin().y, before.y + 50);
+    EXPECT_EQ(label->GetPosition().left, 400);
+    EXPECT_EQ(label->GetPosition().top, 250);
+
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    wchar_t text[] = L"Valle";
+    int x = root.left;
+    for (const int owner : {CWorldMapGui::kDialogId, 104}) {
+        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_JUST_WTEXT, 10, 10, text, owner);
+        map->GetRoot()->SetPosition(++x, root.top);
+        EXPECT_EQ(info->GetRequestGui(), owner == CWorldMapGui::kDialogId ? CInfoWndManager::INFOWND_REQUEST_NONE : owner)
+            << owner;
+    }
+    CInfoWndManager::DeleteInstance();
 }
 
 TEST_F(WorldMapDialogTest, WithoutAWorldTheOpeningIsRefused)
@@ -388,8 +417,14 @@ TEST_F(WorldMapDialogTest, ADojosMapOpensOnlyInsideItsPlay)
 {
     dlgtest::AvatarWorld avatar;
     CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.tblidx = 1;
-    const CDisplayParser parser = LoadTexts({{"DST_WORLDMAP_CAN_OPEN_AREA", L"Aqui no hay mapa"}});
+    const CDisplayParser parser =
+        LoadTexts({{"DST_WORLDMAP_CAN_OPEN_AREA", L"Aqui no hay mapa"}, {"DST_DOJO", L"Dojo"}});
     ASSERT_TRUE(LoadAlarms(parser, {{"DST_WORLDMAP_CAN_OPEN_AREA", 1}}));
+    // The dojo's defenders, whose name titles its map.
+    sVYR_DOJO_BRIEF brief{7, 3, 2, {}};
+    CQelSLEventGenerator::DojoEvent(0, 0xFFFFFFFF, &brief, nullptr, nullptr);
+    CQelSLEventGenerator::ScrambleDefaultInfo(3, 7, 8, L"Los Pinos", L"Los Robles", nullptr, nullptr);
+    ASSERT_NE(avatar.avatar->GetDojo()->GetTeam(1), nullptr);
     WriteZoneMap("3");
     ASSERT_FALSE(HasFatalFailure());
     CTableContainer tables;
@@ -423,6 +458,8 @@ TEST_F(WorldMapDialogTest, ADojosMapOpensOnlyInsideItsPlay)
         EXPECT_EQ(boxes.Count(g_EventMsgBoxShow), inPlay ? 0 : 1);
         if (inPlay) {
             EXPECT_EQ(map->Navigation().mode, 3) << "the dojo's map";
+            EXPECT_EQ(dynamic_cast<gui::CStaticBox*>(map->GetComponent("stbRegionName"))->GetText(),
+                      L"Los Pinos Dojo");
             EXPECT_EQ(map->SwitchDialog(false), 1);
         }
     }

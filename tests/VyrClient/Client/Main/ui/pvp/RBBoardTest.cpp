@@ -27,7 +27,14 @@
 #include "tools/netpeer/RankBattlePackets.h"
 #include "tests/support/WrittenOnce.h"
 
+#include "sound/QelChannelGroup.h"
+#include "sound/QelSoundManager.h"
+#include "tools/audio/WaveWriter.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/widgets/CButton.h"
+
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,6 +146,33 @@ TEST_F(RBBoardTest, AnNpcsBoardListsTheArenasAndAppliesForTheChosenOne)
     board->OnClickChallenge(nullptr);
     ASSERT_EQ(Sent(4118).size(), 1u);
     EXPECT_EQ(Sent(4118)[0], (Bytes{0x16, 0x10, 0x01, 0x10, 0, 0, 81, 0, 0, 0}));
+}
+
+// Passing the pointer over an arena's row makes no sound, where the board's
+// other buttons give the focus sound.
+TEST_F(RBBoardTest, PassingOverAnArenasRowIsSilent)
+{
+    std::filesystem::create_directories("sound/System");
+    vyrtools::WaveSpec spec;
+    spec.frames = 4800;
+    ASSERT_TRUE(vyrtools::WriteWave("sound/System/SYSTEM_Button_Focus.wav", spec));
+    CQelSoundManager* sounds = CQelSoundManager::GetInstance();
+    ASSERT_TRUE(sounds->Init("sound\\"));
+    CQelChannelGroup* interfaceSounds = sounds->GetChannelGroup(CHANNEL_GROUP_UI_SOUND);
+    ASSERT_NE(interfaceSounds, nullptr);
+    CVyrEventGenerator::NPCDialogOpen(kArenaNpc, CRBBoardGui::kDialogId);
+    Arenas(0);
+    ASSERT_TRUE(board->GetItem(0).IsShown());
+    gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const auto hover = [manager](gui::CComponent* over) {
+        const CRectangle at = over->GetScreenRect();
+        manager->OnMouseMove(0, (at.left + at.right) / 2, (at.top + at.bottom) / 2);
+    };
+    hover(board->GetItem(0).GetButton());
+    EXPECT_EQ(interfaceSounds->GetSoundCount(), 0u) << "the row";
+    hover(board->GetComponent("btnClose"));
+    EXPECT_EQ(interfaceSounds->GetSoundCount(), 1u) << "the close button";
+    sounds->Release();
 }
 
 // A list shorter than the board, refreshed while one of its arenas is chosen,

@@ -9,6 +9,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "gui/core/CResourceManager.h"
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
@@ -158,6 +159,20 @@ TEST_F(ScrambleStatusTest, TheGameSetMakesItAtTheScrambleDojosReadyStateAndEndsI
     group.Destroy();
 }
 
+// The status loads its own resource page with its surfaces and form, and
+// lets it go with them.
+TEST_F(ScrambleStatusTest, ItLoadsItsOwnResourcePage)
+{
+    Sides(false);
+    gui::CResourceManager* resources = CQelPLGuiManager::GetInstance()->GetResourceManager();
+    const std::size_t before = resources->GetPageCount();
+    MakeStatus();
+    EXPECT_EQ(resources->GetPageCount(), before + 1);
+    status->Destroy();
+    status.reset();
+    EXPECT_EQ(resources->GetPageCount(), before);
+}
+
 TEST_F(ScrambleStatusTest, EachTeamsBlockStandsByTheAvatarsSideAndThePointsFillTheRightOne)
 {
     // The record as the server sends it: the dojo, then each pair team 1's value first.
@@ -211,12 +226,31 @@ TEST_F(ScrambleStatusTest, EachTeamsBlockStandsByTheAvatarsSideAndThePointsFillT
     }
 }
 
+// Made outside the scramble's world, the status leaves its seal panels as the
+// form draws them until the avatar enters that world.
+TEST_F(ScrambleStatusTest, MadeOutsideTheScramblesWorldItWaitsForTheEntryToReadTheSeals)
+{
+    Sides(false);
+    Seal(10, 0);
+    CQelSLEventGenerator::DojoState(kDojo, 5, kNow + 600);
+    CScrambleStatusGui& dialog = MakeStatus();
+    EXPECT_EQ(dialog.GetSealSurface(0), "") << "not read yet";
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_DOJO_SCRAMBLE);
+    RWS::CMsg entered(g_EventEndterWorld, nullptr);
+    RWS::_SendMsg(entered);
+    EXPECT_EQ(dialog.GetSealSurface(0), "srfNoTeamSeal") << "read at the entry";
+}
+
 TEST_F(ScrambleStatusTest, TheSealPanelsFollowTheSealsOrderAndTheirOwnersAsTheAvatarSeesThem)
 {
     Sides(false); // the avatar defends: owner 2 is its own team
     for (std::uint32_t object : {40u, 10u, 30u, 20u, 50u, 60u})
         Seal(object, 0);
     CQelSLEventGenerator::DojoState(kDojo, 5, kNow + 600);
+    // Made while the avatar stands in the scramble's world, it reads the seals' owners at once.
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_DOJO_SCRAMBLE);
     CScrambleStatusGui& dialog = MakeStatus();
     for (int i = 0; i < CScrambleStatusGui::kSeals; ++i)
         EXPECT_EQ(dialog.GetSealSurface(i), "srfNoTeamSeal") << i;
