@@ -212,8 +212,9 @@ int CFriendListGui::Create()
     m_ButtonList.Create(m_pRoot, this, &CFriendListGui::OnCreateItem, &CFriendListGui::OnDestroyItem,
                         &CFriendListGui::OnClickedItem, fl::kListX, fl::kListY, fl::kRowPitch - fl::kRowHeight, kRows,
                         0);
-    // A row's columns lie on its button, so they are made after the rows: a selected row's face is
-    // painted under them. They take no pointer, which goes through them to the row.
+    // Departure [friend-row-columns-over-buttons]: a row's level, location and channel boxes are made after the
+    // row buttons, not before, so a selected row's face is painted under them rather than over them. They take
+    // no pointer, which goes through them to the row.
     for (int k = 0; k < kRows; ++k) {
         const int top = fl::kListY + fl::kRowPitch * k, bottom = top + fl::kRowHeight;
         const auto row = static_cast<std::size_t>(k);
