@@ -33,6 +33,7 @@
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/SkipUnlessInstalled.h"
 #include "gui/core/CFontManager.h"
+#include "gui/core/CGuiRenderer.h"
 #include "gui/core/CTexture.h"
 
 #include <cstring>
@@ -209,6 +210,28 @@ TEST_F(MailWindowTest, OnlyAnItemUpdateOfTheAvatarClosesTheWindowOnceItsMailboxI
         CQelSLEventGenerator::SobInfoUpdate(c.serial, c.bits, 0);
         EXPECT_EQ(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemGui::kDialogId), !c.closes);
     }
+}
+
+TEST_F(MailWindowTest, ADisabledAttachmentAreaIsCoveredJustInsideItsFrame)
+{
+    CQelSLEventGenerator::MailStart(kMailBox, false, true);
+    window->OpenSendMail();
+    gui::CComponent* area = window->AttachArea();
+    ASSERT_NE(area, nullptr);
+    const auto drawn = [this] {
+        gui::g_GuiRenderer.m_nDrawCalls = 0;
+        window->OnPaintPostDlgAttach();
+        return gui::g_GuiRenderer.m_nDrawCalls;
+    };
+    ASSERT_TRUE(area->IsEnabled()) << "the send page enables it";
+    const int open = drawn();
+    area->Enable(false);
+    EXPECT_EQ(drawn(), open + 1) << "the cover is drawn over a disabled area";
+    const CRectangle at = area->GetScreenRect();
+    EXPECT_EQ(window->AttachDisableSurface().GetRect().left, at.left + 6);
+    EXPECT_EQ(window->AttachDisableSurface().GetRect().top, at.top - 1);
+    area->Enable(true);
+    EXPECT_EQ(drawn(), open);
 }
 
 TEST_F(MailWindowTest, TheBoxPagesSixRowsFromTheNewest)
