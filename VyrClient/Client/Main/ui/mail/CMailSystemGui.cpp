@@ -154,7 +154,9 @@ bool CMailSystemGui::CreateMailBox()
             delete row;
             return false;
         }
-        // The window owns its rows: they stay out of the manager's list, which deletes what it holds.
+        // Departure [mail-rows-owned-by-window]: the window owns its rows and keeps them out of the GUI manager's
+        // list; the manager destroys and deletes what it holds, by name, before the window, whose own Destroy
+        // would then destroy the rows a second time.
         row->GetRoot()->SetParent(m_pMailBox, 1);
         row->GetRoot()->SetPosition(16, 39 + 63 * i);
         m_apRows[static_cast<std::size_t>(i)] = row;
