@@ -65,9 +65,6 @@ constexpr const char* kBlackAdd = "DST_FRIEND_MSG_BLACK_ADD";
 constexpr const char* kFriendDel = "DST_FRIEND_MSG_FRIEND_DEL";
 constexpr const char* kBlackDel = "DST_FRIEND_MSG_BLACk_DEL";
 
-// Each column keeps its direction between clicks for the whole run.
-bool g_bAscentName = false, g_bAscentLevel = false, g_bAscentLoc = false, g_bAscentChannel = false;
-
 CQelSobAvatar* Avatar()
 {
     return CQelSLGlobal::FindAvatar();
@@ -428,22 +425,27 @@ void CFriendListGui::Sort(std::uint8_t kind, bool& ascending)
 
 void CFriendListGui::OnTitleNameClicked(gui::CComponent*)
 {
-    Sort(CQelSLFriendList::SORT_NAME, fl::g_bAscentName);
+    // Each column keeps its direction between clicks for the whole run.
+    static bool bAscentName = false;
+    Sort(CQelSLFriendList::SORT_NAME, bAscentName);
 }
 
 void CFriendListGui::OnTitleLevelClicked(gui::CComponent*)
 {
-    Sort(CQelSLFriendList::SORT_LEVEL, fl::g_bAscentLevel);
+    static bool bAscentLevel = false;
+    Sort(CQelSLFriendList::SORT_LEVEL, bAscentLevel);
 }
 
 void CFriendListGui::OnTitleLocClicked(gui::CComponent*)
 {
-    Sort(CQelSLFriendList::SORT_LOCATION, fl::g_bAscentLoc);
+    static bool bAscentLoc = false;
+    Sort(CQelSLFriendList::SORT_LOCATION, bAscentLoc);
 }
 
 void CFriendListGui::OnTitleChannelClicked(gui::CComponent*)
 {
-    Sort(CQelSLFriendList::SORT_CHANNEL, fl::g_bAscentChannel);
+    static bool bAscentChannel = false;
+    Sort(CQelSLFriendList::SORT_CHANNEL, bAscentChannel);
 }
 
 void CFriendListGui::OnClickedItem(int index)
