@@ -676,7 +676,7 @@ void CCommunityGuild::OnMouseMove(int, int x, int y)
             return;
         }
         if (member->wstrAreaName.empty()) {
-            info->ShowInfoWindow(0, 0, 0, 0, nullptr, CCommunityGui::kDialogId);
+            info->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::INFOWND_REQUEST_NONE);
             m_byHoverRow = 255;
             return;
         }
@@ -687,14 +687,14 @@ void CCommunityGuild::OnMouseMove(int, int x, int y)
         m_byHoverRow = static_cast<unsigned char>(r);
         return;
     }
-    info->ShowInfoWindow(0, 0, 0, 0, nullptr, CCommunityGui::kDialogId);
+    info->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::INFOWND_REQUEST_NONE);
     m_byHoverRow = 255;
 }
 
 void CCommunityGuild::OnMouseLeave(gui::CComponent*)
 {
     if (CInfoWndManager* info = CInfoWndManager::GetInstance())
-        info->ShowInfoWindow(0, 0, 0, 0, nullptr, CCommunityGui::kDialogId);
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::INFOWND_REQUEST_NONE);
     m_byHoverRow = 255;
 }
 
@@ -703,7 +703,7 @@ void CCommunityGuild::CheckInfoWindow()
     CInfoWndManager* info = CInfoWndManager::GetInstance();
     if (info && info->GetRequestGui() == CCommunityGui::kDialogId && ThePageShows() &&
         info->GetInfoWndState() == CInfoWndManager::INFOWND_STATE_JUST_WTEXT)
-        info->ShowInfoWindow(0, 0, 0, 0, nullptr, CCommunityGui::kDialogId);
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::INFOWND_REQUEST_NONE);
     m_byHoverRow = 255;
 }
 

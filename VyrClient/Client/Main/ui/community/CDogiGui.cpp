@@ -265,11 +265,11 @@ int CDogiGui::SwitchDialog(bool open)
     const sNPC_TBLDAT* npc = m_hNPCSerial == kNone ? nullptr : Logic_GetNPCDataFromSob(m_hNPCSerial);
     if (!avatar || !npc || (npc->byJob != kDogiJobGuild && npc->byJob != kDogiJobDojo)) {
         if (!avatar)
-            RWS_ASSERT(false, "Not exist sob avatar instance");
+            RWS_WARNING(false, "Not exist sob avatar instance");
         else if (!npc)
-            RWS_ASSERT(false, "Not exist npc table of handle : " << m_hNPCSerial);
+            RWS_WARNING(false, "Not exist npc table of handle : " << m_hNPCSerial);
         else
-            RWS_ASSERT(false, "Wrong npc job type");
+            RWS_WARNING(false, "Wrong npc job type");
         if (m_bBeforeCamera) {
             CQelPLGuiManager::GetInstance()->RemoveUpdateBeforeFuncWithoutRefCheck(this);
             m_bBeforeCamera = false;

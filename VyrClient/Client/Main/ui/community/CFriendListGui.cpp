@@ -65,9 +65,6 @@ constexpr const char* kBlackAdd = "DST_FRIEND_MSG_BLACK_ADD";
 constexpr const char* kFriendDel = "DST_FRIEND_MSG_FRIEND_DEL";
 constexpr const char* kBlackDel = "DST_FRIEND_MSG_BLACk_DEL";
 
-// Each column keeps its direction between clicks for the whole run.
-bool g_bAscentName = false, g_bAscentLevel = false, g_bAscentLoc = false, g_bAscentChannel = false;
-
 CQelSobAvatar* Avatar()
 {
     return CQelSLGlobal::FindAvatar();
@@ -212,8 +209,9 @@ int CFriendListGui::Create()
     m_ButtonList.Create(m_pRoot, this, &CFriendListGui::OnCreateItem, &CFriendListGui::OnDestroyItem,
                         &CFriendListGui::OnClickedItem, fl::kListX, fl::kListY, fl::kRowPitch - fl::kRowHeight, kRows,
                         0);
-    // A row's columns lie on its button, so they are made after the rows: a selected row's face is
-    // painted under them. They take no pointer, which goes through them to the row.
+    // Departure [friend-row-columns-over-buttons]: a row's level, location and channel boxes are made after the
+    // row buttons, not before, so a selected row's face is painted under them rather than over them. They take
+    // no pointer, which goes through them to the row.
     for (int k = 0; k < kRows; ++k) {
         const int top = fl::kListY + fl::kRowPitch * k, bottom = top + fl::kRowHeight;
         const auto row = static_cast<std::size_t>(k);
@@ -427,22 +425,27 @@ void CFriendListGui::Sort(std::uint8_t kind, bool& ascending)
 
 void CFriendListGui::OnTitleNameClicked(gui::CComponent*)
 {
-    Sort(CQelSLFriendList::SORT_NAME, fl::g_bAscentName);
+    // Each column keeps its direction between clicks for the whole run.
+    static bool bAscentName = false;
+    Sort(CQelSLFriendList::SORT_NAME, bAscentName);
 }
 
 void CFriendListGui::OnTitleLevelClicked(gui::CComponent*)
 {
-    Sort(CQelSLFriendList::SORT_LEVEL, fl::g_bAscentLevel);
+    static bool bAscentLevel = false;
+    Sort(CQelSLFriendList::SORT_LEVEL, bAscentLevel);
 }
 
 void CFriendListGui::OnTitleLocClicked(gui::CComponent*)
 {
-    Sort(CQelSLFriendList::SORT_LOCATION, fl::g_bAscentLoc);
+    static bool bAscentLoc = false;
+    Sort(CQelSLFriendList::SORT_LOCATION, bAscentLoc);
 }
 
 void CFriendListGui::OnTitleChannelClicked(gui::CComponent*)
 {
-    Sort(CQelSLFriendList::SORT_CHANNEL, fl::g_bAscentChannel);
+    static bool bAscentChannel = false;
+    Sort(CQelSLFriendList::SORT_CHANNEL, bAscentChannel);
 }
 
 void CFriendListGui::OnClickedItem(int index)

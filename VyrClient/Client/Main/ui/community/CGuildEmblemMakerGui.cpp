@@ -336,24 +336,24 @@ void CGuildEmblemMakerGui::OnMouseDown(const CKey& key)
     for (int row = 0; row < kRows; ++row) {
         const std::uint8_t slot = PtInRectStuffEmblem(static_cast<signed char>(row), x, y);
         if (slot != kNone) {
-            m_byMouseSlotType = static_cast<std::uint8_t>(row);
-            m_byMouseSlot = slot;
+            m_MouseInfo.bySlotType = static_cast<std::uint8_t>(row);
+            m_MouseInfo.bySlotIdx = slot;
             return;
         }
     }
     const std::uint8_t cell = PtInRectPalette(x, y);
-    m_byMouseSlotType = cell == kNone ? kNone : kSlotTypePalette;
-    m_byMouseSlot = cell;
+    m_MouseInfo.bySlotType = cell == kNone ? kNone : dSLOTSTUFF_TYPE_PALETTE;
+    m_MouseInfo.bySlotIdx = cell;
 }
 
 void CGuildEmblemMakerGui::OnMouseUp(const CKey& key)
 {
     const int x = static_cast<int>(key.m_fX), y = static_cast<int>(key.m_fY);
-    if (m_byMouseSlot != kNone) {
-        if (m_byMouseSlotType == 0 || m_byMouseSlotType == 1) {
-            const int row = m_byMouseSlotType;
-            if (PtInRectStuffEmblem(static_cast<signed char>(row), x, y) == m_byMouseSlot) {
-                const std::uint8_t part = m_aSlots[Index(row, m_byMouseSlot)].byPart;
+    if (m_MouseInfo.bySlotIdx != kNone) {
+        if (m_MouseInfo.bySlotType == 0 || m_MouseInfo.bySlotType == 1) {
+            const int row = m_MouseInfo.bySlotType;
+            if (PtInRectStuffEmblem(static_cast<signed char>(row), x, y) == m_MouseInfo.bySlotIdx) {
+                const std::uint8_t part = m_aSlots[Index(row, m_MouseInfo.bySlotIdx)].byPart;
                 m_bEmblemChanged = 1;
                 m_aiSelected[row] = part;
                 if (row == 0) {
@@ -364,15 +364,15 @@ void CGuildEmblemMakerGui::OnMouseUp(const CKey& key)
                     m_Factor.byTypeC = part;
                 }
             }
-        } else if (m_byMouseSlotType == kSlotTypePalette && PtInRectPalette(x, y) == m_byMouseSlot &&
+        } else if (m_MouseInfo.bySlotType == dSLOTSTUFF_TYPE_PALETTE && PtInRectPalette(x, y) == m_MouseInfo.bySlotIdx &&
                    m_byColorTarget != kNone) {
             std::uint8_t* colours[] = {&m_Factor.byTypeAColor, &m_Factor.byTypeBColor, &m_Factor.byTypeCColor};
-            *colours[m_byColorTarget] = m_byMouseSlot;
+            *colours[m_byColorTarget] = m_MouseInfo.bySlotIdx;
             m_bEmblemChanged = 1;
         }
     }
-    m_byMouseSlotType = kNone;
-    m_byMouseSlot = kNone;
+    m_MouseInfo.bySlotType = kNone;
+    m_MouseInfo.bySlotIdx = kNone;
 }
 
 void CGuildEmblemMakerGui::OnMouseMove(int, int x, int y)

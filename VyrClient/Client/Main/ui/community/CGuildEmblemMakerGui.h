@@ -28,7 +28,7 @@ class CGuildEmblemMakerGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
     static constexpr int kRows = 2, kSlots = 4, kPaletteCells = 32;
-    static constexpr std::uint8_t kNone = 255, kSlotTypePalette = 3;
+    static constexpr std::uint8_t kNone = 255, dSLOTSTUFF_TYPE_PALETTE = 3;
     static constexpr int kClosed = 10, kRefused = 11;
 
     explicit CGuildEmblemMakerGui(const char* name);
@@ -84,8 +84,11 @@ private:
     void ReleasePreview();
     void PlaceSlots();
 
-    std::uint8_t m_byMouseSlotType = kNone;
-    std::uint8_t m_byMouseSlot = kNone;
+    // The slot pressed with the mouse: row A (0), row B (1) or the palette, and its index.
+    struct sMouseInfo {
+        std::uint8_t bySlotType = kNone;
+        std::uint8_t bySlotIdx = kNone;
+    } m_MouseInfo;
     int m_aiSelected[kRows] = {-1, -1};
     gui::CStaticBox* m_pTitle = nullptr;
     std::array<gui::CButton*, 11> m_apButtons{};

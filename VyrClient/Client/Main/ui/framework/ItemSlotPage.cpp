@@ -145,7 +145,7 @@ void ItemSlotPage::HideOwnInfoWindow()
 {
     CInfoWndManager* info = CInfoWndManager::GetInstance();
     if (info && info->GetRequestGui() == DialogId())
-        info->ShowInfoWindow(0, 0, 0, 0, nullptr, DialogId());
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::INFOWND_REQUEST_NONE);
     m_byInfoSlot = 255;
 }
 

@@ -696,8 +696,8 @@ void CBagBaseGui::BoomEffectProc(std::uint32_t serial, const char* movie)
     s.moviePlaying = 1;
 }
 
-// The sender is told by its own component: the main bag's movies share one rectangle until the window
-// first moves, so a rectangle alone could name the wrong slot.
+// Departure [movie-end-by-component]: the sender is told by its own component, not by its screen rectangle:
+// the main bag's movies share one rectangle until the window first moves, so a rectangle would name slot 0.
 void CBagBaseGui::OnMovieEnd(gui::CComponent* movie)
 {
     for (int i = 0; i < static_cast<int>(m_aSlot.size()); ++i) {

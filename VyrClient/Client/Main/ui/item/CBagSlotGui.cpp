@@ -88,16 +88,30 @@ float GetItemEffectY(float startY, float endY, float clock)
 
 void CGetItemEffect::StartProc(int x, int y, gui::CTexture* icon, float delay, std::uint32_t serial)
 {
-    m_surIcon.SetTexture(icon, 0);
+    gui::CSurface surface;
+    surface.m_pTexture = icon;
+    surface.m_BaseShot.rtRect = CRectangle(0, 0, 32, 32);
+    surface.m_DrawShot = surface.m_BaseShot;
+    m_Flicker = gui::CFlickerEffect();
+    m_Flicker.SetSurface(surface);
+    // Once over the flight: alpha 255 to 0 and 32 to 16 pixels, no repeat.
+    m_Flicker.m_fTotalTime = bagbar::kFlight;
+    m_Flicker.m_fPeriod = bagbar::kFlight;
+    m_Flicker.m_uAlphaA = 255;
+    m_Flicker.m_uAlphaB = 0;
+    m_Flicker.m_nWidthA = m_Flicker.m_nHeightA = 32;
+    m_Flicker.m_nWidthB = m_Flicker.m_nHeightB = 16;
+    m_Flicker.m_nFlags = gui::CFlickerEffect::FLAG_ALPHA | gui::CFlickerEffect::FLAG_SIZE;
+    m_Flicker.m_nRepeat = 0;
+    m_Flicker.m_nRunning = 1;
     m_fClock = -delay;
     m_iX = x + 16;
     m_iStartY = y - 48;
     m_iEndY = y + 16;
     m_iCenterY = m_iStartY;
+    m_Flicker.SetCenterPos(m_iX, m_iStartY);
     m_hSerial = serial;
     m_bActive = true;
-    m_surIcon.SetRectWH(m_iX - 16, m_iStartY - 16, 32, 32);
-    m_surIcon.SetAlpha(255);
 }
 
 bool CGetItemEffect::Update(float elapsed)
@@ -107,23 +121,22 @@ bool CGetItemEffect::Update(float elapsed)
     m_fClock += elapsed;
     if (m_fClock < 0.0f)
         return true;
+    m_Flicker.Update(elapsed);
     if (m_fClock >= bagbar::kFlight) {
         m_bActive = false;
         m_fClock = 0.0f;
+        m_Flicker.m_nRunning = 0;
         return false;
     }
-    const float share = m_fClock / bagbar::kFlight;
     m_iCenterY = static_cast<int>(GetItemEffectY(static_cast<float>(m_iStartY), static_cast<float>(m_iEndY), m_fClock));
-    const int size = 32 - static_cast<int>(16.0f * share);
-    m_surIcon.SetRectWH(m_iX - size / 2, m_iCenterY - size / 2, size, size);
-    m_surIcon.SetAlpha(static_cast<unsigned char>(255.0f * (1.0f - share)));
+    m_Flicker.SetCenterPos(m_iX, m_iCenterY);
     return true;
 }
 
 void CGetItemEffect::Render()
 {
-    if (m_bActive && m_fClock >= 0.0f && m_surIcon.GetTexture())
-        m_surIcon.Render();
+    if (m_bActive)
+        m_Flicker.Render();
 }
 
 CBagSlotGui::CBagSlotGui(const char* name) : CQelPLGui(name) {}

@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
+#include "gui/widgets/CFlickerEffect.h"
 
 namespace gui {
 class CComponent;
@@ -26,7 +27,7 @@ class CQelSobItem;
 
 // One icon flying into a bag slot: it drops from 48 pixels above the slot to
 // its middle over a second, fading out and shrinking to half, after waiting
-// its turn behind the icons already flying.
+// its turn behind the icons already flying; a flicker effect draws it.
 class CGetItemEffect
 {
 public:
@@ -39,14 +40,15 @@ public:
     float GetClock() const { return m_fClock; }
     int GetCenterX() const { return m_iX; }
     int GetCenterY() const { return m_iCenterY; }
-    unsigned char GetAlpha() const { return m_surIcon.GetAlpha(); }
+    unsigned char GetAlpha() const { return m_Flicker.m_Surface.m_DrawShot.uAlpha; }
+    const gui::CFlickerEffect& GetFlicker() const { return m_Flicker; }
 
 private:
     int m_iStartY = 0, m_iEndY = 0, m_iX = 0, m_iCenterY = 0;
     bool m_bActive = false;
     float m_fClock = 0.0f;
     std::uint32_t m_hSerial = 0xFFFFFFFF;
-    CSurfaceGui m_surIcon;
+    gui::CFlickerEffect m_Flicker;
 };
 
 // The y of the flying icon's centre at a clock of 0 to 1 second: a cubic

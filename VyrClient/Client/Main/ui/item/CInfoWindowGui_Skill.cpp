@@ -435,8 +435,7 @@ void CInfoWindowGui::SetSkillInfo_AppointApply(sSKILL_TBLDAT* pShown, sSKILL_TBL
                 key = row.keys[range];
         if (!key) {
             const int offending = appoint > 2 ? appoint : (range > 4 ? range : apply);
-            RWS_WARNING(false, "SetSkillInfo_AppointApply " << __LINE__
-                                                            << " Unknown: " << static_cast<char>('0' + offending % 10));
+            RWS_WARNING(false, "Unknown: " << static_cast<char>(offending));
             SetSkillInfo_AppointApplySetString("", 0, 0, 0, pBase, 0);
         } else if (range == 0) {
             SetSkillInfo_AppointApplySetString(key, 0, 0, 0, nullptr, 0);

@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/ui/mail/CMailSlotGui.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSystemMsg.h"
 #include "VyrClient/Client/Main/ui/mail/MailWindowLinks.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -40,6 +41,7 @@
 namespace cmailsystemgui_detail {
 
 constexpr const char* kPage = "MailSystem.srf";
+constexpr std::uint32_t kItemUpdate = 0x4;
 
 RWS::CEventId* const kMessages[] = {
     &g_EventSobInfoUpdate,
@@ -66,7 +68,8 @@ RWS::CEventId* const kMessages[] = {
     &g_EventFriendAdd_Res,
     &g_EventFriendDel_Res,
     &g_EventFriendMove_Res,
-    // What changes the box's content while it is open: a record, a reload and the server's notice.
+    // Departure [mail-box-follows-reload]: what changes the box's content while it is open, a record, a reload and
+    // the server's notice, refreshes the rows too, so a row never keeps a mail the box no longer holds.
     &g_EventMailLoadInfo,
     &g_EventMailLoadData,
     &g_EventMailReload,
@@ -151,7 +154,9 @@ bool CMailSystemGui::CreateMailBox()
             delete row;
             return false;
         }
-        // The window owns its rows: they stay out of the manager's list, which deletes what it holds.
+        // Departure [mail-rows-owned-by-window]: the window owns its rows and keeps them out of the GUI manager's
+        // list; the manager destroys and deletes what it holds, by name, before the window, whose own Destroy
+        // would then destroy the rows a second time.
         row->GetRoot()->SetParent(m_pMailBox, 1);
         row->GetRoot()->SetPosition(16, 39 + 63 * i);
         m_apRows[static_cast<std::size_t>(i)] = row;
@@ -502,9 +507,12 @@ void CMailSystemGui::HandleEvents(RWS::CMsg& m)
     } else if (vyr_friend_combo::IsFriendMessage(m)) {
         if (m_pFriendList)
             vyr_friend_combo::Apply(*m_pFriendList, m);
-    } else if (m.Id == g_EventSobInfoUpdate && Mail_IsDialogOpen(kDialogId)) {
+    } else if (m.Id == g_EventSobInfoUpdate && m.pData && Mail_IsDialogOpen(kDialogId)) {
+        // Only the avatar's own item changes can take its mailbox away.
+        const auto& update = *static_cast<const SQelEventSobInfoUpdate*>(m.pData);
         CQelMailSystem* mail = Mail_AvatarMailSystem();
-        if (mail && mail->GetAbility() != m_uiAbility)
+        if (update.hSerialId == CQelSLGlobal::FindAvatarSerial() && (update.uiUpdateType & mailw::kItemUpdate) && mail &&
+            mail->GetAbility() != m_uiAbility)
             Mail_CloseDialog(kDialogId);
     }
 }

@@ -144,6 +144,8 @@ public:
     bool KoldaDropEffect() const { return m_bKoldaDropEffect; }
     const CSurfaceGui& FocusSurface() const { return m_surFocus; }
     const CSurfaceGui& KoldaEffectSurface() const { return m_surKoldaEffect; }
+    const CSurfaceGui& AttachDisableSurface() const { return m_surAttachDisable; }
+    gui::CComponent* AttachArea() const { return m_pAttach; }
     // The touch form, restyling this window while the touch routes are on.
     CMailBuzonMovil* Movil() const { return m_pTouch.get(); }
 
@@ -180,6 +182,7 @@ private:
     bool m_bKoldaDropEffect = false;
     CSurfaceGui m_surFocus;
     CSurfaceGui m_surKoldaEffect;
+    CSurfaceGui m_surAttachDisable;
 
     std::array<CMailSlotGui*, kRows> m_apRows{};
     std::unique_ptr<CRegularSlotGui> m_pAttachSlot;

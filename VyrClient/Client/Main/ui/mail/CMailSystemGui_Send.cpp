@@ -140,6 +140,9 @@ bool CMailSystemGui::CreateSendMail()
     m_surKoldaEffect.SetSurface(surfaces->GetSurface("MailSystem.srf", "srfBgAttachKoldaEffect"));
     m_surKoldaEffect.SetSize(129, 20);
     m_surKoldaEffect.SetPositionfromParent(0, 0);
+    // A disabled attachment area is covered, just inside its frame.
+    m_surAttachDisable.SetSurface(surfaces->GetSurface("MailSystem.srf", "srfAttachDisable"));
+    m_surAttachDisable.SetPositionfromParent(6, -1);
     OnMoveDlgAttachItem(0, 0);
     OnMoveDlgAttach(0, 0);
     return true;
@@ -275,6 +278,8 @@ void CMailSystemGui::OnPaintDlgAttachItem()
 
 void CMailSystemGui::OnPaintPostDlgAttach()
 {
+    if (m_pAttach && !m_pAttach->IsEnabled())
+        m_surAttachDisable.Render();
     if (m_bKoldaDropEffect)
         m_surKoldaEffect.Render();
 }
@@ -288,6 +293,10 @@ void CMailSystemGui::OnMoveDlgAttachItem(int, int)
 
 void CMailSystemGui::OnMoveDlgAttach(int, int)
 {
+    if (m_pAttach) {
+        const CRectangle area = m_pAttach->GetScreenRect();
+        m_surAttachDisable.SetPositionbyParent(area.left, area.top);
+    }
     if (!m_pAttachKolda)
         return;
     const CRectangle at = m_pAttachKolda->GetScreenRect();

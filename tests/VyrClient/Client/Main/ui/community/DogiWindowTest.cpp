@@ -37,6 +37,7 @@
 #include "tools/dialogs/DojoScriptWriter.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tests/support/WrittenOnce.h"
+#include "tests/core/RwsTestSupport.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ constexpr std::uint32_t kDogiTestDojoSerial = 0x3F00, kDogiTestGuildSerial = 0x3
 constexpr std::uint32_t kDogiTestBagSerial = 0x3F10, kDogiTestUniformSerial = 0x3F11, kDogiTestPotionSerial = 0x3F12,
                         kDogiTestOtherUniform = 0x3F13;
 constexpr std::uint32_t kDogiTestGuildUniform = 1060, kDogiTestGuildUniformSerial = 0x3F20;
+// A merchant: an NPC of a job the uniform window does not serve.
+constexpr std::uint32_t kDogiTestMerchantNpc = 1055, kDogiTestMerchantSerial = 0x3F03;
 constexpr int kDogiTestGuildColours[] = {12, 8, 16, 24, 32};
 
 struct SDogiPoint {
@@ -79,7 +82,8 @@ protected:
         ASSERT_TRUE(dlgtest::WriteTable("CNPCTable", "table_npc_data",
                                         {{"Tblidx", "Validity_Able", "Name_Text", "Contents_Tblidx", "Job"},
                                          {{std::to_string(kDogiTestDojoNpc), "1", "Kenzo", "4", "40"},
-                                          {std::to_string(kDogiTestGuildNpc), "1", "Aiko", "0", "14"}}}));
+                                          {std::to_string(kDogiTestGuildNpc), "1", "Aiko", "0", "14"},
+                                          {std::to_string(kDogiTestMerchantNpc), "1", "Goro", "0", "3"}}}));
         vyr_tables::TableData items{
             {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size", "Icon_Name", "Durability",
              "Dogi_Color_Count"},
@@ -100,7 +104,7 @@ protected:
         world = std::make_unique<dlgtest::AvatarWorld>();
         for (auto [serial, npc] :
              {std::pair{kDogiTestDojoSerial, kDogiTestDojoNpc}, std::pair{kDogiTestGuildSerial, kDogiTestGuildNpc},
-              std::pair{kDogiTestSecondDojo, kDogiTestDojoNpc}}) {
+              std::pair{kDogiTestSecondDojo, kDogiTestDojoNpc}, std::pair{kDogiTestMerchantSerial, kDogiTestMerchantNpc}}) {
             sNPC_BRIEF brief{};
             brief.tblidx = npc;
             sCHARSTATE state{};
@@ -190,6 +194,15 @@ protected:
     std::vector<std::string> alarms;
     std::vector<SDogiIcon> icons;
 };
+
+TEST_F(DogiWindowTest, AnNpcOfAnotherJobIsRefusedWithAWarning)
+{
+    rwstest::ReportCapture reports;
+    Talk(kDogiTestMerchantSerial);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_NE(reports.Text().find("[WARNING] Wrong npc job type"), std::string::npos) << reports.Text();
+    EXPECT_EQ(reports.Text().find("[ASSERT]"), std::string::npos) << reports.Text();
+}
 
 TEST_F(DogiWindowTest, TheDojoManagerTakesOnlyUniformsIntoTheSlot)
 {

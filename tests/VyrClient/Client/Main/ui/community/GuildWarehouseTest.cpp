@@ -225,6 +225,10 @@ TEST_F(GuildWarehouseTest, ThePointerOnAStoredItemShowsItsProfile)
     EXPECT_EQ(shown.byPos, 2);
     EXPECT_EQ(shown.byRank, 3);
     EXPECT_EQ(shown.byGrade, 5);
+    // Off the slots the window is hidden and, as every hide leaves it, owned by no dialog.
+    CQelPLGuiManager::GetInstance()->GetGuiManager()->OnMouseMove(0, at.left + 2, at.top + 25);
+    EXPECT_EQ(CInfoWndManager::GetInstance()->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_NONE);
+    EXPECT_EQ(CInfoWndManager::GetInstance()->GetRequestGui(), CInfoWndManager::INFOWND_REQUEST_NONE);
     CInfoWndManager::DeleteInstance();
     ProfileKeepingWindow::made = nullptr;
 }

@@ -1,6 +1,7 @@
 // The bag windows' slot logic: which window a bag gets, where its slots lie and
 // which slot a point hits, what a right click on an item does, the bag bar's
 // flying icon, and the dropped-item marker's phases.
+#include "gui/core/CGuiRenderer.h"
 #include <gtest/gtest.h>
 
 #include <set>
@@ -183,6 +184,27 @@ TEST(BagWindowTest, TheFlyingIconDropsIntoTheSlotSlowingDown)
     EXPECT_LT(second.GetAlpha(), 255);
     EXPECT_FALSE(second.Update(0.5f)) << "landed a second after its turn came";
     EXPECT_FALSE(second.IsActive());
+}
+
+TEST(BagWindowTest, AFlyingIconWaitingItsTurnIsDrawnWholeAboveItsSlot)
+{
+    CGetItemEffect third;
+    third.StartProc(200, 700, nullptr, 0.4f, 9);
+    EXPECT_TRUE(third.Update(0.1f));
+    const auto drawn = [&third] {
+        gui::g_GuiRenderer.m_nDrawCalls = 0;
+        third.Render();
+        return gui::g_GuiRenderer.m_nDrawCalls;
+    };
+    EXPECT_EQ(drawn(), 1) << "drawn while it waits";
+    const CRectangle at = third.GetFlicker().m_Surface.m_DrawShot.rtRect;
+    EXPECT_EQ(at, CRectangle(200, 700 - 48 - 16, 232, 700 - 48 + 16)) << "32 pixels, centred 48 above the slot";
+    EXPECT_EQ(third.GetAlpha(), 255);
+    // Its turn come, it fades and shrinks as it falls; landed, it draws nothing.
+    EXPECT_TRUE(third.Update(0.8f));
+    EXPECT_LT(third.GetFlicker().m_Surface.m_DrawShot.rtRect.GetWidth(), 32);
+    EXPECT_FALSE(third.Update(1.0f));
+    EXPECT_EQ(drawn(), 0);
 }
 
 // A marker's history: focus events and frames, and the phase and alpha after each.

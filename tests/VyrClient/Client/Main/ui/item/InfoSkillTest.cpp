@@ -33,6 +33,7 @@
 #include "gui/widgets/CMDStaticBox_Item.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/SkipUnlessInstalled.h"
+#include "tests/core/RwsTestSupport.h"
 
 #include <cstring>
 #include <functional>
@@ -432,6 +433,21 @@ TEST_F(InfoSkillTest, TheTargetLineFollowsAppointApplyAndRange)
                 got.emplace_back(l.strName, l.strText);
         EXPECT_EQ(got, c.lines);
     }
+}
+
+TEST_F(InfoSkillTest, AnUnknownTargetCellWarnsWithTheOffendingValue)
+{
+    sSKILL_TBLDAT record = *Logic_GetSkillDataFromTable(110);
+    record.byAppoint_Target = 3;
+    record.byApply_Target = 1;
+    record.byApply_Range = 1;
+    record.dwFunction_Bit_Flag = 0;
+    rwstest::ReportCapture reports;
+    window.SetNotLearnSkillInfo(&record);
+    const std::string text = reports.Text();
+    const std::string expected = std::string(") : [WARNING] Unknown: ") + static_cast<char>(3) + "\n";
+    EXPECT_NE(text.find("SetSkillInfo_AppointApply ("), std::string::npos) << text;
+    EXPECT_NE(text.find(expected), std::string::npos) << text;
 }
 
 TEST_F(InfoSkillTest, EveryNullPayloadGetsItsOneErrorLine)

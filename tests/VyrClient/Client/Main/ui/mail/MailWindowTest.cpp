@@ -15,7 +15,9 @@
 #include "VyrClient/Client/Main/ui/mail/CMailSystemGui.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSystemMsg.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSystemReadGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
+#include "VyrClient/Client/Main/ui/mail/MailWindowLinks.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CComboBox.h"
@@ -31,6 +33,7 @@
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/SkipUnlessInstalled.h"
 #include "gui/core/CFontManager.h"
+#include "gui/core/CGuiRenderer.h"
 #include "gui/core/CTexture.h"
 
 #include <cstring>
@@ -182,6 +185,53 @@ TEST_F(MailWindowTest, TheStartAnswerOpensTheBoxOnItsTwoTabsAndAFailureKeepsItSh
     CQelSLEventGenerator::MailCloseNfy();
     EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemGui::kDialogId));
     EXPECT_EQ(window->Tabs()->GetButtonCount(), 0);
+}
+
+TEST_F(MailWindowTest, OnlyAnItemUpdateOfTheAvatarClosesTheWindowOnceItsMailboxIsGone)
+{
+    CQelSLEventGenerator::MailStart(kMailBox, false, true);
+    ASSERT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemGui::kDialogId));
+    // The mailbox goes without the window hearing of it.
+    RWS::CMsg gone(g_EventMailCloseNfy, nullptr);
+    Mail_AvatarMailSystem()->HandleEvents(gone);
+    ASSERT_EQ(Mail_AvatarMailSystem()->GetAbility(), 0u);
+    const std::uint32_t avatar = world->avatar->GetSerialID();
+    struct Case {
+        const char* what;
+        std::uint32_t serial, bits;
+        bool closes;
+    } cases[] = {
+        {"another object's item update", avatar + 1, 0x4, false},
+        {"the avatar's money update", avatar, 0x1000, false},
+        {"the avatar's item update", avatar, 0x4 | 0x1000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CQelSLEventGenerator::SobInfoUpdate(c.serial, c.bits, 0);
+        EXPECT_EQ(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemGui::kDialogId), !c.closes);
+    }
+}
+
+TEST_F(MailWindowTest, ADisabledAttachmentAreaIsCoveredJustInsideItsFrame)
+{
+    CQelSLEventGenerator::MailStart(kMailBox, false, true);
+    window->OpenSendMail();
+    gui::CComponent* area = window->AttachArea();
+    ASSERT_NE(area, nullptr);
+    const auto drawn = [this] {
+        gui::g_GuiRenderer.m_nDrawCalls = 0;
+        window->OnPaintPostDlgAttach();
+        return gui::g_GuiRenderer.m_nDrawCalls;
+    };
+    ASSERT_TRUE(area->IsEnabled()) << "the send page enables it";
+    const int open = drawn();
+    area->Enable(false);
+    EXPECT_EQ(drawn(), open + 1) << "the cover is drawn over a disabled area";
+    const CRectangle at = area->GetScreenRect();
+    EXPECT_EQ(window->AttachDisableSurface().GetRect().left, at.left + 6);
+    EXPECT_EQ(window->AttachDisableSurface().GetRect().top, at.top - 1);
+    area->Enable(true);
+    EXPECT_EQ(drawn(), open);
 }
 
 TEST_F(MailWindowTest, TheBoxPagesSixRowsFromTheNewest)
