@@ -6,6 +6,8 @@
 
 #include "engine/RwEngine.h"
 #include "engine/RwRaster.h"
+#include "engine/RwRenderState.h"
+#include "engine/RwTexture.h"
 #include "gui/core/CTexture.h"
 #include "gui/core/UiScale.h"
 #include "port/device/BgfxD3D9States.h"
@@ -128,7 +130,16 @@ void CGuiRenderer::BindTexture(CTexture* texture)
 {
     if (!RwEngineInstance || !RwEngineInstance->device.renderStateSet)
         return;
-    RwEngineInstance->device.renderStateSet(kTextureRasterState, texture ? texture->GetRaster() : nullptr);
+    auto set = RwEngineInstance->device.renderStateSet;
+    // Stage 0 as the device binds a texture: its own filter and addressing, then its raster, so a GUI
+    // picture samples as its handle asked and not as the last scene pass left the sampler.
+    if (RwTexture* engineTexture = texture ? texture->GetTexture() : nullptr) {
+        const uint32_t word = engineTexture->filterAddressing;
+        set(rwRENDERSTATETEXTUREADDRESSU, reinterpret_cast<void*>(uintptr_t((word >> 8) & 0xF)));
+        set(rwRENDERSTATETEXTUREADDRESSV, reinterpret_cast<void*>(uintptr_t((word >> 12) & 0xF)));
+        set(rwRENDERSTATETEXTUREFILTER, reinterpret_cast<void*>(uintptr_t(word & 0xFF)));
+    }
+    set(kTextureRasterState, texture ? texture->GetRaster() : nullptr);
 }
 
 void CGuiRenderer::RenderBuffer(const PlaneSnapShot* quad, CTexture* texture, float angle)

@@ -7,6 +7,8 @@
 
 #include "tests/gui/GuiTestSupport.h"
 #include "gui/core/CGuiRenderer.h"
+#include "gui/core/CTexture.h"
+#include "engine/RwTexture.h"
 
 namespace {
 
@@ -148,4 +150,20 @@ TEST_F(GuiRenderer, TrianglesAreListsUnderTheScaleStack)
     EXPECT_EQ(m_device.draws[0].type, 3);
     EXPECT_FLOAT_EQ(m_device.draws[0].vertices[1].x, 19.5f);
     EXPECT_FLOAT_EQ(m_device.draws[0].vertices[2].y, 19.5f);
+}
+
+TEST_F(GuiRenderer, ATextureIsBoundWithItsOwnFilterAndAddressing)
+{
+    RwTexture engineTexture{};
+    gui::CTexture texture;
+    ASSERT_TRUE(texture.Load(&engineTexture));
+    // A scene pass left point filtering and wrapping behind.
+    m_device.states[9] = 1;
+    m_device.states[3] = m_device.states[4] = 1;
+    PlaneSnapShot q = Quad(0, 0, 8, 8);
+    m_renderer.RenderQueue(&q, &texture, false, 0.0f, nullptr);
+    ASSERT_EQ(m_device.draws.size(), 1u);
+    EXPECT_EQ(m_device.states[9], 4u) << "bilinear with mip selection";
+    EXPECT_EQ(m_device.states[3], 3u) << "U clamped";
+    EXPECT_EQ(m_device.states[4], 3u) << "V clamped";
 }
