@@ -135,7 +135,9 @@ int CMinimapGui::ShareSlot(std::uint32_t handle) const
 void CMinimapGui::FillShareSlot(int slot, float x, float z, CQelSob* sob)
 {
     sSHARE_TARGET& target = m_aShareTarget[slot];
-    // Named from its object, whatever it is: a monster's slot would keep a player's old name.
+    // Departure [shared-target-named-from-object]: a slot takes its object's name, whatever the object is,
+    // where only a player's name was taken: a monster or NPC target would hover with the name of the player
+    // that slot held before.
     if (const wchar_t* name = sob ? Logic_GetName(sob) : nullptr)
         target.wstrName = name;
     target.bDraw = 1;
