@@ -3,6 +3,7 @@
 // half-pixel offset, rotation, and the render-top queue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/gui/GuiTestSupport.h"
@@ -166,4 +167,28 @@ TEST_F(GuiRenderer, ATextureIsBoundWithItsOwnFilterAndAddressing)
     EXPECT_EQ(m_device.states[9], 4u) << "bilinear with mip selection";
     EXPECT_EQ(m_device.states[3], 3u) << "U clamped";
     EXPECT_EQ(m_device.states[4], 3u) << "V clamped";
+}
+
+TEST_F(GuiRenderer, ASamplerStateAlreadyInForceIsNotSetAgain)
+{
+    static RecordingDevice* device = nullptr;
+    device = &m_device;
+    RwEngineInstance->device.renderStateGet = [](int32_t state, void* out) -> int32_t {
+        const auto it = device->states.find(state);
+        if (it == device->states.end())
+            return 0;
+        *static_cast<uint32_t*>(out) = uint32_t(it->second);
+        return 1;
+    };
+    RwTexture engineTexture{};
+    gui::CTexture texture;
+    ASSERT_TRUE(texture.Load(&engineTexture));
+    PlaneSnapShot q = Quad(0, 0, 8, 8);
+    m_renderer.RenderQueue(&q, &texture, false, 0.0f, nullptr);
+    m_renderer.RenderQueue(&q, &texture, false, 0.0f, nullptr);
+    ASSERT_EQ(m_device.draws.size(), 2u);
+    EXPECT_EQ(std::count(m_device.stateSets.begin(), m_device.stateSets.end(), 9), 1);
+    EXPECT_EQ(std::count(m_device.stateSets.begin(), m_device.stateSets.end(), 3), 1);
+    EXPECT_EQ(std::count(m_device.stateSets.begin(), m_device.stateSets.end(), 1), 2) << "the raster every time";
+    RwEngineInstance->device.renderStateGet = nullptr;
 }
