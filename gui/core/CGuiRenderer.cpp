@@ -6,6 +6,8 @@
 
 #include "engine/RwEngine.h"
 #include "engine/RwRaster.h"
+#include "engine/RwRenderState.h"
+#include "engine/RwTexture.h"
 #include "gui/core/CTexture.h"
 #include "gui/core/UiScale.h"
 #include "port/device/BgfxD3D9States.h"
@@ -128,7 +130,23 @@ void CGuiRenderer::BindTexture(CTexture* texture)
 {
     if (!RwEngineInstance || !RwEngineInstance->device.renderStateSet)
         return;
-    RwEngineInstance->device.renderStateSet(kTextureRasterState, texture ? texture->GetRaster() : nullptr);
+    const RwEngineDevice& device = RwEngineInstance->device;
+    // A sampler state is set only when it changes: every quad of the interface binds its picture.
+    const auto setIfDifferent = [&device](int32_t state, uint32_t value) {
+        uint32_t current = ~value;
+        if (device.renderStateGet && device.renderStateGet(state, &current) && current == value)
+            return;
+        device.renderStateSet(state, reinterpret_cast<void*>(uintptr_t(value)));
+    };
+    // Stage 0 as the device binds a texture: its own filter and addressing, then its raster, so a GUI
+    // picture samples as its handle asked and not as the last scene pass left the sampler.
+    if (RwTexture* engineTexture = texture ? texture->GetTexture() : nullptr) {
+        const uint32_t word = engineTexture->filterAddressing;
+        setIfDifferent(rwRENDERSTATETEXTUREADDRESSU, (word >> 8) & 0xF);
+        setIfDifferent(rwRENDERSTATETEXTUREADDRESSV, (word >> 12) & 0xF);
+        setIfDifferent(rwRENDERSTATETEXTUREFILTER, word & 0xFF);
+    }
+    device.renderStateSet(kTextureRasterState, texture ? texture->GetRaster() : nullptr);
 }
 
 void CGuiRenderer::RenderBuffer(const PlaneSnapShot* quad, CTexture* texture, float angle)

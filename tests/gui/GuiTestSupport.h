@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
     RecordingDevice& operator=(const RecordingDevice&) = delete;
 
     std::vector<Draw> draws;
+    // The last value set of every render state.
+    std::map<int32_t, uintptr_t> states;
+    // Every render state set, in order.
+    std::vector<int32_t> stateSets;
 
 private:
     static int32_t RecordPrimitive(int32_t type, void* vertices, int32_t count)
@@ -52,6 +57,8 @@ private:
     {
         if (state == 1)
             s_self->m_raster = value;
+        s_self->states[state] = reinterpret_cast<uintptr_t>(value);
+        s_self->stateSets.push_back(state);
         return 1;
     }
 

@@ -3,10 +3,13 @@
 // half-pixel offset, rotation, and the render-top queue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/gui/GuiTestSupport.h"
 #include "gui/core/CGuiRenderer.h"
+#include "gui/core/CTexture.h"
+#include "engine/RwTexture.h"
 
 namespace {
 
@@ -148,4 +151,44 @@ TEST_F(GuiRenderer, TrianglesAreListsUnderTheScaleStack)
     EXPECT_EQ(m_device.draws[0].type, 3);
     EXPECT_FLOAT_EQ(m_device.draws[0].vertices[1].x, 19.5f);
     EXPECT_FLOAT_EQ(m_device.draws[0].vertices[2].y, 19.5f);
+}
+
+TEST_F(GuiRenderer, ATextureIsBoundWithItsOwnFilterAndAddressing)
+{
+    RwTexture engineTexture{};
+    gui::CTexture texture;
+    ASSERT_TRUE(texture.Load(&engineTexture));
+    // A scene pass left point filtering and wrapping behind.
+    m_device.states[9] = 1;
+    m_device.states[3] = m_device.states[4] = 1;
+    PlaneSnapShot q = Quad(0, 0, 8, 8);
+    m_renderer.RenderQueue(&q, &texture, false, 0.0f, nullptr);
+    ASSERT_EQ(m_device.draws.size(), 1u);
+    EXPECT_EQ(m_device.states[9], 4u) << "bilinear with mip selection";
+    EXPECT_EQ(m_device.states[3], 3u) << "U clamped";
+    EXPECT_EQ(m_device.states[4], 3u) << "V clamped";
+}
+
+TEST_F(GuiRenderer, ASamplerStateAlreadyInForceIsNotSetAgain)
+{
+    static RecordingDevice* device = nullptr;
+    device = &m_device;
+    RwEngineInstance->device.renderStateGet = [](int32_t state, void* out) -> int32_t {
+        const auto it = device->states.find(state);
+        if (it == device->states.end())
+            return 0;
+        *static_cast<uint32_t*>(out) = uint32_t(it->second);
+        return 1;
+    };
+    RwTexture engineTexture{};
+    gui::CTexture texture;
+    ASSERT_TRUE(texture.Load(&engineTexture));
+    PlaneSnapShot q = Quad(0, 0, 8, 8);
+    m_renderer.RenderQueue(&q, &texture, false, 0.0f, nullptr);
+    m_renderer.RenderQueue(&q, &texture, false, 0.0f, nullptr);
+    ASSERT_EQ(m_device.draws.size(), 2u);
+    EXPECT_EQ(std::count(m_device.stateSets.begin(), m_device.stateSets.end(), 9), 1);
+    EXPECT_EQ(std::count(m_device.stateSets.begin(), m_device.stateSets.end(), 3), 1);
+    EXPECT_EQ(std::count(m_device.stateSets.begin(), m_device.stateSets.end(), 1), 2) << "the raster every time";
+    RwEngineInstance->device.renderStateGet = nullptr;
 }

@@ -37,6 +37,8 @@
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CMouse.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMUtil.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/core/CTexture.h"
 #include "shared/tables/MobTable.h"
@@ -133,7 +135,9 @@ int CMinimapGui::ShareSlot(std::uint32_t handle) const
 void CMinimapGui::FillShareSlot(int slot, float x, float z, CQelSob* sob)
 {
     sSHARE_TARGET& target = m_aShareTarget[slot];
-    // Named from its object, whatever it is: a monster's slot would keep a player's old name.
+    // Departure [shared-target-named-from-object]: a slot takes its object's name, whatever the object is,
+    // where only a player's name was taken: a monster or NPC target would hover with the name of the player
+    // that slot held before.
     if (const wchar_t* name = sob ? Logic_GetName(sob) : nullptr)
         target.wstrName = name;
     target.bDraw = 1;
@@ -413,6 +417,9 @@ void CMinimapGui::RefreshMarks(float elapsed)
     for (sSHARE_TARGET& target : m_aShareTarget)
         target.bDraw = 0;
     const RwV3d at = avatar->GetPosition();
+    // The ride's serial shares its place with other states' values, so it names a bus only in the bus state.
+    const CQelBeCharData* ride = FSMUtil_IsOnBus(avatar->GetCurrentState()) ? avatar->GetBehaviorData() : nullptr;
+    m_hAvatarBus = ride ? ride->sCtrlStuff.uExtra.sRide.hTargetSerialId : 0xFFFFFFFF;
     if (m_hAvatarBus == 0xFFFFFFFF) {
         RwV3d dir = avatar->GetDirection();
         const float length = std::sqrt(dir.x * dir.x + dir.z * dir.z);

@@ -183,7 +183,9 @@ void CBuffDispBar::OnMouseDown(const CKey& key)
     const int index = SlotAt(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
     if (index < 0)
         return;
-    // After a drop request the next click selects again: one request per two clicks.
+    // Departure [buff-drop-clears-selection]: after a drop request the next click selects again, one request
+    // per two clicks; the buffs shift when the drop is answered, and a selection kept would drop the next buff
+    // in that slot with a single click.
     if (index == m_iSelected) {
         m_vecBuff[index]->DropBuff();
         m_iSelected = -1;

@@ -216,7 +216,8 @@ void CBuffDispGui::FitBuffBarRect()
     for (auto& bar : m_apBar) {
         if (!bar)
             continue;
-        // One row of every slot when the owner sets no row length.
+        // Departure [buff-bar-single-row-width]: a bar without a row length is as wide as its one row of
+        // every slot, where a width of 0 would leave its icons outside the bar, never hovered nor clicked.
         const int perRow = bar->GetPerRow() ? bar->GetPerRow() : bar->GetCount();
         bar->GetDialog()->SetSize(perRow * (m_iIconSize + 3), bar->GetUsedHeight(m_iIconSize));
     }

@@ -149,7 +149,8 @@ void CFlashNotifyGui::Open(const char* name, bool loadFirst)
 {
     CDialogManager* dialogs = cflashnotify_detail::Dialogs();
     if (loadFirst) {
-        // A movie that cannot be loaded opens nothing: an empty notice would stand over the screen.
+        // Departure [flash-notice-missing-opens-nothing]: a notice loaded first whose movie cannot be loaded opens
+        // nothing, where opening it anyway would leave dialog 31 open with nothing to play until another notice.
         if (LoadFlash(name, 0) && dialogs)
             dialogs->OpenDialog(cflashnotify_detail::kDialog, 0xFFFFFFFF, 1);
         return;

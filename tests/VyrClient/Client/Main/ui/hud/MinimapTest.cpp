@@ -19,11 +19,16 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMLayer.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
 #include "engine/RtPortImage.h"
 #include "engine/RwImage.h"
@@ -382,6 +387,69 @@ TEST_F(MinimapTest, ATilesFolderStaysUnderTheGuiTexturesAndWideCharactersMakeNoS
 } // namespace
 
 namespace {
+
+// Aboard a bus the avatar's mark keeps the heading it had, and the bus it rides is drawn as a bus; on foot the
+// mark turns with the avatar and the same bus is a plain NPC.
+TEST_F(MinimapTest, TheBusTheAvatarRidesShowsAsABusAndTheAvatarMarkStops)
+{
+    // A state layer of the avatar's own, whose current state the rows set.
+    const SQelSobActionLink saved = API_GetSobActions();
+    SQelSobActionLink link;
+    link.pfnCreateCharLayer = [](CQelSobActor* actor, unsigned int) -> CQelSobActionLayer* {
+        auto* layer = new CQelFSMLayer;
+        layer->SetFSMAgent(std::make_unique<CQelFSMCharActAgent>(actor));
+        return layer;
+    };
+    API_LinkSobActions(link);
+    world.reset();
+    world = std::make_unique<dlgtest::AvatarWorld>();
+    API_LinkSobActions(saved);
+    ASSERT_TRUE(dlgtest::WriteTable("CNpcServerTable", "table_npc_data_server", {{"Tblidx"}, {{"7"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_NPC_SERVER, "table_npc_data_server"}}));
+    static_cast<sNPC_SERVER_TBLDAT*>(tables.GetNpcServerTable()->FindData(7))->abyServerData[0] = 1;
+    const sltest::TablesInUse inUse(tables);
+    sNPC_TBLDAT bus{};
+    bus.tblidx = 7;
+    bus.bValidity_Able = 1;
+    bus.byJob = 1;
+    bus.dwFunc_Bit_Flag = 0x1000;
+    CQelSob* npc = CQelSLEventGenerator::SobNpcCreate(3, 0x500, {10, 0, 10}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    ASSERT_NE(npc, nullptr);
+    static_cast<CQelSobNpcAttr*>(npc->GetSobAttr())->SetNpcTbl(&bus);
+    auto* layer = dynamic_cast<CQelFSMLayer*>(world->avatar->GetFSMLayer());
+    ASSERT_NE(layer, nullptr);
+    const auto face = [&](float x) {
+        const RwV3d dir{x, 0, 0};
+        world->avatar->SetDirection(&dir);
+    };
+    const auto enter = [&](std::uint32_t stateId, std::uint32_t carrier) {
+        auto state = std::make_unique<CQelFSMStateBase>();
+        state->SetStateId(stateId);
+        layer->SetCurrState(std::move(state));
+        world->avatar->GetBehaviorData()->sCtrlStuff.uExtra.sRide.hTargetSerialId = carrier;
+    };
+    const struct {
+        const char* what;
+        std::uint32_t state, carrier;
+        float facing;
+        int bus;
+        float heading;
+    } rows[] = {
+        {"on foot, facing +x", 3, 0xFFFFFFFF, 1.0f, 0, 90.0f},
+        {"aboard, turned to -x", 49, 0x500, -1.0f, 1, 90.0f},
+        {"in a vehicle, whose serial is no bus", 50, 0x500, -1.0f, 0, -90.0f},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        enter(row.state, row.carrier);
+        face(row.facing);
+        Refresh();
+        ASSERT_EQ(map.GetNpcs().size(), 1u);
+        EXPECT_EQ(map.GetNpcs()[0].bBus, row.bus);
+        EXPECT_FLOAT_EQ(map.GetMark(0).GetZRot(), row.heading);
+    }
+}
 
 // Party members of this world: a mark within reach, an edge arrow beyond it, nothing while on a bus or in
 // another world; the avatar's own record is never drawn, and the members hover with their names.
