@@ -578,8 +578,8 @@ void CPrivateShopMovil::OnCerrar(gui::CComponent*)
         sent = game->SendPrivateShopExitReq();
     else if (m_pDialogo->GetShopType() == CPrivateShopGui::PRIVATESHOP_VISITOR)
         sent = game->SendPrivateShopLeaveReq(m_pDialogo->GetShop().hOwner);
-    // Another answer of the same lock group is awaited (a party's, a dice
-    // roll's): the tap is kept rather than lost.
+    // Departure [stall-x-kept-while-lock-held]: another answer of the same lock group is awaited (a
+    // party's, a dice roll's): the tap is kept and sent once the group clears rather than lost.
     m_bExitHeld = sent == ESendResult::Held;
 }
 
