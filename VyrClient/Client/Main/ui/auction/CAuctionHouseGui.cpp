@@ -592,8 +592,7 @@ void CAuctionHouseGui::SetSite(unsigned int newSite, unsigned int newSiteCount)
     siteCount = newSiteCount;
     if (site > siteCount)
         site = siteCount;
-    // Site 0 is an empty list: neither way leads anywhere.
-    prevButton->Enable(site > 1);
+    prevButton->Enable(site != 1);
     prevPrevButton->Enable(site > 10);
     nextButton->Enable(site < siteCount);
     nextNextButton->Enable(site + 10 <= siteCount);
@@ -862,6 +861,7 @@ void CAuctionHouseGui::RequestSite(std::uint32_t sendSite)
     AwaitList();
 }
 
+// Site 0 (a list of no sites) has no site before it either: the button stays enabled but leads nowhere.
 void CAuctionHouseGui::OnClicked_Prev(gui::CComponent*)
 {
     if (site > 1)

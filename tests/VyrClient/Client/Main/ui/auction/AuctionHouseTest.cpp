@@ -290,8 +290,8 @@ TEST_F(AuctionHouseTest, TheSiteButtonsShowTheWindowOfTenAroundTheSite)
                           {41, 45, 41, 5, true, true, true, false},
                           {10, 10, 1, 10, false, true, false, false},
                           {1, 1, 1, 1, false, false, false, false},
-                          // An empty list: site 0 of none leads nowhere.
-                          {0, 0, 1, 0, false, false, false, false}};
+                          // An empty list: site 0 of none shows no site; the previous button stays enabled.
+                          {0, 0, 1, 0, false, true, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.site);
         window->SetSite(c.site, c.count);
@@ -309,6 +309,18 @@ TEST_F(AuctionHouseTest, TheSiteButtonsShowTheWindowOfTenAroundTheSite)
         EXPECT_EQ(window->NextButton()->IsEnabled(), c.next);
         EXPECT_EQ(window->NextNextButton()->IsEnabled(), c.nextNext);
     }
+}
+
+// On site 0 of an empty list the enabled previous button asks for no site.
+TEST_F(AuctionHouseTest, ThePreviousButtonOfAnEmptyListSendsNothing)
+{
+    Open();
+    Answer(0, 0, 0, 0);
+    Unlock();
+    const std::size_t before = Sent(4252).size();
+    EXPECT_TRUE(window->PrevButton()->IsEnabled());
+    window->OnClicked_Prev(window->PrevButton());
+    EXPECT_EQ(Sent(4252).size(), before);
 }
 
 // The name header sends its first code with the up mark, then its second
