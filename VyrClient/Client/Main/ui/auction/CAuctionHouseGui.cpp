@@ -54,6 +54,7 @@
 namespace cauctionhousegui_detail {
 
 constexpr const char* kPage = "Market.srf";
+constexpr const char* kCommonPage = "GameCommon.srf";
 constexpr unsigned short kPriority = 0x8000;
 constexpr unsigned int kHeaderColour = 0x4BDAFF;
 constexpr unsigned int kWhite = 0xFFFFFF;
@@ -206,10 +207,12 @@ bool CAuctionHouseGui::Create()
     hintStatic = MakeStatic(dlgMain, 77, 647, 590, 667, auctionw::kStyleCentre);
     hintStatic->SetText(DisplayText("DST_MARKET_BUYITEM_CLICK").c_str());
     closeButton = new gui::CButton(CRectangle(765, 5, 779, 19), dlgMain, auctionw::Surfaces(), false);
-    closeButton->AddSurfaceUp(auctionw::Surface("srfCloseBtnUp"));
-    closeButton->AddSurfaceFocus(auctionw::Surface("srfCloseBtnFoc"));
-    closeButton->AddSurfaceDown(auctionw::Surface("srfCloseBtnDown"));
-    closeButton->AddSurfaceDisabled(auctionw::Surface("srfCloseBtnUp"));
+    // The close button is the game's common one.
+    gui::CSurfaceManager* surfaces = auctionw::Surfaces();
+    closeButton->AddSurfaceUp(surfaces->GetSurface(auctionw::kCommonPage, "srfCloseBtnUp"));
+    closeButton->AddSurfaceFocus(surfaces->GetSurface(auctionw::kCommonPage, "srfCloseBtnFoc"));
+    closeButton->AddSurfaceDown(surfaces->GetSurface(auctionw::kCommonPage, "srfCloseBtnDown"));
+    closeButton->AddSurfaceDisabled(surfaces->GetSurface(auctionw::kCommonPage, "srfCloseBtnUp"));
     Connect(closeButton, &CAuctionHouseGui::OnClicked_Close);
     buyButton = MakeButton(dlgMain, 654, 641, 753, 670, "srfButtonColorBigUp", "srfButtonColorBigFoc",
                            "srfButtonColorBigDwon", "srfButtonColorBigDwon");

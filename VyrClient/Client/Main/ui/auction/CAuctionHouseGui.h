@@ -176,6 +176,7 @@ public:
     gui::CButton* PrevPrevButton() const { return prevPrevButton; }
     gui::CButton* NextNextButton() const { return nextNextButton; }
     gui::CButton* BuyButton() const { return buyButton; }
+    gui::CButton* CloseButton() const { return closeButton; }
     gui::CDialog* BuyPanel() const { return buyPanel; }
     gui::CDialog* SellPanel() const { return sellPanel; }
     gui::CTabButton* CategoryTab() const { return categoryTab; }

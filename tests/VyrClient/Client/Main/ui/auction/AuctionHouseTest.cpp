@@ -29,6 +29,7 @@
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/MarketScriptWriter.h"
+#include "tools/guiscript/GuiScriptWriter.h"
 #include "tools/netpeer/AuctionHousePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -60,6 +61,13 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::MarketScriptWriter::WriteMarket("."));
+        // The game's common page, which the game's dialog group loads for every window.
+        vyr_guiscript::GuiScriptWriter common;
+        common.ColourSurface("srfCloseBtnUp", 14, 14, 11, 22, 33);
+        common.ColourSurface("srfCloseBtnFoc", 14, 14, 44, 55, 66);
+        common.ColourSurface("srfCloseBtnDown", 14, 14, 77, 88, 99);
+        ASSERT_TRUE(common.Write(vyr_guiscript::GuiPagePath(".", "GameCommon.srf")));
+        ASSERT_TRUE(CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf"));
         LoadTexts({{"DST_MARKET_NAME", L"Nombre"},
                    {"DST_MARKET_UP_MARK", L" ^"},
                    {"DST_MARKET_DOWN_MARK", L" v"},
@@ -557,4 +565,28 @@ TEST_F(AuctionHouseTest, ThePageComboWearsItsOwnLooksAndTheWindowHoldsItsResourc
     EXPECT_EQ(resources->GetPageCount(), before - 1);
     ASSERT_TRUE(window->Create());
     EXPECT_EQ(resources->GetPageCount(), before);
+}
+
+// The close button wears the game's common close looks, not the market page's.
+TEST_F(AuctionHouseTest, TheCloseButtonTakesTheCommonPagesLooks)
+{
+    struct Case {
+        const char* what;
+        std::list<gui::CSurface>* looks;
+        std::uint8_t red, green, blue;
+    };
+    gui::CButton* close = window->CloseButton();
+    const Case cases[] = {{"up", close->GetSurfaceUp(), 11, 22, 33},
+                          {"focus", close->GetSurfaceFocus(), 44, 55, 66},
+                          {"down", close->GetSurfaceDown(), 77, 88, 99},
+                          {"disabled", close->GetSurfaceDisable(), 11, 22, 33}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.looks->size(), 1u);
+        const PlaneSnapShot& shot = c.looks->front().m_BaseShot;
+        EXPECT_EQ(shot.uRed, c.red);
+        EXPECT_EQ(shot.uGreen, c.green);
+        EXPECT_EQ(shot.uBlue, c.blue);
+        EXPECT_EQ(shot.rtRect.GetWidth(), 14);
+    }
 }
