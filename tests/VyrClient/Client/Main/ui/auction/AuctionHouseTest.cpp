@@ -360,7 +360,7 @@ TEST_F(AuctionHouseTest, ACategoryAndItsItemTypeGoIntoTheListRequest)
     Answer(0, 1, 1, 0);
     EXPECT_EQ(window->TypeButton(0)->GetTextComponent()->GetText(), L"Pociones");
     EXPECT_EQ(window->TypeButton(3)->GetTextComponent()->GetText(), L"");
-    window->OnClicked_ItemType(2);
+    window->TypeButton(2)->SigClicked().Call(window->TypeButton(2));
     Unlock();
     const auto request = Sent(4252).back();
     EXPECT_EQ(request[137], 6);
@@ -370,7 +370,7 @@ TEST_F(AuctionHouseTest, ACategoryAndItsItemTypeGoIntoTheListRequest)
     Answer(0, 1, 1, 0);
     EXPECT_TRUE(window->TypeButton(2)->IsDown()) << "the chosen type shows pressed";
     const std::size_t before = Sent(4252).size();
-    window->OnClicked_ItemType(5);
+    window->TypeButton(5)->SigClicked().Call(window->TypeButton(5));
     EXPECT_EQ(window->ItemTypeFilter(), 255) << "an empty button chooses nothing";
     EXPECT_EQ(Sent(4252).size(), before);
 }
