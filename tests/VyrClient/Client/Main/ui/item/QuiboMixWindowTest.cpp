@@ -28,6 +28,8 @@
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuiboMix.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CFlash.h"
+#include "gui/widgets/CParticleBox.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
@@ -280,6 +282,25 @@ TEST_F(QuiboMixWindowTest, APickedRecipeShowsItsResultAndMaterials)
     EXPECT_EQ(list->GetAllRows()[0]->IsSelected(), 0);
     EXPECT_EQ(craft->GetRecipeIdx(), kMixCharmRecipe);
     EXPECT_EQ(craft->GetCountBox(0)->GetText(), L"0/3");
+}
+
+// The three result movies stay hidden; one that comes to its end stops and hides again. The crafting effect is a
+// particle box of the window.
+TEST_F(QuiboMixWindowTest, AResultMovieThatEndsStopsAndHides)
+{
+    OpenPair();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        gui::CFlash* movie = craft->GetMovie(i);
+        ASSERT_NE(movie, nullptr);
+        EXPECT_FALSE(movie->IsVisible());
+        movie->Show(true);
+        movie->SigMovieEnd().Call(movie);
+        EXPECT_FALSE(movie->IsVisible());
+        EXPECT_FALSE(movie->IsPlayMovie());
+    }
+    ASSERT_NE(craft->GetParticleBox(), nullptr);
+    EXPECT_EQ(craft->GetParticleBox()->GetParent(), craft->GetRoot());
 }
 
 TEST_F(QuiboMixWindowTest, RegisteredMaterialsGiveTheMaximumAndACastSendsTheRequest)
