@@ -27,6 +27,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuiboMix.h"
 #include "gui/core/CGUIManager.h"
+#include "presentation/core/QelPLEvent.h"
+#include "core/RwsMsg.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CFlash.h"
 #include "gui/widgets/CParticleBox.h"
@@ -301,6 +303,24 @@ TEST_F(QuiboMixWindowTest, AResultMovieThatEndsStopsAndHides)
     }
     ASSERT_NE(craft->GetParticleBox(), nullptr);
     EXPECT_EQ(craft->GetParticleBox()->GetParent(), craft->GetRoot());
+}
+
+// Both touch panels are placed at the screen's own scale: a resize lays an enlarged panel out again at 1.
+TEST_F(QuiboMixWindowTest, TheTouchPanelsArePlacedUnenlarged)
+{
+    CDialogManager::GetInstance()->SetTouchRoutesOn(true);
+    OpenPair();
+    CQelPLGuiManager::GetInstance()->Update(0.0f);
+    ASSERT_TRUE(list->IsTouchShown());
+    list->GetRoot()->m_fEscala = 1.6f;
+    craft->GetRoot()->m_fEscala = 1.6f;
+    SQelPLEventResize resize{1280, 720, 0};
+    RWS::CMsg msg(g_EventResize, &resize);
+    RWS::_SendMsg(msg);
+    EXPECT_EQ(list->GetRoot()->m_fEscala, 1.0f);
+    EXPECT_EQ(craft->GetRoot()->m_fEscala, 1.0f);
+    CDialogManager::GetInstance()->CloseDialog(CQuiBoMixRecipeGui::kDialogId, 1);
+    CDialogManager::GetInstance()->SetTouchRoutesOn(false);
 }
 
 TEST_F(QuiboMixWindowTest, RegisteredMaterialsGiveTheMaximumAndACastSendsTheRequest)
