@@ -136,6 +136,10 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     PictureSurface(common, "srfGuildPoint", "Game.rsr", GamePictureNamed(GamePictures(), "PicGuildPoint"));
     PictureSurface(common, "srfKoldaMark", "Game.rsr", GamePictureNamed(GamePictures(), "PicKoldaMark"));
     PictureSurface(common, "srfSlot", "Game.rsr", GamePictureNamed(GamePictures(), "PicItemSlot"));
+    // The common close button's looks (the auction house takes them).
+    for (const auto& [look, state] : {std::pair{"Up", ""}, std::pair{"Foc", "Focus"}, std::pair{"Down", "Down"}})
+        PictureSurface(common, std::string("srfCloseBtn") + look, "Game.rsr",
+                       GamePictureNamed(GamePictures(), std::string("PicMarketClose") + state));
     // The NPC menu's item swap entry.
     PictureSurface(common, "srfItemSwapIcon", "Game.rsr", GamePictureNamed(GamePictures(), "PicMenuSwap"));
     GuiScriptWriter numbers, rsr;

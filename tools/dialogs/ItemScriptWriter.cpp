@@ -145,7 +145,6 @@ bool ItemScriptWriter::WriteItemBindSealing(const std::string& folder)
     text(main.Child("staticbox", "stbCardCoinText").Rect(154, 148, 130, 18));
     slot("pnlItemSealedSlot", 134, 196);
     text(main.Child("staticbox", "stbMatchNotice").Rect(16, 250, 268, 90));
-    main.Child("flash", "flaSealSuccess").Rect(100, 160, 100, 100);
     main.Child("button", "btnSealing")
         .Rect(95, 354, 110, 30)
         .Text("surface_file", kPage)

@@ -51,8 +51,7 @@ bool MarketScriptWriter::WriteMarket(const std::string& folder)
     MarketButtonLooks(s, "srfButtonColorBig", 99, 29, 60, 110, 170);
     MarketButtonLooks(s, "srfButtonMid", 88, 24, 46, 56, 84);
     MarketButtonLooks(s, "srfButtonShot", 61, 24, 46, 56, 84);
-    // The close button, the page arrows and the combo boxes' buttons show their marks.
-    MarketPictureLooks(s, "srfCloseBtn", "PicMarketClose", "PicMarketClose");
+    // The page arrows and the combo boxes' buttons show their marks (the close button is the common page's).
     MarketPictureLooks(s, "srfButtonColorMid", "PicMarketColorButton", "PicMarketColorButtonDisable");
     for (const auto& [stem, picture] :
          {std::pair{"srfArrowNextLeft", "PicMarketFirst"}, std::pair{"srfArrowLeft", "PicMarketPrev"},

@@ -127,8 +127,10 @@ bool ShopScriptWriter::WriteNPCShop(const std::string& folder, const char* page)
     main.Child("button", "IdentifyItemButton").Rect(108, 440, 40, 24);
     const GuiScriptWriter empty;
     const std::string name = page;
-    return empty.Write(GuiPagePath(folder, name + ".rsr")) && empty.Write(GuiPagePath(folder, name + ".srf")) &&
-           form.Write(GuiPagePath(folder, name + ".frm"));
+    // Only the tournament merchant's shop has a resource page.
+    if (name != "NPCShop" && !empty.Write(GuiPagePath(folder, name + ".rsr")))
+        return false;
+    return empty.Write(GuiPagePath(folder, name + ".srf")) && form.Write(GuiPagePath(folder, name + ".frm"));
 }
 
 } // namespace vyr_dialogs_tools

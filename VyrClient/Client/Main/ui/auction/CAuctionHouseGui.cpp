@@ -54,6 +54,7 @@
 namespace cauctionhousegui_detail {
 
 constexpr const char* kPage = "Market.srf";
+constexpr const char* kCommonPage = "GameCommon.srf";
 constexpr unsigned short kPriority = 0x8000;
 constexpr unsigned int kHeaderColour = 0x4BDAFF;
 constexpr unsigned int kWhite = 0xFFFFFF;
@@ -206,10 +207,12 @@ bool CAuctionHouseGui::Create()
     hintStatic = MakeStatic(dlgMain, 77, 647, 590, 667, auctionw::kStyleCentre);
     hintStatic->SetText(DisplayText("DST_MARKET_BUYITEM_CLICK").c_str());
     closeButton = new gui::CButton(CRectangle(765, 5, 779, 19), dlgMain, auctionw::Surfaces(), false);
-    closeButton->AddSurfaceUp(auctionw::Surface("srfCloseBtnUp"));
-    closeButton->AddSurfaceFocus(auctionw::Surface("srfCloseBtnFoc"));
-    closeButton->AddSurfaceDown(auctionw::Surface("srfCloseBtnDown"));
-    closeButton->AddSurfaceDisabled(auctionw::Surface("srfCloseBtnUp"));
+    // The close button is the game's common one.
+    gui::CSurfaceManager* surfaces = auctionw::Surfaces();
+    closeButton->AddSurfaceUp(surfaces->GetSurface(auctionw::kCommonPage, "srfCloseBtnUp"));
+    closeButton->AddSurfaceFocus(surfaces->GetSurface(auctionw::kCommonPage, "srfCloseBtnFoc"));
+    closeButton->AddSurfaceDown(surfaces->GetSurface(auctionw::kCommonPage, "srfCloseBtnDown"));
+    closeButton->AddSurfaceDisabled(surfaces->GetSurface(auctionw::kCommonPage, "srfCloseBtnUp"));
     Connect(closeButton, &CAuctionHouseGui::OnClicked_Close);
     buyButton = MakeButton(dlgMain, 654, 641, 753, 670, "srfButtonColorBigUp", "srfButtonColorBigFoc",
                            "srfButtonColorBigDwon", "srfButtonColorBigDwon");
@@ -592,8 +595,7 @@ void CAuctionHouseGui::SetSite(unsigned int newSite, unsigned int newSiteCount)
     siteCount = newSiteCount;
     if (site > siteCount)
         site = siteCount;
-    // Site 0 is an empty list: neither way leads anywhere.
-    prevButton->Enable(site > 1);
+    prevButton->Enable(site != 1);
     prevPrevButton->Enable(site > 10);
     nextButton->Enable(site < siteCount);
     nextNextButton->Enable(site + 10 <= siteCount);
@@ -862,6 +864,7 @@ void CAuctionHouseGui::RequestSite(std::uint32_t sendSite)
     AwaitList();
 }
 
+// Site 0 (a list of no sites) has no site before it either: the button stays enabled but leads nowhere.
 void CAuctionHouseGui::OnClicked_Prev(gui::CComponent*)
 {
     if (site > 1)

@@ -138,7 +138,15 @@ public:
     void OnClicked_LeftArrowItemType(gui::CComponent* = nullptr);
     void OnClicked_RightArrowItemType(gui::CComponent* = nullptr);
     void OnClicked_ItemType(int button);
-    void OnClicked_TypeButton(gui::CComponent*, int button);
+    // The eight type buttons' clicks: the handler numbered N reads button N - 1.
+    void OnClicked_ItemType1(gui::CComponent*) { OnClicked_ItemType(0); }
+    void OnClicked_ItemType2(gui::CComponent*) { OnClicked_ItemType(1); }
+    void OnClicked_ItemType3(gui::CComponent*) { OnClicked_ItemType(2); }
+    void OnClicked_ItemType4(gui::CComponent*) { OnClicked_ItemType(3); }
+    void OnClicked_ItemType5(gui::CComponent*) { OnClicked_ItemType(4); }
+    void OnClicked_ItemType6(gui::CComponent*) { OnClicked_ItemType(5); }
+    void OnClicked_ItemType7(gui::CComponent*) { OnClicked_ItemType(6); }
+    void OnClicked_ItemType8(gui::CComponent*) { OnClicked_ItemType(7); }
     // The sell page.
     void InitSellPage();
     void OnClicked_SetItemPrice(gui::CComponent* = nullptr);
@@ -176,6 +184,7 @@ public:
     gui::CButton* PrevPrevButton() const { return prevPrevButton; }
     gui::CButton* NextNextButton() const { return nextNextButton; }
     gui::CButton* BuyButton() const { return buyButton; }
+    gui::CButton* CloseButton() const { return closeButton; }
     gui::CDialog* BuyPanel() const { return buyPanel; }
     gui::CDialog* SellPanel() const { return sellPanel; }
     gui::CTabButton* CategoryTab() const { return categoryTab; }
@@ -257,7 +266,9 @@ private:
     std::array<gui::CButton*, kTypeButtons> typeButtons{};
     gui::CStaticBox* itemNameGuide = nullptr;
     gui::CInputBox* itemNameInput = nullptr;
+    gui::CStaticBox* minLevelLabel = nullptr;
     gui::CButton* minLevelButton = nullptr;
+    gui::CStaticBox* maxLevelLabel = nullptr;
     gui::CButton* maxLevelButton = nullptr;
     gui::CButton* searchButton = nullptr;
     gui::CButton* refreshButton = nullptr;

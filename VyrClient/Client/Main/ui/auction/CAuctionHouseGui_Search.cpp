@@ -184,10 +184,15 @@ void CAuctionHouseGui::InitBuyPage()
     categoryTab->SelectTab(0, false);
 
     const int lefts[kTypeButtons] = {47, 131, 215, 299, 383, 467, 551, 636};
+    void (CAuctionHouseGui::*const clicks[kTypeButtons])(gui::CComponent*) = {
+        &CAuctionHouseGui::OnClicked_ItemType1, &CAuctionHouseGui::OnClicked_ItemType2,
+        &CAuctionHouseGui::OnClicked_ItemType3, &CAuctionHouseGui::OnClicked_ItemType4,
+        &CAuctionHouseGui::OnClicked_ItemType5, &CAuctionHouseGui::OnClicked_ItemType6,
+        &CAuctionHouseGui::OnClicked_ItemType7, &CAuctionHouseGui::OnClicked_ItemType8};
     for (int i = 0; i < kTypeButtons; ++i) {
         gui::CButton* button = MakeButton(buyPanel, lefts[i], 89, lefts[i] + 80, 115, "srfButtonColorMidUp",
                                           "srfButtonColorMidFoc", "srfButtonColorMidDwon", "srfButtonColorMidDis");
-        m_vecSlots.push_back(button->SigClicked().Connect(this, &CAuctionHouseGui::OnClicked_TypeButton, i));
+        Connect(button, clicks[i]);
         typeButtons[static_cast<std::size_t>(i)] = button;
     }
     itemNameGuide = MakeStatic(buyPanel, 48, 4, 263, 26, 0);
@@ -196,11 +201,13 @@ void CAuctionHouseGui::InitBuyPage()
     itemNameInput->SetMaxLength(64);
     m_vecSlots.push_back(itemNameInput->SigGotFocus().Connect(this, &CAuctionHouseGui::OnItemNameInput_GotFocus));
     m_vecSlots.push_back(itemNameInput->SigLostFocus().Connect(this, &CAuctionHouseGui::OnItemNameInput_LostFocus));
-    MakeStatic(buyPanel, 288, 31, 358, 54, 0)->SetText(DisplayText("DST_MARKET_MINLEVEL").c_str());
+    minLevelLabel = MakeStatic(buyPanel, 288, 31, 358, 54, 0);
+    minLevelLabel->SetText(DisplayText("DST_MARKET_MINLEVEL").c_str());
     minLevelButton =
         MakeButton(buyPanel, 356, 31, 394, 53, "srfStaticShot", "srfStaticShot", "srfStaticShot", "srfStaticShot");
     Connect(minLevelButton, &CAuctionHouseGui::OnClicked_MinLevel);
-    MakeStatic(buyPanel, 415, 31, 485, 54, 0)->SetText(DisplayText("DST_MARKET_MAXLEVEL").c_str());
+    maxLevelLabel = MakeStatic(buyPanel, 415, 31, 485, 54, 0);
+    maxLevelLabel->SetText(DisplayText("DST_MARKET_MAXLEVEL").c_str());
     maxLevelButton =
         MakeButton(buyPanel, 481, 31, 519, 53, "srfStaticShot", "srfStaticShot", "srfStaticShot", "srfStaticShot");
     Connect(maxLevelButton, &CAuctionHouseGui::OnClicked_MaxLevel);
@@ -405,11 +412,6 @@ void CAuctionHouseGui::OnClicked_RightArrowItemType(gui::CComponent*)
         return;
     ++firstTypeIndex;
     SetItemTypeButtonText();
-}
-
-void CAuctionHouseGui::OnClicked_TypeButton(gui::CComponent*, int button)
-{
-    OnClicked_ItemType(button);
 }
 
 // The type is found by the button's label, not by its place.

@@ -121,9 +121,8 @@ bool CItemBindSealingGui::Create()
     m_pSealedPanel = GetComponent("pnlItemSealedSlot");
     m_pNeedCoin = dynamic_cast<gui::CStaticBox*>(GetComponent("stbNeedCoinText"));
     m_pCardCoin = dynamic_cast<gui::CStaticBox*>(GetComponent("stbCardCoinText"));
-    m_pSuccessFlash = dynamic_cast<gui::CFlash*>(GetComponent("flaSealSuccess"));
     if (!m_pDlgMain || !m_pExit || !m_pSeal || !m_pItemPanel || !m_pCoinPanel || !m_pSealedPanel || !m_pNeedCoin ||
-        !m_pCardCoin || !m_pSuccessFlash)
+        !m_pCardCoin)
         return false;
     m_pDlgMain->SetPriority(0x7FFF);
     m_vecSlots.push_back(m_pExit->SigClicked().Connect(this, &CItemBindSealingGui::OnClickedBtnClose));
@@ -163,6 +162,8 @@ bool CItemBindSealingGui::Create()
     m_itemSlot.Create(m_pItemPanel, kDialogId, REGULAR_SLOT_ITEM_SOB, 0);
     m_coinSlot.Create(m_pCoinPanel, kDialogId, REGULAR_SLOT_ITEM_SOB, CSlotGui::FLAG_COUNT);
     m_sealedSlot.Create(m_pSealedPanel, kDialogId, REGULAR_SLOT_ITEM_SOB, 0);
+    // The success effect is the dialog's own, over everything the script lays out.
+    m_pSuccessFlash = new gui::CFlash(m_pDlgMain, guis->GetSurfaceManager());
     m_pSuccessFlash->Enable(false);
     m_pSuccessFlash->Show(false);
     m_vecSlots.push_back(m_pSuccessFlash->SigMovieEnd().Connect(this, &CItemBindSealingGui::OnSealSuccessEffectEnd));
@@ -187,6 +188,8 @@ void CItemBindSealingGui::Destroy()
             UnLinkMsg(*id);
     m_bLinked = false;
     m_vecSlots.clear();
+    delete m_pSuccessFlash;
+    m_pSuccessFlash = nullptr;
     m_itemSlot.Destroy();
     m_coinSlot.Destroy();
     m_sealedSlot.Destroy();

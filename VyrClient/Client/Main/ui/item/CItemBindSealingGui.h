@@ -68,6 +68,7 @@ public:
     const CRegularSlotGui& ItemSlot() const { return m_itemSlot; }
     const CRegularSlotGui& CoinSlot() const { return m_coinSlot; }
     const CRegularSlotGui& SealedSlot() const { return m_sealedSlot; }
+    gui::CFlash* SuccessFlash() const { return m_pSuccessFlash; }
 
 private:
     void Lock(int kind, std::uint8_t place, std::uint8_t pos, std::uint32_t serial);

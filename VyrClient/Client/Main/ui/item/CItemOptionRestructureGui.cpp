@@ -478,7 +478,9 @@ void CItemOptionRestructureGui::SetState(STATE state)
         const CQelSobItem* kit = Piece(m_hKit);
         CVyrGlobal* global = CVyrGlobal::GetInstance();
         CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr;
-        // Only a request that went out is waited for; otherwise the slots stay as they were.
+        // Departure [reroll-unsent-request-not-awaited]: only a request that went out is waited for; one its
+        // builder held back leaves the dialog as ready as it was, where the request state would wait for a reply
+        // that never comes, the close buttons dead.
         if (!target || !kit || !game ||
             game->SendItemChangeOptionReq(static_cast<std::uint8_t>(target->GetParentItemSlotIdx() + 1),
                                           static_cast<std::uint8_t>(target->GetItemSlotIdx()),

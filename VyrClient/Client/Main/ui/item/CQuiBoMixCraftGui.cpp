@@ -33,6 +33,8 @@
 #include "gui/core/CKey.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CFlash.h"
+#include "gui/widgets/CParticleBox.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/COutputBox.h"
 #include "gui/widgets/CProgressBar.h"
@@ -119,7 +121,9 @@ int CQuiBoMixCraftGui::Create()
     m_pConcent = dynamic_cast<gui::CProgressBar*>(GetComponent("pgbConcent"));
     m_pLog = dynamic_cast<gui::COutputBox*>(GetComponent("opbLog"));
     m_pNotify = dynamic_cast<gui::CPanel*>(GetComponent("pnlNotify"));
-    m_apMovies = {GetComponent("flaFail"), GetComponent("flaSuccess"), GetComponent("flaSuccess2")};
+    m_apMovies = {dynamic_cast<gui::CFlash*>(GetComponent("flaFail")),
+                  dynamic_cast<gui::CFlash*>(GetComponent("flaSuccess")),
+                  dynamic_cast<gui::CFlash*>(GetComponent("flaSuccess2"))};
     if (!m_pRoot || !m_pTitle || !m_pCreateArea || !m_pTitleCreate || !setting || !preview || !control ||
         !m_pSetKolda || !m_pMax || !m_pCalc || !m_pCreate || !m_pStop || !m_pConcent || !m_pLog || !m_apMovies[0] ||
         !m_apMovies[1] || !m_apMovies[2])
@@ -140,6 +144,8 @@ int CQuiBoMixCraftGui::Create()
     m_vecSlots.push_back(m_pCalc->SigClicked().Connect(this, &CQuiBoMixCraftGui::OnClickedBtnCalc));
     m_vecSlots.push_back(m_pCreate->SigClicked().Connect(this, &CQuiBoMixCraftGui::OnClickedBtnCreate));
     m_vecSlots.push_back(m_pStop->SigClicked().Connect(this, &CQuiBoMixCraftGui::OnClickedBtnStop));
+    for (gui::CFlash* movie : m_apMovies)
+        m_vecSlots.push_back(movie->SigMovieEnd().Connect(this, &CQuiBoMixCraftGui::OnMovieEnd));
     m_vecSlots.push_back(m_pLog->SigPaint().Connect(this, &CQuiBoMixCraftGui::OnPaint));
     m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CQuiBoMixCraftGui::OnMove));
     m_vecSlots.push_back(m_pCreateArea->SigMouseUp().Connect(this, &CQuiBoMixCraftGui::OnMouseUp));
@@ -183,8 +189,10 @@ int CQuiBoMixCraftGui::Create()
             if (gui::CComponent* panel = GetComponent((name + std::to_string(i)).c_str()))
                 panel->Show(false);
     guis->AddUpdateFunc(this);
+    m_pParticle = new gui::CParticleBox(m_pRoot, surfaces);
+    m_pParticle->Load("CreateItemEffect");
     m_uiObjectSerial = craftw::kNone;
-    for (gui::CComponent* movie : m_apMovies)
+    for (gui::CFlash* movie : m_apMovies)
         movie->Show(false);
     m_pConcent->SetPos(0);
     m_uiLogLines = 0;
@@ -222,6 +230,8 @@ void CQuiBoMixCraftGui::Destroy()
     if (m_pRecipeSlot)
         m_pRecipeSlot->Destroy();
     m_pRecipeSlot.reset();
+    delete m_pParticle;
+    m_pParticle = nullptr;
     for (auto& slot : m_apMaterialSlots)
         if (slot)
             slot->Destroy();
@@ -251,7 +261,7 @@ int CQuiBoMixCraftGui::SwitchDialog(bool open)
     CInfoWndManager* info = CInfoWndManager::GetInstance();
     if (info && info->GetRequestGui() == kDialogId)
         info->ShowInfoWindow(0, 0, 0, 0, nullptr, 0);
-    for (gui::CComponent* movie : m_apMovies)
+    for (gui::CFlash* movie : m_apMovies)
         movie->Show(false);
     m_pConcent->SetPos(0);
     m_uiLogLines = 0;
@@ -486,6 +496,8 @@ void CQuiBoMixCraftGui::SendCreate()
 
 void CQuiBoMixCraftGui::Update(float elapsed)
 {
+    if (m_pParticle)
+        m_pParticle->Update(elapsed);
     if (!m_pRoot || !m_pRoot->IsVisible())
         return;
     if (m_bTouchShown) {
@@ -498,6 +510,9 @@ void CQuiBoMixCraftGui::Update(float elapsed)
         else if (m_bCreating)
             MovilProgreso();
     }
+    for (gui::CFlash* movie : m_apMovies)
+        if (movie->IsVisible())
+            movie->Update(elapsed);
     if (m_iRemaining < 1 || !m_bCycleRunning)
         return;
     m_fCycleTime += elapsed;
@@ -564,6 +579,14 @@ void CQuiBoMixCraftGui::OnPaint()
         slot->Paint(false);
     for (auto& slot : m_apResultSlots)
         slot->Paint(false);
+}
+
+void CQuiBoMixCraftGui::OnMovieEnd(gui::CComponent* component)
+{
+    if (auto* movie = dynamic_cast<gui::CFlash*>(component)) {
+        movie->PlayMovie(0);
+        movie->Show(false);
+    }
 }
 
 void CQuiBoMixCraftGui::OnMove(int, int)

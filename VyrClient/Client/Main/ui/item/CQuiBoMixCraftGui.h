@@ -24,8 +24,10 @@ struct sITEM_RECIPE_TBLDAT;
 namespace gui {
 class CButton;
 class CComponent;
+class CFlash;
 class COutputBox;
 class CPanel;
+class CParticleBox;
 class CProgressBar;
 class CStaticBox;
 class CTexture;
@@ -66,6 +68,8 @@ public:
     void OnClickedBtnStop(gui::CComponent*);
     void OnPaint();
     void OnMove(int, int);
+    // A result movie that played to its end stops and hides.
+    void OnMovieEnd(gui::CComponent* movie);
     void OnMouseUp(const CKey& key);
     void OnMouseMove(int flags, int x, int y);
 
@@ -84,6 +88,8 @@ public:
     const std::wstring& GetLastLogText() const { return m_wstrLastLog; }
     std::uint32_t GetLogLineCount() const { return m_uiLogLines; }
     gui::CStaticBox* GetAmountBox() const { return m_pSetKolda; }
+    gui::CFlash* GetMovie(int i) const { return m_apMovies[static_cast<std::size_t>(i)]; }
+    gui::CParticleBox* GetParticleBox() const { return m_pParticle; }
     gui::CStaticBox* GetTitleCreate() const { return m_pTitleCreate; }
     gui::CStaticBox* GetCountBox(int i) const { return m_apCountBoxes[static_cast<std::size_t>(i)]; }
     CRegularSlotGui* GetMaterialSlot(int i) const { return m_apMaterialSlots[static_cast<std::size_t>(i)].get(); }
@@ -196,7 +202,9 @@ private:
     gui::CProgressBar* m_pConcent = nullptr;
     gui::CPanel* m_pNotify = nullptr;
     gui::COutputBox* m_pLog = nullptr;
-    std::array<gui::CComponent*, 3> m_apMovies{};
+    std::array<gui::CFlash*, 3> m_apMovies{};
+    // The crafting effect: kept current every frame; nothing here starts it.
+    gui::CParticleBox* m_pParticle = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
     bool m_bLinked = false;
 };

@@ -199,6 +199,8 @@ void CQuiBoMixCraftGui::MovilUbicar()
         return;
     const int H = ccm::LayoutHeight();
     const int x = m_iTouchLeft = ccm::LayoutLeft();
+    // The panel is laid out for the screen as it is: nothing may have enlarged it.
+    m_pRoot->m_fEscala = 1.0f;
     m_pRoot->SetPosition(CRectangle(x, 12, x + ccm::kWidth, H - 12));
     STouchLayout& t = m_touch;
     GuiPanelRect(t.back, 0, 0, ccm::kWidth, H - 24);

@@ -148,6 +148,8 @@ void CQuiBoMixRecipeGui::MovilUbicar()
         return;
     const int H = crm::ScreenHeight();
     const int h = H > 624 ? H : 624;
+    // The panel is laid out for the screen as it is: nothing may have enlarged it.
+    m_pRoot->m_fEscala = 1.0f;
     m_pRoot->SetPosition(CRectangle(12, 12, 632, h - 12));
     GuiPanelRect(m_pMobilePanel, 0, 0, 620, h - 24);
     m_pMobileTitle->SetPosition(28, 18);

@@ -124,7 +124,8 @@ bool CNPCShop::Create()
     const bool tournament = m_eShopType == SHOP_TYPE_TOURNAMENT_MERCHANT;
     if (m_eShopType != SHOP_TYPE_NORMAL && !tournament)
         RWS_ASSERT(false, "Wrong shop type");
-    if (!CQelPLGui::Create(tournament ? "gui\\OskaruShop.rsr" : "gui\\NPCShop.rsr",
+    // The ordinary shop has no resource page of its own.
+    if (!CQelPLGui::Create(tournament ? "gui\\OskaruShop.rsr" : "",
                            tournament ? "gui\\OskaruShop.srf" : "gui\\NPCShop.srf",
                            tournament ? "gui\\OskaruShop.frm" : "gui\\NPCShop.frm"))
         return false;

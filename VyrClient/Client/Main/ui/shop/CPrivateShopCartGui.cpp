@@ -381,13 +381,13 @@ void CPrivateShopCartGui::OnPaint()
         m_Focus.Render();
 }
 
+// A press on the cart where nothing lies over it brings the shop and the cart to the top together.
 void CPrivateShopCartGui::OnCaptureMouseDown(const CKey& key)
 {
-    if (!IsShow())
-        return;
-    const CRectangle at = m_pDlgMain->GetScreenRect();
+    gui::CComponent* parent = m_pDlgMain ? m_pDlgMain->GetParent() : nullptr;
     const int x = static_cast<int>(key.m_fX), y = static_cast<int>(key.m_fY);
-    if (x < at.left || x >= at.right || y < at.top || y >= at.bottom)
+    if (!parent || parent->GetChildComponentReverseAt(x, y) != m_pDlgMain ||
+        !m_pDlgMain->GetScreenRect().PtInRect(x, y))
         return;
     CDialogManager* dialogs = CDialogManager::GetInstance();
     if (CQelPLGui* shop = dialogs ? dialogs->GetDialog(61) : nullptr)

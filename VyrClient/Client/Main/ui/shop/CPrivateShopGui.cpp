@@ -980,6 +980,8 @@ void CPrivateShopGui::HandleEvents(RWS::CMsg& msg)
         if (m_aItem[position].byPrivateShopInventorySlotPos == CPrivateShopItemGui::kNoPosition)
             ++m_iItemCount;
         m_aItem[position] = r->sPrivateShopItemData;
+        // Departure [private-shop-items-recount-pages]: the visited shop's items arrive after the enter state
+        // that counted its pages, so each one counts them again; the label would stay at "1 / 1".
         RecountPages();
         UpdateShopItem();
     } else if (msg.Id == g_EventPrivateShopItemSelect) {

@@ -51,6 +51,8 @@ constexpr int kItemNames = 3;
 // Inside a shop record's item data.
 constexpr std::size_t kItemTblidx = 8, kItemStack = 18, kItemUnidentified = 21;
 constexpr int kReserved = 1;
+// The select request's last byte: 1 reserves the good, 2 lets it go.
+constexpr std::uint8_t kSelect = 1, kRelease = 2;
 constexpr int kSaleUse = 1;
 constexpr int kItemInfoDialog = 255;
 
@@ -576,8 +578,8 @@ void CPrivateShopMovil::OnCerrar(gui::CComponent*)
         sent = game->SendPrivateShopExitReq();
     else if (m_pDialogo->GetShopType() == CPrivateShopGui::PRIVATESHOP_VISITOR)
         sent = game->SendPrivateShopLeaveReq(m_pDialogo->GetShop().hOwner);
-    // Another answer of the same lock group is awaited (a party's, a dice
-    // roll's): the tap is kept rather than lost.
+    // Departure [stall-x-kept-while-lock-held]: another answer of the same lock group is awaited (a
+    // party's, a dice roll's): the tap is kept and sent once the group clears rather than lost.
     m_bExitHeld = sent == ESendResult::Held;
 }
 
@@ -620,13 +622,13 @@ void CPrivateShopMovil::OnBtnA(gui::CComponent*)
     const auto slot = static_cast<std::uint8_t>(m_iSeleccion);
     if (m_abMarcado[slot]) {
         if (game)
-            game->SendPrivateShopItemSelectReq(owner, slot, 0);
+            game->SendPrivateShopItemSelectReq(owner, slot, cpsm::kRelease);
     } else if (m_pDialogo->GetItem(slot).byItemState == cpsm::kReserved) {
         Aviso(L"Otro jugador ya lo reservó.");
     } else if (CountMarked() >= kMarksMax) {
         Aviso(L"Máximo 12 artículos por compra.");
     } else if (game) {
-        game->SendPrivateShopItemSelectReq(owner, slot, 1);
+        game->SendPrivateShopItemSelectReq(owner, slot, cpsm::kSelect);
     }
 }
 

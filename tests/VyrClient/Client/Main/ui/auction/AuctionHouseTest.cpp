@@ -29,6 +29,7 @@
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/MarketScriptWriter.h"
+#include "tools/guiscript/GuiScriptWriter.h"
 #include "tools/netpeer/AuctionHousePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -60,6 +61,13 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::MarketScriptWriter::WriteMarket("."));
+        // The game's common page, which the game's dialog group loads for every window.
+        vyr_guiscript::GuiScriptWriter common;
+        common.ColourSurface("srfCloseBtnUp", 14, 14, 11, 22, 33);
+        common.ColourSurface("srfCloseBtnFoc", 14, 14, 44, 55, 66);
+        common.ColourSurface("srfCloseBtnDown", 14, 14, 77, 88, 99);
+        ASSERT_TRUE(common.Write(vyr_guiscript::GuiPagePath(".", "GameCommon.srf")));
+        ASSERT_TRUE(CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf"));
         LoadTexts({{"DST_MARKET_NAME", L"Nombre"},
                    {"DST_MARKET_UP_MARK", L" ^"},
                    {"DST_MARKET_DOWN_MARK", L" v"},
@@ -290,8 +298,8 @@ TEST_F(AuctionHouseTest, TheSiteButtonsShowTheWindowOfTenAroundTheSite)
                           {41, 45, 41, 5, true, true, true, false},
                           {10, 10, 1, 10, false, true, false, false},
                           {1, 1, 1, 1, false, false, false, false},
-                          // An empty list: site 0 of none leads nowhere.
-                          {0, 0, 1, 0, false, false, false, false}};
+                          // An empty list: site 0 of none shows no site; the previous button stays enabled.
+                          {0, 0, 1, 0, false, true, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.site);
         window->SetSite(c.site, c.count);
@@ -309,6 +317,18 @@ TEST_F(AuctionHouseTest, TheSiteButtonsShowTheWindowOfTenAroundTheSite)
         EXPECT_EQ(window->NextButton()->IsEnabled(), c.next);
         EXPECT_EQ(window->NextNextButton()->IsEnabled(), c.nextNext);
     }
+}
+
+// On site 0 of an empty list the enabled previous button asks for no site.
+TEST_F(AuctionHouseTest, ThePreviousButtonOfAnEmptyListSendsNothing)
+{
+    Open();
+    Answer(0, 0, 0, 0);
+    Unlock();
+    const std::size_t before = Sent(4252).size();
+    EXPECT_TRUE(window->PrevButton()->IsEnabled());
+    window->OnClicked_Prev(window->PrevButton());
+    EXPECT_EQ(Sent(4252).size(), before);
 }
 
 // The name header sends its first code with the up mark, then its second
@@ -340,7 +360,7 @@ TEST_F(AuctionHouseTest, ACategoryAndItsItemTypeGoIntoTheListRequest)
     Answer(0, 1, 1, 0);
     EXPECT_EQ(window->TypeButton(0)->GetTextComponent()->GetText(), L"Pociones");
     EXPECT_EQ(window->TypeButton(3)->GetTextComponent()->GetText(), L"");
-    window->OnClicked_ItemType(2);
+    window->TypeButton(2)->SigClicked().Call(window->TypeButton(2));
     Unlock();
     const auto request = Sent(4252).back();
     EXPECT_EQ(request[137], 6);
@@ -350,7 +370,7 @@ TEST_F(AuctionHouseTest, ACategoryAndItsItemTypeGoIntoTheListRequest)
     Answer(0, 1, 1, 0);
     EXPECT_TRUE(window->TypeButton(2)->IsDown()) << "the chosen type shows pressed";
     const std::size_t before = Sent(4252).size();
-    window->OnClicked_ItemType(5);
+    window->TypeButton(5)->SigClicked().Call(window->TypeButton(5));
     EXPECT_EQ(window->ItemTypeFilter(), 255) << "an empty button chooses nothing";
     EXPECT_EQ(Sent(4252).size(), before);
 }
@@ -545,4 +565,28 @@ TEST_F(AuctionHouseTest, ThePageComboWearsItsOwnLooksAndTheWindowHoldsItsResourc
     EXPECT_EQ(resources->GetPageCount(), before - 1);
     ASSERT_TRUE(window->Create());
     EXPECT_EQ(resources->GetPageCount(), before);
+}
+
+// The close button wears the game's common close looks, not the market page's.
+TEST_F(AuctionHouseTest, TheCloseButtonTakesTheCommonPagesLooks)
+{
+    struct Case {
+        const char* what;
+        std::list<gui::CSurface>* looks;
+        std::uint8_t red, green, blue;
+    };
+    gui::CButton* close = window->CloseButton();
+    const Case cases[] = {{"up", close->GetSurfaceUp(), 11, 22, 33},
+                          {"focus", close->GetSurfaceFocus(), 44, 55, 66},
+                          {"down", close->GetSurfaceDown(), 77, 88, 99},
+                          {"disabled", close->GetSurfaceDisable(), 11, 22, 33}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.looks->size(), 1u);
+        const PlaneSnapShot& shot = c.looks->front().m_BaseShot;
+        EXPECT_EQ(shot.uRed, c.red);
+        EXPECT_EQ(shot.uGreen, c.green);
+        EXPECT_EQ(shot.uBlue, c.blue);
+        EXPECT_EQ(shot.rtRect.GetWidth(), 14);
+    }
 }

@@ -214,6 +214,18 @@ TEST_F(ItemBindSealingTest, TheArmedButtonSendsTheSealRequestAndTheUnarmedOneClo
 
 // The sealed state moves the item to the sealed slot, still locked, and the
 // coin slot shows what is left of the stack; other states change nothing.
+// The success effect is made by the dialog itself on its main component, which the layout script need not carry:
+// it takes no input and stays hidden until a seal succeeds.
+TEST_F(ItemBindSealingTest, TheSuccessEffectIsTheDialogsOwnHiddenMovie)
+{
+    gui::CFlash* flash = dialog->SuccessFlash();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(flash->GetParent(), dialog->GetRoot());
+    EXPECT_FALSE(flash->IsVisible());
+    EXPECT_FALSE(flash->IsEnabled());
+    EXPECT_EQ(dialog->GetComponent("flaSealSuccess"), nullptr) << "not a component of the script";
+}
+
 TEST_F(ItemBindSealingTest, TheSealedStateMovesTheItemToTheSealedSlot)
 {
     Register(kSlSwordSerial, 0);

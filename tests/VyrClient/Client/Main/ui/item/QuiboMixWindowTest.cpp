@@ -27,7 +27,11 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuiboMix.h"
 #include "gui/core/CGUIManager.h"
+#include "presentation/core/QelPLEvent.h"
+#include "core/RwsMsg.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CFlash.h"
+#include "gui/widgets/CParticleBox.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
@@ -280,6 +284,43 @@ TEST_F(QuiboMixWindowTest, APickedRecipeShowsItsResultAndMaterials)
     EXPECT_EQ(list->GetAllRows()[0]->IsSelected(), 0);
     EXPECT_EQ(craft->GetRecipeIdx(), kMixCharmRecipe);
     EXPECT_EQ(craft->GetCountBox(0)->GetText(), L"0/3");
+}
+
+// The three result movies stay hidden; one that comes to its end stops and hides again. The crafting effect is a
+// particle box of the window.
+TEST_F(QuiboMixWindowTest, AResultMovieThatEndsStopsAndHides)
+{
+    OpenPair();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        gui::CFlash* movie = craft->GetMovie(i);
+        ASSERT_NE(movie, nullptr);
+        EXPECT_FALSE(movie->IsVisible());
+        movie->Show(true);
+        movie->SigMovieEnd().Call(movie);
+        EXPECT_FALSE(movie->IsVisible());
+        EXPECT_FALSE(movie->IsPlayMovie());
+    }
+    ASSERT_NE(craft->GetParticleBox(), nullptr);
+    EXPECT_EQ(craft->GetParticleBox()->GetParent(), craft->GetRoot());
+}
+
+// Both touch panels are placed at the screen's own scale: a resize lays an enlarged panel out again at 1.
+TEST_F(QuiboMixWindowTest, TheTouchPanelsArePlacedUnenlarged)
+{
+    CDialogManager::GetInstance()->SetTouchRoutesOn(true);
+    OpenPair();
+    CQelPLGuiManager::GetInstance()->Update(0.0f);
+    ASSERT_TRUE(list->IsTouchShown());
+    list->GetRoot()->m_fEscala = 1.6f;
+    craft->GetRoot()->m_fEscala = 1.6f;
+    SQelPLEventResize resize{1280, 720, 0};
+    RWS::CMsg msg(g_EventResize, &resize);
+    RWS::_SendMsg(msg);
+    EXPECT_EQ(list->GetRoot()->m_fEscala, 1.0f);
+    EXPECT_EQ(craft->GetRoot()->m_fEscala, 1.0f);
+    CDialogManager::GetInstance()->CloseDialog(CQuiBoMixRecipeGui::kDialogId, 1);
+    CDialogManager::GetInstance()->SetTouchRoutesOn(false);
 }
 
 TEST_F(QuiboMixWindowTest, RegisteredMaterialsGiveTheMaximumAndACastSendsTheRequest)

@@ -13,7 +13,10 @@
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/shop/CPrivateShopCartGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
 #include "shared/rules/VyrPrivateShopData.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
@@ -187,3 +190,56 @@ TEST_F(PrivateShopCartTest, ARegistrationGoesToTheFirstEmptySlotOrTheDropTargetO
 }
 
 } // namespace
+
+namespace {
+
+// A stand-in for the private shop: a window of its own whose root the cart's press raises.
+class StandInShop : public CQelPLGui
+{
+public:
+    explicit StandInShop(gui::CComponent* parent) : CQelPLGui("StandInShop")
+    {
+        m_pRoot = new gui::CDialog(CRectangle(600, 0, 800, 200), parent,
+                                   CQelPLGuiManager::GetInstance()->GetSurfaceManager(), false);
+    }
+    ~StandInShop() override { delete m_pRoot; }
+    int SwitchDialog(bool) { return 1; }
+};
+
+gui::CComponent* Topmost(gui::CComponent* parent)
+{
+    return parent->GetChildren().empty() ? nullptr : parent->GetChildren().front();
+}
+
+} // namespace
+
+// A press on the shown cart raises the shop with it; a press where another window lies over the cart raises
+// nothing, and neither does a press outside the cart.
+TEST_F(PrivateShopCartTest, APressOnTheUncoveredCartRaisesTheShop)
+{
+    gui::CComponent* cartRoot = cart->GetRoot();
+    gui::CComponent* parent = cartRoot->GetParent();
+    ASSERT_NE(parent, nullptr);
+    StandInShop shop(parent);
+    CDialogManager::GetInstance()->RegistDialog(61, &shop, &StandInShop::SwitchDialog);
+    cart->Show(true);
+    cartRoot->SetPosition(CRectangle(100, 100, 300, 400));
+    auto* cover = new gui::CDialog(CRectangle(100, 100, 200, 200), parent,
+                                   CQelPLGuiManager::GetInstance()->GetSurfaceManager(), false);
+    cover->Raise();
+    // A press as the GUI manager offers it to every window before it routes it.
+    const auto press = [](float x, float y) {
+        CKey key;
+        key.m_fX = x;
+        key.m_fY = y;
+        CQelPLGuiManager::GetInstance()->GetGuiManager()->SigCaptureMouseDown().Call(key);
+    };
+    press(150, 150);
+    EXPECT_EQ(Topmost(parent), cover) << "the window over the cart took the press";
+    press(500, 500);
+    EXPECT_EQ(Topmost(parent), cover) << "outside the cart";
+    press(250, 300);
+    EXPECT_EQ(Topmost(parent), shop.GetRoot()) << "the shop comes to the top";
+    delete cover;
+    CDialogManager::GetInstance()->UnRegistDialog(61);
+}

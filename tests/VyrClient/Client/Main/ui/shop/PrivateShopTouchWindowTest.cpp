@@ -370,7 +370,7 @@ TEST_F(PrivateShopTouchWindowTest, AVisitorMarksOnTheServersWordAndBuysWithTwoTa
     Tap(touch->m_pBtnA);
     select = Sent(UG_PRIVATESHOP_ITEM_SELECT_REQ);
     ASSERT_EQ(select.size(), 3u);
-    EXPECT_EQ(select[2].back(), 0) << "a release";
+    EXPECT_EQ(select[2], (std::vector<std::uint8_t>{0x24, 0x10, 0x20, 0x1A, 0, 0, 1, 2})) << "a release";
     EXPECT_TRUE(touch->m_abMarcado[1]);
     CQelSLEventGenerator::PrivateShopItemSelect(1, 0);
     Frame();

@@ -37,6 +37,7 @@
 #include "engine/RwImage.h"
 #include "tests/support/BgraPng.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "gui/core/CResourceManager.h"
 #include "tools/tables/TableWriter.h"
 #include "tests/support/WrittenOnce.h"
 
@@ -439,3 +440,20 @@ TEST_F(ShopWindowTest, ATournamentMerchantsPanelsShowPointsAndTheItemAGoodNeeds)
 }
 
 } // namespace
+
+// The ordinary shop is built from its surface and component pages alone: it adds no resource page, and a
+// rebuild back from the tournament merchant's shop leaves none of that one behind.
+TEST_F(ShopWindowTest, TheOrdinaryShopIsBuiltWithoutAResourcePage)
+{
+    gui::CResourceManager* resources = CQelPLGuiManager::GetInstance()->GetResourceManager();
+    ASSERT_NE(resources, nullptr);
+    shop->Destroy();
+    const std::size_t without = resources->GetPageCount();
+    ASSERT_TRUE(shop->Create());
+    EXPECT_EQ(resources->GetPageCount(), without);
+    shop->ResetCartTexture(CNPCShop::SHOP_TYPE_TOURNAMENT_MERCHANT);
+    EXPECT_EQ(resources->GetPageCount(), without + 1) << "the tournament merchant's shop has one";
+    shop->ResetCartTexture(CNPCShop::SHOP_TYPE_NORMAL);
+    EXPECT_EQ(resources->GetPageCount(), without);
+    EXPECT_NE(shop->GetComponent("dlgMain"), nullptr);
+}
