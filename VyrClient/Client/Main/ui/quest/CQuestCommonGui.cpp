@@ -97,8 +97,9 @@ const char* RecordIcon(const sREWARD_INFO& reward)
     }
     case kSkill:
     case kBuff: {
+        // A buff shows its icon as a skill does, a combo skill's from its set.
         const sSKILL_TBLDAT* skill = Skill(reward.uiIdx);
-        if (const sQZB_SET_TBLDAT* combo = reward.eRewardType == kSkill ? ComboOf(skill, reward.uiIdx) : nullptr)
+        if (const sQZB_SET_TBLDAT* combo = ComboOf(skill, reward.uiIdx))
             return combo->szIcon_Name;
         return skill ? skill->szIcon_Name : nullptr;
     }

@@ -5,6 +5,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/support/BgraPng.h"
+#include "engine/RtPortImage.h"
+#include "engine/RwImage.h"
+#include "gui/core/CTexture.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
@@ -1110,6 +1115,44 @@ TEST_F(QuestDialogsTest, ATrackedQuestsTitleAsksForItsTitleAndGoalAndClosesOnlyI
     EXPECT_EQ(tips.GetInfoWndState(), 13);
     EXPECT_EQ(tips.GetRequestGui(), 6);
     CInfoWndManager::DeleteInstance();
+}
+
+} // namespace questdialogstest
+
+namespace questdialogstest {
+
+// A skill reward shows its skill's icon and a combo skill (class 2) its set's;
+// a buff reward takes its icon the same way, though its tooltip stays the skill's.
+TEST_F(QuestDialogsTest, ASkillOrBuffRewardShowsItsSkillsIconAndAComboSkillItsSetsIcon)
+{
+    ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+    std::filesystem::create_directories("texture/gui/icon");
+    const std::vector<std::uint8_t> grey(16 * 16 * 4, 128);
+    for (const char* file : {"DEF_QEL_ICO.png", "golpe.png", "remolino.png", "combo.png"})
+        ASSERT_TRUE(writeBgraPng((std::string("texture/gui/icon/") + file).c_str(), grey, 16, 16));
+    ASSERT_TRUE(dlgtest::WriteTable("CSkillTable", "table_skill_data",
+                                    {{"Tblidx", "Validity_Able", "Skill_Class", "Next_Skill_Tblidx", "Icon_Name"},
+                                     {{"5000", "1", "1", "4294967295", "golpe.png"},
+                                      {"5100", "1", "2", "4294967295", "remolino.png"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable("CQZBSetTable", "table_qzb_set_data",
+                                    {{"Tblidx", "Validity_Able", "Icon_Name"}, {{"5100", "1", "combo.png"}}}));
+    ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_SKILL, "table_skill_data"},
+                                              {CTableContainer::TABLE_QZB_SET, "table_qzb_set_data"}}));
+    CQuestProgressGui& progress = *hub->GetQuestProgress();
+    const struct {
+        std::int32_t type;
+        std::uint32_t index;
+        const char* icon;
+    } cases[] = {{3, 5000, "golpe"}, {3, 5100, "combo"}, {6, 5000, "golpe"}, {6, 5100, "combo"}};
+    for (const auto& c : cases) {
+        progress.SetRewardSlot(4, Reward(c.type, c.index, 1));
+        const gui::CTexture* icon = progress.GetSlotSurface(4).GetTexture();
+        ASSERT_NE(icon, nullptr) << c.type << " " << c.index;
+        ASSERT_NE(icon->GetName(), nullptr);
+        EXPECT_NE(std::string(icon->GetName()).find(c.icon), std::string::npos)
+            << c.type << " " << c.index << ": " << icon->GetName();
+    }
+    progress.DeleteAllRewardSlot();
 }
 
 } // namespace questdialogstest
