@@ -52,6 +52,8 @@
 #include "tools/guiscript/GuiScriptWriter.h"
 #include "tools/tables/TableWriter.h"
 #include "tests/support/BgraPng.h"
+#include "tests/support/WrittenOnce.h"
+#include "VyrClient/Client/Main/ui/quest/CMovilMisionesGui.h"
 #include "engine/RtPortImage.h"
 #include "engine/RwImage.h"
 #include "gui/core/CTexture.h"
@@ -1153,6 +1155,40 @@ TEST_F(QuestDialogsTest, ASkillOrBuffRewardShowsItsSkillsIconAndAComboSkillItsSe
             << c.type << " " << c.index << ": " << icon->GetName();
     }
     progress.DeleteAllRewardSlot();
+}
+
+} // namespace questdialogstest
+
+namespace questdialogstest {
+
+// Where the touch quest window is made, a quest's window notice is its to show:
+// the held quest's window stays closed.
+TEST_F(QuestDialogsTest, AQuestsWindowNoticeIsLeftToTheTouchQuestWindowWhileThatExists)
+{
+    ASSERT_TRUE(
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    SQelEventShowQuestWindow_Nfy show{};
+    show.sTSKey = Key(61);
+    show.uiTitle = kTitle;
+    show.eGradeType = static_cast<eGRADE_TYPE>(-1);
+    show.uiTimeLimit = 0xFFFFFFFF;
+    show.uiEventType = 0xFFFFFFFF;
+    const auto send = [&show] {
+        RWS::CMsg msg(g_EventShowQuestWindow_Nfy, &show);
+        RWS::_SendMsg(msg);
+    };
+    ASSERT_NE(CMovilMisionesGui::Instancia(), nullptr);
+    send();
+    EXPECT_FALSE(IsOpen(CQuestProgressGui::kDialogId));
+    // With the touch routes off the touch window leaves it to this one.
+    CDialogManager::GetInstance()->SetTouchRoutesOn(false);
+    send();
+    EXPECT_TRUE(IsOpen(CQuestProgressGui::kDialogId));
+    CDialogManager::GetInstance()->CloseDialog(CQuestProgressGui::kDialogId, 0);
+    CDialogManager::GetInstance()->SetTouchRoutesOn(true);
+    CMovilMisionesGui::Destruir();
+    send();
+    EXPECT_TRUE(IsOpen(CQuestProgressGui::kDialogId));
 }
 
 } // namespace questdialogstest
