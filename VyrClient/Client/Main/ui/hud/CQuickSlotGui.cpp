@@ -855,7 +855,10 @@ void CQuickSlotGui::OnMouseUp(const CKey& key)
         } else if (item && (key.m_nCode & kControlHeld)) {
             // Control and a click empties the slot instead of picking it up.
             if (!CheckIconMoveLock()) {
+                m_aRadar[p].EndProc();
                 UnsetIconFromQuickSlot(BarOfRow(p / kSlots), p % kSlots, kNone, 1);
+                // Its count, marks and sweep go with it.
+                UpdateAllSlot(0);
                 // The pointer still rests there: the gone icon's tooltip goes with it.
                 if (m_iHover == p)
                     HideTooltip();

@@ -936,6 +936,30 @@ TEST_F(QuickSlotTest, AnItemSlotFollowsTheStacksTheBagsGainAndLose)
     bar->Destroy();
 }
 
+// A control-click empties an item slot at once: its stack count goes with it.
+TEST_F(QuickSlotTest, AControlClickedItemSlotLosesItsCountAtOnce)
+{
+    ASSERT_TRUE(
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    ASSERT_EQ(bar->Create(), 1);
+    bar->SwitchDialog(true);
+    Load();
+    auto stack = std::make_unique<QuickSlotStack>(810, 5);
+    bar->SetIconToQuickSlot(0, 4, 810, stack->item.GetIcon());
+    bar->UpdateAllSlot(0);
+    ASSERT_TRUE(bar->GetStackLabel(4)->IsVisible());
+    CKey key;
+    key.m_nID = 0;
+    key.m_nCode = 8;
+    key.m_fX = 10.0f + 35.0f * 4;
+    key.m_fY = 10.0f;
+    bar->OnMouseDown(key);
+    bar->OnMouseUp(key);
+    EXPECT_TRUE(bar->GetSlot(0, 4).IsEmpty());
+    EXPECT_FALSE(bar->GetStackLabel(4)->IsVisible()) << "no count over the emptied slot";
+    bar->Destroy();
+}
+
 // While a skill is dragged every shown slot flashes where it may land, and
 // its own slot is disabled until the drag ends.
 TEST_F(QuickSlotTest, ADraggedSkillLightsTheSlotsItMayLandOn)
