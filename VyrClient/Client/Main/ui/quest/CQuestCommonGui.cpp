@@ -230,7 +230,7 @@ void CQuestCommonGui::SetRewardSlot(int slot, const sREWARD_INFO& reward)
         return;
     m_aReward[slot] = reward;
     if (reward.eRewardType < kItem || reward.eRewardType > kClassChange) {
-        RWS_WARNING(false, "SetRewardSlot : eREWARD_TYPE_USE_SELECT_REWARD_TABLE not set");
+        RWS_WARNING(false, "eREWARD_TYPE_USE_SELECT_REWARD_TABLE not set");
         return;
     }
     const char* icon = FixedIcon(reward.eRewardType);

@@ -53,6 +53,7 @@
 #include "tools/tables/TableWriter.h"
 #include "tests/support/BgraPng.h"
 #include "tests/support/WrittenOnce.h"
+#include "tests/core/RwsTestSupport.h"
 #include "VyrClient/Client/Main/ui/quest/CMovilMisionesGui.h"
 #include "engine/RtPortImage.h"
 #include "engine/RwImage.h"
@@ -1189,6 +1190,26 @@ TEST_F(QuestDialogsTest, AQuestsWindowNoticeIsLeftToTheTouchQuestWindowWhileThat
     CMovilMisionesGui::Destruir();
     send();
     EXPECT_TRUE(IsOpen(CQuestProgressGui::kDialogId));
+}
+
+} // namespace questdialogstest
+
+namespace questdialogstest {
+
+// A reward type the windows do not know stays in its slot without an icon, and the warning names the
+// operation once, in the debug stream's own form.
+TEST_F(QuestDialogsTest, AnUnknownRewardTypeIsKeptWithoutIconAndWarned)
+{
+    rwstest::ReportCapture reports;
+    CQuestProgressGui& progress = *hub->GetQuestProgress();
+    progress.SetRewardSlot(5, Reward(11, 0, 1));
+    EXPECT_EQ(progress.GetReward(5).eRewardType, 11);
+    EXPECT_EQ(progress.GetSlotSurface(5).GetTexture(), nullptr);
+    const std::string text = reports.Text();
+    const std::size_t at = text.find("SetRewardSlot (");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_NE(text.find(") : [WARNING] eREWARD_TYPE_USE_SELECT_REWARD_TABLE not set", at), std::string::npos) << text;
+    progress.DeleteAllRewardSlot();
 }
 
 } // namespace questdialogstest
