@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
+#include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
@@ -375,6 +378,39 @@ TEST_F(QuickSlotTest, TheBarGrowsByRowsAndShowsTheCurrentBarsNumber)
     EXPECT_EQ(last.top, 75);
     EXPECT_EQ(last.GetWidth(), 32);
     bar->OnPaint();
+    bar->Destroy();
+}
+
+// Whoever hears the new key bindings after the ordinary handlers finds the bar's key names already rewritten.
+class KeyNameProbe : public RWS::CEventHandler
+{
+public:
+    explicit KeyNameProbe(const CQuickSlotGui& bar) : m_bar(bar) { LinkMsg(g_EventActionMapLoadInfo, nullptr, 0x7800); }
+    ~KeyNameProbe() override { UnLinkMsg(g_EventActionMapLoadInfo); }
+    void HandleEvents(RWS::CMsg&) override { seen = m_bar.GetKeyLabel(0)->GetText(); }
+    std::wstring seen;
+
+private:
+    const CQuickSlotGui& m_bar;
+};
+
+TEST_F(QuickSlotTest, TheKeyNamesFollowNewBindingsBeforeTheLaterHandlersHearThem)
+{
+    ASSERT_TRUE(
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    CInputActionMap map;
+    ASSERT_EQ(bar->Create(), 1);
+    const std::wstring before = bar->GetKeyLabel(0)->GetText();
+    KeyNameProbe probe(*bar);
+    SQelEventActionMapLoadInfo info{};
+    info.byCount = 1;
+    info.asData[0] = {40, 0x51};
+    RWS::CMsg msg(g_EventActionMapLoadInfo, &info);
+    map.HandleEvents(msg); // the action map is first in line
+    RWS::_SendMsg(msg);
+    const std::wstring after = bar->GetKeyLabel(0)->GetText();
+    ASSERT_NE(after, before) << "the first slot's key changed";
+    EXPECT_EQ(probe.seen, after);
     bar->Destroy();
 }
 
