@@ -1213,3 +1213,25 @@ TEST_F(QuestDialogsTest, AnUnknownRewardTypeIsKeptWithoutIconAndWarned)
 }
 
 } // namespace questdialogstest
+
+namespace questdialogstest {
+
+// A choice page lays its choices out by the number of branches it carries, six here, though it shows four.
+TEST_F(QuestNarrationTest, AChoicePageSpacesItsChoicesByAllItsBranches)
+{
+    sTS_BRANCH_INFO branches{};
+    for (int k = 0; k < 6; ++k)
+        branches.asBranch[k] = {kGoal, static_cast<std::uint8_t>(10 + k)};
+    CQelSLEventGenerator::QuestNarrationUserSelectDialog_Req(Key(81), static_cast<eUSER_SEL_PROGRESS_STATE>(0), 0, 6,
+                                                             branches);
+    CQelPLCinematicObject& c = *CQelPLCinematicObject::GetInstance();
+    const int step = static_cast<unsigned char>(c.m_pPCDialog->GetHeight() - 19) / 6;
+    EXPECT_EQ(c.GetPCSelect(1)->GetPosition().top - c.GetPCSelect(0)->GetPosition().top, step);
+    for (unsigned char k = 0; k < 4; ++k)
+        EXPECT_TRUE(c.GetPCSelect(k)->IsVisible()) << int{k};
+    Frames(11);
+    Narration().OnPCCSelect(0);
+    Frames(11);
+}
+
+} // namespace questdialogstest
