@@ -855,7 +855,10 @@ void CQuickSlotGui::OnMouseUp(const CKey& key)
         } else if (item && (key.m_nCode & kControlHeld)) {
             // Control and a click empties the slot instead of picking it up.
             if (!CheckIconMoveLock()) {
+                m_aRadar[p].EndProc();
                 UnsetIconFromQuickSlot(BarOfRow(p / kSlots), p % kSlots, kNone, 1);
+                // Its count, marks and sweep go with it.
+                UpdateAllSlot(0);
                 // The pointer still rests there: the gone icon's tooltip goes with it.
                 if (m_iHover == p)
                     HideTooltip();
@@ -908,9 +911,9 @@ void CQuickSlotGui::LinkEvents()
     LinkMsg(g_EventQuickSlotGuiMode, nullptr, 0x8000);
     LinkMsg(g_EventQuickSlotLockMode, nullptr, 0x8000);
     LinkMsg(g_EventGameServerChangeOut, nullptr, 0x8000);
-    // After the action map has taken the new keys.
-    LinkMsg(g_EventActionMapLoadInfo, nullptr, 0x7000);
-    LinkMsg(g_EventActionMapUpdateRes, nullptr, 0x7000);
+    // The action map takes the new keys first, at its higher priority.
+    LinkMsg(g_EventActionMapLoadInfo, nullptr, 0x8000);
+    LinkMsg(g_EventActionMapUpdateRes, nullptr, 0x8000);
     LinkMsg(g_EventIconMoveClick, nullptr, 0x8000);
     LinkMsg(g_EventSobInfoUpdate, nullptr, 0x8000);
     LinkMsg(g_EventSobCooling, nullptr, 0x8000);

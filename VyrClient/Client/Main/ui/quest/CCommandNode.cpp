@@ -100,6 +100,14 @@ void Alarm(const char* key)
         alarms->AlarmMessage(key);
 }
 
+// The answer sends its request to the NPC the avatar is talking with, so the box keeps it.
+sMsgBoxData AtTarget()
+{
+    sMsgBoxData data;
+    data.hNPCHandle = Logic_GetAvatarTargetHandle();
+    return data;
+}
+
 // The dojo information, uniform and upgrade dialogs, made by the game group when first asked for.
 void DojoDialogs()
 {
@@ -242,8 +250,9 @@ void CCommandNode::OnServiceCommand()
     if (m_nID == 19) {
         Close(0);
         const sVYR_GUILD_FUNCTION_INFO* dojo = Vyr_GetGuildFunctionInfo(static_cast<eVYR_GUILD_FUNCTION>(kHaveDojo));
+        sMsgBoxData data = AtTarget();
         if (CAlarmManager* alarms = CAlarmManager::GetInstance())
-            alarms->FormattedAlarmMessage("DST_DOJO_ASK_ESTABLISHMENT", 0, nullptr,
+            alarms->FormattedAlarmMessage("DST_DOJO_ASK_ESTABLISHMENT", 0, &data,
                                           static_cast<unsigned int>(dojo ? dojo->dwKolda : 0));
         return;
     }
@@ -379,10 +388,13 @@ void CCommandNode::OnGuildCommand()
     CCommandList* list = List();
     CMultiDialogGui* menu = list->GetOwner();
     switch (m_nID) {
-    case 9:
+    case 9: {
         Close(0);
-        Alarm("DST_GUILD_DO_MAKE");
+        sMsgBoxData data = AtTarget();
+        if (CAlarmManager* alarms = CAlarmManager::GetInstance())
+            alarms->AlarmMessage("DST_GUILD_DO_MAKE", 0, &data);
         return;
+    }
     case 10:
         Close(0);
         Alarm("DST_GUILD_DO_DISSOLVE");

@@ -97,8 +97,9 @@ const char* RecordIcon(const sREWARD_INFO& reward)
     }
     case kSkill:
     case kBuff: {
+        // A buff shows its icon as a skill does, a combo skill's from its set.
         const sSKILL_TBLDAT* skill = Skill(reward.uiIdx);
-        if (const sQZB_SET_TBLDAT* combo = reward.eRewardType == kSkill ? ComboOf(skill, reward.uiIdx) : nullptr)
+        if (const sQZB_SET_TBLDAT* combo = ComboOf(skill, reward.uiIdx))
             return combo->szIcon_Name;
         return skill ? skill->szIcon_Name : nullptr;
     }
@@ -229,7 +230,7 @@ void CQuestCommonGui::SetRewardSlot(int slot, const sREWARD_INFO& reward)
         return;
     m_aReward[slot] = reward;
     if (reward.eRewardType < kItem || reward.eRewardType > kClassChange) {
-        RWS_WARNING(false, "SetRewardSlot : eREWARD_TYPE_USE_SELECT_REWARD_TABLE not set");
+        RWS_WARNING(false, "eREWARD_TYPE_USE_SELECT_REWARD_TABLE not set");
         return;
     }
     const char* icon = FixedIcon(reward.eRewardType);

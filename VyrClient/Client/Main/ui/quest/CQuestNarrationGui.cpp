@@ -308,7 +308,8 @@ void CQuestNarrationGui::SetUIData(const SQelEventQuestNarrationUserSelectDialog
         m_abyBranch[i] = branch.tcID;
     }
     const int frame = c.m_pPCDialog ? c.m_pPCDialog->GetHeight() - 19 : 0;
-    c.SetPCSelectRegion(static_cast<unsigned char>(count), static_cast<unsigned char>(frame), 1);
+    // The region is divided by all the branches, though at most four are shown.
+    c.SetPCSelectRegion(static_cast<unsigned char>(page->nBranchCnt), static_cast<unsigned char>(frame), 1);
     m_bySelection = m_abyBranch[0];
     c.SetPCSelectValue(0);
     Show(c.m_pPCSelectFocus, true);

@@ -1,6 +1,8 @@
 // The window follows one quest: its notices for another quest, or while it is
 // hidden, change nothing.
 #include "VyrClient/Client/Main/ui/quest/CQuestProgressGui.h"
+
+#include "VyrClient/Client/Main/ui/quest/CMovilMisionesGui.h"
 #include "VyrClient/Client/Main/ui/quest/VyrQuestGiveUpView.h"
 
 #include <algorithm>
@@ -152,6 +154,11 @@ void CQuestProgressGui::HandleEvents(RWS::CMsg& msg)
         return;
     const auto sameQuest = [this](const sTS_KEY& key) { return key.tID == m_sTSKey.tID; };
     if (msg.Id == g_EventShowQuestWindow_Nfy) {
+        // The touch quest window, where it is made, shows the quest in this window's place; with the touch
+        // routes off it leaves the quest to this window, as it leaves the list.
+        const CDialogManager* dialogs = CDialogManager::GetInstance();
+        if (CMovilMisionesGui::Existing() && (!dialogs || dialogs->IsTouchRoutesOn()))
+            return;
         ShowQuest(*static_cast<const SQelEventShowQuestWindow_Nfy*>(msg.pData));
     } else if (msg.Id == g_EventUpdateQuestProgressInfo_Nfy) {
         const auto* update = static_cast<const SQelEventUpdateQuestProgressInfo_Nfy*>(msg.pData);

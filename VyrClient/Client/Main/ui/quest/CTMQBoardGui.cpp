@@ -201,9 +201,13 @@ void CTMQBoardGui::OnMouseMove(int, int x, int y)
     }
     if (tips->GetInfoWndState() == CInfoWndManager::INFOWND_STATE_TABLE_ITEM)
         return;
+    // The slot's offset grows with the window's drawing scale, as the window is drawn.
     const CRectangle at = m_pRoot->GetScreenRect();
-    tips->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_TABLE_ITEM, at.left + m_slotItem.GetX_fromParent(),
-                         at.top + m_slotItem.GetY_fromParent(), m_slotItem.GetItemTable(), kDialogId);
+    const float scale = m_pRoot->m_fEscala;
+    tips->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_TABLE_ITEM,
+                         at.left + static_cast<int>(static_cast<float>(m_slotItem.GetX_fromParent()) * scale),
+                         at.top + static_cast<int>(static_cast<float>(m_slotItem.GetY_fromParent()) * scale),
+                         m_slotItem.GetItemTable(), kDialogId);
 }
 
 void CTMQBoardGui::OnMouseLeave(gui::CComponent*)

@@ -107,7 +107,7 @@ void CSkillCustomizeParser::SetCommonData(CSkillTable* skills, CQZBSetTable* com
 bool CSkillCustomizeParser::CommonDataReady()
 {
     if (!m_pSkillTable)
-        m_strError = "[[  SkillTable  ]] table does not exist\\n";
+        m_strError = "[[ SkillTable  ]] table does not exist\\n";
     if (!m_pQZBTable)
         m_strError += "[[ QZBTable ]] table does not exist\\n";
     if (!m_pActionTable)

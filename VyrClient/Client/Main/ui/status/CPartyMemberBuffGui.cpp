@@ -73,8 +73,7 @@ void CPartyMemberBuffGui::HandleEvents(RWS::CMsg& msg)
     CQelParty* party = Avatar_Party();
     sPartyMember* member = party ? party->GetMember(m_hMember) : nullptr;
     if (!member) {
-        RWS::cdbg() << "CPartyMemberBuffGui::HandleEvents, Not exist party member of handle : " << m_hMember
-                    << std::endl;
+        RWS_ASSERT(false, "CPartyMemberBuffGui::HandleEvents, Not exist party member of handle : " << m_hMember);
         return;
     }
     m_pBuff->SetBuffAll(member->pFakeBuffContainer.get());

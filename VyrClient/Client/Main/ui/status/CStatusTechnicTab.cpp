@@ -89,7 +89,7 @@ void CStatusTechnicTab::Refresh(const void* payload)
     CTable* table = tables ? tables->GetTable(CTableContainer::TABLE_ITEM_MIX_EXP) : nullptr;
     auto* record = table ? dynamic_cast<sITEM_MIX_EXP_TBLDAT*>(table->FindData(level)) : nullptr;
     if (!record) {
-        RWS_WARNING(false, "Not Exist sITEM_MIX_EXP_TBLDAT of index : " << int{level});
+        RWS_ASSERT(false, "Not Exist sITEM_MIX_EXP_TBLDAT of index : " << int{level});
         return;
     }
     std::uint32_t needed = 0;

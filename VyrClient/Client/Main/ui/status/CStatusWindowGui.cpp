@@ -40,6 +40,8 @@ constexpr unsigned int kTutorialOpened = 7, kTutorialClosed = 10, kStatusCloseKi
 constexpr std::uint32_t kTutorialConcept = 0x10001, kTutorialEnded = 3;
 constexpr int kShopDialog = 18;
 
+// Departure [battle-chart-follows-modifier-notice]: the window also hears the battle attribute modifier notice,
+// which the design raises but links nowhere: an open chart would keep the figures the server has replaced.
 RWS::CEventId* const kLinked[] = {
     &g_EventSobInfoUpdate,          &g_EventIconMoveClick,
     &g_EventPickedUpHide,           &g_EventEnableItemIcon,

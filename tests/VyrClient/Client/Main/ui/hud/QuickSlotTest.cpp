@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
+#include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
@@ -375,6 +378,39 @@ TEST_F(QuickSlotTest, TheBarGrowsByRowsAndShowsTheCurrentBarsNumber)
     EXPECT_EQ(last.top, 75);
     EXPECT_EQ(last.GetWidth(), 32);
     bar->OnPaint();
+    bar->Destroy();
+}
+
+// Whoever hears the new key bindings after the ordinary handlers finds the bar's key names already rewritten.
+class KeyNameProbe : public RWS::CEventHandler
+{
+public:
+    explicit KeyNameProbe(const CQuickSlotGui& bar) : m_bar(bar) { LinkMsg(g_EventActionMapLoadInfo, nullptr, 0x7800); }
+    ~KeyNameProbe() override { UnLinkMsg(g_EventActionMapLoadInfo); }
+    void HandleEvents(RWS::CMsg&) override { seen = m_bar.GetKeyLabel(0)->GetText(); }
+    std::wstring seen;
+
+private:
+    const CQuickSlotGui& m_bar;
+};
+
+TEST_F(QuickSlotTest, TheKeyNamesFollowNewBindingsBeforeTheLaterHandlersHearThem)
+{
+    ASSERT_TRUE(
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    CInputActionMap map;
+    ASSERT_EQ(bar->Create(), 1);
+    const std::wstring before = bar->GetKeyLabel(0)->GetText();
+    KeyNameProbe probe(*bar);
+    SQelEventActionMapLoadInfo info{};
+    info.byCount = 1;
+    info.asData[0] = {40, 0x51};
+    RWS::CMsg msg(g_EventActionMapLoadInfo, &info);
+    map.HandleEvents(msg); // the action map is first in line
+    RWS::_SendMsg(msg);
+    const std::wstring after = bar->GetKeyLabel(0)->GetText();
+    ASSERT_NE(after, before) << "the first slot's key changed";
+    EXPECT_EQ(probe.seen, after);
     bar->Destroy();
 }
 
@@ -933,6 +969,30 @@ TEST_F(QuickSlotTest, AnItemSlotFollowsTheStacksTheBagsGainAndLose)
     EXPECT_EQ(sender.Opcode(1), 4101);
     EXPECT_FALSE(bar->GetStackLabel(4)->IsVisible());
     bar->OnPaint();
+    bar->Destroy();
+}
+
+// A control-click empties an item slot at once: its stack count goes with it.
+TEST_F(QuickSlotTest, AControlClickedItemSlotLosesItsCountAtOnce)
+{
+    ASSERT_TRUE(
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    ASSERT_EQ(bar->Create(), 1);
+    bar->SwitchDialog(true);
+    Load();
+    auto stack = std::make_unique<QuickSlotStack>(810, 5);
+    bar->SetIconToQuickSlot(0, 4, 810, stack->item.GetIcon());
+    bar->UpdateAllSlot(0);
+    ASSERT_TRUE(bar->GetStackLabel(4)->IsVisible());
+    CKey key;
+    key.m_nID = 0;
+    key.m_nCode = 8;
+    key.m_fX = 10.0f + 35.0f * 4;
+    key.m_fY = 10.0f;
+    bar->OnMouseDown(key);
+    bar->OnMouseUp(key);
+    EXPECT_TRUE(bar->GetSlot(0, 4).IsEmpty());
+    EXPECT_FALSE(bar->GetStackLabel(4)->IsVisible()) << "no count over the emptied slot";
     bar->Destroy();
 }
 

@@ -118,7 +118,9 @@ protected:
                    {"DST_MULTIDIALOG_MENU_PORTAL", L"Portal"}});
         LoadAlarmBoxes({{"DST_GUILD_ADD_FUNCTION", L"\u00BFA\u00F1adir %s por %d puntos y %s?"},
                         {"DST_DOJO_ADD_FUNCTION", L"\u00BFA\u00F1adir %s al dojo por %d puntos y %s?"},
-                        {"DST_GUILD_CONTRIBUTION_KOLDA", L"\u00BFAportar %s?"}});
+                        {"DST_GUILD_CONTRIBUTION_KOLDA", L"\u00BFAportar %s?"},
+                        {"DST_GUILD_DO_MAKE", L"Nombre del gremio"},
+                        {"DST_DOJO_ASK_ESTABLISHMENT", L"\u00BFFundar el dojo por %d?"}});
         const CTSArchiveWriter::ENTRIES quests{{std::to_string(kQuest) + ".t", NpcQuest()}};
         // The demo's player and object triggers, and this test's quests.
         ASSERT_TRUE(vyr_demo::WriteTriggersDemo("."));
@@ -586,6 +588,55 @@ TEST_F(NpcMenuTest, TheDojoManagerOffersItsDojosInformationOnceAGuildOwnsIt)
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.front(), (std::pair<int, int>{16, -1})) << "the dojo windows are made first";
     EXPECT_EQ(heard.back(), (std::pair<int, int>{-1, 107})) << "then 107 opens";
+}
+
+// Making a guild and founding a dojo ask first; the answer sends the request to
+// the NPC the avatar was talking with.
+TEST_F(NpcMenuTest, TheGuildMakingAndTheDojoFoundingAnswersGoToTheNpcTheTalkWasWith)
+{
+    CMsgBoxManager::CreateInstance();
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    global->SetGamePacketGenerator(&game);
+    sltest::Recorder boxes({&g_EventMsgBoxShow});
+    std::vector<std::string> keys;
+    sMsgBoxData asked;
+    boxes.onMessage = [&](RWS::CMsg& msg) {
+        const auto* box = static_cast<SVyrEventMsgBoxShow*>(msg.pData);
+        keys.push_back(box->pcKey);
+        asked = box->pData ? *box->pData : sMsgBoxData{};
+    };
+    const auto npcOf = [&sender](std::size_t i) {
+        const std::vector<std::uint8_t>& p = sender.packets[i];
+        return static_cast<std::uint32_t>(p[2] | p[3] << 8 | p[4] << 16 | p[5] << 24);
+    };
+
+    // No guild yet: the desk offers to make one.
+    world->avatar->SetTargetID(kGuildSerial);
+    Talk(kGuildSerial, kGuildNpc);
+    Card(6)->OnClickCommand(nullptr);
+    Menu().GetCommandList()->OnClear();
+    Card(9)->OnClickCommand(nullptr);
+    ASSERT_EQ(keys, std::vector<std::string>{"DST_GUILD_DO_MAKE"});
+    EXPECT_TRUE(sender.packets.empty()) << "asked first";
+    asked.pwcText = L"Lobos";
+    CVyrEventGenerator::MsgBoxResult(1, "DST_GUILD_DO_MAKE", &asked);
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.Opcode(0), UG_GUILD_CREATE_REQ);
+    EXPECT_EQ(npcOf(0), kGuildSerial) << "the guild desk";
+
+    // A dojo nobody owns: its manager offers to found it.
+    world->avatar->SetTargetID(kDojoManagerSerial);
+    Talk(kDojoManagerSerial, kDojoManagerNpc);
+    Card(19)->OnClickCommand(nullptr);
+    EXPECT_FALSE(IsOpen());
+    ASSERT_EQ(keys.back(), "DST_DOJO_ASK_ESTABLISHMENT");
+    CVyrEventGenerator::MsgBoxResult(1, "DST_DOJO_ASK_ESTABLISHMENT", &asked);
+    ASSERT_EQ(sender.packets.size(), 2u);
+    EXPECT_EQ(sender.Opcode(1), UG_DOJO_CREATE_REQ);
+    EXPECT_EQ(npcOf(1), kDojoManagerSerial) << "the dojo manager";
+    global->SetGamePacketGenerator(nullptr);
+    CMsgBoxManager::DeleteInstance();
 }
 
 TEST_F(NpcMenuTest, TheGuildWarehouseEntryFollowsTheRightsAndTheTalkLoadsTheWarehouse)

@@ -5,6 +5,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,13 @@
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/support/BgraPng.h"
+#include "tests/support/WrittenOnce.h"
+#include "tests/core/RwsTestSupport.h"
+#include "VyrClient/Client/Main/ui/quest/CMovilMisionesGui.h"
+#include "engine/RtPortImage.h"
+#include "engine/RwImage.h"
+#include "gui/core/CTexture.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
@@ -1110,6 +1118,120 @@ TEST_F(QuestDialogsTest, ATrackedQuestsTitleAsksForItsTitleAndGoalAndClosesOnlyI
     EXPECT_EQ(tips.GetInfoWndState(), 13);
     EXPECT_EQ(tips.GetRequestGui(), 6);
     CInfoWndManager::DeleteInstance();
+}
+
+} // namespace questdialogstest
+
+namespace questdialogstest {
+
+// A skill reward shows its skill's icon and a combo skill (class 2) its set's;
+// a buff reward takes its icon the same way, though its tooltip stays the skill's.
+TEST_F(QuestDialogsTest, ASkillOrBuffRewardShowsItsSkillsIconAndAComboSkillItsSetsIcon)
+{
+    ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+    std::filesystem::create_directories("texture/gui/icon");
+    const std::vector<std::uint8_t> grey(16 * 16 * 4, 128);
+    for (const char* file : {"DEF_QEL_ICO.png", "golpe.png", "remolino.png", "combo.png"})
+        ASSERT_TRUE(writeBgraPng((std::string("texture/gui/icon/") + file).c_str(), grey, 16, 16));
+    ASSERT_TRUE(dlgtest::WriteTable("CSkillTable", "table_skill_data",
+                                    {{"Tblidx", "Validity_Able", "Skill_Class", "Next_Skill_Tblidx", "Icon_Name"},
+                                     {{"5000", "1", "1", "4294967295", "golpe.png"},
+                                      {"5100", "1", "2", "4294967295", "remolino.png"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable("CQZBSetTable", "table_qzb_set_data",
+                                    {{"Tblidx", "Validity_Able", "Icon_Name"}, {{"5100", "1", "combo.png"}}}));
+    ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_SKILL, "table_skill_data"},
+                                              {CTableContainer::TABLE_QZB_SET, "table_qzb_set_data"}}));
+    CQuestProgressGui& progress = *hub->GetQuestProgress();
+    const struct {
+        std::int32_t type;
+        std::uint32_t index;
+        const char* icon;
+    } cases[] = {{3, 5000, "golpe"}, {3, 5100, "combo"}, {6, 5000, "golpe"}, {6, 5100, "combo"}};
+    for (const auto& c : cases) {
+        progress.SetRewardSlot(4, Reward(c.type, c.index, 1));
+        const gui::CTexture* icon = progress.GetSlotSurface(4).GetTexture();
+        ASSERT_NE(icon, nullptr) << c.type << " " << c.index;
+        ASSERT_NE(icon->GetName(), nullptr);
+        EXPECT_NE(std::string(icon->GetName()).find(c.icon), std::string::npos)
+            << c.type << " " << c.index << ": " << icon->GetName();
+    }
+    progress.DeleteAllRewardSlot();
+}
+
+} // namespace questdialogstest
+
+namespace questdialogstest {
+
+// Where the touch quest window is made, a quest's window notice is its to show:
+// the held quest's window stays closed.
+TEST_F(QuestDialogsTest, AQuestsWindowNoticeIsLeftToTheTouchQuestWindowWhileThatExists)
+{
+    ASSERT_TRUE(
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    SQelEventShowQuestWindow_Nfy show{};
+    show.sTSKey = Key(61);
+    show.uiTitle = kTitle;
+    show.eGradeType = static_cast<eGRADE_TYPE>(-1);
+    show.uiTimeLimit = 0xFFFFFFFF;
+    show.uiEventType = 0xFFFFFFFF;
+    const auto send = [&show] {
+        RWS::CMsg msg(g_EventShowQuestWindow_Nfy, &show);
+        RWS::_SendMsg(msg);
+    };
+    ASSERT_NE(CMovilMisionesGui::Instancia(), nullptr);
+    send();
+    EXPECT_FALSE(IsOpen(CQuestProgressGui::kDialogId));
+    // With the touch routes off the touch window leaves it to this one.
+    CDialogManager::GetInstance()->SetTouchRoutesOn(false);
+    send();
+    EXPECT_TRUE(IsOpen(CQuestProgressGui::kDialogId));
+    CDialogManager::GetInstance()->CloseDialog(CQuestProgressGui::kDialogId, 0);
+    CDialogManager::GetInstance()->SetTouchRoutesOn(true);
+    CMovilMisionesGui::Destruir();
+    send();
+    EXPECT_TRUE(IsOpen(CQuestProgressGui::kDialogId));
+}
+
+} // namespace questdialogstest
+
+namespace questdialogstest {
+
+// A reward type the windows do not know stays in its slot without an icon, and the warning names the
+// operation once, in the debug stream's own form.
+TEST_F(QuestDialogsTest, AnUnknownRewardTypeIsKeptWithoutIconAndWarned)
+{
+    rwstest::ReportCapture reports;
+    CQuestProgressGui& progress = *hub->GetQuestProgress();
+    progress.SetRewardSlot(5, Reward(11, 0, 1));
+    EXPECT_EQ(progress.GetReward(5).eRewardType, 11);
+    EXPECT_EQ(progress.GetSlotSurface(5).GetTexture(), nullptr);
+    const std::string text = reports.Text();
+    const std::size_t at = text.find("SetRewardSlot (");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_NE(text.find(") : [WARNING] eREWARD_TYPE_USE_SELECT_REWARD_TABLE not set", at), std::string::npos) << text;
+    progress.DeleteAllRewardSlot();
+}
+
+} // namespace questdialogstest
+
+namespace questdialogstest {
+
+// A choice page lays its choices out by the number of branches it carries, six here, though it shows four.
+TEST_F(QuestNarrationTest, AChoicePageSpacesItsChoicesByAllItsBranches)
+{
+    sTS_BRANCH_INFO branches{};
+    for (int k = 0; k < 6; ++k)
+        branches.asBranch[k] = {kGoal, static_cast<std::uint8_t>(10 + k)};
+    CQelSLEventGenerator::QuestNarrationUserSelectDialog_Req(Key(81), static_cast<eUSER_SEL_PROGRESS_STATE>(0), 0, 6,
+                                                             branches);
+    CQelPLCinematicObject& c = *CQelPLCinematicObject::GetInstance();
+    const int step = static_cast<unsigned char>(c.m_pPCDialog->GetHeight() - 19) / 6;
+    EXPECT_EQ(c.GetPCSelect(1)->GetPosition().top - c.GetPCSelect(0)->GetPosition().top, step);
+    for (unsigned char k = 0; k < 4; ++k)
+        EXPECT_TRUE(c.GetPCSelect(k)->IsVisible()) << int{k};
+    Frames(11);
+    Narration().OnPCCSelect(0);
+    Frames(11);
 }
 
 } // namespace questdialogstest

@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/quest/CTMQBoardGui.h"
@@ -191,6 +192,59 @@ TEST_F(TMQBoardTest, EnterSendsTheRequestUnlessTheEntryItemIsMissing)
         }
         global->SetGamePacketGenerator(nullptr);
     }
+}
+
+// An information window that keeps where it was asked to stand.
+class PlacedInfoWindow : public dlgtest::PlainDialog, public IVyrInfoWindow
+{
+public:
+    PlacedInfoWindow() : PlainDialog("InfoWndGui") {}
+    CQelPLGui* AsGui() override { return this; }
+    bool CreateWindow() override { return Create() == 1; }
+    void DestroyWindow() override { Destroy(); }
+    void ShowWindow(bool show) override { Show(show); }
+    void CalcPos(int x, int y) override { at = {x, y}; }
+    bool FillState(int, void*) override { return true; }
+    static IVyrInfoWindow* Make(const char*)
+    {
+        made = new PlacedInfoWindow();
+        return made;
+    }
+    std::pair<int, int> at{-1, -1};
+    static PlacedInfoWindow* made;
+};
+PlacedInfoWindow* PlacedInfoWindow::made = nullptr;
+
+// Resting on the entry item opens its tooltip beside the slot as the board is drawn: the slot's place in the
+// window grows with the window's drawing scale.
+TEST_F(TMQBoardTest, TheEntryItemsTooltipStandsByTheSlotAtTheWindowsScale)
+{
+    dlgtest::WriteDialogPage("gui/Plain.frm", 40, 40);
+    SInfoWndMakers makers;
+    makers.pfnMakeWindow = &PlacedInfoWindow::Make;
+    CInfoWndManager::LinkMakers(makers);
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    Build("2", true);
+    CVyrEventGenerator::NPCDialogOpen(kSerial, CTMQBoardGui::kDialogId);
+    ASSERT_TRUE(IsOpen());
+    gui::CComponent* root = board->GetRoot();
+    const CRectangle screen = root->GetScreenRect();
+    const struct {
+        float scale;
+        std::pair<int, int> at;
+    } cases[] = {{1.0f, {screen.left + 265, screen.top + 284}},
+                 {1.5f, {screen.left + 397, screen.top + 426}}};
+    for (const auto& c : cases) {
+        root->m_fEscala = c.scale;
+        CInfoWndManager::GetInstance()->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::kNoRequester);
+        root->SigMouseMove().Call(0, 270, 290);
+        EXPECT_EQ(CInfoWndManager::GetInstance()->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_TABLE_ITEM)
+            << c.scale;
+        EXPECT_EQ(PlacedInfoWindow::made->at, c.at) << c.scale;
+    }
+    root->m_fEscala = 1.0f;
+    CInfoWndManager::DeleteInstance();
+    CInfoWndManager::LinkMakers({});
 }
 
 // The special dungeon board lists its group's records, each labelled one above its type, finds the record of

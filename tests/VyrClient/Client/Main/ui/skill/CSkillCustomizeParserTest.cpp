@@ -136,7 +136,7 @@ TEST_F(SkillTreeScriptTest, AScriptHoldsABoundedNumberOfRecords)
 TEST_F(SkillTreeScriptTest, MissingTablesOrFileAreReported)
 {
     CSkillCustomizeParser::SetCommonData(nullptr, nullptr, &actions, nullptr, nullptr);
-    EXPECT_EQ(ErrorOf("skill a { }"), "[[  SkillTable  ]] table does not exist\\n"
+    EXPECT_EQ(ErrorOf("skill a { }"), "[[ SkillTable  ]] table does not exist\\n"
                                       "[[ QZBTable ]] table does not exist\\n"
                                       "[[ SurfaceManager ]] does not exist\\n");
     CSkillCustomizeParser::SetCommonData(&skills, &combos, &actions, nullptr, &surfaces);

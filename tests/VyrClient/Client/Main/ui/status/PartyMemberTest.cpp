@@ -1,6 +1,9 @@
 // A party member's gauge: the member's LP and EP values move its bars, the
 // warning and the knocked-down state, and only its own member's values count.
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/core/RwsTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
@@ -247,6 +250,21 @@ TEST_F(PartyMemberTest, TheGaugeIsScaledAndFollowsThePartyMenu)
     EXPECT_EQ(gauge->GetPosition().top, 200) << "the gauge keeps its row";
     menu.Destroy();
     CDialogManager::DestoryInstance();
+}
+
+// A buff change for a member the avatar's party does not hold is reported as an assertion and shows nothing.
+TEST_F(PartyMemberTest, ABuffChangeOfAMemberThePartyLacksIsAssertedOnTheDebugStream)
+{
+    rwstest::ReportCapture reports;
+    SQelEventSobInfoUpdate update{};
+    update.hSerialId = kMember;
+    update.uiUpdateType = 0x400;
+    RWS::CMsg msg(g_EventSobInfoUpdate, &update);
+    RWS::_SendMsg(msg);
+    EXPECT_NE(reports.Text().find("[ASSERT] CPartyMemberBuffGui::HandleEvents, Not exist party member of handle : " +
+                                  std::to_string(kMember)),
+              std::string::npos)
+        << reports.Text();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
 #include "tests/support/WrittenOnce.h"
+#include "tests/core/RwsTestSupport.h"
 
 #include <memory>
 #include <string>
@@ -72,4 +73,14 @@ TEST_F(StatusTechnicTest, TheTabShowsTheMixLevelAndExperienceTheAvatarKeeps)
     CQelSLEventGenerator::QuiboMixItemMakeExp(40, 3, 28);
     EXPECT_EQ(Text("stbMixLevelData"), L"3");
     EXPECT_EQ(Text("stbMixExpData").substr(0, 5), L"40 / ");
+}
+
+// A mix level without its experience record is reported as an assertion and changes nothing shown.
+TEST_F(StatusTechnicTest, AMixLevelWithoutItsRecordIsAssertedOnTheDebugStream)
+{
+    rwstest::ReportCapture reports;
+    window->SelectTab(2);
+    EXPECT_NE(reports.Text().find("[ASSERT] Not Exist sITEM_MIX_EXP_TBLDAT of index : 0"), std::string::npos)
+        << reports.Text();
+    EXPECT_EQ(Text("stbMixLevelData"), L"");
 }
