@@ -186,7 +186,7 @@ std::span<RWS::CEventId* const> CMovilSocialGui::Messages()
     return cmovilsocial_detail::kMessages;
 }
 
-void CMovilSocialGui::CreateWidgets()
+void CMovilSocialGui::Crear()
 {
     using namespace cmovilsocial_detail;
     m_pBackground = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 18, 30, 235}, m_iAncho, m_iAlto);

@@ -285,7 +285,7 @@ std::span<RWS::CEventId* const> CMovilHabilidadesGui::Messages()
     return cmovilhabilidades_detail::kMessages;
 }
 
-void CMovilHabilidadesGui::CreateWidgets()
+void CMovilHabilidadesGui::Crear()
 {
     using namespace cmovilhabilidades_detail;
     gui::CComponent* root = m_pRoot;

@@ -131,7 +131,7 @@ public:
 private:
     friend class CTouchPageWindow<CMovilHabilidadesGui>;
     static std::span<RWS::CEventId* const> Messages();
-    void CreateWidgets();
+    void Crear();
     void Configurar();
     void ConstruirTabs();
     void ArmarArbol();
