@@ -182,6 +182,7 @@ int CLogInGui::Create()
     m_vecSlots.push_back(m_pPassword->SigReturnPressed().Connect(this, &CLogInGui::PressEnder_in_PasswarsBox));
     CrearMovil();
     LocateComponent(Vyr_ClientWidth(), Vyr_ClientHeight());
+    m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CLogInGui::OnMove));
     if (m_pBackground)
         m_vecSlots.push_back(m_pBackground->SigPaint().Connect(this, &CLogInGui::OnPaint));
     if (m_pCredit)
