@@ -341,6 +341,8 @@ void CLogInGui::LocateMovil(int w, int h)
         x = w - w / 16 - kPanelWidth;
         const int room = x - w / 32;
         int lw = m_iLogoWidth, lh = m_iLogoHeight;
+        // Departure [login-logo-never-negative]: a screen too narrow to leave the logo any room beside the
+        // panel keeps the logo's own size, where the scaling would give it a negative width and height.
         if (lw > room && room > 0) {
             lh = lh * room / lw;
             lw = room;
