@@ -1,6 +1,9 @@
 // Brand rewrite of display texts. A hand-written matcher of the three old-name
 // forms: one left-to-right pass without recursion, so a long run of blanks or
 // hyphens costs time in proportion and no stack.
+// Departure [brand-rewrite-without-expression]: the three forms are matched by hand, with the
+// results of the case-insensitive expression, instead of by the library's expression engine,
+// whose recursion overflows the stack on a long run of blanks or hyphens in a loaded text.
 #include "shared/text/VyrMarcaAurelon.h"
 
 #include <cwctype>
@@ -37,9 +40,13 @@ bool isWordChar(wchar_t c)
 
 bool sameChar(wchar_t c, wchar_t lower)
 {
-    if (lower == L'o')
-        return c == L'o' || c == L'O' || c == L'\u00F3' || c == L'\u00D3';
     return c == lower || (lower >= L'a' && lower <= L'z' && c == lower - (L'a' - L'A'));
+}
+
+// Only the franchise title's first letter may carry the acute accent.
+bool firstOfTitle(wchar_t c)
+{
+    return sameChar(c, L'o') || c == L'\u00F3' || c == L'\u00D3';
 }
 
 // The end of the word at `at`, or npos.
@@ -48,7 +55,7 @@ std::size_t word(std::wstring_view text, std::size_t at, std::wstring_view lower
     if (at > text.size() || text.size() - at < lower.size())
         return std::wstring_view::npos;
     for (std::size_t k = 0; k < lower.size(); ++k)
-        if (!sameChar(text[at + k], lower[k]))
+        if (!(k == 0 && lower == L"orbe" ? firstOfTitle(text[at]) : sameChar(text[at + k], lower[k])))
             return std::wstring_view::npos;
     return at + lower.size();
 }
@@ -103,7 +110,7 @@ std::size_t standaloneWord(std::wstring_view text, std::size_t at)
 std::size_t matchAt(std::wstring_view text, std::size_t at)
 {
     // Every form starts with an o or a v.
-    if (!sameChar(text[at], L'o') && !sameChar(text[at], L'v'))
+    if (!firstOfTitle(text[at]) && !sameChar(text[at], L'v'))
         return std::wstring_view::npos;
     for (auto alternative : {franchiseTitle, abbreviationGlobal, standaloneWord})
         if (const std::size_t end = alternative(text, at); end != std::wstring_view::npos)

@@ -47,6 +47,9 @@ TEST(VyrMarcaAurelon, AgreesWithTheBrandExpression)
         {L"vyrglobal vyrg", L"VYR Aurelon VYR Aurelon"},
         {L"glow and rg only", L"glow and rg only"},
         {L"vyr - - gl", L"vyr - - gl"},
+        {L"vyr gl\u00F3bal", L"vyr gl\u00F3bal"},
+        {L"orbe vyr \u00F3nline global", L"orbe vyr \u00F3nline global"},
+        {L"\u00F3rbe vyr glob\u00F3l", L"\u00F3rbe vyr glob\u00F3l"},
     };
     for (const auto& c : cases) {
         std::wstring text = c.in;

@@ -186,7 +186,7 @@ std::span<RWS::CEventId* const> CMovilSocialGui::Messages()
     return cmovilsocial_detail::kMessages;
 }
 
-void CMovilSocialGui::CreateWidgets()
+void CMovilSocialGui::Crear()
 {
     using namespace cmovilsocial_detail;
     m_pBackground = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 18, 30, 235}, m_iAncho, m_iAlto);
@@ -820,7 +820,8 @@ void CMovilSocialGui::Confirmar(int iCode, const SFila& fila, const char* clave,
 {
     std::wstring message = texto;
     if (clave) {
-        // A key the language lacks keeps the built-in text rather than "String not found".
+        // Departure [social-question-built-in-when-missing]: a key the language lacks keeps the built-in
+        // question, where the design's lookup answers "String not found" and the box would ask that.
         CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
         const wchar_t* shown = strings ? strings->FindString(clave) : nullptr;
         if (shown && *shown)

@@ -105,7 +105,7 @@ public:
 private:
     friend class CTouchPageWindow<CMovilSocialGui>;
     static std::span<RWS::CEventId* const> Messages();
-    void CreateWidgets();
+    void Crear();
     void ConstruirFilas();
     void FilasAmigos();
     void FilasGrupo();

@@ -12,12 +12,12 @@ template <class Window>
 class CTouchGridWindow : public CTouchWindow<Window>, public RWS::CEventHandler
 {
 public:
-    // The window's CreateWidgets makes its widgets under the root.
+    // The window's CrearComponentes makes its widgets under the root.
     bool Create()
     {
         if (!this->CreateRoot(0x7FFF))
             return false;
-        static_cast<Window*>(this)->CreateWidgets();
+        static_cast<Window*>(this)->CrearComponentes();
         touch_items::Follow(*this, *this, m_bLinked, m_bUpdating);
         this->Show(false);
         return true;

@@ -12,14 +12,14 @@ template <class Window>
 class CTouchPageWindow : public CTouchWindow<Window>, public RWS::CEventHandler
 {
 public:
-    // The window's CreateWidgets makes its widgets and Colocar places them;
+    // The window's Crear makes its widgets and Colocar places them;
     // it then follows the messages its Messages names.
     bool Create()
     {
         if (!this->CreateRoot(45000))
             return false;
         auto& window = static_cast<Window&>(*this);
-        window.CreateWidgets();
+        window.Crear();
         window.Colocar();
         this->Show(false);
         for (RWS::CEventId* id : Window::Messages())

@@ -64,7 +64,7 @@ CMovilInventarioGui::CMovilInventarioGui() : CTouchGridWindow("MovilInventarioGu
 
 CMovilInventarioGui::~CMovilInventarioGui() = default;
 
-void CMovilInventarioGui::CreateWidgets()
+void CMovilInventarioGui::CrearComponentes()
 {
     using namespace cmovilinventario_detail;
     m_pBackground = GuiTouchPanel(m_pRoot, {"qirna_crear_panel.png", 14, 18, 32, 235}, 780, 600);

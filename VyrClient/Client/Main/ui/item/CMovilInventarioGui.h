@@ -81,7 +81,7 @@ public:
 
 private:
     friend class CTouchGridWindow<CMovilInventarioGui>;
-    void CreateWidgets();
+    void CrearComponentes();
     CQelSobItem* Chosen() const;
 
     bool m_bShortcutMode = false;

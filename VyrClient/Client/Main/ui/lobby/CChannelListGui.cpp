@@ -125,8 +125,8 @@ void CChannelListGui::CreateChannels()
         row->srfGaugeBack.SetSurface(ListSurface("srfGaugeBack"));
         m_listChannel.push_back(row);
     }
-    const std::uint8_t current = lobby->GetCurrentChannel();
-    UpdateList(current == kNone ? 0 : current);
+    // No current channel (255) leaves the window at its last rows, where the scroll bar clamps it.
+    UpdateList(lobby->GetCurrentChannel());
 }
 
 void CChannelListGui::DestroyChannels()

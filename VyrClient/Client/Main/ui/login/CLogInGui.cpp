@@ -182,6 +182,7 @@ int CLogInGui::Create()
     m_vecSlots.push_back(m_pPassword->SigReturnPressed().Connect(this, &CLogInGui::PressEnder_in_PasswarsBox));
     CrearMovil();
     LocateComponent(Vyr_ClientWidth(), Vyr_ClientHeight());
+    m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CLogInGui::OnMove));
     if (m_pBackground)
         m_vecSlots.push_back(m_pBackground->SigPaint().Connect(this, &CLogInGui::OnPaint));
     if (m_pCredit)
@@ -340,6 +341,8 @@ void CLogInGui::LocateMovil(int w, int h)
         x = w - w / 16 - kPanelWidth;
         const int room = x - w / 32;
         int lw = m_iLogoWidth, lh = m_iLogoHeight;
+        // Departure [login-logo-never-negative]: a screen too narrow to leave the logo any room beside the
+        // panel keeps the logo's own size, where the scaling would give it a negative width and height.
         if (lw > room && room > 0) {
             lh = lh * room / lw;
             lw = room;

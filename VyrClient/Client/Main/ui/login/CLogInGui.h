@@ -52,6 +52,7 @@ public:
     void LocateMovil(int width, int height);
     void CrearMovil();
     void OnPaint();
+    void OnMove(int x, int y) {}
 
     gui::CInputBox* GetAccountBox() const { return m_pAccount; }
     gui::CInputBox* GetPasswordBox() const { return m_pPassword; }

@@ -207,7 +207,9 @@ bool CMovilMapaGui::ZonaDelAvatar(unsigned int& uiWorld, unsigned int& uiZone, u
     const CQelPLWorldEntity* world = World();
     if (!avatar || !world)
         return false;
-    // The world map table is keyed by the world's table index.
+    // Departure [touch-map-world-table-index]: the map's world is the active world's table index, where the
+    // design takes its world id: the world and world map tables are keyed by the table index, and an
+    // instance's world id is none of theirs, so its map would never open.
     uiWorld = Logic_GetActiveWorldTableId();
     const int code = world->GetMapNameCode(avatar->GetPosition());
     if (code == kNoCode) {

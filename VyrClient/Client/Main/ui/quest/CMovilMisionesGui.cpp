@@ -151,7 +151,7 @@ std::span<RWS::CEventId* const> CMovilMisionesGui::Messages()
     return cmovilmisiones_detail::kMessages;
 }
 
-void CMovilMisionesGui::CreateWidgets()
+void CMovilMisionesGui::Crear()
 {
     using namespace cmovilmisiones_detail;
     m_pBackground = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 18, 30, 235}, m_iAncho, m_iAlto);

@@ -131,7 +131,7 @@ public:
 private:
     friend class CTouchPageWindow<CMovilMisionesGui>;
     static std::span<RWS::CEventId* const> Messages();
-    void CreateWidgets();
+    void Crear();
     void Registrar(const SQelEventRegQuest_Nfy& nfy);
     void Quitar(std::uint16_t id);
     void GuardarDetalle(const SQelEventShowQuestWindow_Nfy& nfy);

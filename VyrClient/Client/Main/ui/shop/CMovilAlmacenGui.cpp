@@ -73,7 +73,7 @@ CMovilAlmacenGui::CMovilAlmacenGui() : CTouchGridWindow("MovilAlmacenGui")
 
 CMovilAlmacenGui::~CMovilAlmacenGui() = default;
 
-void CMovilAlmacenGui::CreateWidgets()
+void CMovilAlmacenGui::CrearComponentes()
 {
     using namespace cma;
     const auto click = [this](gui::CButton* b, void (CMovilAlmacenGui::*f)(gui::CComponent*)) {

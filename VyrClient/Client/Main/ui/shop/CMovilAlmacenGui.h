@@ -81,7 +81,7 @@ public:
 
 private:
     friend class CTouchGridWindow<CMovilAlmacenGui>;
-    void CreateWidgets();
+    void CrearComponentes();
     CQelSobItem* Chosen() const;
     std::uint32_t Container(int tab) const;
     void OpenKeypad(int modo, std::uint32_t maximo);

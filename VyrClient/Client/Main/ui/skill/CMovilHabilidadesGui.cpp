@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdarg>
 #include <cwchar>
 #include <set>
 
@@ -113,17 +114,54 @@ int MaxLevel(const sSKILL_TBLDAT* record)
     return last ? last->bySkill_Grade : 0;
 }
 
-std::wstring Format(const wchar_t* format, long long value)
+// The format with each %s made %ls, so that it takes a wide text as the narrow forms' %s would.
+std::wstring WideTexts(const wchar_t* format)
 {
-    wchar_t text[160];
-    std::swprintf(text, 160, format, value);
+    std::wstring out;
+    for (const wchar_t* p = format; p && *p; ++p) {
+        out.push_back(*p);
+        if (*p != L'%')
+            continue;
+        if (p[1] == L'%') {
+            out.push_back(*++p);
+            continue;
+        }
+        while (p[1] && std::wcschr(L"-+ #0123456789.*", p[1]))
+            out.push_back(*++p);
+        if (p[1] == L's')
+            out.push_back(L'l');
+    }
+    return out;
+}
+
+int FormatInto(wchar_t* buffer, std::size_t size, const wchar_t* format, std::va_list args)
+{
+    const std::wstring wide = WideTexts(format);
+    const int n = std::vswprintf(buffer, size, wide.c_str(), args);
+    if (n < 0)
+        buffer[size - 1] = L'\0';
+    return n;
+}
+
+std::wstring Format(const wchar_t* format, int value)
+{
+    wchar_t text[160] = {};
+    CMovilHabilidadesGui::swprintf_s(text, format, value);
     return text;
 }
 
-std::wstring Format2(const wchar_t* format, long long a, long long b)
+std::wstring Format2(const wchar_t* format, int a, int b)
 {
-    wchar_t text[160];
-    std::swprintf(text, 160, format, a, b);
+    wchar_t text[160] = {};
+    CMovilHabilidadesGui::swprintf_s(text, format, a, b);
+    return text;
+}
+
+// The level-up texts take the shorter buffer.
+std::wstring FormatShort(const wchar_t* format, int value)
+{
+    wchar_t text[96] = {};
+    CMovilHabilidadesGui::swprintf_s(text, format, value);
     return text;
 }
 
@@ -224,12 +262,30 @@ CMovilHabilidadesGui::CMovilHabilidadesGui() : CTouchPageWindow("MovilHabilidade
 
 CMovilHabilidadesGui::~CMovilHabilidadesGui() = default;
 
+int CMovilHabilidadesGui::swprintf_s(wchar_t (&buffer)[160], const wchar_t* format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    const int n = cmovilhabilidades_detail::FormatInto(buffer, std::size(buffer), format, args);
+    va_end(args);
+    return n;
+}
+
+int CMovilHabilidadesGui::swprintf_s(wchar_t (&buffer)[96], const wchar_t* format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    const int n = cmovilhabilidades_detail::FormatInto(buffer, std::size(buffer), format, args);
+    va_end(args);
+    return n;
+}
+
 std::span<RWS::CEventId* const> CMovilHabilidadesGui::Messages()
 {
     return cmovilhabilidades_detail::kMessages;
 }
 
-void CMovilHabilidadesGui::CreateWidgets()
+void CMovilHabilidadesGui::Crear()
 {
     using namespace cmovilhabilidades_detail;
     gui::CComponent* root = m_pRoot;
@@ -640,7 +696,7 @@ bool CMovilHabilidadesGui::PuedeSubir(const SEntrada& e, std::wstring& texto, in
     if (coste)
         *coste = next->wRequire_SP;
     if (Logic_GetSp() < next->wRequire_SP) {
-        texto = Format(L"Faltan SP (necesitas %d)", next->wRequire_SP);
+        texto = FormatShort(L"Faltan SP (necesitas %d)", next->wRequire_SP);
         return false;
     }
     if ((RangePresent(next->dwRequire_Skill_Tblidx_Min_1, next->dwRequire_Skill_Tblidx_Max_1) &&
@@ -651,7 +707,7 @@ bool CMovilHabilidadesGui::PuedeSubir(const SEntrada& e, std::wstring& texto, in
         return false;
     }
     if (Logic_GetLevel(avatar) < next->byRequire_Train_Level) {
-        texto = Format(L"Requiere nivel %d", next->byRequire_Train_Level);
+        texto = FormatShort(L"Requiere nivel %d", next->byRequire_Train_Level);
         return false;
     }
     CQelSobPlayerAttr* attr = AvatarAttr(avatar);
@@ -671,7 +727,7 @@ bool CMovilHabilidadesGui::PuedeSubir(const SEntrada& e, std::wstring& texto, in
             return false;
         }
     }
-    texto = Format(L"Costo: %d SP", next->wRequire_SP);
+    texto = FormatShort(L"Costo: %d SP", next->wRequire_SP);
     return true;
 }
 
@@ -908,17 +964,17 @@ void CMovilHabilidadesGui::Reconstruir()
     m_iPagina = std::clamp(m_iPagina, 0, pages - 1);
 
     const unsigned int sp = Logic_GetSp();
-    m_pSP->SetText(Format(L"SP: %u", sp).c_str());
+    m_pSP->SetText(Format(L"SP: %u", static_cast<int>(sp)).c_str());
     int total = 0;
     for (int p : m_aiPending)
         total += p;
     m_pSummary->Show(true);
     if (total >= 1) {
-        m_pSummary->SetText(sp ? Format2(L"Tienes %lld SP: %lld habilidades para aprender o subir", sp, total).c_str()
-                               : Format(L"%lld habilidades para aprender o subir", total).c_str());
+        m_pSummary->SetText(sp ? Format2(L"Tienes %d SP: %d habilidades para aprender o subir", static_cast<int>(sp), total).c_str()
+                               : Format(L"%d habilidades para aprender o subir", total).c_str());
         Colour(m_pSummary, kGreen);
     } else if (sp) {
-        m_pSummary->SetText(Format(L"Tienes %lld SP para gastar", sp).c_str());
+        m_pSummary->SetText(Format(L"Tienes %d SP para gastar", static_cast<int>(sp)).c_str());
         Colour(m_pSummary, kCream);
     } else {
         m_pSummary->Show(false);

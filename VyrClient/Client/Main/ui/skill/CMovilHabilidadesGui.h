@@ -84,6 +84,9 @@ public:
     static bool PuedeSubir(const SEntrada& e, std::wstring& texto, int* maximo = nullptr, unsigned* coste = nullptr);
     static void Evaluar(const SEntrada& e, SEval& eval);
     static std::uint32_t KeyOf(const SEntrada& e);
+    // Every text of the window is formatted here; each %s of the format takes a wide text.
+    static int swprintf_s(wchar_t (&buffer)[160], const wchar_t* format, ...);
+    static int swprintf_s(wchar_t (&buffer)[96], const wchar_t* format, ...);
 
     void OnClickCerrar(gui::CComponent* pComponent);
     void OnClickTab(gui::CComponent* pComponent);
@@ -128,7 +131,7 @@ public:
 private:
     friend class CTouchPageWindow<CMovilHabilidadesGui>;
     static std::span<RWS::CEventId* const> Messages();
-    void CreateWidgets();
+    void Crear();
     void Configurar();
     void ConstruirTabs();
     void ArmarArbol();

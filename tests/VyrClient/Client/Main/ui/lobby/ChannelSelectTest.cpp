@@ -143,8 +143,27 @@ TEST_F(ChannelSelectTest, TenChannelsShowNineRowsAndOnlyTheyArePicked)
     EXPECT_EQ(dialog->GetSelectedChannelIndex(), 0);
 }
 
+// The rows are laid out from the farm's current channel: the second channel scrolls to its row, none
+// (255) to the last the scroll bar allows; the automatic entry starts again from the top.
+TEST_F(ChannelSelectTest, TheRowsAreLaidOutFromTheCurrentChannel)
+{
+    const struct {
+        std::uint8_t current;
+        int scroll;
+    } cases[] = {{255, 1}, {0, 0}, {1, 1}};
+    for (const auto& c : cases) {
+        Lobby()->SetCurrentChannel(c.current);
+        Channels(std::vector<ChannelLoad>(10, ChannelLoad{0, 100, 10}));
+        EXPECT_EQ(dialog->GetScrollBar()->GetValue(), c.scroll) << int(c.current);
+    }
+    Character(40);
+    EXPECT_EQ(dialog->EntrarAuto(), 1);
+    EXPECT_EQ(dialog->GetScrollBar()->GetValue(), 0);
+}
+
 TEST_F(ChannelSelectTest, TheSelectionBarFollowsItsRowAfterAScroll)
 {
+    Lobby()->SetCurrentChannel(0);
     Channels(std::vector<ChannelLoad>(10, ChannelLoad{0, 100, 10}));
     CKey key;
     key.m_nState = 1;

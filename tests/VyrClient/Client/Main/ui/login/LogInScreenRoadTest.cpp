@@ -176,6 +176,11 @@ TEST_F(LogInScreenRoad, TheTouchLayoutPlacesTheLogoAndThePanel)
     EXPECT_EQ(panel.top, 145);
     EXPECT_EQ(panel.GetWidth(), 560);
     EXPECT_EQ(panel.GetHeight(), 430);
+    // The terms screen, a dialog of the same base, connects nothing to its root's moves.
+    auto* terms = dynamic_cast<CContractGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("ContractGui"));
+    ASSERT_NE(terms, nullptr);
+    EXPECT_EQ(screen->GetRoot()->SigMove().GetCount(), terms->GetRoot()->SigMove().GetCount() + 1)
+        << "the screen follows its root's moves";
 }
 
 // The boxes ask the platform for plain entry without auto-correct (an account

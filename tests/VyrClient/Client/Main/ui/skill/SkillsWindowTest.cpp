@@ -26,6 +26,9 @@
 #include "tools/tables/TableWriter.h"
 #include "tests/support/WrittenOnce.h"
 
+#include <cwchar>
+#include <string>
+
 namespace {
 
 class SkillsWindowTest : public dlgtest::GuiFixture
@@ -332,6 +335,20 @@ TEST_F(SkillsWindowTest, TheShortcutChooserNumbersTheTenthPositionZero)
     EXPECT_EQ(window->GetShortcutsText()->GetText(), L"En atajo: 1, 2, 5, 0");
     MovilVentanas_Destruir();
     CDialogManager::GetInstance()->UnRegistDialog(4);
+}
+
+// Its texts take wide names where the format says %s, and a long one stays inside its buffer.
+TEST(SkillsWindowTexts, AStringOfTheFormatTakesAWideText)
+{
+    wchar_t text[160] = {};
+    CMovilHabilidadesGui::swprintf_s(text, L"Requiere %s (%d SP) al 100%%", L"Golpe", 12);
+    EXPECT_STREQ(text, L"Requiere Golpe (12 SP) al 100%");
+    CMovilHabilidadesGui::swprintf_s(text, L"%-6s|%ls", L"ab", L"cd");
+    EXPECT_STREQ(text, L"ab    |cd");
+    wchar_t shorter[96] = {};
+    const std::wstring longName(200, L'x');
+    CMovilHabilidadesGui::swprintf_s(shorter, L"Requiere %s", longName.c_str());
+    EXPECT_LT(std::wcslen(shorter), std::size(shorter));
 }
 
 } // namespace
