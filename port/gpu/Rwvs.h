@@ -68,7 +68,7 @@ int rwvsRwgpuAplicarZ(RwvsContext* context, const RwvsState* state, const float*
                       char* message, uint32_t messageSize);
 void rwvsRwgpuTerminar(RwvsContext* context);
 void rwvsEstadoDesdeSombra(const RwGpuShadow* shadow, RwvsState* state);
-int rwvsBuild(const RwvsState* state, uint32_t* descriptor, uint8_t slots[5], float uc[][4], float uf[][4],
+int rwvsArmar(const RwvsState* state, uint32_t* descriptor, uint8_t slots[5], float uc[][4], float uf[][4],
               char* message, uint32_t messageSize);
 // Slots 1 (fog), 3 (morph) and 4 (first bone) of the u_c assignment; 255 none.
 void rwvsDispatch(const uint8_t descriptor[4], uint32_t first, uint32_t count, uint8_t slots[5]);

@@ -182,7 +182,7 @@ void rwvsDispatch(const uint8_t d[4], uint32_t first, uint32_t, uint8_t slots[5]
         slots[4] = uint8_t(next);
 }
 
-int rwvsBuild(const RwvsState* sp, uint32_t* descriptor, uint8_t slots[5], float uc[][4], float uf[][4], char* msg,
+int rwvsArmar(const RwvsState* sp, uint32_t* descriptor, uint8_t slots[5], float uc[][4], float uf[][4], char* msg,
               uint32_t size)
 {
     std::memset(uc, 0, sizeof(float) * 4 * kRwvsUc);

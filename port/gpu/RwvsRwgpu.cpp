@@ -55,7 +55,7 @@ int rwvsRwgpuAplicarZ(RwvsContext* c, const RwvsState* s, const float* depth, ui
 {
     uint32_t d = 0;
     uint8_t slots[5];
-    const int ok = rwvsBuild(s, &d, slots, g_uc, g_uf, msg, size);
+    const int ok = rwvsArmar(s, &d, slots, g_uc, g_uf, msg, size);
     if (descriptor)
         *descriptor = d;
     if (!ok)

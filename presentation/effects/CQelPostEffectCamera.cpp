@@ -94,11 +94,6 @@ void DrawQuad(RwTexture* pTexture, RwIm2DVertex* pQuad)
     RwIm2DRenderPrimitive(rwPRIMTYPETRISTRIP, pQuad, 4);
 }
 
-void Warn(int line, const char* message)
-{
-    RWS_WARNING(false, "CQelPostEffectCamera::Create (" << line << ") : " << message);
-}
-
 } // namespace cqelposteffectcamera_detail
 
 using namespace cqelposteffectcamera_detail;
@@ -130,24 +125,24 @@ RwCamera* CQelPostEffectCamera::Create(int width, int height, int zBuffer, float
     m_fFarClip = farClip;
     m_pMainCamera = CQelCamera::Create(width, height, zBuffer, nearClip, farClip);
     if (m_pMainCamera == nullptr) {
-        Warn(__LINE__, "[WARNING] CQelCamera::Create m_pMainCamera FAIL");
+        RWS_WARNING(false, "CQelCamera::Create m_pMainCamera FAIL");
         return nullptr;
     }
     RwCamera* pScene = nullptr;
     if (!CreateBlurCamera(pScene, m_pTexture, width, height, nearClip, farClip)) {
-        Warn(__LINE__, "[WARNING] CreateBlurCamera m_pCamera FAIL");
+        RWS_WARNING(false, "CreateBlurCamera m_pCamera FAIL");
         // Destroy still finds the main camera as the base's.
         DestroyBlurCamera(pScene, m_pTexture);
         return nullptr;
     }
     SetCamera(pScene);
     if (!CreateBlurCamera(m_pTempCamera, m_pTempTexture, width, height, nearClip, farClip)) {
-        Warn(__LINE__, "[WARNING] CreateBlurCamera m_pTempCamera FAIL");
+        RWS_WARNING(false, "CreateBlurCamera m_pTempCamera FAIL");
         return nullptr;
     }
     if (!CreateBlurCamera(m_pMotionBlurCamera, m_pMotionBlurTexture, kMotionBlurWidth, kMotionBlurHeight, nearClip,
                           farClip)) {
-        Warn(__LINE__, "[WARNING] CreateBlurCamera m_pMotionBlurCamera FAIL");
+        RWS_WARNING(false, "CreateBlurCamera m_pMotionBlurCamera FAIL");
         return nullptr;
     }
     CreateReductionTexture(m_iReductionSize);
@@ -472,7 +467,7 @@ void CQelPostEffectCamera::UpdateHeatHaze(float fElapsed)
             return;
         if (!CreateBlurCamera(m_pHeatHazeCamera, m_pHeatHazeTexture, m_iScreenWidth, m_iScreenHeight, m_fNearClip,
                               m_fFarClip)) {
-            Warn(__LINE__, "[WARNING] CreateBlurCamera m_pHeatHazeCamera FAIL");
+            RWS_WARNING(false, "CreateBlurCamera m_pHeatHazeCamera FAIL");
             DestroyBlurCamera(m_pHeatHazeCamera, m_pHeatHazeTexture);
             m_bHeatHazeTargetFailed = 1;
             return;

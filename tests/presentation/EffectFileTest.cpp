@@ -976,6 +976,47 @@ TEST_F(LineBurst, EachStreakDrawsAsAQuadOfItsWidthAcrossItsSpan)
     }
 }
 
+// A streak is drawn in the colour and width it had when the burst stepped it: one made this frame shows the
+// burst's colour and its start width, and what the colour and size rules give it shows from the next frame on.
+TEST_F(LineBurst, TheColourAndSizeRulesShowFromTheFrameAfter)
+{
+    CQelInstanceLineSystem* lines = Play(4, 10.0f);
+    ASSERT_NE(lines, nullptr);
+    auto* record = static_cast<CQelResourceLineSystem*>(lines->GetResource());
+    record->m_uiDataFlags |= kQelEffectFlagColor | kQelEffectFlagSize;
+    record->m_EmitterPrtCol.prtStartCol = RwRGBAReal{255.0f, 0.0f, 0.0f, 255.0f};
+    record->m_EmitterPrtCol.prtEndCol = RwRGBAReal{0.0f, 0.0f, 255.0f, 255.0f};
+    record->m_EmitterPrtSize.prtStartSize = RwV3d{0.4f, 1.0f, 1.0f};
+    record->m_EmitterPrtSize.prtEndSize = RwV3d{4.0f, 1.0f, 1.0f};
+    const RwV3d camera{20.0f, 10.0f, -30.0f};
+    std::vector<RwIm3DVertex> corners(kQelEffectMaxVertices);
+    auto width = [&](int k) {
+        const RwV3d& a = corners[static_cast<std::size_t>(6 * k)].objVertex;
+        const RwV3d& b = corners[static_cast<std::size_t>(6 * k + 5)].objVertex;
+        return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+    };
+    const unsigned int white = 0xFFFFFFFFu;
+    ASSERT_EQ(effect.Update(0.05f), 1);
+    ASSERT_EQ(lines->GetLiveLineCount(), 1);
+    const SLineSystemVertex first = *lines->GetLine(0);
+    ASSERT_NE(first.uiColor, white) << "the rule has run";
+    ASSERT_NE(first.sizeLine.x, 0.4f);
+    ASSERT_EQ(lines->BuildVertices(camera, corners.data()), 6);
+    for (int v = 0; v < 6; ++v)
+        EXPECT_EQ(corners[static_cast<std::size_t>(v)].color, white) << "made this frame: the burst's colour";
+    EXPECT_NEAR(width(0), 0.4f, 1e-4f) << "made this frame: its start width";
+
+    ASSERT_EQ(effect.Update(0.05f), 1);
+    ASSERT_EQ(lines->GetLiveLineCount(), 2);
+    ASSERT_EQ(lines->BuildVertices(camera, corners.data()), 12);
+    for (int v = 0; v < 6; ++v) {
+        EXPECT_EQ(corners[static_cast<std::size_t>(v)].color, first.uiColor) << "last frame's rule";
+        EXPECT_EQ(corners[static_cast<std::size_t>(6 + v)].color, white) << "the new one";
+    }
+    EXPECT_NEAR(width(0), first.sizeLine.x, 1e-4f) << "last frame's size";
+    EXPECT_NEAR(width(1), 0.4f, 1e-4f);
+}
+
 // Stepping and cornering give exactly the floats of the plain arithmetic, float by float in its order, for
 // either facing, with and without a following tail, and for a streak of no length; the normals stay zero
 // whatever the buffer held.

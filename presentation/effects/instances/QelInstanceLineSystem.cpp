@@ -110,6 +110,8 @@ int StepSpan(SLineSystemVertex* p, SLineSystemVertex* const pEnd, const float fE
             ++nExpired;
             continue;
         }
+        streak.uiDrawColor = streak.uiColor;
+        streak.fDrawWidth = streak.sizeLine.x;
         // The streak is read once and written back once: a store followed by a load of the same bytes stalls.
         // Start, end and direction load as rows of four with the float after each.
         V4f vStartRow, vEndRow, vDirRow;
@@ -166,11 +168,11 @@ RwIm3DVertex* BuildSpan(const SLineSystemVertex* p, const SLineSystemVertex* con
         const float fSide = SumXYZ(vSquares);
         // Almost every streak has a side: its path runs straight on.
         const bool bSide = __builtin_expect(fSide > 0.0f, 1);
-        const float fScale = bSide ? streak.sizeLine.x * 0.5f / std::sqrt(fSide) : 0.0f;
+        const float fScale = bSide ? streak.fDrawWidth * 0.5f / std::sqrt(fSide) : 0.0f;
         // The fourth lane becomes the normal's first float, which stays zero whatever the scale.
         const V4f h = bSide ? KeepXYZ(vSide * Lanes<0, 0, 0, 0>(V4f{fScale})) : V4f{0.0f, 0.0f, 0.0f, 0.0f};
         const V4f vCorner[4] = {vStart + h, vEnd + h, vEnd - h, vStart - h};
-        const V4i vTail = V4i{0, 0, static_cast<int>(streak.uiColor), 0};
+        const V4i vTail = V4i{0, 0, static_cast<int>(streak.uiDrawColor), 0};
         const V4i vColorU[2] = {vTail, vTail | V4i{0, 0, 0, kOne}};
         // Position and the normal's first zero; the normal's rest, colour and u; then v.
         auto write = [&](int v, const V4f& vCorner, int u) {

@@ -10,7 +10,8 @@
 class CQelResourceLineSystem;
 
 // One streak: its two ends, its direction, its colour, its age and its width and length. Its two triangles'
-// corners are written from these when it is drawn.
+// corners are written from these when it is drawn, in the colour and width it had when last stepped: the
+// colour and size rules run after the step, so what they give shows from the next frame on.
 struct SLineSystemVertex {
     RwV3d vStartPoint{0.0f, 0.0f, 0.0f};
     RwV3d vEndPoint{0.0f, 0.0f, 0.0f};
@@ -18,6 +19,8 @@ struct SLineSystemVertex {
     unsigned int uiColor = 0xFFFFFFFFu;
     float fLifeTime = 0.0f;
     RwV2d sizeLine{0.0f, 0.0f};
+    unsigned int uiDrawColor = 0xFFFFFFFFu;
+    float fDrawWidth = 0.0f;
 };
 
 class CQelInstanceLineSystem : public CQelInstanceImVertexSystem

@@ -197,11 +197,13 @@ int CQelPLOccluder_Quad::OccluderTestSphere(const RwSphere* pSphere) const
                 return 1;
         return 0;
     }
-    // Wholly behind the quad and wholly inside all four planes through its edges: a sphere
-    // straddling the quad, or reaching past its lower edge, shows.
+    // Departure [occluder-straddling-sphere-shows]: a sphere that the quad's own plane cuts is not hidden, where the
+    // design hides it once it lies inside the side planes: its part before the quad is in plain view.
     if (front < r)
         return 0;
-    for (int i = 0; i < 4; ++i)
+    // Inside the planes through the side and top edges; below the lower edge (w0-w3) counts as
+    // hidden too, the quad standing on the ground.
+    for (int i = 0; i < 3; ++i)
         if (occluderSide(m_pPlanes[static_cast<std::size_t>(i)], c) <= r)
             return 0;
     return 1;
@@ -221,9 +223,10 @@ int CQelPLOccluder_Quad::OccluderTestBox(const RwBBox* pBox) const
                 return 1;
         return 0;
     }
-    for (const CQelPlane& plane : m_pPlanes)
+    // Behind the quad and inside the planes through its side and top edges; the lower edge is not tested.
+    for (const std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{4}})
         for (const RwV3d& corner : corners)
-            if (occluderSide(plane, corner) <= 0.0f)
+            if (occluderSide(m_pPlanes[i], corner) <= 0.0f)
                 return 0;
     return 1;
 }

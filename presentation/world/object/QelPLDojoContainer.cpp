@@ -7,28 +7,23 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/world/object/QelPLDojo.h"
 
-void CQelPLDojoContainer::CheckID(int id, const char* pOperation)
-{
-    if (id < 0)
-        RWS_ASSERT(false, pOperation << " [ASSERT] iID >= 0 Failed");
-}
-
 void CQelPLDojoContainer::SetDojo(int id, int level, sEmblemFactor* emblem)
 {
-    CheckID(id, "SetDojo");
+    // The report names the operation and its line; the entry is stored all the same.
+    RWS_ASSERT(id >= 0, "[ASSERT] iID >= 0 Failed");
     Write(id).iLevel = level;
     Emblem(id, emblem);
 }
 
 void CQelPLDojoContainer::SetDojo_Level(int id, int level)
 {
-    CheckID(id, "SetDojo_Level");
+    RWS_ASSERT(id >= 0, "[ASSERT] iID >= 0 Failed");
     Write(id).iLevel = level;
 }
 
 void CQelPLDojoContainer::SetDojo_Emblem(int id, sEmblemFactor* emblem)
 {
-    CheckID(id, "SetDojo_Emblem");
+    RWS_ASSERT(id >= 0, "[ASSERT] iID >= 0 Failed");
     Emblem(id, emblem);
 }
 

@@ -48,7 +48,6 @@ private:
         if (emblem != nullptr)
             Write(id).sEmblem = *emblem;
     }
-    static void CheckID(int id, const char* pOperation);
 
     std::map<int, SQelPLDojoProp> m_mapDojo;
 };

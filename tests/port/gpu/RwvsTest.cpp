@@ -44,7 +44,7 @@ RwvsBuilt rwvsTestBuild(const RwvsState& s)
     b.uc.resize(kRwvsUc);
     b.uf.resize(kRwvsUf);
     char msg[160] = {};
-    b.ok = rwvsBuild(&s, &b.descriptor, b.slots, reinterpret_cast<float(*)[4]>(b.uc.data()),
+    b.ok = rwvsArmar(&s, &b.descriptor, b.slots, reinterpret_cast<float(*)[4]>(b.uc.data()),
                      reinterpret_cast<float(*)[4]>(b.uf.data()), msg, sizeof(msg));
     b.message = msg;
     return b;

@@ -3,6 +3,7 @@
 // up (post_camera_copy.png), after a resize too, drawn straight on the screen
 // while no blur or haze reads it, and the motion blur mixes the history in at
 // the alpha that falls back to 100 (post_camera_blur.png).
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -97,6 +98,24 @@ protected:
     std::unique_ptr<CQelPostEffectCamera> camera;
     std::vector<std::uint8_t> pixels;
 };
+
+// A target that cannot be made is reported once, as the function, its line and the warning, and the camera
+// is not made.
+TEST_F(PostEffectCameraScreen, ATargetThatCannotBeMadeIsReportedOnceAsTheFunctionItsLineAndTheWarning)
+{
+    CQelPostEffectCamera failing;
+    testing::internal::CaptureStdout();
+    RwCamera* made = failing.Create(-4, -4, 1, 0.5f, 512.0f);
+    const std::string report = testing::internal::GetCapturedStdout();
+    failing.Destroy();
+    EXPECT_EQ(made, nullptr) << "a screen of no size has no camera";
+    const std::string warning = ") : [WARNING] CQelCamera::Create m_pMainCamera FAIL\n";
+    ASSERT_GE(report.size(), warning.size()) << report;
+    EXPECT_EQ(report.rfind("Create (", 0), 0u) << report;
+    EXPECT_EQ(report.substr(report.size() - warning.size()), warning) << report;
+    EXPECT_EQ(report.find("[WARNING]"), report.rfind("[WARNING]")) << "one warning: " << report;
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+}
 
 TEST_F(PostEffectCameraScreen, TheSceneReachesTheScreenTexelForTexelTheRightWayUpAndAfterAResize)
 {

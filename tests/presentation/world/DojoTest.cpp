@@ -5,6 +5,8 @@
 #include "presentation/world/object/QelPLDojo.h"
 
 #include <cstdio>
+#include <functional>
+#include <string>
 
 #include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/core/QelPLRenderGroup.h"
@@ -151,6 +153,35 @@ TEST_F(DojoTest, AnUnknownDojoStartsAtLevelZeroAndTheEmblemWaitsForItsObject)
     EXPECT_EQ(pDojo->IsEmblemPending(), 1);
     pDojo->Update(0.1f);
     EXPECT_EQ(pDojo->IsEmblemPending(), 0) << "a part of 255 takes the emblem off";
+}
+
+// A negative id given to a dojo setter is reported under the setter's own name and line, and stored all the same.
+TEST(DojoContainerTest, ANegativeIdGivenToASetterIsReportedUnderItsNameAndStored)
+{
+    sEmblemFactor emblem{1, 2, 3, 4, 5, 6};
+    const struct {
+        const char* name;
+        std::function<void(CQelPLDojoContainer&)> set;
+    } cases[] = {
+        {"SetDojo", [&](CQelPLDojoContainer& d) { d.SetDojo(-3, 2, &emblem); }},
+        {"SetDojo_Level", [](CQelPLDojoContainer& d) { d.SetDojo_Level(-3, 2); }},
+        {"SetDojo_Emblem", [&](CQelPLDojoContainer& d) { d.SetDojo_Emblem(-3, &emblem); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQelPLDojoContainer dojos;
+        testing::internal::CaptureStdout();
+        c.set(dojos);
+        const std::string report = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(report.rfind(std::string(c.name) + " (", 0), 0u) << report;
+        const std::string tail = ") : [ASSERT] [ASSERT] iID >= 0 Failed\n";
+        ASSERT_GE(report.size(), tail.size()) << report;
+        EXPECT_EQ(report.substr(report.size() - tail.size()), tail) << report;
+        EXPECT_EQ(dojos.GetDojoCount(), 1u) << "stored under its own id";
+        testing::internal::CaptureStdout();
+        dojos.SetDojo_Level(3, 1);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "an id of 0 or more is not reported";
+    }
 }
 
 TEST(DojoContainerTest, ANegativeIdReadsTheDojoWorldsEntry)

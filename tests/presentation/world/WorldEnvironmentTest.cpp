@@ -511,7 +511,7 @@ void testQuad(CQelPLOccluder_Quad& quad, std::uint32_t planeType)
     quad.SetPosition(&at);
 }
 
-TEST(OccluderQuadTest, AQuadHidesOnlyWhatLiesWhollyBehindItAndInsideItsFourEdges)
+TEST(OccluderQuadTest, AQuadHidesWhatLiesWhollyBehindItInsideItsSideAndTopEdgesOrBelowIt)
 {
     CQelPLOccluder_Quad oneSided, twoSided, portal;
     testQuad(oneSided, 0);
@@ -532,7 +532,8 @@ TEST(OccluderQuadTest, AQuadHidesOnlyWhatLiesWhollyBehindItAndInsideItsFourEdges
         {"wholly in front", {{0, 0, 5}, 1}, front, ahead, 0, 0, 0},
         {"too big for the opening", {{0, 0, 30}, 20}, front, ahead, 0, 0, 0},
         {"beside the quad", {{20, 0, 30}, 1}, front, ahead, 0, 0, 1},
-        {"below the bottom edge", {{0, -20, 30}, 1}, front, ahead, 0, 0, 1},
+        {"below the bottom edge", {{0, -20, 30}, 1}, front, ahead, 1, 1, 1},
+        {"above the top edge", {{0, 20, 30}, 1}, front, ahead, 0, 0, 1},
         {"seen from behind", {{0, 0, 0}, 0.5f}, back, behind, 0, 1, 0},
     };
     for (const auto& c : cases) {
@@ -548,6 +549,9 @@ TEST(OccluderQuadTest, AQuadHidesOnlyWhatLiesWhollyBehindItAndInsideItsFourEdges
     EXPECT_EQ(oneSided.OccluderTestBox(&boxBehind), 1);
     EXPECT_EQ(oneSided.OccluderTestBox(&boxAcross), 0);
     EXPECT_EQ(oneSided.OccluderTestBox(&flat), 0) << "a box of no size";
+    const RwBBox boxBelow{{1, -19, 31}, {-1, -21, 29}}, boxAbove{{1, 21, 31}, {-1, 19, 29}};
+    EXPECT_EQ(oneSided.OccluderTestBox(&boxBelow), 1) << "below the lower edge counts as behind the quad";
+    EXPECT_EQ(oneSided.OccluderTestBox(&boxAbove), 0);
     // The quad reaching down through the ground: a line under it still crosses.
     const RwV3d from{0, -100, -10}, to{0, -100, 30}, over{0, 100, 30};
     EXPECT_EQ(oneSided.PVSTest(&from, &to), 1);
