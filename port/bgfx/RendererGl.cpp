@@ -423,6 +423,11 @@ private:
     uint64_t m_hiddenBuildNs = 0;
     uint32_t m_hiddenBuilt = 0;
     uint64_t m_frameStartNs = 0;
+    // Frames in a row whose hidden draws waited with none built; after a few, one builds over its budget, so a
+    // loaded machine, whose every frame runs long, still builds the world's pipelines before it is shown.
+    static constexpr uint32_t kFramesBeforeBuildOverBudget = 2;
+    uint32_t m_framesWithoutBuild = 0;
+    bool m_hiddenWaited = false;
 
     // RWGPU_FRAGMENTS=<file>: the fragments each drawn frame wrote, one line a frame: in all, then on the back
     // buffer and on the render targets, each as depth-tested/untested, then the pixels of present's copy into the
@@ -1420,7 +1425,8 @@ bool RendererGl::runsHidden(const Frame& frame, uint64_t key) const
 {
     if (m_builtPipelines.count(key))
         return true;
-    if (frameClockNs() - m_frameStartNs >= frame.hiddenBuildBudgetNs)
+    const bool overBudget = frameClockNs() - m_frameStartNs >= frame.hiddenBuildBudgetNs;
+    if (overBudget && m_framesWithoutBuild < kFramesBeforeBuildOverBudget)
         return false;
     return m_hiddenBuilt == 0 || m_hiddenBuildNs < frame.hiddenBuildShareNs;
 }
@@ -1706,6 +1712,7 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
     m_stencilKnown = false;
     m_hiddenBuildNs = 0;
     m_hiddenBuilt = 0;
+    m_hiddenWaited = false;
     m_frameStartNs = frame.startNs ? frame.startNs : frameClockNs();
     glBindVertexArray(m_vao);
     for (ResourceCommand& cmd : frame.resources)
@@ -1845,6 +1852,7 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
             const bool drawable = m_mergedCount[k] != kMergedAway && !undrawn;
             const uint64_t key = drawable ? pipelineKey(frame, d, v.frameBuffer) : 0;
             const bool hiddenRuns = drawable && d.hidden && runsHidden(frame, key);
+            m_hiddenWaited = m_hiddenWaited || (drawable && d.hidden && !hiddenRuns);
             const bool hiddenBuild = hiddenRuns && !m_builtPipelines.count(key);
             const uint64_t hiddenStart = hiddenBuild ? SDL_GetTicksNS() : 0;
             if (drawable && (!d.hidden || hiddenRuns)) {
@@ -1884,6 +1892,10 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
             ++next;
         }
     }
+    if (m_hiddenBuilt)
+        m_framesWithoutBuild = 0;
+    else if (m_hiddenWaited)
+        ++m_framesWithoutBuild;
     if (m_pWaits && !unseen && !frame.draws.empty()) {
         std::fprintf(m_pWaits, "%u %llu %llu %u %d %d\n", frame.frameNumber,
                      static_cast<unsigned long long>((SDL_GetTicksNS() - drawsStart) / 1000),

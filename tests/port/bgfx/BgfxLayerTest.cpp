@@ -442,7 +442,8 @@ TEST_F(BgfxGl, HiddenDrawsOnNewPipelinesRunAFewAFrame)
 }
 
 // A frame whose own time already reached its budget builds no new pipeline for a hidden draw, while hidden draws
-// on pipelines built before and every shown draw still run; once frames fall under the budget again the builds go on.
+// on pipelines built before and every shown draw still run; after two such frames in a row the third builds one all
+// the same, and once frames fall under the budget again the builds go on.
 TEST_F(BgfxGl, AFrameOverItsBudgetBuildsNoHiddenPipeline)
 {
     bgfx::TextureHandle rt = bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT);
@@ -492,19 +493,19 @@ TEST_F(BgfxGl, AFrameOverItsBudgetBuildsNoHiddenPipeline)
     bgfx::setHiddenBuildBudget(0);
     column(1, false);
     EXPECT_EQ(drawn(), (std::vector<int>{0, 1, 0, 0}));
-    for (int frame = 0; frame < 2; ++frame) {
-        for (int i = 0; i < 4; ++i)
-            column(i, true);
-        EXPECT_EQ(drawn(), (std::vector<int>{0, 1, 0, 0}));
-    }
-    column(2, false);
-    EXPECT_EQ(drawn(), (std::vector<int>{0, 0, 1, 0}));
-    bgfx::setHiddenBuildBudget(UINT64_MAX);
-    for (const std::vector<int>& frame : {std::vector<int>{1, 1, 1, 0}, std::vector<int>{1, 1, 1, 1}}) {
+    const std::vector<std::vector<int>> overBudget = {
+        {0, 1, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 1, 0}};
+    for (const std::vector<int>& frame : overBudget) {
         for (int i = 0; i < 4; ++i)
             column(i, true);
         EXPECT_EQ(drawn(), frame);
     }
+    column(2, false);
+    EXPECT_EQ(drawn(), (std::vector<int>{0, 0, 1, 0}));
+    bgfx::setHiddenBuildBudget(UINT64_MAX);
+    for (int i = 0; i < 4; ++i)
+        column(i, true);
+    EXPECT_EQ(drawn(), (std::vector<int>{1, 1, 1, 1}));
 }
 
 // A program is linked at its first draw; shaders destroyed before that still serve it.
