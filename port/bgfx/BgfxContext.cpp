@@ -71,6 +71,8 @@ struct Context {
     DrawCall draw;
     bool hidden = false;
     uint64_t hiddenBuildShareNs = 10'000'000;
+    uint64_t hiddenBuildBudgetNs = 20'000'000;
+    uint64_t frameStartNs = 0;
     uint32_t uniformMark = 0;
     HandlePool pools[8];
     std::vector<TextureInfo> textures = std::vector<TextureInfo>(kInvalidHandle);
@@ -314,6 +316,9 @@ uint32_t frame(bool)
         toRender->views = ctx->views;
         toRender->frameNumber = ++ctx->frameNumber;
         toRender->hiddenBuildShareNs = ctx->hiddenBuildShareNs;
+        toRender->hiddenBuildBudgetNs = ctx->hiddenBuildBudgetNs;
+        toRender->startNs = ctx->frameStartNs;
+        ctx->frameStartNs = 0;
         ctx->submit->clearForReuse();
         ctx->submit->backBufferWidth = ctx->width;
         ctx->submit->backBufferHeight = ctx->height;
@@ -862,6 +867,18 @@ void setHiddenBuildShare(uint64_t nanoseconds)
 {
     BGFX_ENCODER_OR()
     ctx->hiddenBuildShareNs = nanoseconds;
+}
+
+void setHiddenBuildBudget(uint64_t nanoseconds)
+{
+    BGFX_ENCODER_OR()
+    ctx->hiddenBuildBudgetNs = nanoseconds;
+}
+
+void markFrameStart()
+{
+    BGFX_ENCODER_OR()
+    ctx->frameStartNs = frameClockNs();
 }
 
 void blit(ViewId id, TextureHandle dst, uint8_t dstMip, uint16_t dstX, uint16_t dstY, uint16_t, TextureHandle src,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,14 @@
 #include "port/bgfx/bgfx.h"
 
 namespace bgfx {
+
+// The clock a frame's start and the renderer's budget read.
+inline uint64_t frameClockNs()
+{
+    return uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        std::chrono::steady_clock::now().time_since_epoch())
+                        .count());
+}
 
 struct TextureCreateInfo {
     uint16_t idx = kInvalidHandle;
@@ -210,6 +219,10 @@ struct Frame {
     uint32_t backBufferWidth = 0, backBufferHeight = 0;
     // The time of hidden draws that build new pipelines a frame may take.
     uint64_t hiddenBuildShareNs = 0;
+    // The frame's own time past which none of them starts.
+    uint64_t hiddenBuildBudgetNs = UINT64_MAX;
+    // When the caller began the frame, on frameClockNs(); 0 when unmarked.
+    uint64_t startNs = 0;
 
     void clearForReuse();
 };

@@ -110,6 +110,10 @@ struct GlProgramSampler {
 
 struct GlProgram {
     GLuint id = 0;
+    // Linked at its first draw, not when made: the driver's link is most of a program's cost, and a hidden draw's
+    // link then falls in the frame's share of pipeline builds.
+    bool pending = false;
+    uint16_t vsh = kInvalidHandle, fsh = kInvalidHandle;
     std::vector<std::string> activeNames;
     std::vector<bool> activeIsSampler;
     uint32_t resolvedGeneration = UINT32_MAX;
@@ -293,6 +297,7 @@ private:
     void updateTexture(const TextureUpdateInfo& info);
     void createShader(const ShaderCreateInfo& info);
     void createProgram(const ProgramCreateInfo& info);
+    void linkProgram(uint16_t idx);
     void createFrameBuffer(const FrameBufferCreateInfo& info);
     void destroyResource(const DestroyCommand& d);
     void applyUniforms(const Frame& frame, uint32_t begin, uint32_t end);
@@ -417,6 +422,12 @@ private:
     std::unordered_set<uint64_t> m_builtPipelines;
     uint64_t m_hiddenBuildNs = 0;
     uint32_t m_hiddenBuilt = 0;
+    uint64_t m_frameStartNs = 0;
+    // Frames in a row whose hidden draws waited with none built; after a few, one builds over its budget, so a
+    // loaded machine, whose every frame runs long, still builds the world's pipelines before it is shown.
+    static constexpr uint32_t kFramesBeforeBuildOverBudget = 2;
+    uint32_t m_framesWithoutBuild = 0;
+    bool m_hiddenWaited = false;
 
     // RWGPU_FRAGMENTS=<file>: the fragments each drawn frame wrote, one line a frame: in all, then on the back
     // buffer and on the render targets, each as depth-tested/untested, then the pixels of present's copy into the
@@ -830,8 +841,19 @@ void RendererGl::createProgram(const ProgramCreateInfo& info)
 {
     GlProgram& p = m_programs[info.idx];
     p = GlProgram{};
-    const GlShader& vs = m_shaders[info.vsh];
-    const GlShader& fs = m_shaders[info.fsh];
+    if (!m_shaders[info.vsh].id || !m_shaders[info.fsh].id)
+        return;
+    p.pending = true;
+    p.vsh = info.vsh;
+    p.fsh = info.fsh;
+}
+
+void RendererGl::linkProgram(uint16_t idx)
+{
+    GlProgram& p = m_programs[idx];
+    p.pending = false;
+    const GlShader& vs = m_shaders[p.vsh];
+    const GlShader& fs = m_shaders[p.fsh];
     if (!vs.id || !fs.id)
         return;
     p.id = glCreateProgram();
@@ -845,7 +867,7 @@ void RendererGl::createProgram(const ProgramCreateInfo& info)
     if (!ok) {
         char log[1024] = {};
         glGetProgramInfoLog(p.id, sizeof(log) - 1, nullptr, log);
-        std::fprintf(stderr, "VYR bgfx gl: program %u does not link: %s\n", info.idx, log);
+        std::fprintf(stderr, "VYR bgfx gl: program %u does not link: %s\n", unsigned(idx), log);
         glDeleteProgram(p.id);
         p.id = 0;
         return;
@@ -954,6 +976,10 @@ void RendererGl::destroyResource(const DestroyCommand& d)
     }
     case ResourceKind::Shader: {
         GlShader& s = m_shaders[d.idx];
+        // A program not linked yet still needs the shader's compiled form.
+        for (size_t i = 0; i < m_programs.size(); ++i)
+            if (m_programs[i].pending && (m_programs[i].vsh == d.idx || m_programs[i].fsh == d.idx))
+                linkProgram(uint16_t(i));
         if (s.id)
             glDeleteShader(s.id);
         s = GlShader{};
@@ -1239,6 +1265,8 @@ void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetH
     if (d.program == kInvalidHandle)
         return;
     GlProgram& p = m_programs[d.program];
+    if (p.pending)
+        linkProgram(d.program);
     if (!p.id || d.vertexKind == StreamKind::None)
         return;
     if (p.resolvedGeneration != m_uniformGeneration)
@@ -1397,6 +1425,9 @@ bool RendererGl::runsHidden(const Frame& frame, uint64_t key) const
 {
     if (m_builtPipelines.count(key))
         return true;
+    const bool overBudget = frameClockNs() - m_frameStartNs >= frame.hiddenBuildBudgetNs;
+    if (overBudget && m_framesWithoutBuild < kFramesBeforeBuildOverBudget)
+        return false;
     return m_hiddenBuilt == 0 || m_hiddenBuildNs < frame.hiddenBuildShareNs;
 }
 
@@ -1681,6 +1712,8 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
     m_stencilKnown = false;
     m_hiddenBuildNs = 0;
     m_hiddenBuilt = 0;
+    m_hiddenWaited = false;
+    m_frameStartNs = frame.startNs ? frame.startNs : frameClockNs();
     glBindVertexArray(m_vao);
     for (ResourceCommand& cmd : frame.resources)
         runResource(cmd);
@@ -1819,6 +1852,7 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
             const bool drawable = m_mergedCount[k] != kMergedAway && !undrawn;
             const uint64_t key = drawable ? pipelineKey(frame, d, v.frameBuffer) : 0;
             const bool hiddenRuns = drawable && d.hidden && runsHidden(frame, key);
+            m_hiddenWaited = m_hiddenWaited || (drawable && d.hidden && !hiddenRuns);
             const bool hiddenBuild = hiddenRuns && !m_builtPipelines.count(key);
             const uint64_t hiddenStart = hiddenBuild ? SDL_GetTicksNS() : 0;
             if (drawable && (!d.hidden || hiddenRuns)) {
@@ -1858,6 +1892,10 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
             ++next;
         }
     }
+    if (m_hiddenBuilt)
+        m_framesWithoutBuild = 0;
+    else if (m_hiddenWaited)
+        ++m_framesWithoutBuild;
     if (m_pWaits && !unseen && !frame.draws.empty()) {
         std::fprintf(m_pWaits, "%u %llu %llu %u %d %d\n", frame.frameNumber,
                      static_cast<unsigned long long>((SDL_GetTicksNS() - drawsStart) / 1000),

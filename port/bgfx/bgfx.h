@@ -279,8 +279,14 @@ void submit(ViewId id, ProgramHandle program, uint32_t depth = 0, uint8_t flags 
 // world): of those whose pipeline (program, state, textures' kinds, vertex layout, target) is new, the renderer
 // draws no more in a frame once they took the frame's share (one at the least), and the others wait for a later
 // frame, so the driver builds the pipelines a few a frame instead of all in the first frame that shows them.
+// A frame whose work so far reached its budget builds no new hidden pipeline at all, so one build (a single shader
+// the driver compiles whole) never lands on a frame already made long by uploads, links or other draws.
 void setHiddenDraws(bool hidden);
 void setHiddenBuildShare(uint64_t nanoseconds);
+void setHiddenBuildBudget(uint64_t nanoseconds);
+// Where the frame being recorded began, for that budget: the caller's own work before it counts too. Unmarked, a
+// frame's time counts from the renderer's start on it.
+void markFrameStart();
 void blit(ViewId id, TextureHandle dst, uint8_t dstMip, uint16_t dstX, uint16_t dstY, uint16_t dstZ, TextureHandle src,
           uint8_t srcMip = 0, uint16_t srcX = 0, uint16_t srcY = 0, uint16_t srcZ = 0, uint16_t width = UINT16_MAX,
           uint16_t height = UINT16_MAX, uint16_t depth = UINT16_MAX);

@@ -724,4 +724,9 @@ void rwgpuSetHiddenDraws(int hidden)
     bgfx::setHiddenDraws(hidden != 0);
 }
 
+void rwgpuMarkFrameStart(void)
+{
+    bgfx::markFrameStart();
+}
+
 } // extern "C"

@@ -230,6 +230,8 @@ int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned v
 // only within a share of each frame, the rest waiting for a later one, so the driver builds the pipelines a few
 // a frame and not all in the first frame that shows them.
 void rwgpuSetHiddenDraws(int hidden);
+// The frame being recorded begins now: its budget for building hidden draws' pipelines counts from here.
+void rwgpuMarkFrameStart(void);
 
 // Fixed-function key text: two lowercase hex digits per key byte.
 struct RwGpuFfpClave {

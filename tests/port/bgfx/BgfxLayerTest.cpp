@@ -393,6 +393,8 @@ TEST_F(BgfxGl, HiddenDrawsOnNewPipelinesRunAFewAFrame)
     bgfx::setViewRect(0, 0, 0, 8, 8);
     bgfx::setViewClear(0, BGFX_CLEAR_COLOR, 0x0000ffff);
     bgfx::setHiddenBuildShare(0);
+    // No frame's own time stops a build here: what runs depends on the share alone.
+    bgfx::setHiddenBuildBudget(UINT64_MAX);
     // Column i of four, in a state of its own (its write mask and blend), hidden or shown.
     constexpr uint64_t kBlend = BGFX_STATE_BLEND_SRC_ALPHA | (BGFX_STATE_BLEND_INV_SRC_ALPHA << 4) |
                                 (BGFX_STATE_BLEND_SRC_ALPHA << 8) | (BGFX_STATE_BLEND_INV_SRC_ALPHA << 12);
@@ -437,6 +439,116 @@ TEST_F(BgfxGl, HiddenDrawsOnNewPipelinesRunAFewAFrame)
         column(i, false);
     EXPECT_EQ(drawn(), (std::vector<int>{1, 1, 1, 1}));
     bgfx::setHiddenBuildShare(10'000'000);
+}
+
+// A frame whose own time already reached its budget builds no new pipeline for a hidden draw, while hidden draws
+// on pipelines built before and every shown draw still run; after two such frames in a row the third builds one all
+// the same, and once frames fall under the budget again the builds go on.
+TEST_F(BgfxGl, AFrameOverItsBudgetBuildsNoHiddenPipeline)
+{
+    bgfx::TextureHandle rt = bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT);
+    bgfx::FrameBufferHandle fb = bgfx::createFrameBuffer(1, &rt);
+    bgfx::UniformHandle tint = bgfx::createUniform("u_tint", bgfx::UniformType::Vec4);
+    bgfx::ProgramHandle prog =
+        bgfx::createProgram(bgfx::createShader(shaderMemory(false, kVs)), bgfx::createShader(shaderMemory(true, kFs)));
+    bgfx::VertexLayout layout;
+    layout.begin()
+        .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
+        .end();
+    bgfx::setViewFrameBuffer(0, fb);
+    bgfx::setViewRect(0, 0, 0, 8, 8);
+    bgfx::setViewClear(0, BGFX_CLEAR_COLOR, 0x0000ffff);
+    bgfx::setHiddenBuildShare(0);
+    constexpr uint64_t kBlend = BGFX_STATE_BLEND_SRC_ALPHA | (BGFX_STATE_BLEND_INV_SRC_ALPHA << 4) |
+                                (BGFX_STATE_BLEND_SRC_ALPHA << 8) | (BGFX_STATE_BLEND_INV_SRC_ALPHA << 12);
+    const uint64_t kStates[4] = {BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A, BGFX_STATE_WRITE_RGB,
+                                 BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A | kBlend, BGFX_STATE_WRITE_RGB | kBlend};
+    auto column = [&](int i, bool hidden) {
+        const float x0 = -1.0f + 0.5f * i, x1 = x0 + 0.5f;
+        Vtx quad[4] = {
+            {x0, -1, 0, 1, 0xff00ff00}, {x1, -1, 0, 1, 0xff00ff00}, {x0, 1, 0, 1, 0xff00ff00}, {x1, 1, 0, 1, 0xff00ff00}};
+        bgfx::TransientVertexBuffer tvb;
+        bgfx::allocTransientVertexBuffer(&tvb, 4, layout);
+        std::memcpy(tvb.data, quad, sizeof(quad));
+        bgfx::setVertexBuffer(0, &tvb);
+        const float full[4] = {1, 1, 1, 1};
+        bgfx::setUniform(tint, full);
+        bgfx::setState(kStates[i] | BGFX_STATE_PT_TRISTRIP);
+        bgfx::setHiddenDraws(hidden);
+        bgfx::submit(0, prog);
+        bgfx::setHiddenDraws(false);
+    };
+    auto drawn = [&] {
+        std::vector<uint8_t> pixels(8 * 8 * 4, 0xEE);
+        bgfx::markFrameStart();
+        const uint32_t ready = bgfx::readTexture(rt, pixels.data());
+        EXPECT_EQ(bgfx::frame(), ready);
+        std::vector<int> columns;
+        for (int i = 0; i < 4; ++i)
+            columns.push_back(pixels[size_t(i) * 2 * 4 + 1] == 255 ? 1 : 0);
+        return columns;
+    };
+    // A budget of nothing: every frame is over it.
+    bgfx::setHiddenBuildBudget(0);
+    column(1, false);
+    EXPECT_EQ(drawn(), (std::vector<int>{0, 1, 0, 0}));
+    const std::vector<std::vector<int>> overBudget = {
+        {0, 1, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 1, 0}};
+    for (const std::vector<int>& frame : overBudget) {
+        for (int i = 0; i < 4; ++i)
+            column(i, true);
+        EXPECT_EQ(drawn(), frame);
+    }
+    column(2, false);
+    EXPECT_EQ(drawn(), (std::vector<int>{0, 0, 1, 0}));
+    bgfx::setHiddenBuildBudget(UINT64_MAX);
+    for (int i = 0; i < 4; ++i)
+        column(i, true);
+    EXPECT_EQ(drawn(), (std::vector<int>{1, 1, 1, 1}));
+}
+
+// A program is linked at its first draw; shaders destroyed before that still serve it.
+TEST_F(BgfxGl, AProgramWhoseShadersWentBeforeItsFirstDrawStillDraws)
+{
+    bgfx::TextureHandle rt = bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT);
+    bgfx::FrameBufferHandle fb = bgfx::createFrameBuffer(1, &rt);
+    bgfx::UniformHandle tint = bgfx::createUniform("u_tint", bgfx::UniformType::Vec4);
+    bgfx::ShaderHandle vs = bgfx::createShader(shaderMemory(false, kVs));
+    bgfx::ShaderHandle fs = bgfx::createShader(shaderMemory(true, kFs));
+    bgfx::ProgramHandle prog = bgfx::createProgram(vs, fs);
+    bgfx::destroy(vs);
+    bgfx::destroy(fs);
+    bgfx::frame();
+    // The handles go to new shaders before the program's draw: one that paints red would show in its place.
+    const char* red = "#version 330 core\nout vec4 bgfx_FragColor;\nvoid main(){ bgfx_FragColor = vec4(1, 0, 0, 1); }\n";
+    bgfx::ShaderHandle otherVs = bgfx::createShader(shaderMemory(false, kVs));
+    bgfx::ShaderHandle otherFs = bgfx::createShader(shaderMemory(true, red));
+    bgfx::frame();
+    bgfx::VertexLayout layout;
+    layout.begin()
+        .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
+        .end();
+    bgfx::setViewFrameBuffer(0, fb);
+    bgfx::setViewRect(0, 0, 0, 8, 8);
+    bgfx::setViewClear(0, BGFX_CLEAR_COLOR, 0x0000ffff);
+    Vtx quad[4] = {
+        {-1, -1, 0, 1, 0xff00ff00}, {1, -1, 0, 1, 0xff00ff00}, {-1, 1, 0, 1, 0xff00ff00}, {1, 1, 0, 1, 0xff00ff00}};
+    bgfx::TransientVertexBuffer tvb;
+    bgfx::allocTransientVertexBuffer(&tvb, 4, layout);
+    std::memcpy(tvb.data, quad, sizeof(quad));
+    bgfx::setVertexBuffer(0, &tvb);
+    const float full[4] = {1, 1, 1, 1};
+    bgfx::setUniform(tint, full);
+    bgfx::setState(BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A | BGFX_STATE_PT_TRISTRIP);
+    bgfx::submit(0, prog);
+    std::vector<uint8_t> pixels(8 * 8 * 4, 0xEE);
+    const uint32_t ready = bgfx::readTexture(rt, pixels.data());
+    EXPECT_EQ(bgfx::frame(), ready);
+    EXPECT_EQ((std::vector<int>{pixels[0], pixels[1], pixels[2]}), (std::vector<int>{0, 255, 0}));
+    bgfx::destroy(otherVs);
+    bgfx::destroy(otherFs);
 }
 
 // RWGPU_FRAGMENTS counts what each drawn frame wrote: half an 8 x 8 target without a depth test, then the

@@ -888,6 +888,11 @@ bool CVyrApplication::Update(float, float elapsedTime)
     VyrCicloVida_Update();
     if (VyrCicloVida_Suspendido())
         return true;
+#if VYR_HAS_ENGINE
+    // The frame's update counts against the renderer's budget for building hidden pipelines: a frame already long
+    // from its update (a loading's last dialogs, the world's making) builds none.
+    rwgpuMarkFrameStart();
+#endif
     MobileHud_Update(dt);
     if (IInputSource* source = VyrGetInputSource())
         source->Update(dt);
