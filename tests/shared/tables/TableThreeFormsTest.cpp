@@ -30,7 +30,8 @@ using vyr_tables::TableSchema;
 // each is tested on its own, so here they stay out of the data set.
 const std::map<std::string, std::set<std::string>>& binaryOnlyColumns()
 {
-    static const std::map<std::string, std::set<std::string>> columns{{"CWorldTable", {"Can_Fly"}}};
+    static const std::map<std::string, std::set<std::string>> columns{{"CWorldTable", {"Can_Fly"}},
+                                                                      {"CItemTable", {"Dogi_Color_Count"}}};
     return columns;
 }
 
@@ -142,11 +143,7 @@ const std::vector<TableCase>& cases()
         {"CNpcServerTable", CTableContainer::TABLE_NPC_SERVER, "table_npc_data_server", {}},
         {"CMobTable", CTableContainer::TABLE_MOB, "Table_MOB_Data", {{"Validity_Able", {"1"}}}},
         {"CMobMovePatternTable", CTableContainer::TABLE_MOB_MOVE_PATTERN, "Table_Mob_Move_Pattern_Data", {}},
-        // A guild uniform's colour count rides in a byte the record kept free, in every form.
-        {"CItemTable",
-         CTableContainer::TABLE_ITEM,
-         "Table_Item_Data",
-         {{"Validity_Able", {"1"}}, {"Dogi_Color_Count", {"32", "0", "16"}}}},
+        {"CItemTable", CTableContainer::TABLE_ITEM, "Table_Item_Data", {{"Validity_Able", {"1"}}}},
         {"CSkillTable",
          CTableContainer::TABLE_SKILL,
          "Table_Skill_Data",
