@@ -31,7 +31,8 @@ using vyr_tables::TableSchema;
 const std::map<std::string, std::set<std::string>>& binaryOnlyColumns()
 {
     static const std::map<std::string, std::set<std::string>> columns{{"CWorldTable", {"Can_Fly"}},
-                                                                      {"CItemTable", {"Dogi_Color_Count"}}};
+                                                                      {"CItemTable", {"Dogi_Color_Count"}},
+                                                                      {"CItemEnchantTable", {"System_Effect", "Type"}}};
     return columns;
 }
 
