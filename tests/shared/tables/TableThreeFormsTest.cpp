@@ -32,7 +32,8 @@ const std::map<std::string, std::set<std::string>>& binaryOnlyColumns()
 {
     static const std::map<std::string, std::set<std::string>> columns{{"CWorldTable", {"Can_Fly"}},
                                                                       {"CItemTable", {"Dogi_Color_Count"}},
-                                                                      {"CItemEnchantTable", {"System_Effect", "Type"}}};
+                                                                      {"CItemEnchantTable", {"System_Effect", "Type"}},
+                                                                      {"CQMXItemTable", {"Category"}}};
     return columns;
 }
 
