@@ -3,8 +3,10 @@
 // and packs everything into one block of exactly the size used.
 #include "engine/RxPipeline.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/RwEngine.h"
@@ -154,6 +156,17 @@ RxClusterValid outputState(const RxNodeDefinition* def, uint32_t o, const RxClus
     return spec.outputClusters ? spec.outputClusters[mine] : rxCLVALID_NOCHANGE;
 }
 
+// One cluster in a node's list: needed by the node or a later one, or kept
+// by the node for itself.
+struct ClusterNeed {
+    const RxClusterDefinition* cluster;
+    RxClusterValidityReq requirement;
+    uint32_t uses;
+    uint32_t neededBy;   // the node (in sorted order) the need came from
+    uint32_t outputBits; // bit o: the cluster flows on output o
+    uint32_t slot;
+};
+
 size_t round4(size_t n)
 {
     return (n + 3) & ~size_t{3};
@@ -205,9 +218,8 @@ bool sortAndPack(RxPipeline* p)
         _rwErrorReport(E_RX_CYCLICPIPELINE);
         return false;
     }
-    // Departure [pipeline-cluster-slots]: each distinct cluster gets a slot of its
-    // own for the whole pipeline and the slot-continue words stay zero. No pipeline
-    // here declares clusters, so the full slot sharing would decide nothing.
+    // Every definition's clusters of interest, checked; `clusters`
+    // holds each distinct definition once, for the reference records.
     std::vector<RxClusterDefinition*> clusters;
     for (uint32_t i = 0; i < n; ++i) {
         const RxNodeDefinition* def = nodes[i].nodeDef;
@@ -230,49 +242,178 @@ bool sortAndPack(RxPipeline* p)
                 clusters.push_back(cd);
         }
     }
-    // A required cluster must not reach the node needing it through an output
-    // that declares it invalid: each need climbs, last node first, through the
-    // outputs that pass it on unchanged, and stops at one that makes it valid.
-    {
-        std::vector<uint32_t> sortedAt(n);
-        for (uint32_t k = 0; k < n; ++k)
-            sortedAt[order[k]] = k;
-        std::vector<std::vector<const RxClusterDefinition*>> required(n);
-        auto need = [&](uint32_t k, const RxClusterDefinition* cd) {
-            for (const RxClusterDefinition* r : required[k])
-                if (r == cd)
-                    return;
-            required[k].push_back(cd);
-        };
-        for (uint32_t k = n; k-- > 0;) {
-            const RxPipelineNode& node = nodes[order[k]];
-            const RxNodeDefinition* def = node.nodeDef;
-            for (uint32_t o = 0; o < node.numOutputs; ++o) {
-                if (node.outputs[o] >= n)
+    std::vector<uint32_t> sortedAt(n);
+    for (uint32_t k = 0; k < n; ++k)
+        sortedAt[order[k]] = k;
+    auto nodeAt = [&](uint32_t k) -> const RxPipelineNode& { return nodes[order[k]]; };
+    auto targetOf = [&](uint32_t k, uint32_t o) {
+        const uint32_t t = nodeAt(k).outputs[o];
+        return t < n ? sortedAt[t] : rxPIPELINENODEUNUSED;
+    };
+    // Per node, in sorted order: the clusters it or a later node needs.
+    std::vector<std::vector<ClusterNeed>> lists(n);
+    auto findNeed = [&](uint32_t k, const RxClusterDefinition* cd) -> ClusterNeed* {
+        for (ClusterNeed& e : lists[k])
+            if (e.cluster == cd)
+                return &e;
+        return nullptr;
+    };
+    auto merge = [&](uint32_t k, const RxClusterDefinition* cd, RxClusterValidityReq req, uint32_t by) {
+        if (ClusterNeed* e = findNeed(k, cd)) {
+            ++e->uses;
+            if (req == rxCLREQ_REQUIRED)
+                e->requirement = rxCLREQ_REQUIRED;
+            return;
+        }
+        lists[k].push_back(ClusterNeed{cd, req, 1, by, 0, 0});
+    };
+    auto erase = [&](uint32_t k, const RxClusterDefinition* cd) {
+        auto& list = lists[k];
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if (it->cluster == cd) {
+                list.erase(it);
+                return;
+            }
+        }
+    };
+    // An optional cluster that arrives invalid is needed by none of the nodes
+    // that asked for it through unchanged outputs: each loses one use.
+    auto dropDownstream = [&](auto& self, uint32_t k, const RxClusterDefinition* cd) -> void {
+        const RxNodeDefinition* def = nodeAt(k).nodeDef;
+        for (uint32_t o = 0; o < nodeAt(k).numOutputs; ++o) {
+            const uint32_t t = targetOf(k, o);
+            if (t == rxPIPELINENODEUNUSED || outputState(def, o, cd) != rxCLVALID_NOCHANGE)
+                continue;
+            ClusterNeed* e = findNeed(t, cd);
+            if (e == nullptr)
+                continue;
+            if (--e->uses == 0) {
+                erase(t, cd);
+                self(self, t, cd);
+            }
+        }
+    };
+    // Needs climb from the last node to the first.
+    for (uint32_t k = n; k-- > 0;) {
+        const RxPipelineNode& node = nodeAt(k);
+        const RxNodeDefinition* def = node.nodeDef;
+        for (uint32_t o = 0; o < node.numOutputs; ++o) {
+            const uint32_t t = targetOf(k, o);
+            if (t == rxPIPELINENODEUNUSED)
+                continue;
+            const std::vector<ClusterNeed> wanted = lists[t];
+            for (const ClusterNeed& need : wanted) {
+                const RxClusterValid state = outputState(def, o, need.cluster);
+                if (state == rxCLVALID_NOCHANGE) {
+                    merge(k, need.cluster, need.requirement, need.neededBy);
                     continue;
-                for (const RxClusterDefinition* cd : required[sortedAt[node.outputs[o]]]) {
-                    const RxClusterValid state = outputState(def, o, cd);
-                    if (state == rxCLVALID_INVALID) {
-                        _rwErrorReport(E_RX_INVALIDRESTRICTIONS);
-                        return false;
-                    }
-                    if (state == rxCLVALID_NOCHANGE)
-                        need(k, cd);
+                }
+                if (need.requirement == rxCLREQ_REQUIRED && state != rxCLVALID_VALID) {
+                    _rwErrorReport(E_RX_INVALIDRESTRICTIONS);
+                    return false;
+                }
+                if (need.requirement == rxCLREQ_OPTIONAL && state == rxCLVALID_INVALID && findNeed(t, need.cluster)) {
+                    erase(t, need.cluster);
+                    dropDownstream(dropDownstream, t, need.cluster);
                 }
             }
-            for (uint32_t c = 0; c < def->io.numClustersOfInterest; ++c)
-                if (def->io.inputRequirements && def->io.inputRequirements[c] == rxCLREQ_REQUIRED)
-                    need(k, def->io.clustersOfInterest[c].clusterDef);
+        }
+        for (uint32_t c = 0; c < def->io.numClustersOfInterest; ++c) {
+            const RxClusterValidityReq req = def->io.inputRequirements ? def->io.inputRequirements[c] : rxCLREQ_DONTWANT;
+            if (req != rxCLREQ_DONTWANT)
+                merge(k, def->io.clustersOfInterest[c].clusterDef, req, k);
         }
     }
-    const uint32_t slots = static_cast<uint32_t>(clusters.size());
-    auto slotOf = [&](const RxClusterDefinition* cd) {
-        for (uint32_t s = 0; s < slots; ++s) {
-            if (clusters[s] == cd)
-                return s;
+    // From the first node to the last: the clusters a node keeps for
+    // itself, and on which outputs each of its clusters flows.
+    for (uint32_t k = 0; k < n; ++k) {
+        const RxPipelineNode& node = nodeAt(k);
+        const RxNodeDefinition* def = node.nodeDef;
+        for (uint32_t c = 0; c < def->io.numClustersOfInterest; ++c) {
+            const RxClusterRef& ref = def->io.clustersOfInterest[c];
+            if (ref.forcePresent && findNeed(k, ref.clusterDef) == nullptr)
+                lists[k].push_back(ClusterNeed{ref.clusterDef, rxCLREQ_DONTWANT, 1, k, 0, 0});
         }
+        for (ClusterNeed& e : lists[k]) {
+            for (uint32_t o = 0; o < node.numOutputs; ++o) {
+                const uint32_t t = targetOf(k, o);
+                if (t == rxPIPELINENODEUNUSED)
+                    continue;
+                const RxClusterValid state = outputState(def, o, e.cluster);
+                if ((state == rxCLVALID_NOCHANGE && findNeed(t, e.cluster)) || state == rxCLVALID_VALID)
+                    e.outputBits |= 1u << o;
+            }
+        }
+    }
+    // Entries of one cluster joined along the outputs it flows on make
+    // one chain, one live instance of the cluster; each chain takes the lowest
+    // slot no other chain on its nodes holds.
+    std::vector<std::pair<uint32_t, uint32_t>> entries; // (node, index in its list)
+    std::vector<std::vector<uint32_t>> entryAt(n);
+    for (uint32_t k = 0; k < n; ++k) {
+        for (uint32_t e = 0; e < lists[k].size(); ++e) {
+            entryAt[k].push_back(static_cast<uint32_t>(entries.size()));
+            entries.emplace_back(k, e);
+        }
+    }
+    std::vector<uint32_t> root(entries.size());
+    for (uint32_t e = 0; e < root.size(); ++e)
+        root[e] = e;
+    auto chainOf = [&](uint32_t e) {
+        while (root[e] != e)
+            e = root[e] = root[root[e]];
+        return e;
+    };
+    for (uint32_t k = 0; k < n; ++k) {
+        for (uint32_t e = 0; e < lists[k].size(); ++e) {
+            const ClusterNeed& need = lists[k][e];
+            for (uint32_t o = 0; o < nodeAt(k).numOutputs; ++o) {
+                const uint32_t t = targetOf(k, o);
+                if (t == rxPIPELINENODEUNUSED || (need.outputBits & (1u << o)) == 0)
+                    continue;
+                for (uint32_t f = 0; f < lists[t].size(); ++f) {
+                    if (lists[t][f].cluster == need.cluster) {
+                        const uint32_t a = chainOf(entryAt[k][e]), b = chainOf(entryAt[t][f]);
+                        root[std::max(a, b)] = std::min(a, b);
+                    }
+                }
+            }
+        }
+    }
+    std::vector<uint32_t> chainSlot(entries.size(), rxPIPELINENODEUNUSED);
+    uint32_t slots = 0;
+    for (uint32_t e = 0; e < entries.size(); ++e) {
+        const uint32_t chain = chainOf(e);
+        if (chainSlot[chain] != rxPIPELINENODEUNUSED)
+            continue;
+        std::vector<bool> taken;
+        for (uint32_t m = 0; m < entries.size(); ++m) {
+            if (chainOf(m) != chain)
+                continue;
+            for (uint32_t other : entryAt[entries[m].first]) {
+                const uint32_t s = chainSlot[chainOf(other)];
+                if (s != rxPIPELINENODEUNUSED) {
+                    if (taken.size() <= s)
+                        taken.resize(s + 1, false);
+                    taken[s] = true;
+                }
+            }
+        }
+        uint32_t s = 0;
+        while (s < taken.size() && taken[s])
+            ++s;
+        chainSlot[chain] = s;
+        slots = std::max(slots, s + 1);
+    }
+    for (uint32_t e = 0; e < entries.size(); ++e)
+        lists[entries[e].first][entries[e].second].slot = chainSlot[chainOf(e)];
+    auto refIndex = [&](const RxClusterDefinition* cd) {
+        for (uint32_t r = 0; r < clusters.size(); ++r)
+            if (clusters[r] == cd)
+                return r;
         return rxPIPELINENODEUNUSED;
     };
+    const uint32_t numRefs = static_cast<uint32_t>(clusters.size());
 
     // Sizes of the packed block.
     size_t size = round4(n * sizeof(RxPipelineNode));
@@ -284,11 +425,10 @@ bool sortAndPack(RxPipeline* p)
         size += round4(def->io.numClustersOfInterest * sizeof(uint32_t));
         size += (def->pipelineNodePrivateDataSize + 7) & ~size_t{7};
     }
-    size += round4(slots * sizeof(RxPipelineCluster));
+    size += round4(numRefs * sizeof(RxPipelineCluster));
     const size_t packetSize = sizeof(RxPipePacket) + (slots > 0 ? slots - 1 : 0) * sizeof(RxCluster);
     size += (packetSize + 7) & ~size_t{7};
-    const RxNodeDefinition* entryDef = nodes[p->entryPoint].nodeDef;
-    size += round4(entryDef->io.numClustersOfInterest * sizeof(RxPipelineRequiresCluster));
+    size += round4(lists[0].size() * sizeof(RxPipelineRequiresCluster));
     size += 64; // alignment slack
 
     auto* block = static_cast<uint8_t*>(RwMalloc(size, 0x1030009));
@@ -319,9 +459,9 @@ bool sortAndPack(RxPipeline* p)
         }
     }
     auto* refs =
-        reinterpret_cast<RxPipelineCluster*>(take(slots * sizeof(RxPipelineCluster), alignof(RxPipelineCluster)));
-    for (uint32_t s = 0; s < slots; ++s)
-        refs[s] = RxPipelineCluster{clusters[s], clusters[s]->defaultAttributes};
+        reinterpret_cast<RxPipelineCluster*>(take(numRefs * sizeof(RxPipelineCluster), alignof(RxPipelineCluster)));
+    for (uint32_t r = 0; r < numRefs; ++r)
+        refs[r] = RxPipelineCluster{clusters[r], clusters[r]->defaultAttributes};
     for (uint32_t k = 0; k < n; ++k) {
         RxPipelineNode& node = packed[k];
         const RxNodeDefinition* def = node.nodeDef;
@@ -330,11 +470,16 @@ bool sortAndPack(RxPipeline* p)
         node.slotsContinue = reinterpret_cast<uint32_t*>(take((slots + 1) * sizeof(uint32_t), 4));
         node.inputToClusterSlot =
             reinterpret_cast<uint32_t*>(take(def->io.numClustersOfInterest * sizeof(uint32_t), 4));
+        uint32_t all = lists[k].empty() ? 0 : ~0u;
+        for (const ClusterNeed& e : lists[k]) {
+            node.slotClusterRefs[e.slot] = &refs[refIndex(e.cluster)];
+            node.slotsContinue[1 + e.slot] = e.outputBits;
+            all &= e.outputBits;
+        }
+        node.slotsContinue[0] = all;
         for (uint32_t c = 0; c < def->io.numClustersOfInterest; ++c) {
-            const uint32_t s = slotOf(def->io.clustersOfInterest[c].clusterDef);
-            node.inputToClusterSlot[c] = s;
-            if (s != rxPIPELINENODEUNUSED)
-                node.slotClusterRefs[s] = &refs[s];
+            const ClusterNeed* e = findNeed(k, def->io.clustersOfInterest[c].clusterDef);
+            node.inputToClusterSlot[c] = e ? e->slot : rxPIPELINENODEUNUSED;
         }
         node.privateData =
             def->pipelineNodePrivateDataSize ? take((def->pipelineNodePrivateDataSize + 3) & ~3u, 8) : nullptr;
@@ -342,18 +487,18 @@ bool sortAndPack(RxPipeline* p)
     auto* packet = reinterpret_cast<RxPipePacket*>(take(packetSize, alignof(RxPipePacket)));
     packet->numClusters = static_cast<uint16_t>(slots);
     packet->pipeline = p;
-    for (uint32_t s = 0; s < slots; ++s)
-        packet->clusters[s].clusterRef = &refs[s];
-    auto* reqs = reinterpret_cast<RxPipelineRequiresCluster*>(take(
-        entryDef->io.numClustersOfInterest * sizeof(RxPipelineRequiresCluster), alignof(RxPipelineRequiresCluster)));
+    // A slot's packet record names the cluster of the first chain given it.
+    for (uint32_t e = static_cast<uint32_t>(entries.size()); e-- > 0;) {
+        const ClusterNeed& need = lists[entries[e].first][entries[e].second];
+        packet->clusters[need.slot].clusterRef = &refs[refIndex(need.cluster)];
+    }
+    auto* reqs = reinterpret_cast<RxPipelineRequiresCluster*>(
+        take(lists[0].size() * sizeof(RxPipelineRequiresCluster), alignof(RxPipelineRequiresCluster)));
     uint32_t numReqs = 0;
-    for (uint32_t c = 0; c < entryDef->io.numClustersOfInterest; ++c) {
-        const RxClusterValidityReq req =
-            entryDef->io.inputRequirements ? entryDef->io.inputRequirements[c] : rxCLREQ_DONTWANT;
-        if (req != rxCLREQ_REQUIRED && req != rxCLREQ_OPTIONAL)
+    for (const ClusterNeed& e : lists[0]) {
+        if (e.requirement != rxCLREQ_REQUIRED && e.requirement != rxCLREQ_OPTIONAL)
             continue;
-        RxClusterDefinition* cd = entryDef->io.clustersOfInterest[c].clusterDef;
-        reqs[numReqs++] = RxPipelineRequiresCluster{cd, req, slotOf(cd)};
+        reqs[numReqs++] = RxPipelineRequiresCluster{const_cast<RxClusterDefinition*>(e.cluster), e.requirement, e.slot};
     }
     static_assert(sizeof(RxPipelineRequiresCluster) == 16);
     _rx_rxRadixExchangeSort(reqs, numReqs, sizeof(RxPipelineRequiresCluster), 0, 0, 0xFFFFFFFFu);

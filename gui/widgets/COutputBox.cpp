@@ -14,7 +14,6 @@
 #include "gui/core/CGuiFont.h"
 #include "gui/core/CGuiRenderer.h"
 #include "gui/widgets/CScrollBar.h"
-#include "gui/widgets/LineBreak.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/core/CTexture.h"
 #include "gui/core/CTextureManager.h"
@@ -218,13 +217,12 @@ void COutputBox_Generic::AddDrawItem(COutputBox_Item& item)
             i += 2;
             continue;
         }
-        // Departure [wrap-at-words]: as the static box, the line ends at a word's edge.
-        const SLineBreak cut = BreakLine(text, length, s, i);
-        PutLine(item, s, cut.end);
-        // The next line starts at its first character: past a kept period or the spaces that ended this one.
-        s = cut.next;
-        sx = x(cut.next);
-        i = cut.next == cut.end && cut.end <= i ? cut.end + 1 : std::max(i, cut.next);
+        // As the static box: the line ends before the overflowing character, or after a period there.
+        const int e = (text[i] == L'.' && i < length - 1) ? i + 1 : i;
+        PutLine(item, s, e);
+        s = e;
+        sx = x(i);
+        i = e + 1;
     }
     if (s < length)
         PutLine(item, s, length);

@@ -17,7 +17,6 @@
 #include "gui/core/CTexture.h"
 #include "gui/core/CTextureManager.h"
 #include "gui/core/GuiUtility.h"
-#include "gui/widgets/LineBreak.h"
 
 namespace gui {
 namespace {
@@ -325,15 +324,14 @@ void CStaticBox_Generic::StringDetect()
             i += 2;
             continue;
         }
-        // Departure [wrap-at-words]: a wrapped line ends at a space or another break place, inside a
-        // word only when that word alone is wider than the line, so words are not cut anywhere.
-        const SLineBreak cut = BreakLine(text, length, s, i);
-        AppendLine(s, cut.end, false);
-        // The next line starts where its first character does, past a kept period or the spaces.
-        s = cut.next;
-        sx = X(cut.next);
-        // A word cut where it overflowed: its next character starts the line, whatever its width.
-        i = cut.next == cut.end && cut.end <= i ? cut.end + 1 : std::max(i, cut.next);
+        // A wrap cuts before the character that overflows, words or not; a period stays on the line.
+        const int e = (text[i] == L'.' && i < length - 1) ? i + 1 : i;
+        AppendLine(s, e, false);
+        // The next line is measured from the overflowing character's left edge, and its first
+        // character is not tested again.
+        s = e;
+        sx = X(i);
+        i = e + 1;
     }
     if (s < length)
         AppendLine(s, length, false);
@@ -346,35 +344,26 @@ void CStaticBox_Generic::AdjustRectToString()
     const int length = m_nTextLength;
     const wchar_t* text = m_Text.GetBuffer();
     const int availW = m_nMaxWidth - 2 * m_nMarginX;
-    // The lines as StringDetect breaks them, each as wide as what it draws.
+    // The lines as StringDetect breaks them: a character that overflows starts the next line at its
+    // own left edge, and every character that fits widens the widest line.
     int lines = 1;
     int widest = 0;
-    int s = 0;
     int sx = 0;
     for (int i = 0; i < length;) {
         if (IsLineFeed(text, i, length)) {
-            widest = std::max(widest, X(i) - sx);
             ++lines;
-            s = i + 2;
             sx = X(i + 2);
             i += 2;
             continue;
         }
         if (X(i + 1) - sx > availW) {
-            const SLineBreak cut = BreakLine(text, length, s, i);
-            widest = std::max(widest, X(cut.end) - sx);
             ++lines;
-            s = cut.next;
-            sx = X(cut.next);
-            i = cut.next == cut.end && cut.end <= i ? cut.end + 1 : std::max(i, cut.next);
-            continue;
+            sx = X(i);
         }
+        if (X(i + 1) - sx <= availW)
+            widest = std::max(widest, X(i + 1) - sx);
         ++i;
     }
-    int end = length;
-    while (end > s && IsBreakSpace(text[end - 1]))
-        --end;
-    widest = std::max(widest, X(end) - sx);
     int height = std::min(Block(lines), m_nMaxHeight - 2 * m_nMarginY);
     height = std::max(height, m_nMinHeight - 2 * m_nMarginY);
     const int width = std::max(widest, m_nMinWidth - 2 * m_nMarginX);

@@ -56,30 +56,4 @@ bool CanBreakBefore(const wchar_t* text, int i, int length)
     return IsIdeographic(before) || IsIdeographic(at);
 }
 
-SLineBreak BreakLine(const wchar_t* text, int length, int start, int overflow)
-{
-    // A space that does not fit ends the line; it and the spaces after it are not drawn.
-    if (IsBreakSpace(text[overflow])) {
-        int end = overflow;
-        while (end > start && IsBreakSpace(text[end - 1]))
-            --end;
-        int next = overflow;
-        while (next < length && IsBreakSpace(text[next]))
-            ++next;
-        return {end, next};
-    }
-    for (int k = overflow; k > start; --k) {
-        if (!CanBreakBefore(text, k, length))
-            continue;
-        int end = k;
-        while (end > start && IsBreakSpace(text[end - 1]))
-            --end;
-        if (end > start)
-            return {end, k};
-    }
-    // A word wider than the whole line is cut where it overflows; a period there stays on the line.
-    const int end = (text[overflow] == L'.' && overflow < length - 1) ? overflow + 1 : overflow;
-    return {end, end};
-}
-
 } // namespace gui

@@ -279,8 +279,9 @@ int CQelWorldSectorInfo::SectorMeshLoadFromFile(FILE* pFile, CQelWorldSector* pS
         return 0;
     }
     // Departure [terrain-atomic-frameless]: the atomic is not attached to the
-    // world's frame. That frame never moves, so a frameless atomic, drawn and
-    // culled in world space, gives the same result without a frame to sync.
+    // world's frame: a sector's unload destroys its atomic's frame, and the
+    // world's would go with the first one. Frameless, it is drawn and culled
+    // in world space, where that still frame would put it.
     RpAtomicSetGeometry(pAtomic, pGeometry, 0);
     RpGeometryDestroy(pGeometry);
     if (RxPipeline* pPipeline = RpQelWorldGetTerrainPipeline())

@@ -65,9 +65,6 @@ bool CQelSerializer::Grow(int count, bool filled)
         m_buffer = std::move(buffer);
     }
     m_size = int(newValue);
-    // Departure [serializer-grows-geometrically]: the next growth is at least the whole buffer
-    // again, not one more grow step: a fixed step made writing n bytes copy O(n^2) of them.
-    m_growStep = std::max(m_growStep, m_size);
     return true;
 }
 

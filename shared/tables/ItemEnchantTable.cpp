@@ -18,12 +18,8 @@ const CTableColumnMap<sITEM_ENCHANT_TBLDAT>& CItemEnchantTable::Columns() const
 {
     static const CTableColumnMap<sITEM_ENCHANT_TBLDAT> m = [] {
         CTableColumnMap<sITEM_ENCHANT_TBLDAT> c;
+        // The XML form fills the index alone; the rest comes with the binary form.
         c.Tblidx(u"Tblidx", &sITEM_ENCHANT_TBLDAT::tblidx);
-        // Departure [enchant-effect-columns]: the XML form also fills the option's effect and
-        // its type, which the information window shows; read from the index alone, an XML
-        // data set would name no option.
-        c.Tblidx(u"System_Effect", &sITEM_ENCHANT_TBLDAT::dwSystem_Effect);
-        c.Byte(u"Type", &sITEM_ENCHANT_TBLDAT::bySystem_Effect_Type, 0);
         return c;
     }();
     return m;

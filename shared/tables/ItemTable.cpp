@@ -36,10 +36,6 @@ const CTableColumnMap<sITEM_TBLDAT>& CItemTable::Columns() const
         c.Byte(u"Durability", &R::byDurability, 255);
         c.Byte(u"Durability_Count", &R::byDurability_Count, 0);
         c.Byte(u"Battle_Attribute", &R::byBattle_Attribute, 0);
-        // Departure [item-uniform-colour-count]: a guild uniform's colour count is a column of
-        // its own in the byte after the battle attribute, which the record kept free; the
-        // uniform window needs the count and no other column gives it.
-        c.Byte(u"Dogi_Color_Count", &R::byDogi_Color_Count, 0);
         c.Word(u"Physical_Offence", &R::wPhysical_Offence, 0xFFFF);
         c.Word(u"Energy_Offence", &R::wEnergy_Offence, 0xFFFF);
         c.Word(u"Physical_Defence", &R::wPhysical_Defence, 0xFFFF);

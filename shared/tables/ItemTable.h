@@ -25,7 +25,7 @@ struct sITEM_TBLDAT : public sTBLDAT {
     std::uint8_t byDurability_Count;
     std::uint8_t byBattle_Attribute;
     // The project's own column: a guild uniform's colours (8, 16, 24 or 32); 0 for every other item.
-    std::uint8_t byDogi_Color_Count;
+    std::uint8_t byDogi_Color_Count; // a guild uniform's colours; the binary form only
     std::uint16_t wPhysical_Offence;
     std::uint16_t wEnergy_Offence;
     std::uint16_t wPhysical_Defence;

@@ -11,9 +11,6 @@ const CTableColumnMap<sQMX_ITEM_TBLDAT>& CQMXItemTable::Columns() const
         CTableColumnMap<R> c;
         c.Tblidx(u"Tblidx", &R::tblidx);
         c.Tblidx(u"Item_Tblidx", &R::dwItem_Tblidx, 0xFFFFFFFF);
-        // Departure [cash-item-category-column]: the XML form fills the category byte too;
-        // without a column every product of an XML data set would sit in the first category.
-        c.Byte(u"Category", &R::byCategory, 0);
         c.Bool(u"On_Sale", &R::bOn_Sale, false);
         c.Tblidx(u"Cash", &R::dwCash, 0xFFFFFFFF);
         c.Byte(u"Item_Stack_Count", &R::byItem_Stack_Count, 255);

@@ -7,7 +7,7 @@
 // project's reading of that byte.
 struct sQMX_ITEM_TBLDAT : public sTBLDAT {
     std::uint32_t dwItem_Tblidx;
-    std::uint8_t byCategory; // the shop's category list, 0-11
+    std::uint8_t byCategory; // the shop's category list, 0-11; the binary form only
     bool bOn_Sale;
     std::uint8_t abyReserved1[2];
     std::uint32_t dwCash;

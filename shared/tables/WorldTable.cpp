@@ -74,16 +74,8 @@ Map makeColumns()
     m.Byte(u"Start_Point_Range", &R::byStartPointRange, 255);
     m.Numbered("wishgem_have_rate_%d", 1, 5, &R::abyWishgemHaveRate, CTableReaders::Byte(255));
     m.Numbered("wishgem_drop_rate_%d", 1, 5, &R::abyWishgemDropRate, CTableReaders::Byte(255));
-    // Flight stays allowed unless the cell reads false.
-    // Departure [can-fly-column-read]: the column fills the world's flight byte instead of
-    // being skipped, since the flight rule needs a per-world flag and no other column gives one.
-    m.Custom(u"Can_Fly", [](R& r, const char16_t* c) {
-        if (CTable::READ_BOOL(c, u"Can_Fly", true))
-            r.byFlightFlags &= static_cast<std::uint8_t>(~VYR_WORLD_NO_FLIGHT);
-        else
-            r.byFlightFlags |= VYR_WORLD_NO_FLIGHT;
-        return true;
-    });
+    // The XML form knows the column and stores nothing; the flight byte comes with the binary record.
+    m.Ignore(u"Can_Fly");
     return m;
 }
 

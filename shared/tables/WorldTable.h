@@ -12,7 +12,7 @@ struct sWORLD_TBLDAT : public sTBLDAT {
     std::uint8_t byReserved0;
     char16_t wszName[33];
     bool bDynamic;
-    std::uint8_t byFlightFlags; // VYR_WORLD_NO_FLIGHT
+    std::uint8_t byFlightFlags; // VYR_WORLD_NO_FLIGHT; filled by the binary form only
     std::uint8_t abyReserved1[2];
     std::uint32_t dwDynamicCreateCount;
     std::uint32_t dwReserved2;

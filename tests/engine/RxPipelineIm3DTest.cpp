@@ -283,6 +283,124 @@ TEST_F(EnginePipeline, RequiredClusterIsCheckedAlongTheWholeWayUp)
     }
 }
 
+// Each live instance of a cluster takes the lowest packet slot that no other
+// cluster on its nodes holds: X, made by the first node and ended by the
+// second, and Y, made by the third for the fourth, never meet, so they share
+// slot 0. A node's slot-continue words mark the outputs each cluster flows on,
+// their AND first.
+TEST_F(EnginePipeline, ClustersThatNeverMeetShareASlot)
+{
+    RxClusterDefinition x{"CSLObjVerts", 12, 3, nullptr}, y{"CSLMeshState", 16, 5, nullptr};
+    // The makers keep their cluster for themselves; the others need it.
+    RxClusterRef makesX[1] = {{&x, 1, 0}}, makesY[1] = {{&y, 1, 0}}, onlyX[1] = {{&x, 0, 0}}, onlyY[1] = {{&y, 0, 0}};
+    RxClusterValidityReq unwanted[1] = {rxCLREQ_DONTWANT}, required[1] = {rxCLREQ_REQUIRED};
+    RxClusterValid valid[1] = {rxCLVALID_VALID}, invalid[1] = {rxCLVALID_INVALID};
+    RxOutputSpec makes[1] = {{"out", valid, rxCLVALID_NOCHANGE}};
+    RxOutputSpec ends[1] = {{"out", invalid, rxCLVALID_NOCHANGE}};
+    RxNodeDefinition maker = makeDefinition("maker", 1), ender = makeDefinition("ender", 1);
+    RxNodeDefinition other = makeDefinition("other", 1), user = makeDefinition("user", 0);
+    maker.io = {1, makesX, unwanted, 1, makes};
+    ender.io = {1, onlyX, required, 1, ends};
+    other.io = {1, makesY, unwanted, 1, makes};
+    user.io = {1, onlyY, required, 0, nullptr};
+    RxPipeline* p = RxPipelineCreate();
+    ASSERT_EQ(RxPipelineLock(p), p);
+    ASSERT_EQ(RxLockedPipeAddFragment(p, nullptr, &maker, &ender, &other, &user, nullptr), p);
+    ASSERT_EQ(RxLockedPipeUnlock(p), p);
+    ASSERT_EQ(p->numNodes, 4u);
+    EXPECT_EQ(p->packetNumClusterSlots, 1u);
+    EXPECT_EQ(p->embeddedPacket->numClusters, 1);
+    const RxClusterDefinition* slotCluster[4] = {&x, &x, &y, &y};
+    const uint32_t continues[4] = {1, 0, 1, 0}; // output 0 carries it on, or the node has no further use
+    for (uint32_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(p->nodes[k].nodeDef->name);
+        EXPECT_EQ(p->nodes[k].inputToClusterSlot[0], 0u);
+        ASSERT_NE(p->nodes[k].slotClusterRefs[0], nullptr);
+        EXPECT_EQ(p->nodes[k].slotClusterRefs[0]->clusterRef, slotCluster[k]);
+        EXPECT_EQ(p->nodes[k].slotClusterRefs[0]->creationAttributes, slotCluster[k]->defaultAttributes);
+        EXPECT_EQ(p->nodes[k].slotsContinue[0], continues[k]);
+        EXPECT_EQ(p->nodes[k].slotsContinue[1], continues[k]);
+    }
+    EXPECT_EQ(p->numInputRequirements, 0u) << "the entry makes its cluster";
+    _rxPipelineDestroy(p);
+}
+
+// Two clusters live on one node take two slots, in the order of the node's list.
+TEST_F(EnginePipeline, ClustersThatMeetTakeSlotsOfTheirOwn)
+{
+    RxClusterDefinition x{"CSLObjVerts", 12, 0, nullptr}, y{"CSLMeshState", 16, 0, nullptr};
+    RxClusterRef both[2] = {{&y, 0, 0}, {&x, 0, 0}};
+    RxClusterValidityReq required[2] = {rxCLREQ_REQUIRED, rxCLREQ_OPTIONAL};
+    RxNodeDefinition entry = makeDefinition("entry", 1), user = makeDefinition("user", 0);
+    user.io.numClustersOfInterest = 2;
+    user.io.clustersOfInterest = both;
+    user.io.inputRequirements = required;
+    RxPipeline* p = RxPipelineCreate();
+    ASSERT_EQ(RxPipelineLock(p), p);
+    ASSERT_EQ(RxLockedPipeAddFragment(p, nullptr, &entry, &user, nullptr), p);
+    ASSERT_EQ(RxLockedPipeUnlock(p), p);
+    EXPECT_EQ(p->packetNumClusterSlots, 2u);
+    EXPECT_EQ(p->nodes[1].inputToClusterSlot[0], 0u);
+    EXPECT_EQ(p->nodes[1].inputToClusterSlot[1], 1u);
+    EXPECT_EQ(p->nodes[0].slotsContinue[0], 1u) << "both flow on the entry's output";
+    EXPECT_EQ(p->numInputRequirements, 2u);
+    _rxPipelineDestroy(p);
+}
+
+// Which clusters a pipeline of two nodes keeps: a need climbs to the entry
+// through an output that passes it on and becomes an entry requirement; an
+// optional need met by an output that invalidates it is dropped; a cluster of
+// interest nobody needs has no slot unless its node keeps it for itself.
+TEST_F(EnginePipeline, PacketHoldsTheClustersSomeNodeNeedsOrKeeps)
+{
+    RxClusterDefinition x{"CSLObjVerts", 12, 0, nullptr};
+    RxClusterRef plain[1] = {{&x, 0, 0}}, kept[1] = {{&x, 1, 0}};
+    RxClusterValidityReq unwanted[1] = {rxCLREQ_DONTWANT}, required[1] = {rxCLREQ_REQUIRED},
+                         optional[1] = {rxCLREQ_OPTIONAL};
+    RxOutputSpec passes[1] = {{"out", nullptr, rxCLVALID_NOCHANGE}};
+    RxOutputSpec invalidates[1] = {{"out", nullptr, rxCLVALID_INVALID}};
+    struct Case {
+        const char* name;
+        RxOutputSpec* entryOutput;
+        RxClusterRef* userCluster;
+        RxClusterValidityReq* userNeed;
+        uint32_t slots;
+        uint32_t entryRequirement; // 0: none
+    };
+    const Case cases[] = {
+        {"a required need passes the entry", passes, plain, required, 1, rxCLREQ_REQUIRED},
+        {"an optional need passes the entry", passes, plain, optional, 1, rxCLREQ_OPTIONAL},
+        {"an optional need arrives invalid", invalidates, plain, optional, 0, 0},
+        {"nobody needs it", passes, plain, unwanted, 0, 0},
+        {"its node keeps it", passes, kept, unwanted, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RxNodeDefinition entry = makeDefinition("entry", 1);
+        entry.io.outputs = c.entryOutput;
+        RxNodeDefinition user = makeDefinition("user", 0);
+        user.io.numClustersOfInterest = 1;
+        user.io.clustersOfInterest = c.userCluster;
+        user.io.inputRequirements = c.userNeed;
+        RxPipeline* p = RxPipelineCreate();
+        ASSERT_EQ(RxPipelineLock(p), p);
+        ASSERT_EQ(RxLockedPipeAddFragment(p, nullptr, &entry, &user, nullptr), p);
+        ASSERT_EQ(RxLockedPipeUnlock(p), p);
+        EXPECT_EQ(p->packetNumClusterSlots, c.slots);
+        EXPECT_EQ(p->nodes[1].inputToClusterSlot[0], c.slots ? 0u : rxPIPELINENODEUNUSED);
+        if (c.entryRequirement) {
+            ASSERT_EQ(p->numInputRequirements, 1u);
+            EXPECT_EQ(p->inputRequirements[0].clusterDef, &x);
+            EXPECT_EQ(p->inputRequirements[0].rqdOrOpt, c.entryRequirement);
+            EXPECT_EQ(p->inputRequirements[0].slotIndex, 0u);
+            EXPECT_EQ(p->nodes[0].slotsContinue[1], 1u) << "it flows on the entry's output";
+        } else {
+            EXPECT_EQ(p->numInputRequirements, 0u);
+        }
+        _rxPipelineDestroy(p);
+    }
+}
+
 // The sort places a node's target as soon as its last input is counted, before
 // the node's next output is counted: the second target of the entry, also fed
 // by the first target, comes after everything the first target reaches.

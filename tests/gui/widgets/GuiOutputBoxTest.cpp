@@ -85,6 +85,8 @@ TEST_F(GuiOutputBox, KeepsFiftyLinesAndLaysOutOncePerPaint)
     EXPECT_EQ(box->GetLayoutCount(), 1) << "a paint without new texts lays nothing out";
 }
 
+// A period that would start a line ends the one before, and the next line is
+// measured from its left edge; line feeds break lines.
 TEST_F(GuiOutputBox, WrapsAtTheWidthKeepingAPeriodAndLineFeeds)
 {
     gui::COutputBox* box = ScriptBox(10, 10);
@@ -94,18 +96,18 @@ TEST_F(GuiOutputBox, WrapsAtTheWidthKeepingAPeriodAndLineFeeds)
     box->AddText(L"");
     box->Paint();
     EXPECT_EQ(Lines(*box),
-              (std::vector<std::wstring>{L"0123456789.", L"0123456789", L"01234", L"uno", L"dos", L"fin"}));
+              (std::vector<std::wstring>{L"0123456789.", L"012345678", L"901234", L"uno", L"dos", L"fin"}));
     EXPECT_EQ(box->GetTextCount(), 4) << "an empty text is kept though it makes no line";
 }
 
-// A chat line breaks between its words; only a word wider than the box is cut.
-TEST_F(GuiOutputBox, WrapsBetweenWordsAndCutsOnlyAWordWiderThanTheBox)
+// A chat line wraps at any character, spaces and words alike.
+TEST_F(GuiOutputBox, WrapsAtAnyCharacter)
 {
     gui::COutputBox* box = ScriptBox(10, 10);
     box->AddText(L"12345678 0123");
     box->AddText(L"1234 012345678901234");
     box->Paint();
-    EXPECT_EQ(Lines(*box), (std::vector<std::wstring>{L"12345678", L"0123", L"1234", L"0123456789", L"01234"}));
+    EXPECT_EQ(Lines(*box), (std::vector<std::wstring>{L"12345678 0", L"123", L"1234 01234", L"5678901234"}));
 }
 
 TEST_F(GuiOutputBox, ScrollingAndNewTextBringingTheViewBack)

@@ -127,18 +127,20 @@ TEST_F(GuiStaticBox, NarrowTextKeepsBytesThatAreNoSequence)
     }
 }
 
-TEST_F(GuiStaticBox, LineAfterAKeptPeriodStartsPastIt)
+// A period that would start a wrapped line stays at the end of the one before;
+// the next line is measured from the period's left edge, so it holds one
+// character fewer.
+TEST_F(GuiStaticBox, AKeptPeriodStaysOnItsLineAndTheNextIsMeasuredFromIt)
 {
     gui::CStaticBox* box = Box(10 * digit, 10 * lineHeight);
     box->SetText(L"0000000000.1111111111");
-    EXPECT_EQ(Lines(*box), (std::vector<std::wstring>{L"0000000000.", L"1111111111"}));
+    EXPECT_EQ(Lines(*box), (std::vector<std::wstring>{L"0000000000.", L"111111111", L"1"}));
 }
 
-// A line breaks at a space, after a hyphen or between ideographs; a word is
-// cut only when it alone is wider than the line. The box is as wide as the
-// text `fits` measures in the real font, so each case's break is where a
-// character-by-character wrap would cut a word.
-TEST_F(GuiStaticBox, LinesBreakBetweenWordsAndCutOnlyAWordWiderThanTheLine)
+// Lines wrap by character, with no search for word boundaries: each line ends
+// before the character that no longer fits, whatever it is. The box is as
+// wide as `fits` measures in the real font.
+TEST_F(GuiStaticBox, LinesWrapAtTheCharacterThatOverflows)
 {
     gui::CGuiFont* font = gui::g_FontMgr.CreateGuiFont("Default", 90, 0);
     ASSERT_NE(font, nullptr);
@@ -149,19 +151,13 @@ TEST_F(GuiStaticBox, LinesBreakBetweenWordsAndCutOnlyAWordWiderThanTheLine)
         std::wstring fits;
         std::vector<std::wstring> lines;
     } cases[] = {
-        {"a balloon", L"\u00A1Bienvenido al campo!", L"\u00A1Bienvenido al cam", {L"\u00A1Bienvenido al", L"campo!"}},
-        {"a closing mark stays with its word", L"Hola campo!", L"Hola campo", {L"Hola", L"campo!"}},
-        {"an accented letter counts once", L"Cerrar sesi\u00F3n", L"Cerrar sesi\u00F3", {L"Cerrar", L"sesi\u00F3n"}},
-        {"spaces between the lines are not drawn", L"uno    dos tres", L"uno  ", {L"uno", L"dos", L"tres"}},
-        {"after a hyphen", L"bien-estar", L"bien-est", {L"bien-", L"estar"}},
-        {"a minus stays with its number", L"da\u00F1o -250", L"da\u00F1o -2", {L"da\u00F1o", L"-250"}},
-        {"a no-break space keeps two words", L"12\u00A0kolda", L"12\u00A0kol", {L"12\u00A0kol", L"da"}},
-        {"a word wider than the line", L"Clasificaci\u00F3n", L"Clasificaci", {L"Clasificaci", L"\u00F3n"}},
-        {"then the next word", L"ab Clasificaci\u00F3n", L"Clasificaci", {L"ab", L"Clasificaci", L"\u00F3n"}},
-        {"between ideographs",
-         L"\u65E5\u672C\u8A9E\u306E\u6587",
-         L"\u65E5\u672C\u8A9E",
-         {L"\u65E5\u672C\u8A9E", L"\u306E\u6587"}},
+        {"inside a word", L"\u00A1Bienvenido al campo!", L"\u00A1Bienvenido al cam", {L"\u00A1Bienvenido al cam", L"po!"}},
+        {"a closing mark", L"Hola campo!", L"Hola campo", {L"Hola campo", L"!"}},
+        {"an accented letter counts once", L"Cerrar sesi\u00F3n", L"Cerrar sesi\u00F3", {L"Cerrar sesi\u00F3", L"n"}},
+        {"spaces are kept and drawn", L"uno    dos tres", L"uno  ", {L"uno  ", L"  dos", L" tres"}},
+        {"after a hyphen too", L"bien-estar", L"bien-est", {L"bien-est", L"ar"}},
+        {"inside a number", L"da\u00F1o -250", L"da\u00F1o -2", {L"da\u00F1o -2", L"50"}},
+        {"a long word", L"ab Clasificaci\u00F3n", L"Clasificaci", {L"ab Clasifi", L"caci\u00F3n"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,13 +168,12 @@ TEST_F(GuiStaticBox, LinesBreakBetweenWordsAndCutOnlyAWordWiderThanTheLine)
     // The same text as UTF-8 bytes: "\xC3\xB3" is one letter.
     gui::CStaticBox* box = Box(width(L"Cerrar sesi\u00F3"), 10 * lineHeight);
     box->SetText("Cerrar sesi\xC3\xB3n");
-    EXPECT_EQ(Lines(*box), (std::vector<std::wstring>{L"Cerrar", L"sesi\u00F3n"}));
+    EXPECT_EQ(Lines(*box), (std::vector<std::wstring>{L"Cerrar sesi\u00F3", L"n"}));
     gui::g_FontMgr.DeleteGuiFont(font);
 }
 
-// A box that takes its text's size is as wide as its widest line as broken,
-// not as the words that moved to the next line.
-TEST_F(GuiStaticBox, ASizedBoxIsAsWideAsItsWidestBrokenLine)
+// A box that takes its text's size is as wide as its widest wrapped line.
+TEST_F(GuiStaticBox, ASizedBoxIsAsWideAsItsWidestWrappedLine)
 {
     gui::CGuiFont* font = gui::g_FontMgr.CreateGuiFont("Default", 90, 0);
     ASSERT_NE(font, nullptr);
@@ -186,9 +181,9 @@ TEST_F(GuiStaticBox, ASizedBoxIsAsWideAsItsWidestBrokenLine)
     auto* box =
         new gui::CStaticBox(CRectangle(0, 0, width(L"Bienvenido al cam"), 10 * lineHeight), root.get(), nullptr, 0, 1);
     box->SetText(L"Bienvenido al campo!");
-    EXPECT_EQ(Lines(*box), (std::vector<std::wstring>{L"Bienvenido al", L"campo!"}));
-    EXPECT_LE(box->GetWidth(), width(L"Bienvenido al") + 2);
-    EXPECT_GE(box->GetWidth(), width(L"Bienvenido al") - 2);
+    EXPECT_EQ(Lines(*box), (std::vector<std::wstring>{L"Bienvenido al cam", L"po!"}));
+    EXPECT_LE(box->GetWidth(), width(L"Bienvenido al cam") + 2);
+    EXPECT_GE(box->GetWidth(), width(L"Bienvenido al cam") - 2);
     gui::g_FontMgr.DeleteGuiFont(font);
 }
 

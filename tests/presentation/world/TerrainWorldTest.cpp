@@ -866,6 +866,29 @@ TEST_F(TerrainQueryTest, AScheduledIndoorFieldLoadsEveryKindForAllSectorsInTurn)
     fieldIdx = -1;
 }
 
+// A terrain sector's atomic has no frame: unloading a sector destroys its
+// atomic's frame, which must never be the world's. Drawn and culled in world
+// space, its world sphere is its own.
+TEST_F(TerrainQueryTest, ASectorsAtomicHasNoFrameToDestroyWithIt)
+{
+    if (IsSkipped())
+        return;
+    RpAtomic* atomic = fields.GetSector(idx)->m_pAtomic;
+    ASSERT_NE(atomic, nullptr);
+    ASSERT_NE(CQelPLGlobal::m_pRpWorld, nullptr);
+    RwFrame* worldFrame = RpQelWorldGetFrame(CQelPLGlobal::m_pRpWorld);
+    ASSERT_NE(worldFrame, nullptr);
+    EXPECT_EQ(RpAtomicGetFrame(atomic), nullptr);
+    const RwSphere* sphere = RpAtomicGetWorldBoundingSphere(atomic);
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_FLOAT_EQ(sphere->center.x, atomic->boundingSphere.center.x);
+    EXPECT_FLOAT_EQ(sphere->center.z, atomic->boundingSphere.center.z);
+    EXPECT_FLOAT_EQ(sphere->radius, atomic->boundingSphere.radius);
+    fields.DeleteInMemory(idx, 0);
+    EXPECT_EQ(RpQelWorldGetFrame(CQelPLGlobal::m_pRpWorld), worldFrame) << "the world keeps its frame";
+    idx = -1;
+}
+
 TEST_F(TerrainQueryTest, TerrainMaterialsNameTheirSectorAndOthersNone)
 {
     if (IsSkipped())

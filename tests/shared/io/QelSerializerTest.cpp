@@ -94,18 +94,19 @@ TEST(CQelSerializer, GrowthRule)
     EXPECT_EQ(defaults.Size(), 1024);
 }
 
-// After the first growth the buffer grows by multiples of the size it has
-// reached, and every byte written before a growth is still in place.
-TEST(CQelSerializer, GrowthDoublesAndKeepsEveryByte)
+// Every growth is to the smallest multiple of the grow step that holds the
+// data, however often the buffer has grown, and every byte written before a
+// growth is still in place.
+TEST(CQelSerializer, GrowthKeepsItsStepAndEveryByte)
 {
     struct {
         int size, step, chunk, total;
         std::vector<int> sizes;
     } caseRows[] = {
-        {10, 4, 1, 60, {10, 12, 24, 48, 96}},
-        {100, 0, 50, 250, {100, 200, 400}},
-        {1024, 1024, 1030, 5000, {1024, 2048, 4096, 8192}},
-        {10000, 5000, 12, 100000, {10000, 15000, 30000, 60000, 120000}},
+        {10, 4, 1, 24, {10, 12, 16, 20, 24}},
+        {100, 0, 50, 250, {100, 200, 300}},
+        {1024, 1024, 1030, 5000, {1024, 2048, 3072, 4096, 5120, 6144}},
+        {10000, 5000, 12, 30000, {10000, 15000, 20000, 25000, 30000}},
     };
     for (const auto& c : caseRows) {
         Viewer s(c.size, c.step);

@@ -308,4 +308,29 @@ TEST(TableContent, CashOfferCategoryIsTheByteAfterItsItem)
     }
 }
 
+// The XML form of the cash-shop table has no column for the category: a
+// "Category" cell is an unknown column and the byte stays as a fresh record
+// has it, while the columns around it still read.
+TEST(TableContent, CashOfferCategoryIsNoXmlColumn)
+{
+    CQMXItemTable bare;
+    ASSERT_TRUE(LoadXmlText(bare, CTableWriter::ToXml(TableData{{"Tblidx", "Item_Tblidx"}, {{"40", "900"}}})));
+    const auto* fresh = static_cast<const sQMX_ITEM_TBLDAT*>(bare.FindData(40));
+    ASSERT_NE(fresh, nullptr);
+    for (const char* category : {"0", "7", "11"}) {
+        table_test::ReportSink sink;
+        CQMXItemTable table;
+        ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(TableData{{"Tblidx", "Item_Tblidx", "Category", "On_Sale", "Cash"},
+                                                                     {{"40", "900", category, "1", "300"}}})));
+        const auto* rec = static_cast<const sQMX_ITEM_TBLDAT*>(table.FindData(40));
+        ASSERT_NE(rec, nullptr) << category;
+        EXPECT_EQ(rec->byCategory, fresh->byCategory) << category;
+        EXPECT_EQ(rec->dwItem_Tblidx, 900u);
+        EXPECT_TRUE(rec->bOn_Sale);
+        EXPECT_EQ(rec->dwCash, 300u);
+        EXPECT_TRUE(sink.Contains("Unknown field name found!(Field Name = Category)")) << category;
+    }
+    EXPECT_NE(fresh->byCategory, 7);
+}
+
 } // namespace

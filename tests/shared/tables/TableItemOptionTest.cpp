@@ -63,9 +63,10 @@ std::vector<std::uint8_t> enchantRecord(std::uint32_t index, std::uint8_t minLev
     return r;
 }
 
-// The option's effect and how its value applies: offsets 88 and 92 of the
-// binary form, the columns "System_Effect" and "Type" of the XML form.
-TEST(TableItemEnchant, EffectAndTypeInBothForms)
+// The option's effect and how its value applies sit at offsets 88 and 92 of
+// the binary form. The XML form fills the index alone: cells of those names
+// leave both fields as a fresh record has them.
+TEST(TableItemEnchant, EffectAndTypeComeWithTheBinaryForm)
 {
     std::vector<std::uint8_t> bytes{1};
     std::vector<std::uint8_t> r = enchantRecord(5, 0, 255, 0, 1, {1, 0, 0, 0});
@@ -80,21 +81,21 @@ TEST(TableItemEnchant, EffectAndTypeInBothForms)
     EXPECT_EQ(rec->dwSystem_Effect, 42u);
     EXPECT_EQ(rec->bySystem_Effect_Type, 1);
 
-    const struct {
-        const char* effect;
-        const char* type;
-        std::uint32_t wantEffect;
-        std::uint8_t wantType;
-    } cases[] = {{"42", "1", 42, 1}, {"@", "@", 0xFFFFFFFF, 0}, {"7", "0", 7, 0}};
-    for (const auto& c : cases) {
+    CItemEnchantTable bare;
+    ASSERT_TRUE(LoadXmlText(bare, CTableWriter::ToXml(TableData{{"Tblidx"}, {{"6"}}})));
+    const auto* fresh = static_cast<sITEM_ENCHANT_TBLDAT*>(bare.FindData(6));
+    ASSERT_NE(fresh, nullptr);
+    const char* cells[][2] = {{"42", "1"}, {"@", "@"}, {"7", "0"}};
+    for (const auto& c : cells) {
         CItemEnchantTable xml;
-        ASSERT_TRUE(LoadXmlText(
-            xml, CTableWriter::ToXml(TableData{{"Tblidx", "System_Effect", "Type"}, {{"6", c.effect, c.type}}})));
+        ASSERT_TRUE(LoadXmlText(xml, CTableWriter::ToXml(TableData{{"Tblidx", "System_Effect", "Type"}, {{"6", c[0], c[1]}}})));
         const auto* x = static_cast<sITEM_ENCHANT_TBLDAT*>(xml.FindData(6));
-        ASSERT_NE(x, nullptr) << c.effect;
-        EXPECT_EQ(x->dwSystem_Effect, c.wantEffect) << c.effect;
-        EXPECT_EQ(x->bySystem_Effect_Type, c.wantType) << c.type;
+        ASSERT_NE(x, nullptr) << c[0];
+        EXPECT_EQ(x->dwSystem_Effect, fresh->dwSystem_Effect) << c[0];
+        EXPECT_EQ(x->bySystem_Effect_Type, fresh->bySystem_Effect_Type) << c[1];
     }
+    EXPECT_NE(fresh->dwSystem_Effect, 42u);
+    EXPECT_NE(fresh->dwSystem_Effect, 7u);
 }
 
 TEST(TableItemEnchant, ReRollSelection)

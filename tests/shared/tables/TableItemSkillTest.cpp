@@ -1,6 +1,7 @@
 // Item, skill, system effect and combo tables: defaults, derived fields, the
 // skill chains and the effect codes.
 #include <limits>
+#include <utility>
 
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/QZBSetTable.h"
@@ -69,6 +70,32 @@ TEST(TableItem, EmptyValidityCellKeepsTheItem)
     EXPECT_NE(xml.FindData(12), nullptr);
     EXPECT_EQ(xml.FindData(13), nullptr);
     EXPECT_NE(binary.FindData(11), nullptr);
+}
+
+// A guild uniform's colour count is the byte after the battle attribute in the
+// binary form. The XML form keeps that byte reserved: a "Dogi_Color_Count"
+// cell is an unknown column and fills nothing.
+TEST(TableItem, UniformColourCountComesWithTheBinaryForm)
+{
+    const TableData data{{"Tblidx", "Validity_Able", "Battle_Attribute", "Dogi_Color_Count"},
+                         {{"21", "1", "3", "16"}, {"22", "1", "0", "32"}}};
+    CItemTable binary;
+    ASSERT_TRUE(LoadBytes(binary, CTableWriter::ToRdf(table_test::Schema("CItemTable"), data)));
+    table_test::ReportSink sink;
+    CItemTable xml;
+    ASSERT_TRUE(LoadXmlText(xml, CTableWriter::ToXml(data)));
+    const std::pair<std::uint32_t, std::uint8_t> cases[] = {{21, 16}, {22, 32}};
+    for (const auto& [index, count] : cases) {
+        const auto* b = static_cast<const sITEM_TBLDAT*>(binary.FindData(index));
+        const auto* x = static_cast<const sITEM_TBLDAT*>(xml.FindData(index));
+        ASSERT_NE(b, nullptr);
+        ASSERT_NE(x, nullptr);
+        EXPECT_EQ(b->byDogi_Color_Count, count);
+        EXPECT_EQ(ReadAt<std::uint8_t>(const_cast<sITEM_TBLDAT*>(b), 203), count);
+        EXPECT_EQ(x->byDogi_Color_Count, 0) << "the XML form leaves the byte reserved";
+        EXPECT_EQ(x->byBattle_Attribute, b->byBattle_Attribute);
+    }
+    EXPECT_TRUE(sink.Contains("Unknown field name found!(Field Name = Dogi_Color_Count)"));
 }
 
 TEST(TableSkill, DerivedFieldsAndClassChecks)

@@ -26,14 +26,30 @@ using vyr_tables::CTableWriter;
 using vyr_tables::TableData;
 using vyr_tables::TableSchema;
 
+// Cells the binary form places but the XML form of the table leaves unread;
+// each is tested on its own, so here they stay out of the data set.
+const std::map<std::string, std::set<std::string>>& binaryOnlyColumns()
+{
+    static const std::map<std::string, std::set<std::string>> columns{{"CWorldTable", {"Can_Fly"}},
+                                                                      {"CItemTable", {"Dogi_Color_Count"}},
+                                                                      {"CItemEnchantTable", {"System_Effect", "Type"}},
+                                                                      {"CQMXItemTable", {"Category"}}};
+    return columns;
+}
+
 // Distinct, in-range values for every column; a few "@" cells.
-TableData generate(const TableSchema& schema, int rows, const std::map<std::string, std::vector<std::string>>& fixed)
+TableData generate(const TableSchema& schema, int rows, const std::map<std::string, std::vector<std::string>>& fixed,
+                   const char* className = "")
 {
     TableData data;
     std::set<std::string> seen;
-    for (const auto& f : schema.fields)
+    const auto skipped = binaryOnlyColumns().find(className);
+    for (const auto& f : schema.fields) {
+        if (skipped != binaryOnlyColumns().end() && skipped->second.count(f.column))
+            continue;
         if (seen.insert(f.column).second)
             data.columns.push_back(f.column);
+    }
     for (int r = 0; r < rows; ++r) {
         std::vector<std::string> row;
         for (std::size_t k = 0; k < data.columns.size(); ++k) {
@@ -129,11 +145,7 @@ const std::vector<TableCase>& cases()
         {"CNpcServerTable", CTableContainer::TABLE_NPC_SERVER, "table_npc_data_server", {}},
         {"CMobTable", CTableContainer::TABLE_MOB, "Table_MOB_Data", {{"Validity_Able", {"1"}}}},
         {"CMobMovePatternTable", CTableContainer::TABLE_MOB_MOVE_PATTERN, "Table_Mob_Move_Pattern_Data", {}},
-        // A guild uniform's colour count rides in a byte the record kept free, in every form.
-        {"CItemTable",
-         CTableContainer::TABLE_ITEM,
-         "Table_Item_Data",
-         {{"Validity_Able", {"1"}}, {"Dogi_Color_Count", {"32", "0", "16"}}}},
+        {"CItemTable", CTableContainer::TABLE_ITEM, "Table_Item_Data", {{"Validity_Able", {"1"}}}},
         {"CSkillTable",
          CTableContainer::TABLE_SKILL,
          "Table_Skill_Data",
@@ -241,7 +253,7 @@ protected:
         for (const auto& c : cases()) {
             const auto& schema = table_test::Schema(c.className);
             ASSERT_TRUE(CTableWriter::WriteAllForms((s_folder / c.fileName).string(), schema,
-                                                    generate(schema, 3, c.fixed), table_test::kTestKey));
+                                                    generate(schema, 3, c.fixed, c.className), table_test::kTestKey));
         }
         const auto& object = table_test::Schema("CObjectTable");
         const auto& spawn = table_test::Schema("CSpawnTable");

@@ -39,14 +39,14 @@ TEST(TableWorld, DirectionsAreNormalisedOnAdd)
     expectVector(w->vStart1Dir, 1.0f, 0.0f, 0.0f); // no cells: (0, 0, 0) becomes (1, 0, 0)
 }
 
-// "Can_Fly" fills the flight byte after the dynamic flag: bit 0 forbids
-// flying when the column reads false; an absent column or a cell with no
-// value leaves flight allowed. Both the XML form and the binary one.
-TEST(TableWorld, CanFlyFillsTheFlightByteAfterTheDynamicFlag)
+// The binary record carries the flight byte after the dynamic flag: bit 0
+// forbids flying where the writer's "Can_Fly" cell reads false. The XML form
+// knows the column and stores nothing, so flight stays allowed there.
+TEST(TableWorld, FlightByteComesWithTheBinaryFormOnly)
 {
     struct Case {
         const char* cell; // null: no Can_Fly column
-        std::uint8_t flags;
+        std::uint8_t binaryFlags;
     };
     const Case cases[] = {{"0", 1}, {"1", 0}, {nullptr, 0}, {"", 0}, {"@", 0}, {"7", 0}};
     const auto& schema = table_test::Schema("CWorldTable");
@@ -58,14 +58,17 @@ TEST(TableWorld, CanFlyFillsTheFlightByteAfterTheDynamicFlag)
             row.push_back(c.cell);
         }
         const TableData data{columns, {row}};
+        table_test::ReportSink sink;
         CWorldTable fromXml, fromBinary;
         ASSERT_TRUE(LoadXmlText(fromXml, CTableWriter::ToXml(data)));
         ASSERT_TRUE(LoadBytes(fromBinary, CTableWriter::ToRdf(schema, data)));
-        for (CWorldTable* table : {&fromXml, &fromBinary}) {
+        EXPECT_FALSE(sink.Contains("Unknown field name found!(Field Name = Can_Fly)")) << "the XML form knows the column";
+        const std::pair<CWorldTable*, std::uint8_t> forms[] = {{&fromXml, 0}, {&fromBinary, c.binaryFlags}};
+        for (const auto& [table, flags] : forms) {
             auto* w = static_cast<sWORLD_TBLDAT*>(table->FindData(5));
             ASSERT_NE(w, nullptr);
-            EXPECT_EQ(ReadAt<std::uint8_t>(w, 105), c.flags);
-            EXPECT_EQ(w->byFlightFlags, c.flags);
+            EXPECT_EQ(ReadAt<std::uint8_t>(w, 105), flags);
+            EXPECT_EQ(w->byFlightFlags, flags);
             EXPECT_TRUE(w->bDynamic) << "the byte before it";
         }
     }
@@ -97,7 +100,7 @@ TEST(TableWorld, ColumnRules)
     EXPECT_EQ(ReadAt<std::uint8_t>(w, 1095), 40);
     EXPECT_TRUE(sink.Contains("Unknown field name found!(Field Name = wishgem_have_rate_0)"));
     EXPECT_FALSE(sink.Contains("Can_Fly"));
-    EXPECT_EQ(w->byFlightFlags, 0) << "Can_Fly 1 allows flight";
+    EXPECT_EQ(w->byFlightFlags, 0) << "the XML form stores nothing from Can_Fly";
 
     CWorldTable other;
     w = loadWorld(other, {"Field_Destory_Time", "funcflag", "Name"}, {"@", "@", std::string(33, 'n')});

@@ -221,30 +221,23 @@ CQuickSlotGui::~CQuickSlotGui()
 }
 
 // Both kinds of label take no input: the slot under them gets the clicks.
-// Departure [slot-labels-inset]: the key name and the stack count start two
-// pixels right of the slot's left edge, where the design starts them at it,
-// so their outline stays off the world seen between the slots; they are a
-// soft grey that reads over the icons without outshining them.
 void CQuickSlotGui::CreateSlotLabels()
 {
-    constexpr unsigned int kLabelColor = 0xC8C8C8;
     gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
     char face[] = "detail";
     for (int p = 0; p < kRows * kSlots; ++p) {
         const CRectangle r = SlotRect(p / kSlots, p % kSlots);
-        auto* stack = new gui::CStaticBox(CRectangle(r.left + 2, r.bottom - 10, r.right + 10, r.bottom), m_pRoot,
+        auto* stack = new gui::CStaticBox(CRectangle(r.left, r.bottom - 10, r.right + 10, r.bottom), m_pRoot,
                                           surfaces, 132, 0);
         stack->CreateFontStd(face, 75, 0);
         stack->SetTextStyle(4, 0);
         stack->SetEffectMode(2, 0);
-        stack->SetTextColor(kLabelColor, 0);
         stack->Enable(false);
         stack->Show(false);
         m_apStack[p] = stack;
-        auto* key = new gui::CStaticBox(CRectangle(r.left + 2, r.top, r.right, r.bottom), m_pRoot, surfaces, 36, 0);
+        auto* key = new gui::CStaticBox(r, m_pRoot, surfaces, 36, 0);
         key->CreateFontStd(face, 75, 0);
         key->SetEffectMode(2, 0);
-        key->SetTextColor(kLabelColor, 0);
         key->Enable(false);
         m_apKeyName[p] = key;
         // In the middle of the icon, clear of the key name and the count.

@@ -106,8 +106,11 @@ TEST_F(DemoRoads, Shop)
                 texts += l.text + "|";
         return texts;
     };
+    // Its lines wrap at any character: the words are looked for across them.
     const std::string menu = windowTexts("shot_shop_door.png", "CMultiDialogGui");
-    EXPECT_NE(menu.find("alguien te llama"), std::string::npos) << "the door's words in the menu: " << menu;
+    std::string words = menu;
+    words.erase(std::remove(words.begin(), words.end(), '|'), words.end());
+    EXPECT_NE(words.find("alguien te llama"), std::string::npos) << "the door's words in the menu: " << menu;
     EXPECT_EQ(windowTexts("shot_shop_door.png", "CNPCShop"), "") << "the shop ended first";
     // Nothing holds the avatar in that menu: the forward key walks it off, asked of the server, and five
     // steps away the menu closes. The walk is the first move asked after the shop's end.

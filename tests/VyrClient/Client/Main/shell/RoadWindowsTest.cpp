@@ -74,14 +74,19 @@ TEST_F(DemoRoads, Windows)
         EXPECT_GT(menu.Near(x + 4, y + 92, x + 128, y + 108, card, 6), 124 * 16 * 9 / 10) << "card " << i;
     }
     EXPECT_LT(menu.Near(503, 623, 627, 639, card, 6), 100) << "nothing beside the last";
-    // Its captions break between words, never inside one: "Clasificación" whole on one line of
-    // its card, "Cerrar sesión" a word to a line.
+    // Lines wrap at any character, so a caption that would be cut inside a word is set smaller:
+    // "Clasificación" whole on one line of its card, and "Cerrar sesión" too.
     const std::array<int, 3> letter{200, 200, 200};
     EXPECT_GT(menu.Bright(352, 446, 477, 460, letter), 150) << "Clasificación on one line";
     EXPECT_EQ(menu.Bright(352, 431, 477, 443, letter), 0) << "no line of it above";
     EXPECT_EQ(menu.Bright(352, 462, 477, 474, letter), 0) << "nor a cut end below";
-    EXPECT_GT(menu.Bright(352, 566, 477, 580, letter), 100) << "Cerrar";
-    EXPECT_GT(menu.Bright(352, 595, 477, 609, letter), 100) << "sesión whole on the second line";
+    int logout = 0, cut = 0;
+    for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_menu_touch.png"))) {
+        logout += l.text == "Cerrar sesi\xC3\xB3n";
+        cut += l.text == "Cerrar" || l.text == "Cerrar sesi" || l.text == "sesi\xC3\xB3n";
+    }
+    EXPECT_GE(logout, 1) << "Cerrar sesión on one line";
+    EXPECT_EQ(cut, 0) << "no line holds a piece of it";
 
     // Its "Comunidad" entry: the social window on its party tab with the
     // demo's three members, one name to each of the first three cards.

@@ -1739,10 +1739,30 @@ TEST_F(VyrClientProcess, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
                                            255};
     EXPECT_GT(third.Near(40, 240, 520, 290, grass, 30), 300) << "the grass";
     EXPECT_GT(third.Near(40, 240, 520, 290, flower, 40), 30) << "its flowers";
-    // The avatar's shadow darkens the ground at its feet to about the grass's green; nowhere else has it.
-    const int shadow = third.Near(440, 460, 590, 515, grass, 30);
+    // The avatar's shadow darkens the ground at its feet to about the grass's green; nowhere else has it. The quick
+    // slot bar's key names and counts, with their outline, stand from their slots' left edges over whatever
+    // shows between the slots: where they lie (by the picture's layout) nothing is counted.
+    std::vector<CRectangle> slotTexts;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_game_3.png")))
+        if (l.window.find("QuickSlot") != std::string::npos && !l.text.empty())
+            slotTexts.push_back(CRectangle(l.rect.left - 3, l.rect.top - 3, l.rect.right + 3, l.rect.bottom + 3));
+    EXPECT_FALSE(slotTexts.empty()) << "the key names are in the picture's layout";
+    const auto grassOutsideSlotTexts = [&](int left, int top, int right, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                bool onText = false;
+                for (const CRectangle& r : slotTexts)
+                    onText = onText || (x >= r.left && x < r.right && y >= r.top && y < r.bottom);
+                if (!onText)
+                    n += third.Near(x, y, x + 1, y + 1, grass, 30);
+            }
+        return n;
+    };
+    const int shadow = grassOutsideSlotTexts(440, 460, 590, 515);
     EXPECT_GT(shadow, 150) << "the avatar's shadow";
-    EXPECT_EQ(third.Near(0, 400, 1024, 736, grass, 30), shadow) << "only there, above the quick slot bar";
+    EXPECT_EQ(grassOutsideSlotTexts(0, 400, 1024, 736), shadow) << "only there, above the quick slot bar";
     // The HP panel in the top left corner: the character's name, the full LP and EP gauges the
     // server's count gave, and the live portrait of the avatar: its shirt in the portrait's light.
     EXPECT_GT(third.Bright(105, 6, 245, 22, {200, 200, 200}), 20) << "the name";

@@ -291,10 +291,10 @@ TEST_F(DialogScreenTest, TheAmountPopupIsAKeypadOnItsBack)
     CPopupManager::DeleteInstance();
 }
 
-// The touch menu's captions in its 132 x 116 cards: a caption breaks between
-// its words, and one whose word is wider than the card is set smaller rather
-// than cut inside the word ("Clasificació/n").
-TEST_F(DialogScreenTest, TouchCaptionsBreakBetweenWordsAndALongWordIsSetSmaller)
+// The touch menu's captions in its 132 x 116 cards: lines wrap at any
+// character, so a caption that would be cut inside a word ("Clasificació/n",
+// "Cerrar sesi/ón") is set smaller until it is not.
+TEST_F(DialogScreenTest, TouchCaptionsThatWouldCutAWordAreSetSmaller)
 {
     VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(), "needs the game fonts");
     gui::CComponent* root = CQelPLGuiManager::GetInstance()->GetGuiManager();
@@ -304,7 +304,7 @@ TEST_F(DialogScreenTest, TouchCaptionsBreakBetweenWordsAndALongWordIsSetSmaller)
         std::vector<std::wstring> lines;
     } cases[] = {
         {L"Clasificaci\u00F3n", {L"Clasificaci\u00F3n"}},
-        {L"Cerrar sesi\u00F3n", {L"Cerrar", L"sesi\u00F3n"}},
+        {L"Cerrar sesi\u00F3n", {L"Cerrar sesi\u00F3n"}},
         {L"Comunidad", {L"Comunidad"}},
         {L"Cambiar PJ", {L"Cambiar PJ"}},
     };

@@ -930,6 +930,31 @@ void QuickSlotSend(CQuickSlotGui& bar, RWS::CEventId& id, Payload payload)
 // An item slot counts every stack of its kind: a stack the bags gain joins it,
 // a used-up one leaves it (the next stack is sent as the slot's item), and the
 // last one gone empties the slot on the server.
+// A slot's key name covers the slot's rectangle and its stack count the strip
+// (left, bottom - 10, right + 10, bottom), both from the slot's left edge, in
+// a label's own text colour.
+TEST_F(QuickSlotTest, KeyNamesAndStackCountsStandOnTheirSlots)
+{
+    ASSERT_TRUE(
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    ASSERT_EQ(bar->Create(), 1);
+    gui::CStaticBox plain(CRectangle(0, 0, 10, 10), nullptr, nullptr, 0, 0);
+    for (int p : {0, 4, 13, 35}) {
+        SCOPED_TRACE(p);
+        const CRectangle r = CQuickSlotGui::SlotRect(p / 12, p % 12);
+        const gui::CStaticBox* key = bar->GetKeyLabel(p);
+        const gui::CStaticBox* stack = bar->GetStackLabel(p);
+        ASSERT_NE(key, nullptr);
+        ASSERT_NE(stack, nullptr);
+        const CRectangle k = key->GetPosition(), s = stack->GetPosition();
+        EXPECT_EQ(std::vector<int>({k.left, k.top, k.right, k.bottom}), std::vector<int>({r.left, r.top, r.right, r.bottom}));
+        EXPECT_EQ(std::vector<int>({s.left, s.top, s.right, s.bottom}),
+                  std::vector<int>({r.left, r.bottom - 10, r.right + 10, r.bottom}));
+        EXPECT_EQ(key->GetTextColor(), plain.GetTextColor());
+        EXPECT_EQ(stack->GetTextColor(), plain.GetTextColor());
+    }
+}
+
 TEST_F(QuickSlotTest, AnItemSlotFollowsTheStacksTheBagsGainAndLose)
 {
     ASSERT_TRUE(
