@@ -944,6 +944,29 @@ const unsigned char* GroundColor(Ground ground)
     return nullptr;
 }
 
+// Whether a point of the world (x, z) lies under a tree's crown, on one point of a grid of `cell` units in
+// `oneIn`, shifted by the cell so that the trees do not stand in rows: how far inside the crown's edge it lies
+// (0 to 1 at its middle), or -1 off every crown.
+float TreeOfWorld(float x, float z, float cell, unsigned oneIn, float radius)
+{
+    const int cx = static_cast<int>(std::floor(x / cell)), cz = static_cast<int>(std::floor(z / cell));
+    const unsigned h = static_cast<unsigned>(cx * 73856093) ^ static_cast<unsigned>(cz * 19349663);
+    const float margin = cell / 4.0f;
+    const unsigned spread = static_cast<unsigned>(cell / 2.0f);
+    const float tx = cx * cell + margin + (h >> 4) % spread, tz = cz * cell + margin + (h >> 9) % spread;
+    const float d = std::hypot(x - tx, z - tz);
+    return h % oneIn == 0 && d <= radius ? 1.0f - d / radius : -1.0f;
+}
+
+// A soft shade over the world's ground, 0.9 to 1.1: slow swells of light and shadow, so that a map's grass or
+// parchment is not one flat tone.
+float ShadeOfWorld(float x, float z)
+{
+    const float swell = std::sin(x / 170.0f) * std::cos(z / 140.0f) + 0.5f * std::sin((x + z) / 90.0f) +
+                        0.3f * std::cos((x - 2.0f * z) / 55.0f);
+    return 1.0f + 0.055f * swell;
+}
+
 // The minimap's tiles, one per field and numbered as the fields are (row by row from the world's low corner),
 // each texel the world's ground where it lies: the grass, a shade lighter every other field, with its clumps
 // of trees, the roads, the river and the pond. A tile's left is the field's east and its top its north, as the
@@ -968,13 +991,7 @@ bool WriteTilesMinimap(const fs::path& root)
                     std::copy(c, c + 3, p);
                     continue;
                 }
-                // A tree's crown on one point of a 48-unit grid in three, shifted by the cell so they do not
-                // stand in rows.
-                const int cx = static_cast<int>(std::floor(wx / 48.0f)), cz = static_cast<int>(std::floor(wz / 48.0f));
-                const unsigned h = static_cast<unsigned>(cx * 73856093) ^ static_cast<unsigned>(cz * 19349663);
-                const float tx = cx * 48.0f + 12.0f + (h >> 4) % 24, tz = cz * 48.0f + 12.0f + (h >> 9) % 24;
-                const float ax = wx - tx, az = wz - tz;
-                const bool tree = h % 3 == 0 && ax * ax + az * az <= 10.0f * 10.0f;
+                const bool tree = TreeOfWorld(wx, wz, 48.0f, 3, 10.0f) >= 0.0f;
                 for (int c = 0; c < 3; ++c)
                     p[c] = static_cast<unsigned char>(tree ? kTerrainColor[c] * 3 / 5
                                                             : std::min(255, kTerrainColor[c] + lightOne));
@@ -989,8 +1006,10 @@ bool WriteTilesMinimap(const fs::path& root)
 
 // The touch map's two pictures, in the minimap's folder: the zone ("01") and
 // the world overview ("world"). Their top-left 802 x 605 texels hold the map:
-// the zone's fields in the ground's colours, a shade lighter every other field,
-// the overview in sand; both with the roads and the river, the zone's with the pond.
+// the zone's ground in its colours under a soft shade, with the minimap's clumps
+// of trees, the roads, the river and the pond; the overview the same world drawn
+// in ink on parchment, darker towards its edges, with its own sparser trees, the
+// roads and the river, and no pond.
 bool WriteMapsWorld(const fs::path& root)
 {
     constexpr int kSide = 1024, kWidth = 802, kHeight = 605;
@@ -998,24 +1017,53 @@ bool WriteMapsWorld(const fs::path& root)
     fs::create_directories(carpeta);
     // A world point's texel: the map record's origin (1024, 1024) and scale.
     const float scaleFactor = kScaleMapWorld;
-    const float field = 512.0f * scaleFactor;
+    static const unsigned char kParchment[3] = {222, 202, 150}, kInkTree[3] = {120, 124, 70},
+                               kInkRoad[3] = {160, 120, 80}, kInkRiver[3] = {84, 124, 170};
     for (const bool zone : {true, false}) {
         std::vector<unsigned char> rgba(static_cast<std::size_t>(kSide) * kSide * 4, 0);
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
                 unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kSide + x) * 4];
-                const int cx = static_cast<int>(x / field), cy = static_cast<int>(y / field);
-                Ground ground = GroundOfWorld(1024.0f - (x + 0.5f) / scaleFactor, 1024.0f - (y + 0.5f) / scaleFactor);
-                if (ground == Ground::Pond && !zone)
-                    ground = Ground::Grass;
-                const int lightOne = (cx + cy) % 2 ? 24 : 0;
-                const unsigned char base[3] = {zone ? kTerrainColor[0] : static_cast<unsigned char>(200),
-                                               zone ? kTerrainColor[1] : static_cast<unsigned char>(180),
-                                               zone ? kTerrainColor[2] : static_cast<unsigned char>(120)};
-                const unsigned char* c = GroundColor(ground);
-                for (int k = 0; k < 3; ++k)
-                    p[k] = c ? c[k] : static_cast<unsigned char>(std::min(255, base[k] + lightOne));
                 p[3] = 255;
+                const float wx = 1024.0f - (x + 0.5f) / scaleFactor, wz = 1024.0f - (y + 0.5f) / scaleFactor;
+                const Ground ground = GroundOfWorld(wx, wz);
+                const float shade = ShadeOfWorld(wx, wz);
+                const auto put = [p](const unsigned char* c, float by) {
+                    for (int k = 0; k < 3; ++k)
+                        p[k] = static_cast<unsigned char>(std::clamp(c[k] * by, 0.0f, 255.0f));
+                };
+                if (zone) {
+                    if (const unsigned char* c = GroundColor(ground)) {
+                        put(c, 1.0f);
+                        continue;
+                    }
+                    // The minimap's crowns, lit a little towards their middle.
+                    const float crown = TreeOfWorld(wx, wz, 48.0f, 3, 10.0f);
+                    if (crown >= 0.0f) {
+                        put(kTerrainColor, 0.55f + 0.1f * crown);
+                        continue;
+                    }
+                    put(kTerrainColor, shade);
+                    continue;
+                }
+                // The parchment darkens towards the map's edges, as an old sheet does.
+                const float ex = std::min(x, kWidth - 1 - x) / 60.0f, ey = std::min(y, kHeight - 1 - y) / 60.0f;
+                const float edge = 0.86f + 0.14f * std::min(1.0f, std::min(ex, ey));
+                if (ground == Ground::Road || ground == Ground::Ford) {
+                    put(ground == Ground::Ford ? kParchment : kInkRoad, edge * (ground == Ground::Ford ? 0.9f : 1.0f));
+                    continue;
+                }
+                if (ground == Ground::Rio) {
+                    put(kInkRiver, edge);
+                    continue;
+                }
+                // Its own trees: fewer and larger than the minimap's, an inked crown with a darker rim.
+                const float crown = TreeOfWorld(wx, wz, 80.0f, 2, 16.0f);
+                if (crown >= 0.0f) {
+                    put(kInkTree, edge * (crown < 0.25f ? 0.75f : 1.0f));
+                    continue;
+                }
+                put(kParchment, shade * edge);
             }
         const fs::path file = carpeta / (zone ? "01.png" : "world.png");
         if (!WritePngDemo(file.string(), kSide, kSide, rgba.data()))

@@ -1,10 +1,16 @@
-// The demo's objects are prelit boxes: they need no texture and show their colour whatever the light.
+// The demo's objects are prelit boxes: they show their colour whatever the light, and the crates, the dojo's
+// walls and the house's roof lay a pale texture over it (planks, stone, roof tiles) that only shades it.
 #include "tools/demo/ObjectsDemo.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include "tools/demo/WorldDemo.h"
 
 #include "tools/engine/PropModelWriter.h"
 #include "tools/property/ModelRecordWriter.h"
@@ -30,12 +36,79 @@ bool EscribirArchivo(const fs::path& ruta, const std::vector<std::uint8_t>& byte
     return static_cast<bool>(f);
 }
 
+// The textures the objects lay over their colour, 64 texels square, each texel a share of the colour (255 the
+// colour itself): most of each texture is at or near the whole colour, which the tests of the drawn world look
+// for, with darker joints between its boards, stones or tiles.
+constexpr int kSideTexture = 64;
+constexpr const char* kPlanks = "demo_planks";
+constexpr const char* kStone = "demo_stone";
+constexpr const char* kTiles = "demo_roof_tiles";
+
+// A small steady noise of a texel, 0 to 1.
+float Grain(int x, int y, unsigned seed)
+{
+    unsigned h = static_cast<unsigned>(x) * 374761393u + static_cast<unsigned>(y) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
+}
+
+// Planks: four boards across, each its own shade, with a faint grain along it and a dark groove under it.
+float Planks(int x, int y)
+{
+    const int board = y / 16, inBoard = y % 16;
+    if (inBoard >= 13)
+        return 0.5f;
+    const float shade = 0.95f + 0.05f * Grain(board, 0, 1);
+    const float grain = 0.02f * std::sin(x * 0.35f + board * 2.0f + 3.0f * std::sin(inBoard * 0.6f));
+    return std::clamp(shade + grain, 0.9f, 1.0f);
+}
+
+// Stone: blocks of 32 x 16 in courses that stagger by half a block, joined by pale mortar, each block's face
+// near the whole colour.
+float Stone(int x, int y)
+{
+    const int course = y / 16, along = (x + (course % 2) * 16) % kSideTexture;
+    if (y % 16 >= 14 || along % 32 >= 30)
+        return 0.7f;
+    return 0.98f + 0.02f * Grain(along / 32 + course * 3, course, 2);
+}
+
+// Roof tiles: rows of 16 tiles, each lit at its top and darker towards its lower edge, the rows staggered.
+float Tiles(int x, int y)
+{
+    const int row = y / 8, inRow = y % 8, along = (x + (row % 2) * 4) % 8;
+    if (inRow == 7 || along == 7)
+        return 0.55f;
+    return 1.0f - 0.04f * inRow;
+}
+
+bool WriteTextureObject(const fs::path& folder, const char* name, const std::function<float(int, int)>& share)
+{
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(kSideTexture) * kSideTexture * 4, 255);
+    for (int y = 0; y < kSideTexture; ++y)
+        for (int x = 0; x < kSideTexture; ++x) {
+            const auto v = static_cast<unsigned char>(std::clamp(share(x, y), 0.0f, 1.0f) * 255.0f + 0.5f);
+            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kSideTexture + x) * 4];
+            p[0] = p[1] = p[2] = v;
+        }
+    fs::create_directories(folder);
+    return WritePngDemo((folder / (std::string(name) + ".png")).string(), kSideTexture, kSideTexture, rgba.data());
+}
+
+vyr::tools::PropBox Textured(vyr::tools::PropBox box, const char* texture, float tile)
+{
+    box.texture = texture;
+    box.tile = tile;
+    return box;
+}
+
 vyr::tools::PropModel House()
 {
     vyr::tools::PropModel house;
     const std::array<std::uint8_t, 4> wall{kHouseColor[0], kHouseColor[1], kHouseColor[2], 255};
+    // The walls keep their flat colour: textured, they were drawn without the shadow map their record carries.
     house.boxes = {vyr::tools::PropBox{"walls", {0, 1.5f, 0}, {2.0f, 1.5f, 2.0f}, wall},
-                  vyr::tools::PropBox{"roof", {0, 3.3f, 0}, {2.3f, 0.3f, 2.3f}, {90, 50, 40, 255}}};
+                   Textured({"roof", {0, 3.3f, 0}, {2.3f, 0.3f, 2.3f}, {90, 50, 40, 255}}, kTiles, 2.0f)};
     return house;
 }
 
@@ -80,7 +153,7 @@ vyr::tools::PropModel Caja()
     const std::array<std::uint8_t, 4> wood{kColorBox[0], kColorBox[1], kColorBox[2], 255},
         beam{110, 72, 30, 255};
     vyr::tools::PropModel crateBox;
-    crateBox.boxes = {vyr::tools::PropBox{"crate", {0, kSide, 0}, {kSide, kSide, kSide}, wood}};
+    crateBox.boxes = {Textured({"crate", {0, kSide, 0}, {kSide, kSide, kSide}, wood}, kPlanks, 2.0f * kSide)};
     for (const float a : {-1.0f, 1.0f})
         for (const float b : {-1.0f, 1.0f}) {
             const float ea = a * (kSide - kBeam + 0.02f), eb = b * (kSide - kBeam + 0.02f);
@@ -157,7 +230,7 @@ vyr::tools::PropModel Dojo(int nivel, std::array<std::uint8_t, 4> color)
 {
     vyr::tools::PropModel dojo;
     const float alto = 0.6f + 0.4f * static_cast<float>(nivel);
-    dojo.boxes = {vyr::tools::PropBox{"hall", {0, alto, 0}, {2.5f, alto, 2.5f}, color, 0x100000}};
+    dojo.boxes = {Textured({"hall", {0, alto, 0}, {2.5f, alto, 2.5f}, color, 0x100000}, kStone, 2.5f)};
     return dojo;
 }
 
@@ -185,7 +258,11 @@ bool Inside(const float (&p)[3], float x0, float z0, float side)
 bool WriteObjectsDemo(const std::string& carpeta)
 {
     const fs::path root(carpeta);
-    return EscribirArchivo(root / "object" / "house.dff", vyr::tools::PropModelWriter::Clump(House())) &&
+    // The objects' textures, in the object property's texture folder.
+    const fs::path textures = root / "texture" / "object";
+    return WriteTextureObject(textures, kPlanks, Planks) && WriteTextureObject(textures, kStone, Stone) &&
+           WriteTextureObject(textures, kTiles, Tiles) &&
+           EscribirArchivo(root / "object" / "house.dff", vyr::tools::PropModelWriter::Clump(House())) &&
            EscribirArchivo(root / "object" / "crate.dff", vyr::tools::PropModelWriter::Clump(Caja())) &&
            EscribirArchivo(root / "object" / "dojo_l1.dff",
                            vyr::tools::PropModelWriter::Clump(Dojo(1, {90, 90, 90, 255}))) &&

@@ -61,6 +61,9 @@ constexpr Outline kShapes[] = {
 constexpr const char* kFrames[] = {"qirna_ranura.png", "qirna_ranura_on.png", "qirna_inv_celda_on.png"};
 constexpr float kThicknessFrame = 14.0f;
 constexpr float kAlphaInsideFrame = 0.22f;
+// The slot frame the item information lays over its icon is clear inside its rim: a faint inside there
+// dimmed the icon, unlike the same item's picture in the bag.
+constexpr const char* kClearFrames[] = {"qirna_ranura.png"};
 
 // The chosen tab's face is its tint only at the rim and a dark shade of it inside, so that its light caption
 // (the tint's own hue, only paler) reads on it.
@@ -76,6 +79,9 @@ std::vector<unsigned char> Draw(const Outline& f)
     const bool chosen = std::find_if(std::begin(kChosenTabs), std::end(kChosenTabs), [&](const char* n) {
                              return std::string_view(n) == f.nombre;
                          }) != std::end(kChosenTabs);
+    const bool clear = std::find_if(std::begin(kClearFrames), std::end(kClearFrames), [&](const char* n) {
+                           return std::string_view(n) == f.nombre;
+                       }) != std::end(kClearFrames);
     std::vector<unsigned char> rgba(static_cast<std::size_t>(f.ancho) * f.alto * 4, 255);
     for (int y = 0; y < f.alto; ++y)
         for (int x = 0; x < f.ancho; ++x) {
@@ -96,7 +102,7 @@ std::vector<unsigned char> Draw(const Outline& f)
             p[2] = static_cast<unsigned char>(f.b * gray / 255);
             float alpha = std::clamp(inside + 0.5f, 0.0f, 1.0f) * f.a / 255.0f;
             if (frame)
-                alpha *= std::clamp(kThicknessFrame + 0.5f - inside, kAlphaInsideFrame, 1.0f);
+                alpha *= std::clamp(kThicknessFrame + 0.5f - inside, clear ? 0.0f : kAlphaInsideFrame, 1.0f);
             p[3] = static_cast<unsigned char>(alpha * 255.0f);
         }
     return rgba;

@@ -890,6 +890,31 @@ GuiPictureWriter QuestPointer(PictureColour colour)
     return p;
 }
 
+// The minimap's frame, 172 x 158, laid over the round map whose middle is its own (86, 79): a brass rim round
+// the map's edge, lit along its inner edge and darker towards the foot, with a stud at each of the four points
+// of the compass, clear inside and outside. It has no dark outline, whose soft edge over the sky would come
+// near the avatar's blue shirt.
+GuiPictureWriter MinimapFrame()
+{
+    constexpr float cx = 86.0f, cy = 79.0f, outer = 79.0f;
+    constexpr PictureColour rim{150, 120, 70, 255}, foot{128, 102, 60, 255};
+    GuiPictureWriter p(172, 158);
+    for (const bool above : {true, false})
+        p.Shape(
+            [=](float x, float y) {
+                const float d = std::hypot(x - cx, y - cy);
+                return d <= outer && d > outer - 7.0f && (y <= cy) == above;
+            },
+            above ? rim : foot);
+    p.Ring(cx, cy, outer - 5.0f, 1.5f, {220, 196, 140, 255});
+    for (const auto& [dx, dy] : {std::pair{0.0f, -1.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {-1.0f, 0.0f}}) {
+        const float sx = cx + dx * (outer - 4.0f), sy = cy + dy * (outer - 4.0f);
+        p.Disc(sx, sy, 4.0f, rim);
+        p.Disc(sx, sy, 3.0f, {240, 228, 196, 255});
+    }
+    return p;
+}
+
 // A drop-down button, 20 x 20: a white arrow head pointing down on a button face.
 GuiPictureWriter DownArrowButton(PictureColour colour)
 {
@@ -2046,6 +2071,7 @@ const std::vector<GamePicture>& GamePictures()
          [] {
              return CrossedBlades(32, {150, 90, 20, 255}, false);
          }},
+        {"PicMinimapFrame", "pic_minimap_frame.png", MinimapFrame},
         {"PicQuestPointer", "pic_quest_pointer.png",
          [] {
              return QuestPointer({255, 230, 0, 255});

@@ -462,7 +462,8 @@ bool HudScriptWriter::WriteHpPanel(const std::string& folder)
 bool HudScriptWriter::WriteMinimap(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfMiniMapBack", 174, 150, 0, 0, 0, 0);
+    // The frame painted over the map's round edge.
+    PictureSurface(surfaces, "srfMiniMapBack", "Game.rsr", GamePictureNamed(GamePictures(), "PicMinimapFrame"));
     surfaces.ColourSurface("srfMiniMapTitleBar", 192, 24, 30, 36, 52, 230);
     surfaces.ColourSurface("srfMarkAvatarMinimap", 12, 12, 255, 255, 255);
     surfaces.ColourSurface("srfNextQuest", 10, 10, 255, 230, 0);

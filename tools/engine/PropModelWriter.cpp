@@ -26,25 +26,61 @@ StreamExtension propName(const std::string& name, bool item = false)
     return StreamExtensions::UserData(arrays);
 }
 
+// A textured box: four corners of its own to each face, so that each face carries the texture from its
+// corner, u along the face's width and v down its height (across x and z on the top and the bottom).
+void texturedFaces(const PropBox& box, StreamGeometry& g, StreamMorphTarget& mt)
+{
+    static constexpr uint16_t kFaces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                              {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    // The axes of u and v on each face (z-, z+, y-, y+, x-, x+), and whether v runs down the world's y.
+    static constexpr int kAxes[6][2] = {{0, 1}, {0, 1}, {0, 2}, {0, 2}, {2, 1}, {2, 1}};
+    const float tile = box.tile > 0.0f ? box.tile : 1.0f;
+    std::vector<std::array<float, 2>> uv;
+    for (int f = 0; f < 6; ++f) {
+        const auto base = static_cast<uint16_t>(mt.positions.size());
+        for (const uint16_t v : kFaces[f]) {
+            const std::array<float, 3> at{box.centre[0] + (v & 1 ? box.half[0] : -box.half[0]),
+                                          box.centre[1] + (v & 2 ? box.half[1] : -box.half[1]),
+                                          box.centre[2] + (v & 4 ? box.half[2] : -box.half[2])};
+            mt.positions.push_back(at);
+            g.prelit.push_back(box.colour);
+            const float down = kAxes[f][1] == 1 ? -1.0f : 1.0f;
+            uv.push_back({at[kAxes[f][0]] / tile, down * at[kAxes[f][1]] / tile});
+        }
+        g.triangles.push_back({base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2), 0});
+        g.triangles.push_back({base, static_cast<uint16_t>(base + 2), static_cast<uint16_t>(base + 3), 0});
+    }
+    g.texCoordSets = {uv};
+    g.numVertices = static_cast<uint32_t>(mt.positions.size());
+}
+
 StreamGeometry propBox(const PropBox& box)
 {
     StreamGeometry g;
+    const bool textured = !box.texture.empty();
     g.flags = 0x02 | 0x08 | 0x40; // positions, prelit, modulated by the material colour
     StreamMorphTarget mt;
-    for (int v = 0; v < 8; ++v) {
-        mt.positions.push_back({box.centre[0] + (v & 1 ? box.half[0] : -box.half[0]),
-                                box.centre[1] + (v & 2 ? box.half[1] : -box.half[1]),
-                                box.centre[2] + (v & 4 ? box.half[2] : -box.half[2])});
-        g.prelit.push_back(box.colour);
+    if (textured) {
+        g.flags |= 0x04;
+        texturedFaces(box, g, mt);
+    } else {
+        for (int v = 0; v < 8; ++v) {
+            mt.positions.push_back({box.centre[0] + (v & 1 ? box.half[0] : -box.half[0]),
+                                    box.centre[1] + (v & 2 ? box.half[1] : -box.half[1]),
+                                    box.centre[2] + (v & 4 ? box.half[2] : -box.half[2])});
+            g.prelit.push_back(box.colour);
+        }
+        AppendBoxTriangles(g, 0, 0);
+        g.numVertices = 8;
     }
-    AppendBoxTriangles(g, 0, 0);
-    g.numVertices = 8;
     const float radius = std::sqrt(box.half[0] * box.half[0] + box.half[1] * box.half[1] + box.half[2] * box.half[2]);
     mt.sphere = {box.centre[0], box.centre[1], box.centre[2], radius};
     g.morphTargets = {mt};
     for (int i = 0; i < box.materials; ++i) {
         StreamMaterial m;
         m.colour = {255, 255, 255, 255};
+        m.textured = textured;
+        m.texture.name = box.texture;
         g.materials.push_back(m);
         g.materialEntries.push_back(-1);
     }

@@ -1,5 +1,6 @@
 // Placed-object models for fixtures and the demo: named boxes, each its own
-// atomic with prelit colour, material colours and the game's atomic flags;
+// atomic with prelit colour, material colours, the game's atomic flags and, for
+// some, a repeating texture over its faces;
 // a door hangs its boxes on a hinge bone that a swing animation turns.
 #pragma once
 
@@ -25,6 +26,10 @@ struct PropBox {
     bool onHinge = false;
     // Part of an item's model (a thing lying on the ground) rather than of a placed object.
     bool item = false;
+    // A texture (its name, without extension) over each face, modulated by the prelit colour and repeating
+    // every `tile` units along the face; none when empty.
+    std::string texture;
+    float tile = 1.0f;
 };
 
 struct PropModel {

@@ -6,8 +6,10 @@
 #include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,6 +50,14 @@ TEST_F(DemoRoads, Auction)
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
     }
+    // The minimap beside the house, its round map (middle (1173, 110)) in its frame: the brass rim lit above
+    // and darker below, and its four pale studs.
+    const std::array<std::uint8_t, 4> frameTop{150, 120, 70, 255}, frameFoot{128, 102, 60, 255},
+        stud{240, 228, 196, 255};
+    EXPECT_GT(search.Near(1094, 31, 1253, 108, frameTop, 10), 700) << "the minimap's frame above";
+    EXPECT_GT(search.Near(1094, 112, 1253, 190, frameFoot, 10), 700) << "the minimap's frame below";
+    for (const auto& [x, y] : {std::pair{1173, 35}, {1248, 110}, {1173, 185}, {1098, 110}})
+        EXPECT_GT(search.Near(x - 4, y - 4, x + 5, y + 5, stud, 30), 12) << "a stud at " << x << ", " << y;
     // Opened on every sale: the server's three fill three rows, the fourth shows its dash.
     for (int row = 0; row < 3; ++row)
         EXPECT_GT(AuctionPrice(house, row), 10) << "sale " << row;

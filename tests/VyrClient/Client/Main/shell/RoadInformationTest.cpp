@@ -28,6 +28,13 @@ TEST_F(DemoRoads, Information)
     EXPECT_LT(touchView.Near(24, 495, 476, 570, {14, 18, 32, 255}, 12), 452 * 75 / 10) << "the panel's look past it";
     EXPECT_GT(touchView.Bright(170, 316, 250, 343, {220, 220, 220}), 60) << "the name";
     EXPECT_GT(touchView.Near(52, 319, 148, 415, {206, 36, 48, 255}, 60), 400) << "the potion's red in the icon";
+    // The icon is the bag's own picture of the item, not dimmed by the slot frame laid over it: its red is the
+    // red of the chosen item's large picture beside the bag (its flask's middle, (1125, 165)).
+    const std::array<int, 3> red = touchView.At(1125, 165);
+    ASSERT_GT(red[0], 150) << "the bag's picture of the potion";
+    const std::array<std::uint8_t, 4> bagRed{static_cast<std::uint8_t>(red[0]), static_cast<std::uint8_t>(red[1]),
+                                             static_cast<std::uint8_t>(red[2]), 255};
+    EXPECT_GT(touchView.Near(52, 319, 148, 415, bagRed, 8), 600) << "the icon in the bag's red";
     EXPECT_GT(touchView.Bright(170, 402, 345, 430, {220, 220, 220}), 70) << "what it does";
     EXPECT_GT(touchView.Near(340, 438, 430, 464, {148, 191, 234, 255}, 40), 30) << "10 / 20";
     // The desktop window beside the request's point (the corner here, 37 in), inside the screen, the

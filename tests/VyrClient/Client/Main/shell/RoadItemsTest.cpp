@@ -170,4 +170,19 @@ TEST_F(DemoRoads, Items)
     const std::array<std::uint8_t, 4> frame{70, 70, 70, 255};
     for (const PngPicture* png : {&territory, &doorModel})
         EXPECT_GT(png->Near(hx0 - 5, hy0 - 12, hx1 + 6, hy0 + 2, frame, 20), 20) << "the door's frame";
+    // The placed objects are textured over their colour, not flat: the crate ahead on the right of the
+    // quad (390-440, 195-236) in its boards' yellow with the dark grooves between its planks, the dojo's
+    // walls (950-1120, 165-245) in their purple with the mortar between their stones, and the house's roof
+    // (740-965, 135-165) in rows of tiles with the dark joints between them.
+    const std::array<std::uint8_t, 4> boards{vyr_demo::kColorBox[0], vyr_demo::kColorBox[1], vyr_demo::kColorBox[2],
+                                             255},
+        grooves{115, 100, 20, 255}, stones{vyr_demo::kColorDojo[0], vyr_demo::kColorDojo[1], vyr_demo::kColorDojo[2],
+                                           255},
+        mortar{105, 42, 140, 255}, tiles{90, 50, 40, 255}, joints{50, 28, 22, 255};
+    EXPECT_GT(territory.Near(390, 195, 440, 236, boards, 20), 400) << "the crate's boards";
+    EXPECT_GT(territory.Near(390, 195, 440, 236, grooves, 18), 40) << "the grooves between its planks";
+    EXPECT_GT(territory.Near(950, 165, 1120, 245, stones, 20), 6000) << "the dojo's stones";
+    EXPECT_GT(territory.Near(950, 165, 1120, 245, mortar, 12), 800) << "the mortar between them";
+    EXPECT_GT(territory.Near(740, 135, 965, 165, tiles, 10), 1500) << "the roof's tiles";
+    EXPECT_GT(territory.Near(740, 135, 965, 165, joints, 8), 300) << "the joints between them";
 }

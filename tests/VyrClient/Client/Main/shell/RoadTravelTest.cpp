@@ -36,11 +36,13 @@ TEST_F(DemoRoads, Travel)
     ASSERT_EQ(map.h, 720) << "shot_map_world_desktop.png";
     // The transparency slider's thumb on its groove.
     road_bars::CheckBarThumbs(dir + "/shot_map_world_desktop.png", "CWorldMapGui", "scbAlphaScroll");
-    // The zone's fields fill the map panel, 806 x 605 from (237, 57), over the window's dark back.
-    EXPECT_GT(map.Near(239, 57, 1043, 662, {60, 170, 60, 255}, 2) +
-                  map.Near(239, 57, 1043, 662, {84, 194, 84, 255}, 2),
-              804 * 605 / 2)
-        << "the fields";
+    // The zone's ground fills the map panel, 806 x 605 from (237, 57), over the window's dark back: its grass
+    // softly shaded about its green and the minimap's clumps of trees, not a checkerboard of two tones.
+    const std::array<std::uint8_t, 4> grass{60, 170, 60, 255}, trees{36, 102, 36, 255};
+    EXPECT_GT(map.Near(239, 57, 1043, 662, grass, 18) + map.Near(239, 57, 1043, 662, trees, 10), 804 * 605 * 8 / 10)
+        << "the ground";
+    EXPECT_GT(map.Near(239, 57, 1043, 662, trees, 10), 804 * 605 / 50) << "the trees";
+    EXPECT_LT(map.Near(239, 57, 1043, 662, {84, 194, 84, 255}, 2), 804 * 605 / 100) << "no checkerboard";
     EXPECT_GT(map.Near(0, 0, 1280, 56, {12, 16, 26, 255}, 4), 1280 * 56 * 8 / 10) << "the back above the panel";
     EXPECT_GT(map.Near(239, 57, 1043, 662, {255, 70, 50, 255}, 8), 100) << "the avatar's mark";
     EXPECT_GT(map.Near(239, 57, 1043, 662, {120, 255, 120, 255}, 8), 40) << "a party member's mark";

@@ -2,6 +2,9 @@
 // back to the characters.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
 
+#include <array>
+#include <cstdint>
+
 TEST_F(DemoRoads, Windows)
 {
 #if !VYR_HAS_ENGINE
@@ -111,9 +114,9 @@ TEST_F(DemoRoads, Windows)
     EXPECT_LT(social.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40),
               guild.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40));
 
-    // Its "Mapa": the zone's fields over the screen's height, centred, with the avatar's
+    // Its "Mapa": the zone's ground over the screen's height, centred, with the avatar's
     // mark on the pond; "+" zooms in about the mark, which stays put while the
-    // pond grows; the overview is the same world in sand, without the pond.
+    // pond grows; the overview is the same world on parchment, without the pond.
     const PngPicture map(dir + "/shot_map.png");
     const PngPicture zoom(dir + "/shot_map_zoom.png");
     const PngPicture world(dir + "/shot_map_world.png");
@@ -123,22 +126,35 @@ TEST_F(DemoRoads, Windows)
     ASSERT_EQ(zoom.h, 720) << "shot_map_zoom.png";
     ASSERT_EQ(world.w, 1280) << "shot_map_world.png";
     ASSERT_EQ(world.h, 720) << "shot_map_world.png";
-    // The map keeps its shape: 802 x 605 drawn 720 high, from x 163 to 1117. The world's grass has the
-    // fields' green, so they must fill nine tenths of the map.
+    // The map keeps its shape: 802 x 605 drawn 720 high, from x 163 to 1117. The world's grass, softly
+    // shaded about its green, and the minimap's dark clumps of trees fill nine tenths of the map; both the
+    // shade's darker and lighter swells show, and not the two flat tones of a checkerboard.
     const int area = (1116 - 164) * (720 - 110);
-    EXPECT_GT(map.Near(164, 110, 1116, 720, {60, 170, 60, 255}, 2) +
-                  map.Near(164, 110, 1116, 720, {84, 194, 84, 255}, 2),
-              area * 9 / 10)
-        << "the fields";
+    const std::array<std::uint8_t, 4> grass{60, 170, 60, 255}, trees{36, 102, 36, 255};
+    EXPECT_GT(map.Near(164, 110, 1116, 720, grass, 18) + map.Near(164, 110, 1116, 720, trees, 10), area * 9 / 10)
+        << "the ground";
+    EXPECT_GT(map.Near(164, 110, 1116, 720, trees, 10), area / 50) << "the trees";
+    EXPECT_GT(map.Near(164, 110, 1116, 720, {54, 155, 54, 255}, 4), area / 50) << "the grass's shadows";
+    EXPECT_GT(map.Near(164, 110, 1116, 720, {66, 185, 66, 255}, 4), area / 50) << "the grass's light";
+    EXPECT_LT(map.Near(164, 110, 1116, 720, {84, 194, 84, 255}, 2), area / 100) << "no checkerboard";
     const std::array<std::uint8_t, 4> avatarMark{255, 70, 50, 255}, pond{60, 120, 150, 255};
     for (const PngPicture* p : {&map, &zoom, &world})
         EXPECT_GT(p->Near(615, 452, 665, 502, avatarMark, 8), 150) << "the avatar's mark";
     EXPECT_GT(zoom.Near(164, 110, 1116, 720, pond, 2), 2 * map.Near(164, 110, 1116, 720, pond, 2))
         << "zoomed in";
-    EXPECT_GT(world.Near(164, 110, 1116, 720, {200, 180, 120, 255}, 2) +
+    // The overview: parchment, shaded and darker towards its edges, and its own inked trees with their rims
+    // fill eight tenths; no checkerboard's two flat tones.
+    const std::array<std::uint8_t, 4> parchment{222, 202, 150, 255}, ink{120, 124, 70, 255},
+        inkRim{90, 93, 52, 255};
+    const int inked = world.Near(164, 110, 1116, 720, ink, 10) + world.Near(164, 110, 1116, 720, inkRim, 10);
+    EXPECT_GT(world.Near(164, 110, 1116, 720, parchment, 22) + inked, area * 8 / 10) << "the overview";
+    EXPECT_GT(inked, area / 50) << "the overview's trees";
+    EXPECT_GT(world.Near(164, 110, 1116, 720, {205, 186, 138, 255}, 5), area / 50) << "the parchment's shadows";
+    EXPECT_GT(world.Near(164, 110, 1116, 720, {238, 217, 162, 255}, 5), area / 50) << "the parchment's light";
+    EXPECT_LT(world.Near(164, 110, 1116, 720, {200, 180, 120, 255}, 2) +
                   world.Near(164, 110, 1116, 720, {224, 204, 144, 255}, 2),
-              area * 8 / 10)
-        << "the overview";
+              area / 100)
+        << "no checkerboard";
     EXPECT_EQ(world.Near(164, 110, 1116, 720, pond, 2), 0);
 
     // Its "Estado": the equipment window whole on the screen, drawn at

@@ -1683,8 +1683,12 @@ TEST_F(VyrClientProcess, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     // Of the two crates ahead on the left, the one wholly behind the occluder quad is not drawn.
     const std::array<std::uint8_t, 4> crateColor{vyr_demo::kColorBox[0], vyr_demo::kColorBox[1],
                                                  vyr_demo::kColorBox[2], 255};
-    EXPECT_GT(third.Near(30, 230, 140, 310, crateColor, 20), 500) << "the crate beside the quad";
-    EXPECT_EQ(third.Near(280, 230, 400, 310, crateColor, 20), 0) << "the crate behind it";
+    // The crate's boards in its colour and the darker grooves between its planks.
+    const std::array<std::uint8_t, 4> grooves{115, 100, 20, 255};
+    EXPECT_GT(third.Near(30, 230, 140, 310, crateColor, 20) + third.Near(30, 230, 140, 310, grooves, 18), 500)
+        << "the crate beside the quad";
+    EXPECT_EQ(third.Near(280, 230, 400, 310, crateColor, 20) + third.Near(280, 230, 400, 310, grooves, 18), 0)
+        << "the crate behind it";
     // Beyond the house the dojo stands with the model of the level the server gave it (2).
     const std::array<std::uint8_t, 4> dojo{vyr_demo::kColorDojo[0], vyr_demo::kColorDojo[1], vyr_demo::kColorDojo[2],
                                            255};
