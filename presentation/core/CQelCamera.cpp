@@ -12,10 +12,8 @@
 RwCamera* CQelCamera::Create(int width, int height, int zBuffer, float nearClip, float farClip)
 {
     m_pCamera = RwCameraCreate();
-    if (!m_pCamera) {
-        Destroy();
+    if (!m_pCamera)
         return nullptr;
-    }
     if (RwFrame* frame = RwFrameCreate())
         RwCameraSetFrame(m_pCamera, frame);
     m_pCamera->frameBuffer = RwRasterCreate(width, height, 0, rwRASTERTYPECAMERA);
@@ -27,7 +25,8 @@ RwCamera* CQelCamera::Create(int width, int height, int zBuffer, float nearClip,
         RwCameraSetFarClipPlane(m_pCamera, farClip);
         return m_pCamera;
     }
-    Destroy();
+    // Only what this function made: a derived Destroy would first put its own camera, none yet, in its place.
+    CQelCamera::Destroy();
     return nullptr;
 }
 
