@@ -4,23 +4,19 @@
 // world collision and distance interpolation applied after them, and the
 // screenshots. One instance at a time.
 #pragma once
-#include "presentation/core/QelCinematicEcho.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelGameCameraControl.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "core/RwsEventHandler.h"
 #include "engine/types/RwV3d.h"
 
 #include <cstdint>
 #include <list>
 
-class CQelCamera;
-class CQelCameraController;
 class CQelCameraNormalController;
 class CQelCameraDTController;
 class CQelFreeCameraController;
 class CQelSobActor;
-struct RwCamera;
 
-class CQelGameCameraManager : public RWS::CEventHandler, public CQelGameCameraControl
+class CQelGameCameraManager : public RWS::CEventHandler, public CQelCameraHost
 {
 public:
     // Keeps the camera's distance from the look-at point smooth when the
@@ -81,11 +77,10 @@ public:
     void Update(float elapsed);
 
     void SetActiveCamera(CQelCamera* camera) { m_pCamera = camera; }
-    CQelCamera* GetActiveCamera() const { return m_pCamera; }
-    // The engine camera the application's camera wraps, or null.
-    RwCamera* GetEngineCamera() const;
-    void SetFov(float degrees);
-    float GetFov() const;
+    CQelCamera* GetActiveCamera() const override { return m_pCamera; }
+    RwCamera* GetEngineCamera() const override;
+    void SetFov(float degrees) override;
+    float GetFov() const override;
 
     // Pitch 10, roll 0 and the yaw of the actor's heading; every controller follows the actor.
     void SetActiveActor(const CQelSobActor* actor);
@@ -95,31 +90,30 @@ public:
     void SetDist(float dist) override;
     void SetPitch(float pitch) override;
     void SetYaw(float yaw) override;
-    void SetRoll(float roll) { m_fRoll = roll; }
+    void SetRoll(float roll) override { m_fRoll = roll; }
     void AddPitch(float delta);
     void AddYaw(float delta);
-    void SetMinDist(float dist) { m_fMinDist = dist; }
-    void SetMaxDist(float dist) { m_fMaxDist = dist; }
-    float GetDist() const { return m_fDist; }
-    float GetMinDist() const { return m_fMinDist; }
-    float GetMaxDist() const { return m_fMaxDist; }
-    float GetPitch() const { return m_fPitch; }
-    float GetYaw() const { return m_fYaw; }
-    float GetRoll() const { return m_fRoll; }
+    void SetMinDist(float dist) override { m_fMinDist = dist; }
+    void SetMaxDist(float dist) override { m_fMaxDist = dist; }
+    float GetDist() const override { return m_fDist; }
+    float GetMinDist() const override { return m_fMinDist; }
+    float GetMaxDist() const override { return m_fMaxDist; }
+    float GetPitch() const override { return m_fPitch; }
+    float GetYaw() const override { return m_fYaw; }
+    float GetRoll() const override { return m_fRoll; }
     // A positive change moves the camera away from the look-at point.
     void ZoomInOut(float delta);
     void SetHeightRatioBonus(float value);
 
-    void SetCameraPos(const RwV3d* pos) { m_vCameraPos = *pos; }
+    void SetCameraPos(const RwV3d* pos) override { m_vCameraPos = *pos; }
     const RwV3d& GetCameraPos() const override { return m_vCameraPos; }
-    void SetLookAt(const RwV3d* lookAt) { m_vLookAt = *lookAt; }
-    const RwV3d& GetLookAt() const { return m_vLookAt; }
+    void SetLookAt(const RwV3d* lookAt) override { m_vLookAt = *lookAt; }
+    const RwV3d& GetLookAt() const override { return m_vLookAt; }
     // The engine camera frame's view direction; zero without one.
     RwV3d GetCameraDir() const override;
     void SetEnableBlur(int enable, float fadeTime) override;
-    // One frame's shift of the camera and of the look-at (shakes, explosions).
-    void AddCameraPosOffset(const RwV3d& offset);
-    void AddLookAtOffset(const RwV3d& offset);
+    void AddCameraPosOffset(const RwV3d& offset) override;
+    void AddLookAtOffset(const RwV3d& offset) override;
     const RwV3d& GetCameraPosOffset() const { return m_vPosOffset; }
     const RwV3d& GetLookAtOffset() const { return m_vLookAtOffset; }
 
@@ -130,17 +124,14 @@ public:
     // After a teleport: every controller resets, then the engine camera looks
     // from the camera position at the look-at point.
     void ResetCamera() override;
-    void SetCollisionCheck(int check) { m_bCollisionCheck = check; }
+    void SetCollisionCheck(int check) override { m_bCollisionCheck = check; }
     int IsCollisionCheck() const { return m_bCollisionCheck; }
-    void SetDTNodeAttach(int attach) { m_bDTNodeAttach = attach; }
-    void SetDTAttributeRestore(int restore) { m_bDTAttributeRestore = restore; }
-    // Who holds the direction camera past its last step; each owner releases only its own hold.
-    enum EFinishLockOwner : std::uint32_t { FINISH_LOCK_CINEMATIC = 1u, FINISH_LOCK_QZB = 2u };
-    void FinishLock(std::uint32_t owner = FINISH_LOCK_CINEMATIC) { m_uiFinishLock |= owner; }
-    void FinishUnLock(std::uint32_t owner = FINISH_LOCK_CINEMATIC) { m_uiFinishLock &= ~owner; }
-    int IsFinishLock() const { return m_uiFinishLock != 0 ? 1 : 0; }
-    // The cinematic clears it while it plays.
-    void SetObjectFadeCheck(int check) { m_bObjFadeCheck = check; }
+    void SetDTNodeAttach(int attach) override { m_bDTNodeAttach = attach; }
+    void SetDTAttributeRestore(int restore) override { m_bDTAttributeRestore = restore; }
+    void FinishLock(std::uint32_t owner = FINISH_LOCK_CINEMATIC) override { m_uiFinishLock |= owner; }
+    void FinishUnLock(std::uint32_t owner = FINISH_LOCK_CINEMATIC) override { m_uiFinishLock &= ~owner; }
+    int IsFinishLock() const override { return m_uiFinishLock != 0 ? 1 : 0; }
+    void SetObjectFadeCheck(int check) override { m_bObjFadeCheck = check; }
 
     // Writes the main camera's picture as "./ScreenShot/<local time>.bmp" and
     // tells its name; nothing without a camera.
@@ -148,7 +139,7 @@ public:
 
     // Enter, then appended at the back (the manager owns it).
     void AddController(CQelCameraController* controller);
-    CQelCameraController* FindController(std::uint8_t type) const;
+    CQelCameraController* FindController(std::uint8_t type) const override;
     // As FindController, passing over controllers already told to exit.
     CQelCameraController* FindLiveController(std::uint8_t type) const;
     bool HasController(std::uint8_t type) const override { return FindController(type) != nullptr; }
@@ -165,40 +156,39 @@ public:
     void FreeCameraSetMoveSpeed(float speed);
     CQelFreeCameraController* GetFreeController() const { return m_pFreeController; }
 
-    // Camera steps for the scripted camera; some go to a queued observer first.
     void AddDTSoftActorDistNode(unsigned int actor, float heightFactor, float pitch, float yawOffset, float distance,
-                                float lifeTime, RwV3d lookAt, SQelCinematicEcho echo);
+                                float lifeTime, RwV3d lookAt, SQelCinematicEcho echo) override;
     void AddDTSoftActorDynamicLookAtDistNode(unsigned int actor, float heightFactor, float pitch, float yawOffset,
-                                             float distance, float lifeTime, SQelCinematicEcho echo);
-    void AddDTSoftCurrentRotateX(float target, float rotateTime, float lifeTime, SQelCinematicEcho echo);
-    void AddDTSoftCurrentRotateY(float target, float rotateTime, float lifeTime, SQelCinematicEcho echo);
-    void AddDTSoftCurrentRotateZ(float target, float rotateTime, float lifeTime, SQelCinematicEcho echo);
-    void AddDTSoftCurrentFov(float targetFov, float duration, SQelCinematicEcho echo);
-    void AddDTSoftPauseNode(float pauseTime, int hold, SQelCinematicEcho echo);
+                                             float distance, float lifeTime, SQelCinematicEcho echo) override;
+    void AddDTSoftCurrentRotateX(float target, float rotateTime, float lifeTime, SQelCinematicEcho echo) override;
+    void AddDTSoftCurrentRotateY(float target, float rotateTime, float lifeTime, SQelCinematicEcho echo) override;
+    void AddDTSoftCurrentRotateZ(float target, float rotateTime, float lifeTime, SQelCinematicEcho echo) override;
+    void AddDTSoftCurrentFov(float targetFov, float duration, SQelCinematicEcho echo) override;
+    void AddDTSoftPauseNode(float pauseTime, int hold, SQelCinematicEcho echo) override;
     void AddDTSplineSelfNode(RwV3d position, float pitch, float yaw, float roll, const char* spline,
-                             SQelCinematicEcho echo);
+                             SQelCinematicEcho echo) override;
     void AddDTSplineSelfNode(RwV3d position, float pitch, float yaw, float roll, const char* spline) override
     {
         AddDTSplineSelfNode(position, pitch, yaw, roll, spline, SQelCinematicEcho{});
     }
-    void AddDTSplineSelfNodeBeginActor(unsigned int actor, const char* spline, SQelCinematicEcho echo);
-    void AddDTSplineSelfNodeActor(unsigned int actor, const char* spline, SQelCinematicEcho echo);
+    void AddDTSplineSelfNodeBeginActor(unsigned int actor, const char* spline, SQelCinematicEcho echo) override;
+    void AddDTSplineSelfNodeActor(unsigned int actor, const char* spline, SQelCinematicEcho echo) override;
     void AddDTSplineCurrentDynamicLookAtNode(unsigned int lookActor, float heightFactor, const char* spline,
-                                             float minTime, SQelCinematicEcho echo);
+                                             float minTime, SQelCinematicEcho echo) override;
     void AddDTSplineActorPositionDynamicLookAtNode(unsigned int originActor, unsigned int lookActor, float heightFactor,
-                                                   const char* spline, float minTime, SQelCinematicEcho echo);
+                                                   const char* spline, float minTime, SQelCinematicEcho echo) override;
     void AddDTSplineActorPositionDyncmicLookAtCenterNode(unsigned int originActor, unsigned int lookActor,
                                                          float heightFactor, const char* spline, float minTime,
-                                                         SQelCinematicEcho echo);
+                                                         SQelCinematicEcho echo) override;
     void AddDTSplinePositionDynamicLookAtNode(RwV3d position, float yaw, unsigned int lookActor, float heightFactor,
-                                              const char* spline, float minTime, SQelCinematicEcho echo);
+                                              const char* spline, float minTime, SQelCinematicEcho echo) override;
 
     void AddSinExplosionAlgorithm_XAxis(unsigned int layer, float duration, float frequency, float phase,
-                                        float amplitude, float decay);
+                                        float amplitude, float decay) override;
     void AddSinExplosionAlgorithm_YAxis(unsigned int layer, float duration, float frequency, float phase,
-                                        float amplitude, float decay);
+                                        float amplitude, float decay) override;
     void AddSinExplosionAlgorithm_ZAxis(unsigned int layer, float duration, float frequency, float phase,
-                                        float amplitude, float decay);
+                                        float amplitude, float decay) override;
 
     // Makes monsters, players, NPCs and pets too near the lens see-through.
     void CollisionObj();

@@ -1,6 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicCameraNode.h"
 
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
@@ -124,7 +124,7 @@ void CQelDTCinematicCameraNode::SetDataLockUnLock(int lock, float delay)
 
 void CQelDTCinematicCameraNode::CreateCameraDTNode()
 {
-    CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* camera = CQelCameraHost::GetInstance();
     if (!camera || m_byKind > KIND_LOCK) {
         Finish();
         return;
@@ -162,9 +162,9 @@ void CQelDTCinematicCameraNode::CreateCameraDTNode()
     }
     default:
         if (m_iValue)
-            camera->FinishLock(CQelGameCameraManager::FINISH_LOCK_CINEMATIC);
+            camera->FinishLock(CQelCameraHost::FINISH_LOCK_CINEMATIC);
         else
-            camera->FinishUnLock(CQelGameCameraManager::FINISH_LOCK_CINEMATIC);
+            camera->FinishUnLock(CQelCameraHost::FINISH_LOCK_CINEMATIC);
         break;
     }
 }

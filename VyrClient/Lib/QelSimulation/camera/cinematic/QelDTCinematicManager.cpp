@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraShakeController.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicBGMStop.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicBalloon.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicCameraNode.h"
@@ -168,7 +168,7 @@ void CQelDTCinematicManager::EndScene()
 {
     Clear();
     CQelSobCharDecorationProxy::m_bShadowCreate = 1;
-    if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance()) {
+    if (CQelCameraHost* camera = CQelCameraHost::GetInstance()) {
         camera->SetDTNodeAttach(0);
         camera->SetDTAttributeRestore(1);
         camera->SetRoll(0.0f);
@@ -178,8 +178,8 @@ void CQelDTCinematicManager::EndScene()
     }
     if (CQelWorldConcept* worldConcept = CQelWorldConcept::GetInstance())
         worldConcept->EnableAction(true);
-    if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance())
-        camera->FinishUnLock(CQelGameCameraManager::FINISH_LOCK_CINEMATIC);
+    if (CQelCameraHost* camera = CQelCameraHost::GetInstance())
+        camera->FinishUnLock(CQelCameraHost::FINISH_LOCK_CINEMATIC);
     cinematicmanager_detail::SetWorldPosFromAvatar(1);
     CQelCameraShakeController::ResetShakeFactor();
 }
@@ -341,7 +341,7 @@ void CQelDTCinematicManager::CommandBegin(float x, float z)
     if (!worldConcept || !worldConcept->IsVisiblePCInCinematic())
         ShowPlayers(0);
     CQelSobCharDecorationProxy::m_bShadowCreate = 1;
-    if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance()) {
+    if (CQelCameraHost* camera = CQelCameraHost::GetInstance()) {
         camera->SetDTNodeAttach(0);
         camera->SetDTAttributeRestore(1);
         camera->SetRoll(0.0f);
@@ -353,7 +353,7 @@ void CQelDTCinematicManager::CommandBegin(float x, float z)
         camera->SetObjectFadeCheck(0);
         camera->SetDTAttributeRestore(0);
         camera->SetCollisionCheck(0);
-        camera->FinishLock(CQelGameCameraManager::FINISH_LOCK_CINEMATIC);
+        camera->FinishLock(CQelCameraHost::FINISH_LOCK_CINEMATIC);
     }
     if (worldConcept) {
         worldConcept->EnableAction(false);

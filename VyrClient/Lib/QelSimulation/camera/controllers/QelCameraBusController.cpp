@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraBusController.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraVector.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
@@ -56,7 +56,7 @@ void CQelCameraBusController::SetActiveActor(const CQelSobActor* actor)
 
 float CQelCameraBusController::GetDeltaYaw(float yaw, int* minus) const
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     const RwV3d busDir = m_pBus ? m_pBus->GetDirection() : RwV3d{0.0f, 0.0f, 1.0f};
     const RwV3d back = cambus_detail::Flat(-busDir);
     const RwV3d view = cambus_detail::Flat(manager ? manager->GetCameraDir() : RwV3d{0.0f, 0.0f, 1.0f});
@@ -71,7 +71,7 @@ float CQelCameraBusController::GetDeltaYaw(float yaw, int* minus) const
 
 void CQelCameraBusController::Enter()
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!manager)
         return;
     m_iState = BUS_START;
@@ -108,7 +108,7 @@ void CQelCameraBusController::Update(float elapsed)
 
 void CQelCameraBusController::Update_Start(float elapsed)
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!manager)
         return;
     m_fStartTime = std::min(m_fStartTime + elapsed, cambus_detail::kStartTime);
@@ -122,7 +122,7 @@ void CQelCameraBusController::Update_Start(float elapsed)
 
 void CQelCameraBusController::BeginTrace()
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     m_iState = BUS_TRACE;
     m_fTraceStartPitch = manager ? manager->GetPitch() : 0.0f;
     m_fTraceStartYaw = manager ? manager->GetYaw() : 0.0f;
@@ -150,7 +150,7 @@ void CQelCameraBusController::Update_TraceBusBack(float elapsed)
         BeginTrace();
         return;
     }
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     m_fTraceElapsed = std::min(m_fTraceElapsed, m_fTraceTime);
     const float t = m_fTraceElapsed / m_fTraceTime;
     if (manager) {
@@ -177,7 +177,7 @@ void CQelCameraBusController::UserCameraControlEnable(int enable)
 void CQelCameraBusController::Exit()
 {
     m_iState = BUS_END;
-    if (CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance()) {
+    if (CQelCameraHost* manager = CQelCameraHost::GetInstance()) {
         manager->SetMinDist(m_fSavedMinDist);
         manager->SetMaxDist(m_fSavedMaxDist);
         manager->SetDist(m_fSavedDist);

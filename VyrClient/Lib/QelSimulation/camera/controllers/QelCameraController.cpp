@@ -2,7 +2,7 @@
 // the other characters.
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraController.h"
 
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -21,7 +21,7 @@ constexpr std::uint32_t kHiddenClasses[] = {2, 1, 5, 25};
 
 void CQelCameraController::UpdateCameraTrans(RwV3d* position, const RwV3d* lookAt, float extra)
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!manager || !position || !lookAt)
         return;
     const RwV3d back{0.0f, 0.0f, manager->GetDist() + extra};

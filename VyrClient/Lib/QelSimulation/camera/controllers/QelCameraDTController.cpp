@@ -2,7 +2,7 @@
 // and field of view put back when it goes.
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraDTController.h"
 
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/camera/nodes/QelSobCameraActorDist.h"
 #include "VyrClient/Lib/QelSimulation/camera/nodes/QelSobCameraFov.h"
@@ -43,7 +43,7 @@ CQelCameraDTController::CQelCameraDTController()
 CQelCameraDTController::CQelCameraDTController(std::uint8_t type, std::uint8_t flags)
     : CQelCameraController(type, flags)
 {
-    if (CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance())
+    if (CQelCameraHost* manager = CQelCameraHost::GetInstance())
         m_fSavedFov = manager->GetFov();
 }
 
@@ -52,7 +52,7 @@ CQelCameraDTController::~CQelCameraDTController()
     for (CQelSobCameraNode* node : m_listNode)
         delete node;
     m_listNode.clear();
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (m_bAttributeRestore && manager) {
         manager->SetRoll(0.0f);
         manager->SetFov(m_fSavedFov);
@@ -95,7 +95,7 @@ void CQelCameraDTController::Update(float elapsed)
 {
     if (!UpdateNodes(elapsed))
         return;
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!manager || !manager->IsFinishLock())
         Finish();
 }

@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraFPSController.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraVector.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
@@ -59,7 +59,7 @@ void CQelCameraFPSController::HandleEvents(RWS::CMsg& msg)
 
 void CQelCameraFPSController::Enter()
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!manager)
         return;
     m_vStartPos = manager->GetCameraPos();
@@ -107,7 +107,7 @@ void CQelCameraFPSController::Look(RwV3d& position, RwV3d& lookAt) const
 
 void CQelCameraFPSController::Update(float elapsed)
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (IsFinish() || !m_pActor || !manager)
         return;
     if (m_uiTurn == camfps_detail::kTurnLeft)
@@ -128,6 +128,6 @@ void CQelCameraFPSController::Update(float elapsed)
 void CQelCameraFPSController::Exit()
 {
     Finish();
-    if (CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance())
+    if (CQelCameraHost* manager = CQelCameraHost::GetInstance())
         manager->SetDist(m_fSavedDist);
 }

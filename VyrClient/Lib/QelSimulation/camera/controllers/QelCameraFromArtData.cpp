@@ -3,7 +3,7 @@
 
 #include "VyrClient/Lib/QelSimulation/core/Qel3DTimeSequence.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraVector.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "engine/RwMatrixOps.h"
 
@@ -75,7 +75,7 @@ RwV3d CQelCameraFromArtData::ToWorld(const RwV3d& local) const
 
 void CQelCameraFromArtData::UpdateCameraTrans(RwV3d* position, const RwV3d* lookAt, float)
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!manager || !position || !lookAt)
         return;
     const RwV3d worldPosition = ToWorld(*position);

@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraKnockDownMatrixController.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraVector.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
@@ -27,13 +27,13 @@ const CQelSobActor* Find(std::uint32_t serial)
 CQelCameraKnockDownMatrixController::~CQelCameraKnockDownMatrixController()
 {
     EnableBlur(0, 0.0f);
-    if (CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance())
+    if (CQelCameraHost* manager = CQelCameraHost::GetInstance())
         manager->SetCollisionCheck(1);
 }
 
 void CQelCameraKnockDownMatrixController::EnableBlur(int enable, float fadeTime)
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (manager && manager->GetActiveCamera())
         manager->GetActiveCamera()->SetEnableBlur(enable, fadeTime);
 }
@@ -56,7 +56,7 @@ void CQelCameraKnockDownMatrixController::SetActiveActor(const CQelSobActor* act
     const float depth = proxy ? proxy->GetPLEntityDepth() : 0.0f;
     m_fLookHeight = height * 0.45f;
     m_fMinDist = (width + depth) * 0.5f + 3.0f;
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     const CQelSobActor* found = camknockdown_detail::Find(m_hActor);
     if (!manager || !found)
         return;
@@ -69,7 +69,7 @@ void CQelCameraKnockDownMatrixController::SetActiveActor(const CQelSobActor* act
 void CQelCameraKnockDownMatrixController::Enter()
 {
     m_bArrived = 0;
-    if (CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance())
+    if (CQelCameraHost* manager = CQelCameraHost::GetInstance())
         manager->SetCollisionCheck(0);
     CQelSoundEventGenerator::SendKnockdown(1);
 }
@@ -104,7 +104,7 @@ void CQelCameraKnockDownMatrixController::Update(float elapsed)
 
 void CQelCameraKnockDownMatrixController::UpdateZoom(float)
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     const CQelSobActor* actor = camknockdown_detail::Find(m_hActor);
     if (!actor || !manager) {
         Finish();
@@ -129,7 +129,7 @@ void CQelCameraKnockDownMatrixController::UpdateZoom(float)
 
 void CQelCameraKnockDownMatrixController::UpdateLook(float)
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     const CQelSobActor* actor = camknockdown_detail::Find(m_hActor);
     if (!actor || !manager) {
         Finish();

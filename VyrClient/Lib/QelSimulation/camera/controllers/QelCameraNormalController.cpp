@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraNormalController.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraVector.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "shared/maths/QelMath.h"
@@ -31,7 +31,7 @@ RwV3d CQelCameraNormalController::ActorPosition() const
 
 void CQelCameraNormalController::Update(float elapsed)
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!manager)
         return;
     UpdateZoom(elapsed);
@@ -66,7 +66,7 @@ void CQelCameraNormalController::Update(float elapsed)
 
 void CQelCameraNormalController::WriteCamera(const RwV3d& lookAt, float extra)
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     RwV3d position{0.0f, 0.0f, 0.0f};
     UpdateCameraTrans(&position, &lookAt, extra);
     manager->SetLookAt(&lookAt);
@@ -77,7 +77,7 @@ void CQelCameraNormalController::UpdateZoom(float elapsed)
 {
     if (!(m_byZoomFlags & kZooming))
         return;
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     const float step = m_fZoomSpeed * elapsed * 4.0f;
     float dist = manager->GetDist() + step;
     if (std::fabs(m_fZoomTarget - manager->GetDist()) <= std::fabs(step)) {
@@ -108,7 +108,7 @@ int CQelCameraNormalController::UpdateSmoothLookAt(RwV3d& lookAt, float elapsed,
 
 void CQelCameraNormalController::UpdateSmoothFollowStart(RwV3d&, RwV3d& lookAt, float& extra, float elapsed)
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     lookAt = GetLookAt(m_pActor);
     if (CQelMath::GetLength(m_vSmoothLookAt, manager->GetCameraPos()) >= 2.0f * manager->GetDist()) {
         m_bySmoothState = SMOOTH_DIRECT;
@@ -151,7 +151,7 @@ void CQelCameraNormalController::UpdateSmoothSmoothStop(RwV3d&, RwV3d& lookAt, f
 
 void CQelCameraNormalController::UpdateSmoothLerp(RwV3d&, RwV3d& lookAt, float&, float elapsed)
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     const RwV3d p = ActorPosition();
     const RwV3d d = p - m_vGlideAnchor;
     const float len = qelcamera::Length(d);
@@ -178,7 +178,7 @@ void CQelCameraNormalController::UpdateData(int glide)
         m_bySmoothState = SMOOTH_DIRECT;
         return;
     }
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!manager)
         return;
     const RwV3d p = ActorPosition();
@@ -193,7 +193,7 @@ void CQelCameraNormalController::UpdateData(int glide)
 
 void CQelCameraNormalController::ZoomInOut(float delta)
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!manager)
         return;
     m_fZoomTarget = std::clamp(manager->GetDist() + delta, manager->GetMinDist(), manager->GetMaxDist());
@@ -220,7 +220,7 @@ void CQelCameraNormalController::MoveSmoothing(int start)
 
 void CQelCameraNormalController::ResetCamera()
 {
-    if (!CQelGameCameraManager::GetInstance())
+    if (!CQelCameraHost::GetInstance())
         return;
     m_bySmoothState = SMOOTH_DIRECT;
     if (m_pActor)

@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraNpcController.h"
 
 #include "VyrClient/Lib/QelSimulation/core/Qel2DTimeSequence.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
@@ -82,7 +82,7 @@ void CQelCameraNpcController::SetActiveActor(const CQelSobActor* actor)
     m_vBasePos = {pos.x + dir.x * front, pos.y + camnpc_detail::kFrameHeight * height, pos.z + dir.z * front};
     const RwV3d yAxis{0.0f, 1.0f, 0.0f};
     RwMatrixRotate(&m_matTurn, &yAxis, CQelMath::LineToAngleY(&m_vBackDir), CombineReplace);
-    if (CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance()) {
+    if (CQelCameraHost* manager = CQelCameraHost::GetInstance()) {
         const RwV3d lookAt{pos.x, pos.y + camnpc_detail::kFrameHeight * height, pos.z};
         manager->SetLookAt(&lookAt);
         manager->SetCameraPos(&m_vBasePos);
@@ -151,7 +151,7 @@ void CQelCameraNpcController::UpdateLoop(float)
 
 void CQelCameraNpcController::WriteCamera(const RwV3d& position)
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!manager)
         return;
     RwV3d lookAt = position;

@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraObserver.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraVector.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
 #include "presentation/core/QelPLHelpers.h"
 #include "presentation/core/QelPLResoucePackManager.h"
@@ -78,7 +78,7 @@ void CQelCameraObserver::SetIndex(int kind, int index)
         return;
     }
     const auto found = m_mapViewPoint.find(index);
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (kind != KIND_VIEWPOINT || found == m_mapViewPoint.end() || !manager)
         return;
     m_iIndex = index;
@@ -89,7 +89,7 @@ void CQelCameraObserver::SetIndex(int kind, int index)
 void CQelCameraObserver::Update(float elapsed)
 {
     CQelCameraDTController::Update(elapsed);
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!IsFinish() || !manager)
         return;
     RwV3d view = manager->GetLookAt() - manager->GetCameraPos();

@@ -1,7 +1,7 @@
 // CQelCameraShakeController: one decaying lift per frame.
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraShakeController.h"
 
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 
 #include <cmath>
 
@@ -20,7 +20,7 @@ void CQelCameraShakeController::Update(float elapsed)
                                                    std::exp(-camshake_detail::kShakeRate * t / m_fShakeFactor)
                                              : 0.0f;
     m_fElapsed += elapsed;
-    if (CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance()) {
+    if (CQelCameraHost* manager = CQelCameraHost::GetInstance()) {
         manager->AddCameraPosOffset({0.0f, lift, 0.0f});
         manager->AddLookAtOffset({0.0f, lift, 0.0f});
     }

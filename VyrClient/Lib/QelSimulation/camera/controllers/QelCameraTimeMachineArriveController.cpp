@@ -1,7 +1,7 @@
 // CQelCameraTimeMachineArriveController: the shot placed in the actor's frame.
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraTimeMachineArriveController.h"
 
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "engine/RwMatrixOps.h"
@@ -16,7 +16,7 @@ constexpr RwV3d kShotLookAt{0.0f, 6.421f, 4.3f};
 
 } // namespace camarrive_detail
 
-void CQelCameraTimeMachineArriveController::StartShot(CQelGameCameraManager& manager)
+void CQelCameraTimeMachineArriveController::StartShot(CQelCameraHost& manager)
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     if (!global || !global->GetSobAvatar() || !m_pActor)
@@ -35,7 +35,7 @@ void CQelCameraTimeMachineArriveController::StartShot(CQelGameCameraManager& man
 void CQelCameraTimeMachineArriveController::Update(float)
 {
     SetVisibleAllObject(0);
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!manager)
         return;
     switch (m_iState) {

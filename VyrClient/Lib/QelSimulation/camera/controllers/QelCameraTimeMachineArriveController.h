@@ -3,7 +3,7 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraController.h"
 
-class CQelGameCameraManager;
+class CQelCameraHost;
 
 class CQelCameraTimeMachineArriveController : public CQelCameraController
 {
@@ -25,7 +25,7 @@ public:
     int GetState() const { return m_iState; }
 
 private:
-    void StartShot(CQelGameCameraManager& manager);
+    void StartShot(CQelCameraHost& manager);
 
     std::int32_t m_iState = ARRIVE_NONE;
     const CQelSobActor* m_pActor = nullptr;

@@ -4,7 +4,7 @@
 
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraFPSController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraVector.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
@@ -31,7 +31,7 @@ RwV3d Flat(RwV3d v)
 
 RwV3d ViewDirection()
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     return manager ? manager->GetCameraDir() : RwV3d{0.0f, 0.0f, 1.0f};
 }
 
@@ -116,7 +116,7 @@ void CQelCameraTutorialController::Update(float elapsed)
         UpdateYaw(elapsed);
     if (!(m_byDone & kPitchDone))
         UpdatePitch(elapsed);
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!manager)
         return;
     if (auto* fps = dynamic_cast<CQelCameraFPSController*>(manager->FindController(CQelCameraFPSController::kType))) {
@@ -131,7 +131,7 @@ void CQelCameraTutorialController::Update(float elapsed)
 
 void CQelCameraTutorialController::PlaceCamera()
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     const RwV3d lookAt = LookPoint();
     RwV3d position{};
     UpdateCameraTrans(&position, &lookAt, 0.0f);

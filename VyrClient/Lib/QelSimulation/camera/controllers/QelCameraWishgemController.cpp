@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraWishgemController.h"
 
 #include "VyrClient/Lib/QelSimulation/core/Qel3DTimeSequence.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 
@@ -60,7 +60,7 @@ void CQelCameraWishgemController::SetActiveActor(const CQelSobActor* actor)
         Finish();
         return;
     }
-    if (CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance())
+    if (CQelCameraHost* manager = CQelCameraHost::GetInstance())
         m_fSavedFov = manager->GetFov();
     m_pActor = actor;
     PlaceAround(actor);
@@ -76,7 +76,7 @@ void CQelCameraWishgemController::Enter()
 
 void CQelCameraWishgemController::Exit()
 {
-    if (CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance())
+    if (CQelCameraHost* manager = CQelCameraHost::GetInstance())
         manager->SetFov(m_fSavedFov);
     camwishgem_detail::SetPVS(1);
     ChangeState(WGM_END);
@@ -84,7 +84,7 @@ void CQelCameraWishgemController::Exit()
 
 void CQelCameraWishgemController::ChangeState(int state)
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (state == WGM_RISE && manager)
         manager->SetFov(camwishgem_detail::kRiseFov);
     else if (state == WGM_SCATTER && manager)
@@ -104,7 +104,7 @@ void CQelCameraWishgemController::PlayPaths(CQel3DTimeSequence* positionPath, CQ
 void CQelCameraWishgemController::Update(float elapsed)
 {
     m_fElapsed += elapsed;
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     switch (GetState()) {
     case WGM_RISE:
         if (m_fElapsed >= m_fHoldTime)

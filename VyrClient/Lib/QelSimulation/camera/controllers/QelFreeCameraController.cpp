@@ -4,7 +4,7 @@
 
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraAngles.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraVector.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "engine/RwVectorOps.h"
@@ -30,7 +30,7 @@ void CQelFreeCameraController::Enter()
 
 void CQelFreeCameraController::UpdateRotate(const RwV3d& position)
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!manager)
         return;
     const RwV3d lookAt = position + qelcamera::AtOf(manager->GetPitch(), manager->GetYaw());
@@ -39,7 +39,7 @@ void CQelFreeCameraController::UpdateRotate(const RwV3d& position)
 
 void CQelFreeCameraController::Update(float)
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!manager)
         return;
     UpdateRotate(manager->GetCameraPos());
@@ -49,7 +49,7 @@ void CQelFreeCameraController::Update(float)
 
 void CQelFreeCameraController::Move(std::uint32_t direction, float speed)
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!manager)
         return;
     RwV3d position = manager->GetCameraPos();

@@ -2,7 +2,7 @@
 // strength at the camera.
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelSobCameraExplosion.h"
 
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -121,7 +121,7 @@ void CQelSobCameraExplosion::Update(float elapsed)
 
 void CQelSobCameraExplosion::UpdateCamera(RwMatrixTag& offset)
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     RwCamera* engine = manager ? manager->GetEngineCamera() : nullptr;
     RwFrame* frame = engine ? RwCameraGetFrame(engine) : nullptr;
     if (!m_pSource || !frame)

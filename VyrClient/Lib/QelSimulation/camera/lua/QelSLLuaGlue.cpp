@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/lua/QelSLLuaGlue.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraShakeController.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "VyrClient/Lib/QelSimulation/camera/lua/QelLuaGlueStack.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/camera/crowd/QelSLQVTCrowdManager.h"
@@ -90,9 +90,9 @@ CQelDTCinematicManager* Cinematic()
     return CQelDTCinematicManager::GetInstance();
 }
 
-CQelGameCameraManager* Camera()
+CQelCameraHost* Camera()
 {
-    return CQelGameCameraManager::GetInstance();
+    return CQelCameraHost::GetInstance();
 }
 
 // Runs a command on the cinematic manager when there is one.
@@ -107,7 +107,7 @@ int Cn(Command command)
 template <class Command>
 int Cam(Command command)
 {
-    if (CQelGameCameraManager* camera = Camera())
+    if (CQelCameraHost* camera = Camera())
         command(*camera);
     return 0;
 }
@@ -140,11 +140,11 @@ float WholeDelay(int index)
     return static_cast<float>(I(index));
 }
 
-using ExplosionAxisFn = void (CQelGameCameraManager::*)(unsigned int, float, float, float, float, float);
+using ExplosionAxisFn = void (CQelCameraHost::*)(unsigned int, float, float, float, float, float);
 
 int AddSinExplosion(ExplosionAxisFn add)
 {
-    return Cam([&](CQelGameCameraManager& c) { (c.*add)(U(1), F(2), F(3), F(4), F(5), F(6)); });
+    return Cam([&](CQelCameraHost& c) { (c.*add)(U(1), F(2), F(3), F(4), F(5), F(6)); });
 }
 
 int SkillSplineCameraSelf(std::uint32_t serial, const char* message)
@@ -153,7 +153,7 @@ int SkillSplineCameraSelf(std::uint32_t serial, const char* message)
         QelLogFilePrint(message);
         return 0;
     }
-    return Cam([&](CQelGameCameraManager& c) { c.AddDTSplineSelfNodeBeginActor(serial, S(1), {}); });
+    return Cam([&](CQelCameraHost& c) { c.AddDTSplineSelfNodeBeginActor(serial, S(1), {}); });
 }
 
 } // namespace slluaglue_detail
@@ -211,30 +211,28 @@ int LuaGlue_ResetCameraShakeFactor(lua_State*)
 }
 int LuaGlue_SetCameraFov(lua_State*)
 {
-    return Cam([](CQelGameCameraManager& c) { c.SetFov(F(1)); });
+    return Cam([](CQelCameraHost& c) { c.SetFov(F(1)); });
 }
 int LuaGlue_CameraDirectChildBegin(lua_State*)
 {
-    return Cam([](CQelGameCameraManager& c) { c.SetDTNodeAttach(1); });
+    return Cam([](CQelCameraHost& c) { c.SetDTNodeAttach(1); });
 }
 int LuaGlue_CameraDirectChildEnd(lua_State*)
 {
-    return Cam([](CQelGameCameraManager& c) { c.SetDTNodeAttach(0); });
+    return Cam([](CQelCameraHost& c) { c.SetDTNodeAttach(0); });
 }
 int LuaGlue_AddCameraPauseNode(lua_State*)
 {
-    return Cam([](CQelGameCameraManager& c) { c.AddDTSoftPauseNode(F(1), 0, {}); });
+    return Cam([](CQelCameraHost& c) { c.AddDTSoftPauseNode(F(1), 0, {}); });
 }
 int LuaGlue_AddSkillSplineDynamicLookAtNode(lua_State*)
 {
-    return Cam(
-        [](CQelGameCameraManager& c) { c.AddDTSplineActorPositionDynamicLookAtNode(U(1), U(2), F(3), S(4), 0, {}); });
+    return Cam([](CQelCameraHost& c) { c.AddDTSplineActorPositionDynamicLookAtNode(U(1), U(2), F(3), S(4), 0, {}); });
 }
 int LuaGlue_AddSkillSplineDynamicLookAtCenterNode(lua_State*)
 {
-    return Cam([](CQelGameCameraManager& c) {
-        c.AddDTSplineActorPositionDyncmicLookAtCenterNode(U(1), U(2), F(3), S(4), 0, {});
-    });
+    return Cam(
+        [](CQelCameraHost& c) { c.AddDTSplineActorPositionDyncmicLookAtCenterNode(U(1), U(2), F(3), S(4), 0, {}); });
 }
 int LuaGlue_AddSkillSplineStaticPosDynamicLookAtNode(lua_State*)
 {
@@ -245,7 +243,7 @@ int LuaGlue_AddSkillSplineStaticPosDynamicLookAtNode(lua_State*)
     }
     const RwV3d dir = actor->GetDirection();
     const float yaw = CQelMath::LineToAngleY(&dir);
-    return Cam([&](CQelGameCameraManager& c) {
+    return Cam([&](CQelCameraHost& c) {
         c.AddDTSplinePositionDynamicLookAtNode(actor->GetPosition(), yaw, U(2), F(3), S(4), 0, {});
     });
 }
@@ -263,23 +261,23 @@ int LuaGlue_AddSkillTargetSplineCameraSelfNode(lua_State*)
 }
 int LuaGlue_AddSkillSplineActorRefSelfNode(lua_State*)
 {
-    return Cam([](CQelGameCameraManager& c) { c.AddDTSplineSelfNodeActor(U(1), S(2), {}); });
+    return Cam([](CQelCameraHost& c) { c.AddDTSplineSelfNodeActor(U(1), S(2), {}); });
 }
 int LuaGlue_AddSplineCameraSelfNode(lua_State*)
 {
-    return Cam([](CQelGameCameraManager& c) { c.AddDTSplineSelfNode(V(1), 0.0f, 0.0f, 0.0f, S(4), {}); });
+    return Cam([](CQelCameraHost& c) { c.AddDTSplineSelfNode(V(1), 0.0f, 0.0f, 0.0f, S(4), {}); });
 }
 int LuaGlue_AddSinExplosionAlgorithm_XAxis(lua_State*)
 {
-    return AddSinExplosion(&CQelGameCameraManager::AddSinExplosionAlgorithm_XAxis);
+    return AddSinExplosion(&CQelCameraHost::AddSinExplosionAlgorithm_XAxis);
 }
 int LuaGlue_AddSinExplosionAlgorithm_YAxis(lua_State*)
 {
-    return AddSinExplosion(&CQelGameCameraManager::AddSinExplosionAlgorithm_YAxis);
+    return AddSinExplosion(&CQelCameraHost::AddSinExplosionAlgorithm_YAxis);
 }
 int LuaGlue_AddSinExplosionAlgorithm_ZAxis(lua_State*)
 {
-    return AddSinExplosion(&CQelGameCameraManager::AddSinExplosionAlgorithm_ZAxis);
+    return AddSinExplosion(&CQelCameraHost::AddSinExplosionAlgorithm_ZAxis);
 }
 
 int LuaGlue_GetOwnerSerialId(lua_State*)

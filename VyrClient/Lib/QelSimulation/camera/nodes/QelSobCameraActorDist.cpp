@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/nodes/QelSobCameraActorDist.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraAngles.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "shared/maths/QelMath.h"
 
@@ -22,7 +22,7 @@ void CQelSobCameraActorDist::SetData(std::uint32_t actor, float heightFactor, fl
 void CQelSobCameraActorDist::Enter()
 {
     CQelSobCameraNode::Enter();
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     CQelSobActor* actor = FindActor(m_hActor);
     if (!manager || !actor)
         return;
@@ -39,7 +39,7 @@ void CQelSobCameraActorDist::Update(float elapsed)
 {
     CQelSobCameraNode::Update(elapsed);
     m_fElapsed += elapsed;
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     CQelSobActor* actor = m_bDynamicLookAt ? FindActor(m_hActor) : nullptr;
     if (!manager || !actor)
         return;

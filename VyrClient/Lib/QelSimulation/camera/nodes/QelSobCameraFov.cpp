@@ -1,11 +1,11 @@
 // CQelSobCameraFov: a steady rate, not clamped at the target.
 #include "VyrClient/Lib/QelSimulation/camera/nodes/QelSobCameraFov.h"
 
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 
 void CQelSobCameraFov::Enter()
 {
-    if (CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance())
+    if (CQelCameraHost* manager = CQelCameraHost::GetInstance())
         m_fCurrFov = manager->GetFov();
     // No time to move in: the target at once, not an endless rate.
     if (m_fDuration > 0.0f)
@@ -20,7 +20,7 @@ void CQelSobCameraFov::Update(float elapsed)
     CQelSobCameraNode::Update(elapsed);
     m_fElapsed += elapsed;
     m_fCurrFov += m_fRate * elapsed;
-    if (CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance())
+    if (CQelCameraHost* manager = CQelCameraHost::GetInstance())
         manager->SetFov(m_fCurrFov);
 }
 

@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/nodes/QelSobCameraRotate.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraAngles.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "core/RwsDebugStream.h"
 #include "shared/maths/QelMath.h"
 
@@ -40,7 +40,7 @@ void CQelSobCameraRotate::SetAxisZData(float target, float rotateTime, float lif
 void CQelSobCameraRotate::Enter()
 {
     CQelSobCameraNode::Enter();
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!manager || m_fLifeTime <= 0.0f)
         return;
     const RwV3d view = manager->GetCameraDir();
@@ -62,7 +62,7 @@ void CQelSobCameraRotate::Update(float elapsed)
 {
     CQelSobCameraNode::Update(elapsed);
     m_fElapsed += elapsed;
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!manager)
         return;
     const bool reached = m_fElapsed >= m_fRotateTime;
@@ -91,7 +91,7 @@ void CQelSobCameraRotate::Exit()
 
 void CQelSobCameraRotate::LookAlong(float pitch, float yaw)
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!manager)
         return;
     const RwV3d lookAt = manager->GetCameraPos() + qelcamera::AtOf(pitch, yaw) * 10.0f;

@@ -3,7 +3,7 @@
 // positions and directions the spline player moves it through.
 #include "VyrClient/Lib/QelSimulation/camera/nodes/QelSobCameraSplineNode.h"
 
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraHost.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/direction/QelDTContainer.h"
 #include "VyrClient/Lib/QelSimulation/direction/QelDTSplineNode.h"
@@ -70,7 +70,7 @@ void CQelSobCameraSplineNode::PlayAlongAngles(int level)
 void CQelSobCameraSplineNode::EnterPosCameraLookAtActorMode()
 {
     const CQelSobActor* actor = FindActor(m_hLookAtActor);
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     if (!actor || !manager)
         return;
     const RwV3d position = actor->GetPosition();
@@ -131,7 +131,7 @@ void CQelSobCameraSplineNode::Update(float elapsed)
 
 void CQelSobCameraSplineNode::UpdateLookAtActorMode()
 {
-    CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
+    CQelCameraHost* manager = CQelCameraHost::GetInstance();
     const CQelSobActor* look = m_hLookAtActor == camspline_detail::kNoActor ? nullptr : FindActor(m_hLookAtActor);
     if (!manager || !look)
         return;
@@ -163,7 +163,7 @@ int CQelSobCameraSplineNode::IsFinish()
 void CQelSobCameraSplineNode::SetPosition(const RwV3d* pos)
 {
     CQelSob::SetPosition(pos);
-    if (CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance(); manager && pos)
+    if (CQelCameraHost* manager = CQelCameraHost::GetInstance(); manager && pos)
         manager->SetCameraPos(pos);
 }
 
@@ -175,7 +175,7 @@ void CQelSobCameraSplineNode::SetDirection(const RwV3d* dir)
         const RwV3d unit = qel_matrix::Normalize(*dir);
         CQelSob::SetDirection(&unit);
     }
-    if (CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance()) {
+    if (CQelCameraHost* manager = CQelCameraHost::GetInstance()) {
         const RwV3d lookAt = GetPosition() + *dir * 1000.0f;
         manager->SetLookAt(&lookAt);
     }
