@@ -10,6 +10,7 @@
 
 #include "engine/types/RwIm2DVertex.h"
 #include "engine/types/RwRGBA.h"
+#include "presentation/effects/QelPostEffectControl.h"
 
 class CQelCallbackParam0;
 class CQelInstancePostEffectSystem;
@@ -18,7 +19,7 @@ class CQelPLEntity;
 struct RwRaster;
 struct RwTexture;
 
-class CQelPostEffectCamera : public CQelCamera
+class CQelPostEffectCamera : public CQelCamera, public CQelPostEffectControl
 {
 public:
     CQelPostEffectCamera();
@@ -49,7 +50,7 @@ public:
     void SetCalcFov(float fov) override;
     virtual void UpdateBlurFilter() {}
 
-    void GetScreenSize(float& width, float& height) const;
+    void GetScreenSize(float& width, float& height) const override;
     float GetBlurAlpha() const { return m_fBlurAlpha; }
     RwTexture* GetSceneTexture() const { return m_pTexture; }
     RwCamera* GetMotionBlurCamera() const { return m_pMotionBlurCamera; }
@@ -58,8 +59,8 @@ public:
     const RwIm2DVertex* GetScreenQuad() const { return m_ScreenQuad; }
 
     // The screen's own effects: drawn over the scene, in the order they came, while active.
-    void AttachPostEffectSystem(CQelInstancePostEffectSystem* pSystem);
-    void DetachPostEffectSystem(CQelInstancePostEffectSystem* pSystem);
+    void AttachPostEffectSystem(CQelInstancePostEffectSystem* pSystem) override;
+    void DetachPostEffectSystem(CQelInstancePostEffectSystem* pSystem) override;
     const std::vector<CQelInstancePostEffectSystem*>& GetPostEffectSystems() const { return m_vecPostEffectSystem; }
     // The suns' lens flares, drawn over the scene before the effects; not owned.
     void AttachLensFlare(CQelPLEntity* pFlare);

@@ -76,6 +76,42 @@ RwFreeList** ListOf(int nType)
     return nullptr;
 }
 
+// The entities and instances reach the free list through its control.
+class CFreeListControl final : public CQelEffectSystemControl
+{
+public:
+    void* Alloc(int nType) override { return CQelEffectSystemFreeList::Alloc(nType); }
+    void Free(int nType, void* pMemory) override { CQelEffectSystemFreeList::Free(nType, pMemory); }
+    CQelInstanceComponentSystem* CreateSystem(int nType) override
+    {
+        return CQelEffectSystemFreeList::CreateSystem(nType);
+    }
+    void DeleteSystem(CQelInstanceComponentSystem* pSystem) override
+    {
+        CQelEffectSystemFreeList::DeleteSystem(pSystem);
+    }
+    RwTexture* FindTexture(const char* pName) override { return CQelEffectSystemFreeList::FindTexture(pName); }
+    CQelPLResource* FindAnimation(const char* pName) override { return CQelEffectSystemFreeList::FindAnimation(pName); }
+    const CQelEffectSplinePath* FindSplinePath(const char* pName) override
+    {
+        auto* pfnFind = CQelEffectSystemFreeList::m_pfnFindSplinePath;
+        return pfnFind != nullptr ? pfnFind(pName) : nullptr;
+    }
+    std::size_t GetLargestSystemSize() const override { return CQelEffectSystemFreeList::m_nLargestSystemSize; }
+    const std::string& GetClumpTexturePath() const override { return CQelEffectSystemFreeList::m_strClumpTexturePath; }
+    const CQelResourceFileManager& GetTextureFileManager() const override
+    {
+        return CQelEffectSystemFreeList::m_TextureFileManager;
+    }
+    const CQelResourceFileManager& GetUvAnimationFileManager() const override
+    {
+        return CQelEffectSystemFreeList::m_UvAnimationFileManager;
+    }
+};
+
+// Made at start and never destroyed, as the statics it reads: effects may still be let go while the program ends.
+[[maybe_unused]] CQelEffectSystemControl* const g_pFreeListControl = new CFreeListControl();
+
 } // namespace qel_effect_pool_detail
 
 using namespace qel_effect_pool_detail;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "presentation/effects/QelEffectSystemControl.h"
 #include "presentation/effects/QelResourceFileManager.h"
 
 struct RwFreeList;
@@ -13,26 +14,6 @@ struct RwTexture;
 class CQelEffectSplinePath;
 class CQelInstanceComponentSystem;
 class CQelPLResource;
-
-// Pool and component-system type ids.
-enum : int {
-    kQelEffectSystemParticle = 1,
-    kQelEffectSystemMesh = 2,
-    kQelEffectSystemBeam = 3,
-    kQelEffectSystemHurricane = 4,
-    kQelEffectSystemLightning = 5,
-    kQelEffectSystemDecal = 6,
-    kQelEffectSystemPostEffect = 7,
-    kQelEffectSystemTrace = 8,
-    kQelEffectSystemLine = 9,
-    kQelEffectSystemTrail = 11,
-    // Immediate-mode vertex buffers of 1024 and 5120 vertices.
-    kQelEffectVertex1024 = 12,
-    kQelEffectVertex5120 = 13,
-};
-
-// The most vertices one system draws: the larger of the layer's vertex pools.
-constexpr int kQelEffectMaxVertices = 5120;
 
 class CQelEffectSystemFreeList
 {

@@ -28,7 +28,7 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/effects/QelEffectRenderState.h"
-#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelEffectSystemControl.h"
 #include "port/device/BgfxD3D9States.h"
 #include "port/gpu/RwGpuStates.h"
 #include "port/gpu/rwgpu.h"
@@ -223,7 +223,7 @@ int CQelPLDecal::Create(const _SPLEntityCreateParam* pParam)
         }
     }
     if (m_pVertices == nullptr) {
-        m_pVertices = static_cast<RwIm3DVertex*>(CQelEffectSystemFreeList::Alloc(kQelEffectVertex1024));
+        m_pVertices = static_cast<RwIm3DVertex*>(CQelEffectSystemControl::GetInstance()->Alloc(kQelEffectVertex1024));
         if (m_pVertices != nullptr) {
             m_nVertexCapacity = kSmallBuffer;
             m_nMemoryUseSize += kSmallBufferBytes;
@@ -241,8 +241,8 @@ int CQelPLDecal::Create(const _SPLEntityCreateParam* pParam)
 void CQelPLDecal::ReleaseVertices()
 {
     if (m_pVertices != nullptr)
-        CQelEffectSystemFreeList::Free(m_nVertexCapacity == kBigBuffer ? kQelEffectVertex5120 : kQelEffectVertex1024,
-                                       m_pVertices);
+        CQelEffectSystemControl::GetInstance()->Free(
+            m_nVertexCapacity == kBigBuffer ? kQelEffectVertex5120 : kQelEffectVertex1024, m_pVertices);
     m_pVertices = nullptr;
     m_nVertexCount = 0;
     m_nVertexCapacity = 0;
@@ -407,12 +407,12 @@ void CQelPLDecal::ChangeBigVB()
 {
     if (m_nVertexCapacity != kSmallBuffer || m_pVertices == nullptr)
         return;
-    auto* pBig = static_cast<RwIm3DVertex*>(CQelEffectSystemFreeList::Alloc(kQelEffectVertex5120));
+    auto* pBig = static_cast<RwIm3DVertex*>(CQelEffectSystemControl::GetInstance()->Alloc(kQelEffectVertex5120));
     if (pBig == nullptr)
         return;
     std::memset(static_cast<void*>(pBig), 0, static_cast<std::size_t>(kBigBufferBytes));
     std::memcpy(static_cast<void*>(pBig), m_pVertices, static_cast<std::size_t>(kSmallBufferBytes));
-    CQelEffectSystemFreeList::Free(kQelEffectVertex1024, m_pVertices);
+    CQelEffectSystemControl::GetInstance()->Free(kQelEffectVertex1024, m_pVertices);
     m_pVertices = pBig;
     m_nVertexCapacity = kBigBuffer;
     m_nMemoryUseSize += kBigBufferBytes - kSmallBufferBytes;
@@ -692,7 +692,7 @@ void CQelPLDecal::SetMultiTextureAction(const SQelEffectMultiTextures& multiText
     m_uiDecalFlags |= kMultiTextureAction;
     m_MultiTexture = multiTextures;
     for (const SQelMultiTextureEntry& entry : m_MultiTexture.list) {
-        RwTexture* pTexture = CQelEffectSystemFreeList::FindTexture(entry.strTexture.c_str());
+        RwTexture* pTexture = CQelEffectSystemControl::GetInstance()->FindTexture(entry.strTexture.c_str());
         if (pTexture != nullptr) {
             RwTextureSetFilterMode(pTexture, 2);
             RwTextureSetAddressing(pTexture, m_nAddressing);

@@ -11,7 +11,7 @@
 #include "engine/RwVectorOps.h"
 #include "engine/types/RwMatrixRules.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelEffectSystemControl.h"
 #include "presentation/effects/QelEffectVector.h"
 #include "presentation/effects/records/QelResourceBeamSystem.h"
 
@@ -37,12 +37,13 @@ using namespace qel_beam_detail;
 
 void* CQelInstanceBeamSystem::operator new(std::size_t size) noexcept
 {
-    return size > sizeof(CQelInstanceBeamSystem) ? nullptr : CQelEffectSystemFreeList::Alloc(kQelEffectSystemBeam);
+    return size > sizeof(CQelInstanceBeamSystem) ? nullptr
+                                                 : CQelEffectSystemControl::GetInstance()->Alloc(kQelEffectSystemBeam);
 }
 
 void CQelInstanceBeamSystem::operator delete(void* pObj)
 {
-    CQelEffectSystemFreeList::Free(kQelEffectSystemBeam, pObj);
+    CQelEffectSystemControl::GetInstance()->Free(kQelEffectSystemBeam, pObj);
 }
 
 void CQelInstanceBeamSystem::Init()

@@ -16,7 +16,7 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/core/QelPrefetch.h"
-#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelEffectSystemControl.h"
 #include "presentation/effects/records/QelResourceComponentSystem.h"
 
 namespace qel_component_detail {
@@ -151,8 +151,7 @@ int CQelInstanceComponentSystem::Create(CQelInstanceEffect* pEffect, CQelResourc
     m_pSplinePath = nullptr;
     if (pResource != nullptr && pResource->m_uiPathFlag == kQelEffectPathFlag &&
         !(pResource->m_uiDataFlags & kQelEffectFlagSpiral))
-        if (CQelEffectSystemFreeList::m_pfnFindSplinePath != nullptr)
-            m_pSplinePath = CQelEffectSystemFreeList::m_pfnFindSplinePath(pResource->m_SplinePathAction->strName);
+        m_pSplinePath = CQelEffectSystemControl::GetInstance()->FindSplinePath(pResource->m_SplinePathAction->strName);
     if (pResource != nullptr && (pResource->m_uiDataFlags & kQelEffectFlagMultiTexture))
         CreateMultiTextures(pResource->m_MultiTexture);
     m_nRandomSeed = std::rand();
@@ -186,7 +185,7 @@ int CQelInstanceComponentSystem::Update(float fElapsedTime)
 
 void CQelInstanceComponentSystem::Prefetch() const
 {
-    QelPrefetchBytes(this, CQelEffectSystemFreeList::m_nLargestSystemSize);
+    QelPrefetchBytes(this, CQelEffectSystemControl::GetInstance()->GetLargestSystemSize());
     QelPrefetchBytes(m_pFrameData, m_nFrameBytes);
 }
 
@@ -272,7 +271,7 @@ RwV3d CQelInstanceComponentSystem::UpdateFinishSize(const RwV3d& vSize, float fE
 
 RwTexture* CQelInstanceComponentSystem::CreateTexture(const char* pName)
 {
-    return pName != nullptr && pName[0] != '\0' ? CQelEffectSystemFreeList::FindTexture(pName) : nullptr;
+    return pName != nullptr && pName[0] != '\0' ? CQelEffectSystemControl::GetInstance()->FindTexture(pName) : nullptr;
 }
 
 void CQelInstanceComponentSystem::CreateMultiTextures(const SQelEffectMultiTextures& multiTextures)

@@ -4,19 +4,22 @@
 
 #include <string>
 
-#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelEffectSystemControl.h"
+#include "presentation/effects/QelResourceFileManager.h"
 #include "presentation/effects/instances/QelInstanceEffect.h"
 #include "presentation/effects/entities/QelPLDecal.h"
 #include "presentation/effects/records/QelResourceDecalSystem.h"
 
 void* CQelInstanceDecalSystem::operator new(std::size_t size) noexcept
 {
-    return size > sizeof(CQelInstanceDecalSystem) ? nullptr : CQelEffectSystemFreeList::Alloc(kQelEffectSystemDecal);
+    return size > sizeof(CQelInstanceDecalSystem)
+               ? nullptr
+               : CQelEffectSystemControl::GetInstance()->Alloc(kQelEffectSystemDecal);
 }
 
 void CQelInstanceDecalSystem::operator delete(void* pObj)
 {
-    CQelEffectSystemFreeList::Free(kQelEffectSystemDecal, pObj);
+    CQelEffectSystemControl::GetInstance()->Free(kQelEffectSystemDecal, pObj);
 }
 
 void CQelInstanceDecalSystem::Init()
@@ -48,10 +51,11 @@ int CQelInstanceDecalSystem::Create(CQelInstanceEffect* pEffect, CQelResourceCom
     const CQelResourceDecalSystem& r = *m_pDecalResource;
     std::string strPath;
     if (!r.m_strTextureName.empty()) {
-        const char* pFull = CQelEffectSystemFreeList::m_TextureFileManager.GetPathName(r.m_strTextureName.c_str());
+        const char* pFull =
+            CQelEffectSystemControl::GetInstance()->GetTextureFileManager().GetPathName(r.m_strTextureName.c_str());
         if (pFull == nullptr) {
             // The effect folders, the list the layer's start sets.
-            strPath = CQelEffectSystemFreeList::m_strClumpTexturePath;
+            strPath = CQelEffectSystemControl::GetInstance()->GetClumpTexturePath();
         } else {
             const std::string full(pFull);
             const std::size_t slash = full.find_last_of('\\');

@@ -19,7 +19,7 @@
 #include "presentation/core/QelPrefetch.h"
 #include "presentation/core/QelRecordReader.h"
 #include "presentation/core/QelRecordWriter.h"
-#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelEffectSystemControl.h"
 #include "presentation/effects/instances/QelInstanceBeamSystem.h"
 #include "presentation/effects/instances/QelInstanceComponentSystem.h"
 #include "presentation/effects/records/QelResourceBeamSystem.h"
@@ -63,7 +63,7 @@ void CQelInstanceEffect::Destroy()
 {
     m_EffectSoundEntity.Destroy();
     for (CQelInstanceComponentSystem* pSystem : m_svSystem)
-        CQelEffectSystemFreeList::DeleteSystem(pSystem);
+        CQelEffectSystemControl::GetInstance()->DeleteSystem(pSystem);
     m_svSystem.clear();
 }
 
@@ -107,7 +107,8 @@ void CQelInstanceEffect::CreateSystem(const CQelResourceEffect* pResourceEffect,
             type != RESOURCE_SYSTEMTYPE_LINE && type != RESOURCE_SYSTEMTYPE_POSTEFFECT &&
             type != RESOURCE_SYSTEMTYPE_LIGHTNING && type != RESOURCE_SYSTEMTYPE_DECAL)
             continue;
-        CQelInstanceComponentSystem* pSystem = CQelEffectSystemFreeList::CreateSystem(pRecord->GetSystemType());
+        CQelInstanceComponentSystem* pSystem =
+            CQelEffectSystemControl::GetInstance()->CreateSystem(pRecord->GetSystemType());
         if (pSystem == nullptr) {
             RWS_ASSERT(false, "[ASSERT] pInstanceComponentSystem Failed");
             continue;
@@ -116,7 +117,7 @@ void CQelInstanceEffect::CreateSystem(const CQelResourceEffect* pResourceEffect,
             m_svSystem.push_back(pSystem);
         } else {
             pSystem->Reset();
-            CQelEffectSystemFreeList::DeleteSystem(pSystem);
+            CQelEffectSystemControl::GetInstance()->DeleteSystem(pSystem);
         }
     }
     // A beam carries the system its block names at its end.

@@ -12,19 +12,20 @@
 #include "engine/types/RwMatrixRules.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/effects/QelEffectRenderState.h"
-#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelEffectSystemControl.h"
 #include "presentation/effects/QelEffectVector.h"
 #include "presentation/effects/records/QelResourceHurricaneSystem.h"
 
 void* CQelInstanceHurricaneSystem::operator new(std::size_t size) noexcept
 {
-    return size > sizeof(CQelInstanceHurricaneSystem) ? nullptr
-                                                      : CQelEffectSystemFreeList::Alloc(kQelEffectSystemHurricane);
+    return size > sizeof(CQelInstanceHurricaneSystem)
+               ? nullptr
+               : CQelEffectSystemControl::GetInstance()->Alloc(kQelEffectSystemHurricane);
 }
 
 void CQelInstanceHurricaneSystem::operator delete(void* pObj)
 {
-    CQelEffectSystemFreeList::Free(kQelEffectSystemHurricane, pObj);
+    CQelEffectSystemControl::GetInstance()->Free(kQelEffectSystemHurricane, pObj);
 }
 
 void CQelInstanceHurricaneSystem::Init()

@@ -7,7 +7,7 @@
 
 #include "engine/RwIm3D.h"
 #include "engine/types/RwRGBA.h"
-#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelEffectSystemControl.h"
 #include "presentation/effects/instances/QelInstanceComponentSystem.h"
 
 class CQelResourceImVertexSystem;

@@ -7,7 +7,7 @@
 #include "engine/RwMatrixOps.h"
 #include "engine/RwVectorOps.h"
 #include "engine/types/RwMatrixRules.h"
-#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelEffectSystemControl.h"
 #include "presentation/effects/QelEffectVector.h"
 #include "presentation/effects/records/QelResourceLightningSystem.h"
 
@@ -25,13 +25,14 @@ using namespace qel_lightning_detail;
 
 void* CQelInstanceLightningSystem::operator new(std::size_t size) noexcept
 {
-    return size > sizeof(CQelInstanceLightningSystem) ? nullptr
-                                                      : CQelEffectSystemFreeList::Alloc(kQelEffectSystemLightning);
+    return size > sizeof(CQelInstanceLightningSystem)
+               ? nullptr
+               : CQelEffectSystemControl::GetInstance()->Alloc(kQelEffectSystemLightning);
 }
 
 void CQelInstanceLightningSystem::operator delete(void* pObj)
 {
-    CQelEffectSystemFreeList::Free(kQelEffectSystemLightning, pObj);
+    CQelEffectSystemControl::GetInstance()->Free(kQelEffectSystemLightning, pObj);
 }
 
 void CQelInstanceLightningSystem::Init()

@@ -14,7 +14,7 @@
 #include "engine/types/RwMatrixRules.h"
 #include "presentation/core/QelPrefetch.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelEffectSystemControl.h"
 #include "presentation/effects/QelEffectVector.h"
 #include "presentation/effects/records/QelResourceLineSystem.h"
 
@@ -196,12 +196,13 @@ using namespace qel_line_detail;
 
 void* CQelInstanceLineSystem::operator new(std::size_t size) noexcept
 {
-    return size > sizeof(CQelInstanceLineSystem) ? nullptr : CQelEffectSystemFreeList::Alloc(kQelEffectSystemLine);
+    return size > sizeof(CQelInstanceLineSystem) ? nullptr
+                                                 : CQelEffectSystemControl::GetInstance()->Alloc(kQelEffectSystemLine);
 }
 
 void CQelInstanceLineSystem::operator delete(void* pObj)
 {
-    CQelEffectSystemFreeList::Free(kQelEffectSystemLine, pObj);
+    CQelEffectSystemControl::GetInstance()->Free(kQelEffectSystemLine, pObj);
 }
 
 void CQelInstanceLineSystem::Init()

@@ -23,7 +23,8 @@
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/effects/QelEffectRenderState.h"
 #include "presentation/effects/QelEffectSplinePath.h"
-#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelEffectSystemControl.h"
+#include "presentation/effects/QelResourceFileManager.h"
 #include "presentation/effects/instances/QelInstanceEffect.h"
 #include "presentation/effects/instances/QelInstanceTrailSystem.h"
 #include "presentation/effects/records/QelResourceMeshSystem.h"
@@ -74,12 +75,13 @@ using namespace qel_mesh_detail;
 
 void* CQelInstanceMeshSystem::operator new(std::size_t size) noexcept
 {
-    return size > sizeof(CQelInstanceMeshSystem) ? nullptr : CQelEffectSystemFreeList::Alloc(kQelEffectSystemMesh);
+    return size > sizeof(CQelInstanceMeshSystem) ? nullptr
+                                                 : CQelEffectSystemControl::GetInstance()->Alloc(kQelEffectSystemMesh);
 }
 
 void CQelInstanceMeshSystem::operator delete(void* pObj)
 {
-    CQelEffectSystemFreeList::Free(kQelEffectSystemMesh, pObj);
+    CQelEffectSystemControl::GetInstance()->Free(kQelEffectSystemMesh, pObj);
 }
 
 void CQelInstanceMeshSystem::Init()
@@ -99,7 +101,7 @@ void CQelInstanceMeshSystem::Delete()
 {
     if (m_pTrail != nullptr) {
         m_pTrail->Delete();
-        CQelEffectSystemFreeList::DeleteSystem(m_pTrail);
+        CQelEffectSystemControl::GetInstance()->DeleteSystem(m_pTrail);
         m_pTrail = nullptr;
     }
     m_pFrozenWorld.reset();
@@ -133,14 +135,15 @@ void CQelInstanceMeshSystem::Delete()
 int CQelInstanceMeshSystem::LoadModel(const CQelResourceMeshSystem& r)
 {
     if (!r.m_strUvFile.empty()) {
-        const char* pIndexed = CQelEffectSystemFreeList::m_UvAnimationFileManager.GetPathName(r.m_strUvFile.c_str());
+        const char* pIndexed =
+            CQelEffectSystemControl::GetInstance()->GetUvAnimationFileManager().GetPathName(r.m_strUvFile.c_str());
         const std::string path = pIndexed != nullptr ? std::string(pIndexed) : kMeshEffectFolder + r.m_strUvFile;
         m_pUvDict = API_PL_LoadUVAnimDict(path.c_str());
         if (m_pUvDict != nullptr)
             RtDictSchemaSetCurrentDict(&rpUVAnimDictSchema, m_pUvDict);
     }
     const std::string path = kMeshEffectFolder + r.m_strMeshFile;
-    const std::string& texPath = CQelEffectSystemFreeList::m_strClumpTexturePath;
+    const std::string& texPath = CQelEffectSystemControl::GetInstance()->GetClumpTexturePath();
     if (m_pUvDict != nullptr) {
         // Its materials hold animations of this system's own dictionary.
         RwImageSetPath(texPath.c_str());
@@ -164,7 +167,7 @@ int CQelInstanceMeshSystem::Create(CQelInstanceEffect* pEffect, CQelResourceComp
     if (r.m_strMeshFile.empty() || !LoadModel(r))
         return 0;
     if (!r.m_strAniFile.empty()) {
-        m_pAnimResource = CQelEffectSystemFreeList::FindAnimation(r.m_strAniFile.c_str());
+        m_pAnimResource = CQelEffectSystemControl::GetInstance()->FindAnimation(r.m_strAniFile.c_str());
         if (m_pAnimResource != nullptr &&
             API_SetAnimation(m_pClump, static_cast<RtAnimAnimation*>(m_pAnimResource->GetData())) != nullptr)
             RpClumpForAllAtomics(m_pClump, &API_GetSkinHierarchy, &m_pHierarchy);
@@ -189,7 +192,8 @@ int CQelInstanceMeshSystem::Create(CQelInstanceEffect* pEffect, CQelResourceComp
             : 0;
     SetWorldMatrix(m_matWorld);
     if (r.m_uiDataFlags & kMeshFlagTrail) {
-        m_pTrail = static_cast<CQelInstanceTrailSystem*>(CQelEffectSystemFreeList::CreateSystem(kQelEffectSystemTrail));
+        m_pTrail = static_cast<CQelInstanceTrailSystem*>(
+            CQelEffectSystemControl::GetInstance()->CreateSystem(kQelEffectSystemTrail));
         if (m_pTrail != nullptr && m_pTrail->Create(this, &r.m_EmitterTrail))
             m_nMemoryUseSize += m_pTrail->GetMemoryUseSize();
     }

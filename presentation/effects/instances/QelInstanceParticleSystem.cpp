@@ -26,7 +26,7 @@
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/effects/QelEffectRenderState.h"
 #include "presentation/effects/QelEffectSplinePath.h"
-#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelEffectSystemControl.h"
 #include "presentation/effects/instances/QelInstanceEffect.h"
 #include "presentation/effects/instances/QelInstanceTrailSystem.h"
 #include "presentation/effects/records/QelResourceEffect.h"
@@ -141,13 +141,14 @@ using namespace qel_particle_detail;
 
 void* CQelInstanceParticleSystem::operator new(std::size_t size) noexcept
 {
-    return size > sizeof(CQelInstanceParticleSystem) ? nullptr
-                                                     : CQelEffectSystemFreeList::Alloc(kQelEffectSystemParticle);
+    return size > sizeof(CQelInstanceParticleSystem)
+               ? nullptr
+               : CQelEffectSystemControl::GetInstance()->Alloc(kQelEffectSystemParticle);
 }
 
 void CQelInstanceParticleSystem::operator delete(void* pObj)
 {
-    CQelEffectSystemFreeList::Free(kQelEffectSystemParticle, pObj);
+    CQelEffectSystemControl::GetInstance()->Free(kQelEffectSystemParticle, pObj);
 }
 
 void CQelInstanceParticleSystem::Init()
@@ -171,7 +172,7 @@ void CQelInstanceParticleSystem::Delete()
 {
     if (m_pTrail != nullptr) {
         m_pTrail->Delete();
-        CQelEffectSystemFreeList::DeleteSystem(m_pTrail);
+        CQelEffectSystemControl::GetInstance()->DeleteSystem(m_pTrail);
         m_pTrail = nullptr;
     }
     if (m_pTankProperties != nullptr && m_pTankProperties->pTank != nullptr)
@@ -270,7 +271,8 @@ int CQelInstanceParticleSystem::Create(CQelInstanceEffect* pEffect, CQelResource
     if (r.m_uiDataFlags & kFlagOrbit)
         AddOrbitPull(m_pParticleClass);
     if (r.m_uiDataFlags & kFlagTrail) {
-        m_pTrail = static_cast<CQelInstanceTrailSystem*>(CQelEffectSystemFreeList::CreateSystem(kQelEffectSystemTrail));
+        m_pTrail = static_cast<CQelInstanceTrailSystem*>(
+            CQelEffectSystemControl::GetInstance()->CreateSystem(kQelEffectSystemTrail));
         if (m_pTrail != nullptr && m_pTrail->Create(this, &r.m_EmitterTrail))
             m_nMemoryUseSize += m_pTrail->GetMemoryUseSize();
     }

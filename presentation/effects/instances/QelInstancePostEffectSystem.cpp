@@ -10,9 +10,9 @@
 #include "engine/RwTexture.h"
 #include "presentation/core/QelPLApiHelpers.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/effects/CQelPostEffectCamera.h"
 #include "presentation/effects/QelEffectRenderState.h"
-#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelEffectSystemControl.h"
+#include "presentation/effects/QelPostEffectControl.h"
 #include "presentation/effects/records/QelResourcePostEffectSystem.h"
 
 namespace qel_post_effect_detail {
@@ -25,7 +25,7 @@ constexpr std::uint32_t kCenterFixFlag = 0x08000000;
 void ScreenSize(float& width, float& height)
 {
     width = height = 0.0f;
-    if (CQelPostEffectCamera* pCamera = CQelPostEffectCamera::GetInstance())
+    if (CQelPostEffectControl* pCamera = CQelPostEffectControl::GetInstance())
         pCamera->GetScreenSize(width, height);
 }
 
@@ -35,13 +35,14 @@ using namespace qel_post_effect_detail;
 
 void* CQelInstancePostEffectSystem::operator new(std::size_t size) noexcept
 {
-    return size > sizeof(CQelInstancePostEffectSystem) ? nullptr
-                                                       : CQelEffectSystemFreeList::Alloc(kQelEffectSystemPostEffect);
+    return size > sizeof(CQelInstancePostEffectSystem)
+               ? nullptr
+               : CQelEffectSystemControl::GetInstance()->Alloc(kQelEffectSystemPostEffect);
 }
 
 void CQelInstancePostEffectSystem::operator delete(void* pObj)
 {
-    CQelEffectSystemFreeList::Free(kQelEffectSystemPostEffect, pObj);
+    CQelEffectSystemControl::GetInstance()->Free(kQelEffectSystemPostEffect, pObj);
 }
 
 void CQelInstancePostEffectSystem::Init()
@@ -61,7 +62,7 @@ void CQelInstancePostEffectSystem::Delete()
 {
     std::vector<RwIm2DVertex>().swap(m_vecVertex);
     std::vector<RwImVertexIndex>().swap(m_vecIndex);
-    if (CQelPostEffectCamera* pCamera = CQelPostEffectCamera::GetInstance())
+    if (CQelPostEffectControl* pCamera = CQelPostEffectControl::GetInstance())
         pCamera->DetachPostEffectSystem(this);
     CQelInstanceComponentSystem::Delete();
 }
@@ -70,7 +71,7 @@ int CQelInstancePostEffectSystem::Create(CQelInstanceEffect* pEffect, CQelResour
                                          const RwMatrix& matWorld)
 {
     // The screen it draws on is the post-effect camera's.
-    if (pResource == nullptr || CQelPostEffectCamera::GetInstance() == nullptr)
+    if (pResource == nullptr || CQelPostEffectControl::GetInstance() == nullptr)
         return 0;
     CQelInstanceComponentSystem::Create(pEffect, pResource, matWorld);
     m_pResourcePostEffect = static_cast<CQelResourcePostEffectSystem*>(pResource);
@@ -169,7 +170,7 @@ int CQelInstancePostEffectSystem::Update(float fElapsedTime)
         return 1;
     if (step == LIFE_STARTED) {
         RebuildPostEffectVertex();
-        if (CQelPostEffectCamera* pCamera = CQelPostEffectCamera::GetInstance())
+        if (CQelPostEffectControl* pCamera = CQelPostEffectControl::GetInstance())
             pCamera->AttachPostEffectSystem(this);
     }
     if (m_bActive) {

@@ -12,7 +12,7 @@
 #include "presentation/effects/QelEffectRenderState.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelEffectSystemControl.h"
 #include "presentation/effects/instances/QelInstanceEffect.h"
 
 namespace qel_trace_detail {
@@ -45,12 +45,14 @@ using namespace qel_trace_detail;
 
 void* CQelInstanceTraceSystem::operator new(std::size_t size) noexcept
 {
-    return size > sizeof(CQelInstanceTraceSystem) ? nullptr : CQelEffectSystemFreeList::Alloc(kQelEffectSystemTrace);
+    return size > sizeof(CQelInstanceTraceSystem)
+               ? nullptr
+               : CQelEffectSystemControl::GetInstance()->Alloc(kQelEffectSystemTrace);
 }
 
 void CQelInstanceTraceSystem::operator delete(void* pObj)
 {
-    CQelEffectSystemFreeList::Free(kQelEffectSystemTrace, pObj);
+    CQelEffectSystemControl::GetInstance()->Free(kQelEffectSystemTrace, pObj);
 }
 
 void CQelInstanceTraceSystem::Init()

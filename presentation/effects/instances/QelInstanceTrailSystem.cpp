@@ -5,16 +5,18 @@
 
 #include "engine/RwVectorOps.h"
 #include "engine/types/RwMatrixRules.h"
-#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelEffectSystemControl.h"
 
 void* CQelInstanceTrailSystem::operator new(std::size_t size) noexcept
 {
-    return size > sizeof(CQelInstanceTrailSystem) ? nullptr : CQelEffectSystemFreeList::Alloc(kQelEffectSystemTrail);
+    return size > sizeof(CQelInstanceTrailSystem)
+               ? nullptr
+               : CQelEffectSystemControl::GetInstance()->Alloc(kQelEffectSystemTrail);
 }
 
 void CQelInstanceTrailSystem::operator delete(void* pObj)
 {
-    CQelEffectSystemFreeList::Free(kQelEffectSystemTrail, pObj);
+    CQelEffectSystemControl::GetInstance()->Free(kQelEffectSystemTrail, pObj);
 }
 
 void CQelInstanceTrailSystem::Init()

@@ -2,32 +2,20 @@
 // the running controllers, oldest first, and the questions the situations
 // decide for the whole client.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/content/QelAvatarAction.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptControl.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "core/RwsEventHandler.h"
 
 #include <memory>
 #include <vector>
 
-// What the avatar is about to do, asked of every running concept.
-enum EAvatarAction : unsigned int {
-    E_ACTION_MOVE = 0,
-    E_ACTION_PICK_WORLD = 1,
-    E_ACTION_PICK_OBJECT = 2,
-    E_ACTION_TARGETTING = 3,
-    E_ACTION_ATTACK = 4,
-    E_ACTION_CHANGE_HEADING = 5,
-    E_ACTION_CAMERA_CONTROL = 6,
-    E_ACTION_CHARGING = 7,
-    E_ACTION_LOOTING = 8,
-    E_ACTION_CAN_COMMUNICATION = 9,
-};
-
 class CQelSob;
 class CQelSobActor;
 class CQelWorldConceptController;
 struct RwV3d;
 
-class CQelWorldConcept : public RWS::CEventHandler
+class CQelWorldConcept : public RWS::CEventHandler, public CQelWorldConceptControl
 {
 public:
     CQelWorldConcept();
@@ -49,7 +37,7 @@ public:
     void RemoveWorldPlayConcept(EWorldPlayConcept id);
     void DeleteGradeWorldPlayConcept(unsigned int id);
 
-    CQelWorldConceptController* GetWorldConceptController(EWorldPlayConcept id) const;
+    CQelWorldConceptController* GetWorldConceptController(EWorldPlayConcept id) const override;
     CQelWorldConceptController* FindGradeExtController(unsigned int id) const;
     bool IsActivePlayConcept(EWorldPlayConcept id) const { return GetWorldConceptController(id) != nullptr; }
     bool IsActivePlayGrade(unsigned int id) const { return FindGradeExtController(id) != nullptr; }
@@ -74,7 +62,7 @@ public:
 
     // Monsters always are; pets and players only as a running fight concept decides.
     bool IsEnemyTargetFromAvatarActor(CQelSobActor* actor, unsigned int serial) const;
-    bool IsEnemyTargetFromAvatarActor(CQelSobActor* actor, CQelSob* target) const;
+    bool IsEnemyTargetFromAvatarActor(CQelSobActor* actor, CQelSob* target) const override;
     CQelSobActor* FindNearEnemyFromAvatarActor(CQelSobActor* actor) const;
     // A concept that chooses the avatar's enemies runs: a duel, a free or rank battle, a tournament, a scramble.
     bool IsFightConceptRunning() const;

@@ -1,7 +1,11 @@
 // The base of every world concept's controller: its state (0 finished,
 // 1 entered, 2 running, 3 ending), the time in it and its concept id.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelAvatarAction.h"
+#include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
+
+class CQelSobActor;
+struct RwV3d;
 
 namespace RWS {
 class CMsg;

@@ -1,7 +1,7 @@
 // The avatar's parts from the world concepts, the tournament and the client triggers.
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 
-#include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatarLink.h"

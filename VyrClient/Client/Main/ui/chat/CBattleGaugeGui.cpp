@@ -1,7 +1,7 @@
 #include "VyrClient/Client/Main/ui/chat/CBattleGaugeGui.h"
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "gui/core/CSurfaceManager.h"

@@ -10,7 +10,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/pvp/QVTNewsText.h"
 #include "VyrClient/Client/Main/ui/pvp/QVTText.h"
-#include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"

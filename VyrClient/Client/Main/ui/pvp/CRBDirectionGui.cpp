@@ -2,7 +2,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
-#include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"

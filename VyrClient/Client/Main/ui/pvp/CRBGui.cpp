@@ -13,7 +13,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CRBDirectionGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CRBResultGui.h"
 #include "VyrClient/Client/Main/ui/pvp/PvpHubParts.h"
-#include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"

@@ -1,6 +1,7 @@
 // The free PvP zone concept.
 #include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptFreePvpZone.h"
 
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptControl.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelNearEnemyPicker.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -43,7 +44,7 @@ CQelSobActor* CQelWorldConceptFreePvpZone::GetNearAttackableEnemy(CQelSobActor* 
         return nullptr;
     CQelSobActor* avatar = Logic_GetAvatarActor();
     CQelSobManager* manager = CQelSobManager::GetInstance();
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    CQelWorldConceptControl* concepts = CQelWorldConceptControl::GetInstance();
     if (!avatar) {
         RWS_ASSERT(false, "Not exist avatar instance");
         return nullptr;

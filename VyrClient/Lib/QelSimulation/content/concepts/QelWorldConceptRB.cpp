@@ -4,7 +4,7 @@
 
 #include "VyrClient/Lib/QelSimulation/content/QelArenaArea.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelGameCameraControl.h"
-#include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"

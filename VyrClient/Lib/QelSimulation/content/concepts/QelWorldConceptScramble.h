@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class CQelSob;
 class CQelSobPlayer;
 
 class CQelWorldConceptScramble : public CQelWorldConceptController

@@ -31,7 +31,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "shared/tables/TableContainer.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
-#include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelRankBattle.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tools/netpeer/VehiclePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"

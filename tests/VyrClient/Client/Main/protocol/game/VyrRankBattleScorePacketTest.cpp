@@ -1,7 +1,7 @@
 // The avatar's total rank-battle record as the game server sends it: taken
 // from world entry when the avatar is made, replaced whole by a total-score
 // notice, and its rank points alone zeroed by a reset.
-#include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"

@@ -17,7 +17,7 @@
 #include "engine/RtPortImage.h"
 #include "engine/RwImage.h"
 #include "engine/RwTexture.h"
-#include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "gui/core/CTexture.h"

@@ -1,5 +1,5 @@
 // CQelRankBattle: the teams of a rank battle and its arena state.
-#include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelRankBattle.h"
 
 #include "VyrClient/Lib/QelSimulation/content/QelJinglePlay.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelNearEnemyPicker.h"
@@ -9,7 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptControl.h"
 #include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptRB.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
@@ -54,7 +54,7 @@ T RbRead(const void* payload, std::size_t at)
 
 CQelWorldConceptRB* RankBattleConcept()
 {
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    CQelWorldConceptControl* concepts = CQelWorldConceptControl::GetInstance();
     return concepts ? static_cast<CQelWorldConceptRB*>(concepts->GetWorldConceptController(WORLD_PLAY_RANK_BATTLE))
                     : nullptr;
 }
