@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the small headers callers include in place of the two whole lists.
+"""Writes the small headers callers include in place of the three whole lists.
 
 From VyrClient/Lib/QelSimulation/core/QelSLEventList.h, one header per
 feature (the list's `// feature: Name` lines), QelSL<Name>EventId.h: the id
-globals of that feature's messages and their payload types for Raise.
+globals of that feature's messages and their payload types for Raise; from
+VyrClient/Client/Main/base/events/VyrEventList.h the same for the client
+messages, Vyr<Name>EventId.h. A feature's records stand by hand in its
+QelSL<Name>EventDef.h or Vyr<Name>EventDef.h.
 From VyrShared/VyrWire/VyrOpcodeList.h, one header per server,
 Vyr<Server>Opcodes.h: the opcode constants of that server's lines.
 
@@ -17,14 +20,34 @@ import os
 import re
 import sys
 
-EVENT_DIR = "VyrClient/Lib/QelSimulation/core"
-EVENT_LIST = EVENT_DIR + "/QelSLEventList.h"
-EVENT_ALL = EVENT_DIR + "/QelSLEventPayloads.h"
+
+class Bus:
+    """One message list: its folder, list, hub, whole header and header prefix."""
+
+    def __init__(self, folder, prefix, macro, describe):
+        self.dir = folder
+        self.prefix = prefix
+        self.list = "{}/{}EventList.h".format(folder, prefix)
+        self.hub = "{}/{}EventId.h".format(folder, prefix)
+        self.all = "{}/{}EventPayloads.h".format(folder, prefix)
+        self.line = re.compile(r"{}\(\s*(\w+)\s*,.*,\s*(\w+)\s*\)$".format(macro), re.S)
+        self.start = macro + "("
+        self.describe = describe
+
+    def header_path(self, feature):
+        return "{}/{}{}EventId.h".format(self.dir, self.prefix, feature)
+
+    def def_path(self, feature):
+        return "{}/{}{}EventDef.h".format(self.dir, self.prefix, feature)
+
+
+SIMULATION = Bus("VyrClient/Lib/QelSimulation/core", "QelSL", "VYR_SL_EVENT", "The {} messages'")
+CLIENT = Bus("VyrClient/Client/Main/base/events", "Vyr", "VYR_EVENT", "The client's {} messages'")
+BUSES = (SIMULATION, CLIENT)
 OPCODE_DIR = "VyrShared/VyrWire"
 OPCODE_LIST = OPCODE_DIR + "/VyrOpcodeList.h"
 
 FEATURE = re.compile(r"^// feature: (\w+)\s*$")
-EVENT = re.compile(r"VYR_SL_EVENT\(\s*(\w+)\s*,.*,\s*(\w+)\s*\)$", re.S)
 OPCODE = re.compile(r"^VYR_OPCODE\(\s*(\w+)\s*,\s*(\d+)\s*,\s*(\w+)\s*,\s*(\w+)\s*\)", re.M)
 TYPE = re.compile(r"^(struct|class)\s+(\w+)\b(?!\s*;)", re.M)
 ALIAS = re.compile(r"^using\s+(\w+)\s*=\s*(\w+)\s*;", re.M)
@@ -37,22 +60,22 @@ def read(root, rel):
         return f.read()
 
 
-def event_features(root):
+def event_features(root, bus):
     """[(feature, [(id, payload)])] in list order, one entry per feature."""
     features = {}
     feature = None
     pending = ""
-    for line in read(root, EVENT_LIST).splitlines():
+    for line in read(root, bus.list).splitlines():
         m = FEATURE.match(line)
         if m:
             feature = m.group(1)
             features.setdefault(feature, [])
             continue
-        if line.startswith("VYR_SL_EVENT(") or pending:
+        if line.startswith(bus.start) or pending:
             pending += line.strip()
             if not pending.endswith(")"):
                 continue
-            m = EVENT.match(pending)
+            m = bus.line.match(pending)
             if not m:
                 sys.exit("generate.py: cannot read the list line: " + pending)
             if feature is None:
@@ -62,14 +85,14 @@ def event_features(root):
     return list(features.items())
 
 
-def payload_types(root):
-    """Every record the simulation's headers define, and its aliases resolved to it."""
+def payload_types(root, bus):
+    """Every record the bus's headers define, and its aliases resolved to it."""
     kinds, aliases = {}, {}
-    folder = os.path.join(root, EVENT_DIR)
+    folder = os.path.join(root, bus.dir)
     for name in sorted(os.listdir(folder)):
         if not name.endswith(".h"):
             continue
-        text = read(root, EVENT_DIR + "/" + name)
+        text = read(root, bus.dir + "/" + name)
         if text.startswith(STAMP.split("{")[0]):
             continue
         for kind, type_name in TYPE.findall(text):
@@ -79,9 +102,9 @@ def payload_types(root):
     return kinds, aliases
 
 
-def event_header(feature, events, kinds, aliases):
-    out = [STAMP.format(EVENT_LIST),
-           "// The {} messages' ids and, for Raise, the payload each carries.".format(feature),
+def event_header(bus, feature, events, kinds, aliases):
+    out = [STAMP.format(bus.list),
+           "// {} ids and, for Raise, the payload each carries.".format(bus.describe.format(feature)),
            "#pragma once", '#include "core/RwsEventId.h"', "",
            "namespace RWS {", "template <CEventId& Id>", "struct SPayloadOf;", "} // namespace RWS", ""]
     records = []
@@ -127,19 +150,16 @@ def opcode_header(server, opcodes):
     return "\n".join(out) + "\n"
 
 
-def event_header_path(feature):
-    return "{}/QelSL{}EventId.h".format(EVENT_DIR, feature)
-
-
 def opcode_header_path(server):
     return "{}/Vyr{}Opcodes.h".format(OPCODE_DIR, server)
 
 
 def wanted(root):
     files = {}
-    kinds, aliases = payload_types(root)
-    for feature, events in event_features(root):
-        files[event_header_path(feature)] = event_header(feature, events, kinds, aliases)
+    for bus in BUSES:
+        kinds, aliases = payload_types(root, bus)
+        for feature, events in event_features(root, bus):
+            files[bus.header_path(feature)] = event_header(bus, feature, events, kinds, aliases)
     for server, opcodes in server_opcodes(root):
         files[opcode_header_path(server)] = opcode_header(server, opcodes)
     return files
@@ -167,16 +187,23 @@ def main():
                 f.write(text)
     # A feature or server that left its list leaves a header nothing writes.
     made = set(wanted(root))
-    for folder, pattern in ((EVENT_DIR, r"^QelSL\w+EventId\.h$"), (OPCODE_DIR, r"^Vyr\w+Opcodes\.h$")):
+    patterns = [(bus.dir, r"^{}\w+EventId\.h$".format(bus.prefix)) for bus in BUSES]
+    for folder, pattern in patterns + [(OPCODE_DIR, r"^Vyr\w+Opcodes\.h$")]:
         for name in sorted(os.listdir(os.path.join(root, folder))):
             rel = folder + "/" + name
             if re.match(pattern, name) and rel not in made and read(root, rel).startswith(STAMP.split("{")[0]):
                 stale.append(rel + " (no longer made)")
-    # The senders' header holds every feature; a new feature joins it by hand.
-    every = read(root, EVENT_ALL)
-    for feature, _ in event_features(root):
-        if '#include "{}"'.format(event_header_path(feature)) not in every:
-            stale.append("{} (does not include {})".format(EVENT_ALL, event_header_path(feature)))
+    # The senders' header holds every feature, its ids and its records; a
+    # new feature joins it by hand.
+    for bus in BUSES:
+        every = read(root, bus.all)
+        for feature, _ in event_features(root, bus):
+            headers = [bus.header_path(feature)]
+            if os.path.exists(os.path.join(root, bus.def_path(feature))):
+                headers.append(bus.def_path(feature))
+            for header in headers:
+                if '#include "{}"'.format(header) not in every:
+                    stale.append("{} (does not include {})".format(bus.all, header))
     if args.check and stale:
         print("generate.py: stale, run tools/includes/generate.py:\n  " + "\n  ".join(stale))
         return 1

@@ -5,8 +5,10 @@ For every tracked source that reaches an id or opcode header, reads which
 message ids (g_Event...), opcodes and other names of those headers the file
 itself names (or a list it expands names where its macros use the argument)
 and makes its direct includes exactly those headers: adds the missing ones,
-drops the ones it no longer names. Re-run it after a merge brings in new
-callers:
+drops the ones it no longer names. The client messages' record headers
+(Vyr<Feature>EventDef.h) are kept the same way, by the records, aliases and
+enumerations each defines; a record the file declares itself (`struct X;`)
+needs no header. Re-run it after a merge brings in new callers:
     tools/includes/rewrite.py           # rewrites the files
     tools/includes/rewrite.py --check   # lists the files it would change
 Run tools/includes/generate.py first when a list changed.
@@ -20,12 +22,15 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generate  # noqa: E402
 import reach  # noqa: E402
 
-EVENT_HUB = generate.EVENT_DIR + "/QelSLEventId.h"
-EVENT_ALL = generate.EVENT_ALL
+EVENT_HUB = generate.SIMULATION.hub
+CLIENT_HUB = generate.CLIENT.hub
 OPCODE_HUB = generate.OPCODE_DIR + "/VyrOpcode.h"
+# The buses whose record headers this script keeps as well as their id headers.
+RECORD_BUSES = (generate.CLIENT,)
 # Names a hub still declares itself, beside the generated headers.
 HUB_NAMES = {
     EVENT_HUB: {"SQelEventScreenShot", "API_SLRegisterShellEvents", "API_SLUnRegisterShellEvents"},
+    CLIENT_HUB: {"SVyrEventEntry", "Vyr_GetEventTable"},
     OPCODE_HUB: {"SVyrOpcodeInfo", "eVyrWireDirection", "eVyrWireServer", "Vyr_OpcodeTable", "Vyr_FindOpcode",
                  "Vyr_OpcodeName"},
 }
@@ -35,6 +40,8 @@ OPCODE_TYPE = "eVyrOpcode"
 INCLUDE_LINE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 IDENT = re.compile(r"[A-Za-z_]\w*")
 DEFINE = re.compile(r"^\s*#\s*define\s+(\w+)\(([^)]*)\)(.*)$")
+FORWARD = re.compile(r"^\s*(?:struct|class)\s+(\w+)\s*;", re.M)
+ENUM = re.compile(r"^enum\s+(?:class\s+)?(\w+)[^{;]*\{(.*?)\}", re.M | re.S)
 CODE_NOISE = re.compile(r'//[^\n]*|/\*.*?\*/|R"(\w*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
 
 
@@ -91,11 +98,36 @@ def macro_uses(text):
     return uses
 
 
+def record_names(text):
+    """The records, aliases, enumerations and enumerators a record header defines."""
+    code = code_of(text)
+    names = {name for _, name in generate.TYPE.findall(code)}
+    names |= {alias for alias, _ in generate.ALIAS.findall(code)}
+    for name, body in ENUM.findall(code):
+        names.add(name)
+        names |= {m.group(1) for m in re.finditer(r"(?:^|,)\s*(\w+)", body)}
+    return names
+
+
+def record_headers(root):
+    """{record header: names it defines} of the buses whose records this script keeps."""
+    out = {}
+    for bus in RECORD_BUSES:
+        for feature, _ in generate.event_features(root, bus):
+            rel = bus.def_path(feature)
+            if rel not in out and os.path.exists(os.path.join(root, rel)):
+                with open(os.path.join(root, rel), encoding="utf-8") as f:
+                    out[rel] = record_names(f.read())
+    return out
+
+
 def groups(root):
     """{header: names it declares}."""
     out = {}
-    for feature, events in generate.event_features(root):
-        out[generate.event_header_path(feature)] = {name for name, _ in events}
+    for bus in generate.BUSES:
+        for feature, events in generate.event_features(root, bus):
+            out[bus.header_path(feature)] = {name for name, _ in events}
+    out.update(record_headers(root))
     for server, opcodes in generate.server_opcodes(root):
         out[generate.opcode_header_path(server)] = {name for name, _ in opcodes}
     for hub, names in HUB_NAMES.items():
@@ -189,8 +221,10 @@ def main():
     args = parser.parse_args()
     root = os.path.abspath(args.root)
     header_names = groups(root)
+    records = set(record_headers(root))
     managed = set(header_names)
-    lists = {generate.EVENT_LIST, generate.OPCODE_LIST}
+    lists = {bus.list for bus in generate.BUSES} | {generate.OPCODE_LIST}
+    wholes = {bus.all: bus for bus in generate.BUSES}
     files = reach.tracked_files(root)
     graph = reach.include_graph(root, files)
     reaching = reach.reaching(graph, managed | lists)
@@ -205,7 +239,7 @@ def main():
     every_name = set().union(*header_names.values()) | {OPCODE_TYPE}
     changed = []
     for rel in sorted(files):
-        if rel in managed or rel in lists or rel == EVENT_ALL:
+        if rel in managed or rel in lists or rel in wholes:
             continue
         text = text_of(rel)
         if is_list(rel, text):
@@ -228,9 +262,13 @@ def main():
                     for i in used:
                         if i < len(arg_list):
                             names.update(IDENT.findall(arg_list[i]))
+        declared = set(FORWARD.findall(code_of(text)))
         need = needed_headers(names, header_names, rel)
-        if EVENT_ALL in graph.get(rel, []):
-            need = {h for h in need if not h.endswith("EventId.h") or h == EVENT_HUB}
+        need = {h for h in need if h not in records or (names - declared) & header_names[h]}
+        for whole, bus in wholes.items():
+            if whole in graph.get(rel, []):
+                # The whole header brings every feature's ids and records.
+                need = {h for h in need if os.path.dirname(h) != bus.dir or h == bus.hub}
         new = rewrite(text, rel, need, managed)
         if new != text:
             changed.append(rel)

@@ -6,7 +6,6 @@
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
@@ -31,6 +30,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventId.h"
 #include "core/QelCoreApi.h"
 #include "shared/tables/ObjectTable.h"
+#include "VyrClient/Client/Main/base/events/VyrConnectionEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrConnectionEventId.h"
 
 namespace {
 

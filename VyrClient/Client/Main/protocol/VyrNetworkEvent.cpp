@@ -2,7 +2,6 @@
 #include "VyrClient/Client/Main/protocol/VyrNetworkEvent.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/text/VyrTimeText.h"
@@ -10,6 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "core/QelLog.h"
 #include "network/QelClientNet.h"
+#include "VyrClient/Client/Main/base/events/VyrConnectionEventDef.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,6 @@
 // The client message senders.
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/events/VyrEventPayloads.h"
 #include "core/QelCoreApi.h"
 #include "core/QelEventQueue.h"

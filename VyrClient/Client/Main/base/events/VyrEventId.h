@@ -1,12 +1,12 @@
-// The client message ids: one global per message, from VyrEventList.h.
+// The client messages' registration table. The ids themselves are declared by
+// feature in the Vyr<Feature>EventId.h headers tools/includes/generate.py
+// writes from VyrEventList.h.
 #pragma once
-#include "core/RwsEventId.h"
-
 #include <cstddef>
 
-#define VYR_EVENT(Name, Registered, Payload, Type) extern RWS::CEventId Name;
-#include "VyrClient/Client/Main/base/events/VyrEventList.h"
-#undef VYR_EVENT
+namespace RWS {
+class CEventId;
+} // namespace RWS
 
 // One line of the registration table the list makes.
 struct SVyrEventEntry {

@@ -1,8 +1,47 @@
 // Raises one client message with the payload its list line names, and the
 // macros that make a sender from one line of VyrEventSenders.h. For the
-// generator and the tests: it reads every payload record.
+// generator and the tests: it reads every feature's ids and payload records
+// (plain records filled on the sender's stack; a posted one is copied whole,
+// so it holds no pointer).
 #pragma once
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrCashEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrChatEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrConnectionEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrDialogEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrDiceEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrHelpEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrIconEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrItemEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrMailEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrNoticeEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrQuestEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrRankEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrShopEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrStatusEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrSystemEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrTournamentEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrTravelEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrCashEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrChatEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrConnectionEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrDialogEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrDiceEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrHelpEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrIconEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrItemEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrMailEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrNoticeEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrQuestEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrRankEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrShopEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrStatusEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrSystemEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrTournamentEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrTravelEventId.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "core/QelEventQueue.h"
@@ -11,14 +50,6 @@
 #include "core/SQelEventStageData.h"
 
 #include <type_traits>
-
-#define VYR_EVENT(Name, Registered, Payload, Type)                                                                     \
-    template <>                                                                                                        \
-    struct RWS::SPayloadOf<Name> {                                                                                     \
-        using type = Type;                                                                                             \
-    };
-#include "VyrClient/Client/Main/base/events/VyrEventList.h"
-#undef VYR_EVENT
 
 namespace vyr_events {
 

@@ -1,7 +1,6 @@
 // The requests of the item services: the renewal of a time-limited item.
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrItemServicePackets.h"
 

@@ -2,7 +2,7 @@
 // warehouse's closing.
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrShopEventDef.h"
 #include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrShopPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTradePackets.h"

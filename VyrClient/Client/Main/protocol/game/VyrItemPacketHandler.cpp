@@ -9,7 +9,6 @@
 #include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
 #include "VyrClient/Client/Main/base/items/VyrContainerPos.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
@@ -49,6 +48,7 @@
 #include "shared/tables/UseItemTable.h"
 #include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrClient/Client/Main/base/events/VyrDialogEventDef.h"
 
 #include <cmath>
 #include <cstdint>

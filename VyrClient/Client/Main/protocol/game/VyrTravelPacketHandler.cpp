@@ -7,7 +7,6 @@
 #include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
@@ -19,6 +18,7 @@
 #include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 #include "VyrShared/VyrWire/VyrGameOpcodes.h"
+#include "VyrClient/Client/Main/base/events/VyrTravelEventDef.h"
 
 #include <algorithm>
 #include <string>

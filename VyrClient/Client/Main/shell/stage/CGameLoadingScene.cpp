@@ -4,7 +4,6 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/stage/CLoadingDialogLink.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
@@ -14,6 +13,7 @@
 #include "gui/core/CGUIManager.h"
 #include "sound/QelSoundEventGenerator.h"
 #include "sound/QelSoundManager.h"
+#include "VyrClient/Client/Main/base/events/VyrConnectionEventDef.h"
 
 #include <SDL3/SDL_log.h>
 

@@ -1,8 +1,8 @@
 // The game stage's state machine.
 #include "VyrClient/Client/Main/shell/stage/CGameStageState.h"
 
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrConnectionEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrConnectionEventId.h"
 #include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"

@@ -2,8 +2,10 @@
 #include "VyrClient/Client/Main/shell/stage/CLogInStage.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrConnectionEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrConnectionEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventId.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/VyrOptionMovie.h"
 #include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"

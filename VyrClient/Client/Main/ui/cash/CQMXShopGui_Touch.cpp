@@ -3,7 +3,6 @@
 // and guards.
 #include "VyrClient/Client/Main/ui/cash/CQMXShopGui.h"
 
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"

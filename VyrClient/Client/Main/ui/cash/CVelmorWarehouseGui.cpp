@@ -3,8 +3,8 @@
 // action. Every change only marks the panel; it is redrawn once per frame.
 #include "VyrClient/Client/Main/ui/cash/CVelmorWarehouseGui.h"
 
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrCashEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrCashEventId.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"

@@ -3,8 +3,8 @@
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrSystemEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrSystemEventId.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"

@@ -6,8 +6,8 @@
 #include "VyrClient/Client/Main/ui/framework/CIconPopupGui.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrIconEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrIconEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "core/RwsMsg.h"
 

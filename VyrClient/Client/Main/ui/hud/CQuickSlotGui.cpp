@@ -9,7 +9,10 @@
 
 #include "core/RwsDebugStream.h"
 
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrIconEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrIconEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrStatusEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrStatusEventId.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
@@ -52,7 +55,6 @@
 #include "shared/tables/ActionTable.h"
 #include "shared/tables/QZBSetTable.h"
 #include "shared/tables/SkillTable.h"
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"

@@ -4,8 +4,11 @@
 #include "VyrClient/Client/Main/ui/item/CCommercialExtendGui.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventId.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
+#include "VyrClient/Client/Main/base/events/VyrShopEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrShopEventId.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/items/VyrInventorySearch.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"

@@ -4,7 +4,7 @@
 // object; the dialog forwards its buttons and item texts to the current one.
 #pragma once
 
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrShopEventDef.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "VyrClient/Client/Main/ui/framework/CWindowby3.h"

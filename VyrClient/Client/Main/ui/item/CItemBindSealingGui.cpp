@@ -3,8 +3,8 @@
 #include "VyrClient/Client/Main/ui/item/CItemBindSealingGui.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrMailEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrMailEventId.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/items/VyrContainerPos.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"

@@ -5,7 +5,6 @@
 // window's state and does through the window's own operations.
 #include "VyrClient/Client/Main/ui/item/CQuiBoMixCraftGui.h"
 
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/items/VyrContainerPos.h"
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"

@@ -3,7 +3,6 @@
 // rows and acts through its filters and its row selection.
 #include "VyrClient/Client/Main/ui/item/CQuiBoMixRecipeGui.h"
 
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"

@@ -1,8 +1,8 @@
 // The class panel follows the make message's class byte.
 #include "VyrClient/Client/Main/ui/lobby/CClassExplainGui.h"
 
+#include "VyrClient/Client/Main/base/events/VyrLoginEventDef.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 
 CClassExplainGui::CClassExplainGui(const char* name)
     : CCharExplainGui(name, "gui\\CharCreate_Class.frm", "DST_LOBBY_CHAR_CLASS", true)

@@ -1,6 +1,7 @@
 // The creation screen's class panel "ClassExplain": the chosen class's name and description.
 #pragma once
 
+#include "VyrClient/Client/Main/base/events/VyrLoginEventDef.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharExplainGui.h"
 
 class CClassExplainGui : public CCharExplainGui

@@ -1,8 +1,8 @@
 // The race panel follows the make message's race byte.
 #include "VyrClient/Client/Main/ui/lobby/CRaceExplainGui.h"
 
+#include "VyrClient/Client/Main/base/events/VyrLoginEventDef.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 
 CRaceExplainGui::CRaceExplainGui(const char* name)
     : CCharExplainGui(name, "gui\\CharCreate_Race.frm", "DST_RACE", false)

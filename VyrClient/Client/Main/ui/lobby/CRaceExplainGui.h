@@ -1,6 +1,7 @@
 // The creation screen's race panel "RaceExplain": the chosen race's name and description.
 #pragma once
 
+#include "VyrClient/Client/Main/base/events/VyrLoginEventDef.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharExplainGui.h"
 
 class CRaceExplainGui : public CCharExplainGui

@@ -3,7 +3,7 @@
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CWindowby3.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventId.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsEventHandler.h"
 #include "presentation/core/QelPLEvent.h"

@@ -5,8 +5,8 @@
 #include "VyrClient/Client/Main/ui/mail/CMailLeerMovil.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventId.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/base/text/VyrTimeText.h"

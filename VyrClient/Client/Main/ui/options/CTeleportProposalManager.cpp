@@ -2,8 +2,11 @@
 // once a second and answered through a second box when refused.
 #include "VyrClient/Client/Main/ui/options/CTeleportProposalManager.h"
 
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventId.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
+#include "VyrClient/Client/Main/base/events/VyrTravelEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrTravelEventId.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"

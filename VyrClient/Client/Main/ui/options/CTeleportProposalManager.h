@@ -4,7 +4,7 @@
 // before the game stage waits until the stage and the avatar are there.
 #pragma once
 
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrTravelEventDef.h"
 #include "core/RwsEventHandler.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTTournamentGui.h"
 
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrTournamentEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrTournamentEventId.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"

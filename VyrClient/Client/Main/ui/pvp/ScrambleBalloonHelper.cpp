@@ -1,6 +1,6 @@
 #include "VyrClient/Client/Main/ui/pvp/ScrambleBalloonHelper.h"
 
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrSystemEventId.h"
 #include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"

@@ -14,7 +14,6 @@
 #include "VyrClient/Client/Main/ui/quest/CCommandList.h"
 #include "VyrClient/Client/Main/ui/quest/CMultiDialogGui.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/items/VyrInventorySearch.h"
@@ -40,6 +39,7 @@
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
 #include "shared/rules/VyrItemRules.h"
+#include "VyrClient/Client/Main/base/events/VyrDialogEventDef.h"
 
 namespace ccommandnode_detail {
 

@@ -10,7 +10,7 @@
 #include "VyrClient/Client/Main/ui/quest/CQuestInventoryGui.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestNode.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrIconEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"

@@ -3,6 +3,7 @@
 // total and one buy request for all of them. It follows the visit's messages
 // while hidden; the touch shop window is the face a visitor buys through.
 #pragma once
+#include "VyrClient/Client/Main/base/events/VyrShopEventDef.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"

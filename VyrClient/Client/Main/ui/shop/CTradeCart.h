@@ -7,7 +7,7 @@
 // the two players accept only what both last saw; with both acceptances the
 // server makes the exchange and the cart closes.
 #pragma once
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrShopEventDef.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"

@@ -2,8 +2,8 @@
 // the bar's page buttons, and the end request when the bar is asked to close.
 #include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"
 
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrDialogEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrDialogEventId.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"

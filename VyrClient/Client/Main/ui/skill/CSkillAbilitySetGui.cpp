@@ -1,8 +1,8 @@
 // The RP bonus setting dialog.
 #include "VyrClient/Client/Main/ui/skill/CSkillAbilitySetGui.h"
 
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrStatusEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrStatusEventId.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"

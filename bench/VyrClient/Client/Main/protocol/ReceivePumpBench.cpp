@@ -6,7 +6,7 @@
 // whose handlers work: a monster's spawn and an equipment durability notice,
 // posted to the simulation, and a chat line raised to the interface, each
 // event counted where it lands; goal: linear in packets.
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrChatEventId.h"
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "bench/AllocationCount.h"
 #include "bench/BenchSizes.h"

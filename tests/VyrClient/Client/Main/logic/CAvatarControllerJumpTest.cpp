@@ -15,6 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
 #include "tests/VyrClient/Client/Main/logic/AvatarControllerFixture.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
 
 #include <cstdint>
 #include <string>

@@ -28,6 +28,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
 
 #include <cstring>
 #include <functional>

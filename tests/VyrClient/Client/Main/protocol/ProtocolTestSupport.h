@@ -4,8 +4,6 @@
 // the client's own connection callbacks.
 #pragma once
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
 #include "VyrClient/Client/Main/protocol/VyrNetworkEvent.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"

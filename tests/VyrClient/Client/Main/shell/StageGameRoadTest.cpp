@@ -74,6 +74,8 @@
 #include "tools/netpeer/ScriptedPeer.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 #include "tests/support/WrittenOnce.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrSystemEventId.h"
 
 #include <SDL3/SDL.h>
 

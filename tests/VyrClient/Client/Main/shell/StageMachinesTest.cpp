@@ -30,6 +30,8 @@
 #include "core/SQelEventStageData.h"
 #include "shared/lua/QelLuaState.h"
 #include "sound/mood/QelSoundMoodManager.h"
+#include "VyrClient/Client/Main/base/events/VyrConnectionEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventId.h"
 
 #include <cmath>
 #include <memory>

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrHelpEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrSystemEventId.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"

@@ -12,7 +12,7 @@
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideViewBase.h"
 #include "VyrClient/Client/Main/ui/hud/hint/CHelpHint.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrHelpEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"

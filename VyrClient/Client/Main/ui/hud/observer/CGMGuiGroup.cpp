@@ -1,7 +1,7 @@
 #include "VyrClient/Client/Main/ui/hud/observer/CGMGuiGroup.h"
 
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrSystemEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrSystemEventId.h"
 #include "VyrClient/Client/Main/protocol/game/VyrObserverLink.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"

@@ -11,6 +11,8 @@
 #include "shared/text/SVyrFormatArg.h"
 #include "tools/netpeer/RoadPackets.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventId.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,8 +1,11 @@
 // The cash shop's replies fed as bytes through the registered handlers: a
 // success becomes the shop's message (and its alarm), a refusal its result's
 // alarm and nothing else; the expiry notice ends a time-limited item.
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrCashEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrCashEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrIconEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventId.h"
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"

@@ -1,5 +1,7 @@
 // The server's refusal of a request in the character's state: a chat line
 // for a developer who asked to see them, nothing otherwise.
+#include "VyrClient/Client/Main/base/events/VyrChatEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrChatEventId.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrShared/VyrWire/VyrOpcode.h"
 #include "shared/rules/QelPacketName.h"

@@ -1,6 +1,7 @@
 // The economy's requests to the game server (shops, cash shop, warehouses,
 // trade, private shops, mail, auction house), each byte for byte with the
 // reply it locks and that reply's lock groups.
+#include "VyrClient/Client/Main/base/events/VyrShopEventDef.h"
 #include "tests/VyrClient/Client/Main/protocol/game/RequestLayoutSupport.h"
 
 namespace economy_request_test {

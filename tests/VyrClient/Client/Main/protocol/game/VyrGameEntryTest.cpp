@@ -24,6 +24,11 @@
 #include "sound/QelSoundManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrNoticeEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrNoticeEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrStatusEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrTravelEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrTravelEventId.h"
 
 #include <algorithm>
 #include <array>

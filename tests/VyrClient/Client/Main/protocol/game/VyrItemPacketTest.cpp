@@ -1,7 +1,12 @@
 // The item replies: what they tell the inventory, the dialogs and the player,
 // and which request locks they free.
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrIconEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrIconEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrItemEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrItemEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrTravelEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrTravelEventId.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"

@@ -1,8 +1,8 @@
 // The game master's tournament requests and replies: each request leaves only
 // for a game master, under its reply's lock; each reply frees that lock and
 // shows a failure; the match list reaches the linked popup and the bar.
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrSystemEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrSystemEventId.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/game/VyrObserverLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"

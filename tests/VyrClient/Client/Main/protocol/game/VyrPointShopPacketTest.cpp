@@ -1,8 +1,10 @@
 // The point shop's replies fed as bytes through the registered handlers: a
 // success becomes the shop's message, a refusal its result's alarm and
 // nothing else; the balance notice sets the avatar's points.
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrCashEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrCashEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrShopEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrShopEventId.h"
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"

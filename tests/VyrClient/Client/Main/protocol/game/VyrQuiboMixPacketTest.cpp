@@ -1,8 +1,8 @@
 // The mixing notices and the crafting reply: bytes in, the avatar's mixing
 // knowledge and the crafting dialog's event out. The recipe list is outside
 // input: its count is cut to its records and recipes the table lacks drop.
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrItemEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrItemEventId.h"
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"

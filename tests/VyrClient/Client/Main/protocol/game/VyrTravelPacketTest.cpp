@@ -1,7 +1,7 @@
 // The portal, bus, teleport-proposal and dynamic-object packets: what each
 // leaves in the avatar's records or raises, and what a failure shows.
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrTravelEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrTravelEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"

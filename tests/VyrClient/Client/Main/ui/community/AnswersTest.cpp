@@ -46,6 +46,12 @@
 #include "gui/widgets/CButton.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "tests/support/WrittenOnce.h"
+#include "VyrClient/Client/Main/base/events/VyrChatEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrIconEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrIconEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrItemEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrSystemEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrSystemEventId.h"
 
 #include <algorithm>
 #include <cstring>

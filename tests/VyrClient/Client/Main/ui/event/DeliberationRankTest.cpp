@@ -17,8 +17,8 @@
 #include <filesystem>
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrNoticeEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrNoticeEventId.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "presentation/core/QelPLEvent.h"
 #include "tools/dialogs/DungeonScriptWriter.h"

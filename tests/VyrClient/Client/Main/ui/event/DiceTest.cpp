@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrDiceEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrDiceEventId.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/event/CActionDiceGui.h"
 #include "VyrClient/Client/Main/ui/event/CDiceManager.h"

@@ -42,6 +42,10 @@
 #include "tools/tables/TableWriter.h"
 #include "tests/support/WrittenOnce.h"
 #include "VyrShared/VyrWire/VyrGameOpcodes.h"
+#include "VyrClient/Client/Main/base/events/VyrIconEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrIconEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventId.h"
 
 namespace dojoinfotest {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrDialogEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrDialogEventId.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/event/CZRXDjinnDialogGUI.h"
 #include "VyrClient/Client/Main/ui/event/CZRXNarrationGui.h"

@@ -2,6 +2,12 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrChatEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrChatEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrNoticeEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrNoticeEventId.h"
 
 #include <functional>
 

@@ -27,6 +27,8 @@
 #include "shared/tables/ItemTable.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "VyrClient/Client/Main/base/events/VyrIconEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrIconEventId.h"
 
 namespace {
 

@@ -52,6 +52,8 @@
 #include "gui/widgets/CButton.h"
 #include "tests/support/WrittenOnce.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventId.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include "VyrClient/Client/Main/ui/hud/notify/CGroupNotifyGui.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "gui/widgets/CStaticBox.h"
 #include "presentation/core/QelPLEvent.h"
 #include "tools/dialogs/HudScriptWriter.h"

@@ -40,6 +40,7 @@
 #include "tests/support/WrittenOnce.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrHelpEventId.h"
 
 #include <filesystem>
 #include <tuple>

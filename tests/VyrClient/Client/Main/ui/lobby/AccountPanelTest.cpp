@@ -12,6 +12,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventId.h"
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventId.h"
 
 namespace {
 

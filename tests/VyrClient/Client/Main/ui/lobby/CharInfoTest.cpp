@@ -11,6 +11,8 @@
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventId.h"
 
 namespace {
 

@@ -22,6 +22,8 @@
 #include "gui/widgets/CStaticBox.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventId.h"
 
 namespace {
 

@@ -21,6 +21,10 @@
 #include "gui/widgets/CStaticBox.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventId.h"
 
 namespace {
 

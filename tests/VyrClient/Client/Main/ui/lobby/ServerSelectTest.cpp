@@ -14,6 +14,8 @@
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventId.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "tools/guiscript/GuiLoginScreens.h"
 #include "tests/support/WrittenOnce.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventId.h"
 
 #include <utility>
 #include <vector>

@@ -29,6 +29,8 @@
 #include "tools/netpeer/ScriptedPeer.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventId.h"
 
 #include <algorithm>
 

@@ -54,6 +54,8 @@
 #include "tools/guiscript/GuiLoginScreens.h"
 #include "tests/support/WrittenOnce.h"
 #include "tools/guiscript/GuiTexturePageWriter.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrLoginEventId.h"
 
 namespace {
 

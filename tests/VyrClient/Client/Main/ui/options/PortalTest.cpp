@@ -23,6 +23,8 @@
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "tools/netpeer/TravelPackets.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventId.h"
 
 #include <algorithm>
 #include <memory>

@@ -32,6 +32,8 @@
 #include "tools/audio/WaveWriter.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
+#include "VyrClient/Client/Main/base/events/VyrChatEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrChatEventId.h"
 
 #include <cstring>
 #include <filesystem>

@@ -17,6 +17,10 @@
 #include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/RankBattlePackets.h"
 #include "tests/support/WrittenOnce.h"
+#include "VyrClient/Client/Main/base/events/VyrChatEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrChatEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventId.h"
 
 #include <cstring>
 #include <memory>

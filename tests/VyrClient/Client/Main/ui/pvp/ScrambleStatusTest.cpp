@@ -27,7 +27,7 @@
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableWriter.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "gui/widgets/CPanel.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"

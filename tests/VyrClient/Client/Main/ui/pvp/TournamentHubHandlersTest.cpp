@@ -12,8 +12,8 @@
 #include "tests/VyrClient/Client/Main/ui/pvp/TournamentTeamsPayload.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrChatEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrChatEventId.h"
 #include "VyrClient/Client/Main/ui/chat/CBalloonGui.h"
 #include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"

@@ -11,8 +11,10 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrDiceEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrDiceEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrNoticeEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrNoticeEventId.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/hud/CCounterGui.h"

@@ -7,8 +7,8 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 #include "tests/support/TableFiles.h"
 
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrTournamentEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrTournamentEventId.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTNewsGui.h"

@@ -15,7 +15,6 @@
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
@@ -65,6 +64,12 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrShared/VyrWire/VyrGameOpcodes.h"
+#include "VyrClient/Client/Main/base/events/VyrChatEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrChatEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrDialogEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrDialogEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventId.h"
 
 namespace npcmenutest {
 

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
 #include "VyrClient/Client/Main/base/items/EPlace.h"
@@ -44,6 +43,10 @@
 #include "tests/support/WrittenOnce.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "VyrShared/VyrWire/VyrGameOpcodes.h"
+#include "VyrClient/Client/Main/base/events/VyrIconEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrIconEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventId.h"
 
 namespace {
 
