@@ -1,5 +1,5 @@
-// The README's table of environment variables against the variables the
-// client's own code reads: a name in one and not the other fails.
+// The table of environment variables in docs/DEMO.md against the variables
+// the client's own code reads: a name in one and not the other fails.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -57,10 +57,10 @@ std::set<std::string> NamesTheCodeReads()
     return names;
 }
 
-// The first column of the README's "| variable | meaning |" table.
+// The first column of docs/DEMO.md's "| variable | meaning |" table.
 std::set<std::string> NamesTheReadmeGives()
 {
-    std::istringstream readme(ReadAll(fs::path(VYR_SOURCE_DIR) / "README.md"));
+    std::istringstream readme(ReadAll(fs::path(VYR_SOURCE_DIR) / "docs" / "DEMO.md"));
     std::set<std::string> names;
     bool inTable = false;
     const std::regex quoted("`([A-Z0-9_]+)(=[^`]*)?`");
@@ -94,7 +94,7 @@ TEST(Readme, ItsVariableTableNamesWhatTheCodeReads)
     const std::set<std::string> code = NamesTheCodeReads();
     const std::set<std::string> readme = NamesTheReadmeGives();
     ASSERT_FALSE(code.empty());
-    ASSERT_FALSE(readme.empty()) << "no \"| variable | meaning |\" table in README.md";
+    ASSERT_FALSE(readme.empty()) << "no \"| variable | meaning |\" table in docs/DEMO.md";
     std::set<std::string> unlisted, unread;
     for (const std::string& n : code)
         if (!readme.count(n))
@@ -102,8 +102,8 @@ TEST(Readme, ItsVariableTableNamesWhatTheCodeReads)
     for (const std::string& n : readme)
         if (!code.count(n))
             unread.insert(n);
-    EXPECT_TRUE(unlisted.empty()) << "read by the code, not in the README: " << Join(unlisted);
-    EXPECT_TRUE(unread.empty()) << "in the README, read nowhere: " << Join(unread);
+    EXPECT_TRUE(unlisted.empty()) << "read by the code, not in docs/DEMO.md: " << Join(unlisted);
+    EXPECT_TRUE(unread.empty()) << "in docs/DEMO.md, read nowhere: " << Join(unread);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Every departure from the design is commented where it is made and has its row in the README.
+"""Every departure from the design is commented where it is made and has its row in docs/DEPARTURES.md.
 
 A departure's comment starts "Departure [slug]:" and says what the code does instead and why;
-the README's table "Where it departs from the design" has one row per slug, its first cell
+the table of docs/DEPARTURES.md, "Where it departs from the design", has one row per slug, its first cell
 the slug in backticks and its last the kind of its reason: a fault it mends, a limit of this
 machine, a ruling it follows, or a layout that keeps texts and controls off each other and on the
 screen. The check fails on a comment whose slug has no row, on a row that no comment names and on
@@ -20,7 +20,8 @@ import sys
 COMMENT = re.compile(r"(?://|#|\*|--)\s*Departure \[([a-z0-9]+(?:-[a-z0-9]+)*)\]:")
 # Anything that looks like the marker but is not well formed is a fault too, so a typo never hides a departure.
 LOOSE = re.compile(r"Departure\s*\[")
-HEADING = "## Where it departs from the design"
+TABLE = os.path.join("docs", "DEPARTURES.md")
+HEADING = "# Where it departs from the design"
 ROW = re.compile(r"^\|\s*`([^`]+)`\s*\|")
 KIND = re.compile(r"\|\s*([a-z]+)\s*\|\s*$")
 KINDS = ("fault", "machine", "ruling", "layout")
@@ -53,11 +54,11 @@ def code_slugs(root):
     return slugs, faults
 
 
-def readme_rows(root):
+def table_rows(root):
     rows, kinds, faults, inside = {}, {}, [], False
-    with open(os.path.join(root, "README.md"), encoding="utf-8") as f:
+    with open(os.path.join(root, TABLE), encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
-            if line.startswith("## "):
+            if line.startswith("#"):
                 inside = line.strip() == HEADING
                 continue
             if not inside:
@@ -66,15 +67,15 @@ def readme_rows(root):
             if match:
                 slug = match.group(1)
                 if slug in rows:
-                    faults.append(f"README.md:{number}: the row `{slug}` is there twice")
+                    faults.append(f"{TABLE}:{number}: the row `{slug}` is there twice")
                 rows[slug] = number
                 kind = KIND.search(line)
                 kinds[slug] = kind.group(1) if kind else ""
                 if kinds[slug] not in KINDS:
-                    faults.append(f"README.md:{number}: the row `{slug}` ends in no kind of reason "
+                    faults.append(f"{TABLE}:{number}: the row `{slug}` ends in no kind of reason "
                                   f"({', '.join(KINDS)})")
     if not rows:
-        faults.append(f"README.md: no table under '{HEADING}'")
+        faults.append(f"{TABLE}: no table under '{HEADING}'")
     return rows, kinds, faults
 
 
@@ -89,7 +90,7 @@ def main():
         for slug in sorted(slugs):
             print(f"{slug}: {', '.join(slugs[slug])}")
         return 0
-    rows, kinds, row_faults = readme_rows(args.root)
+    rows, kinds, row_faults = table_rows(args.root)
     if args.kinds:
         for kind in KINDS:
             print(f"{kind}: {sum(1 for k in kinds.values() if k == kind)}")
@@ -97,14 +98,14 @@ def main():
         return 0
     faults += row_faults
     for slug in sorted(set(slugs) - set(rows)):
-        faults.append(f"{slugs[slug][0]}: the departure `{slug}` has no row in the README's table "
-                      f"'{HEADING[3:]}'")
+        faults.append(f"{slugs[slug][0]}: the departure `{slug}` has no row in {TABLE}'s table "
+                      f"'{HEADING[2:]}'")
     for slug in sorted(set(rows) - set(slugs)):
-        faults.append(f"README.md:{rows[slug]}: the row `{slug}` names no departure comment in the code")
+        faults.append(f"{TABLE}:{rows[slug]}: the row `{slug}` names no departure comment in the code")
     for fault in faults:
         print(fault, file=sys.stderr)
     if not faults:
-        print(f"departures: {len(slugs)} departures, each commented where it is made and in the README's table")
+        print(f"departures: {len(slugs)} departures, each commented where it is made and in {TABLE}'s table")
     return 1 if faults else 0
 
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Fails on what a formatter run over the README would break: a line that
-starts with '#' but is no heading ('#' marks and then a space), and a code
-span that runs over a line's end, so a reflow cannot split it unseen; and a
-table row with more cells than its heading, as an unescaped '|' inside a code
-span makes (it cuts the row there)."""
+"""Fails on what a formatter run over the README or docs/*.md would break: a
+line that starts with '#' but is no heading ('#' marks and then a space), and
+a code span that runs over a line's end, so a reflow cannot split it unseen;
+and a table row with more cells than its heading, as an unescaped '|' inside a
+code span makes (it cuts the row there)."""
 import argparse
 import re
 import sys
@@ -32,7 +32,7 @@ def problems(text):
             heading = None
         if line.startswith("#") and not re.match(r"#{1,6} \S", line):
             yield number, "a '#' line that is no heading: a space goes after the '#' marks"
-        # Double backticks open a span that may hold single ones; this file has none.
+        # Double backticks open a span that may hold single ones; these files have none.
         if line.count("`") % 2:
             yield number, "a code span runs over the line's end: keep it on one line"
     if fence:

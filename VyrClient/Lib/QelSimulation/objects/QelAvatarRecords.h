@@ -1,6 +1,7 @@
 // The avatar's records for those that read or change one of them and have no
 // use for the avatar as an actor: each is none while there is no avatar.
-// Defined in actors/, beside the avatar.
+// Declared below every sub-folder; defined beside the avatar, in
+// actors/QelSobAvatar_Records.cpp.
 #pragma once
 #include <cstdint>
 

@@ -447,3 +447,8 @@ void Logic_ShowQZBRPSelectGui(CQelSobActor* actor, unsigned int targetHandle);
 void Logic_ShowSandBagRPSelectGUI(CQelSobActor* actor);
 // The skill information line, for a text that says something.
 void Logic_SkillInfoText(const wchar_t* text, unsigned int color, unsigned char kind);
+
+// The guild's reach into the world's objects (the avatar's emblem and head name,
+// the uniform colours of the avatar and the members in sight): gives the guild
+// object its links; the avatar calls it when it makes its contents.
+void QelGuild_LinkWorld();

@@ -1,7 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicCameraShakeNode.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraShakeController.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Camera.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLEventGenerator_Camera.h"
 
 QEL_DEFINE_FREELIST(CQelDTCinematicCameraShakeNode)
 

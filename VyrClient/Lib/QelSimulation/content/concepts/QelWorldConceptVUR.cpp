@@ -1,7 +1,7 @@
 // The time-machine quest concept; it ends the arrival camera when it goes.
 #include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptVUR.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Camera.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLEventGenerator_Camera.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"

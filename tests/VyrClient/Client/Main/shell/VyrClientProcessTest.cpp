@@ -51,8 +51,8 @@ TEST_F(VyrClientProcess, HelpListsArgumentsAndVariables)
                                "RWD3D9_MUTAR_RUTA_BARRA",
                                "VYR_SCREEN"})
         EXPECT_NE(s.find(nombre), std::string::npos) << nombre;
-    // Every variable of the README's table, which its own test holds to what the code reads.
-    std::istringstream readme(ReadFile(fs::path(VYR_SOURCE_DIR) / "README.md"));
+    // Every variable of docs/DEMO.md's table, which its own test holds to what the code reads.
+    std::istringstream readme(ReadFile(fs::path(VYR_SOURCE_DIR) / "docs" / "DEMO.md"));
     bool inTable = false;
     int inTheTable = 0;
     for (std::string linea; std::getline(readme, linea);) {
@@ -75,10 +75,10 @@ TEST_F(VyrClientProcess, HelpListsArgumentsAndVariables)
             if (nombre.empty() || nombre == "---")
                 continue;
             ++inTheTable;
-            EXPECT_NE(s.find(nombre), std::string::npos) << nombre << " is in the README's table, not in --help";
+            EXPECT_NE(s.find(nombre), std::string::npos) << nombre << " is in docs/DEMO.md's table, not in --help";
         }
     }
-    EXPECT_GT(inTheTable, 20) << "the README's variables table";
+    EXPECT_GT(inTheTable, 20) << "docs/DEMO.md's variables table";
     // The usage line names every argument.
     const std::size_t desde = s.find("Uso:");
     ASSERT_NE(desde, std::string::npos) << s;
@@ -88,9 +88,9 @@ TEST_F(VyrClientProcess, HelpListsArgumentsAndVariables)
     EXPECT_FALSE(fs::exists(Data())) << "--help starts nothing";
 }
 
-// The README names only screenshots a headless scripts/run leaves: the screens' own
-// (each as it is entered, and the failure screen of a run that cannot go on) and those the
-// demo's roads take.
+// The README and docs/DEMO.md name only screenshots a headless scripts/run leaves: the
+// screens' own (each as it is entered, and the failure screen of a run that cannot go on)
+// and those the demo's roads take.
 TEST(VyrReadme, EveryScreenshotItNamesIsOneTheDemoTakes)
 {
     std::set<std::string> taken = {"shot.png"};
@@ -105,11 +105,13 @@ TEST(VyrReadme, EveryScreenshotItNamesIsOneTheDemoTakes)
         for (std::sregex_iterator it(texto.begin(), texto.end(), picture), fin; it != fin; ++it)
             taken.insert(it->str());
     }
-    const std::string readme = ReadFile(fs::path(VYR_SOURCE_DIR) / "README.md");
+    const std::string readme =
+        ReadFile(fs::path(VYR_SOURCE_DIR) / "README.md") + ReadFile(fs::path(VYR_SOURCE_DIR) / "docs" / "DEMO.md");
     int named = 0;
     for (std::sregex_iterator it(readme.begin(), readme.end(), picture), fin; it != fin; ++it, ++named)
-        EXPECT_TRUE(taken.count(it->str())) << it->str() << " is in the README, and no screen or road takes it";
-    EXPECT_GT(named, 20) << "the README's screenshots";
+        EXPECT_TRUE(taken.count(it->str()))
+            << it->str() << " is in the README or docs/DEMO.md, and no screen or road takes it";
+    EXPECT_GT(named, 20) << "the screenshots of docs/DEMO.md";
 }
 
 TEST_F(VyrClientProcess, SignalsEndEveryPhaseCleanly)

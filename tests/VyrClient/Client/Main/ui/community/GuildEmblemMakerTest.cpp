@@ -22,7 +22,7 @@
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelGuildWorld.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "presentation/character/QelPLEmblemMaker.h"
 #include "tools/dialogs/GameScriptWriter.h"
