@@ -2,6 +2,7 @@
 // power-reading device, and how a target comes and goes.
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/SquareSideIcon.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,6 @@
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconBase.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "gui/core/CGUIManager.h"
@@ -324,19 +324,6 @@ TEST_F(TargetPanelTest, ASpectatorOfARunningMatchIsRefusedThePanel)
     }
 }
 
-// An icon of the side column, 32 pixels square.
-struct SquareIcon : CSideIconBase {
-    explicit SquareIcon(const char* name) : CSideIconBase(name) {}
-    int Create()
-    {
-        CQelPLGui::Create("", "", "gui\\SideIcon.frm");
-        CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-        m_pRoot = GetComponent("dlgMain");
-        return m_pRoot ? 1 : 0;
-    }
-    void OnSideViewClosed() override {}
-};
-
 // The side icons stand at their fixed place, right to left from 345 short of the screen's right edge; a
 // target the avatar takes opens the panel there only where the row leaves it room, and elsewhere the
 // row stands right of it until the target goes.
@@ -365,9 +352,9 @@ TEST_F(TargetPanelTest, TheSideIconsMakeWayForTheOpenPanel)
         guis->GetGuiManager()->SetSize(r.width, r.height);
         CSideIconGui column{"SideIconGui"};
         ASSERT_EQ(column.Create(), 1);
-        std::vector<std::unique_ptr<SquareIcon>> icons;
+        std::vector<std::unique_ptr<dlgtest::SquareSideIcon>> icons;
         for (int i = 0; i < r.icons; ++i) {
-            icons.push_back(std::make_unique<SquareIcon>(("Icon" + std::to_string(i)).c_str()));
+            icons.push_back(std::make_unique<dlgtest::SquareSideIcon>(("Icon" + std::to_string(i)).c_str()));
             ASSERT_EQ(icons.back()->Create(), 1);
             column.RegSideIcon(static_cast<eSideIconType>(i), icons.back().get());
         }
