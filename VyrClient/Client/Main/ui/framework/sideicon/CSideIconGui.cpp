@@ -325,7 +325,7 @@ void CSideIconGui::RocateSideIcon()
     int x = Vyr_ClientWidth() - kRightMargin;
     // Departure [side-icons-clear-of-target-panel]: a row that would reach the open target panel (centred
     // at the top at its drawn size: on a screen 1024 wide, or 1280 with three icons) starts right of it,
-    // where its icons covered the target's name and gauges.
+    // where its icons stood over the panel's life gauge and numbers.
     int row = 0;
     for (CSideIconBase* icon : m_listIcon)
         if (icon->IsShownFlag())
