@@ -620,10 +620,6 @@ bool Stacked(const CTextLayout::SLine& under, const CTextLayout::SLine& over)
 {
     if (Standing(under.window) && !Standing(over.window))
         return true;
-    // Known and still to be mended: the side icons' row stands at a fixed place, over the target panel's
-    // right end on a screen of 1280 or less.
-    if (under.window == "CTargetHpGui" && over.window.ends_with("SideIconGui"))
-        return true;
     return std::any_of(std::begin(kStacked), std::end(kStacked), [&](const SStacked& stacked) {
         return (!*stacked.under || under.window == stacked.under) && over.window == stacked.over;
     });

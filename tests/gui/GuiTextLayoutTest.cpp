@@ -548,6 +548,32 @@ TEST(GuiTextLayoutCovered, ATextAnotherWindowsLaterPictureCoversInPartIsCut)
     EXPECT_EQ(gui::CTextLayout::Overlaps(gui::CTextLayout::Parse(chat + member + member)).size(), 1u);
 }
 
+// A side icon over the target panel's life numbers cuts them, whichever icon it is; one beside the panel
+// does not.
+TEST(GuiTextLayoutCovered, ASideIconOverTheTargetPanelCutsItsText)
+{
+    const std::string life = "CTargetHpGui\t20\tpnlTargetLpBack/sttTargetLp\t0\t416\t37\t608\t61\t100 / 100  (100%)\n";
+    const struct {
+        const char* what;
+        std::string icon;
+        bool cut;
+    } cases[] = {
+        {"the rank battle's icon over the numbers", "CRBSideIconGui\t30\tbtnIcon\t-1\t568\t15\t600\t47\t\n", true},
+        {"the cash shop's icon over their end", "CQMXSideIconGui\t30\tbtnQMXSideIcon\t-1\t580\t15\t612\t47\t\n", true},
+        {"the cash shop's icon right of the panel", "CQMXSideIconGui\t30\tbtnQMXSideIcon\t-1\t721\t15\t753\t47\t\n",
+         false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<gui::CTextLayout::SOverlap> found =
+            gui::CTextLayout::Overlaps(gui::CTextLayout::Parse(life + c.icon));
+        ASSERT_EQ(found.size(), c.cut ? 1u : 0u) << c.what;
+        if (c.cut) {
+            EXPECT_EQ(found[0].a.window, "CTargetHpGui") << c.what;
+            EXPECT_TRUE(found[0].b.window.ends_with("SideIconGui")) << c.what;
+        }
+    }
+}
+
 // A button showing one colour and no caption says nothing of what it does; a caption on it, a mark drawn
 // on it, a later window over it (over what the picture shows of it), a slot (no button) or a speck too small to
 // be one are no flat face.

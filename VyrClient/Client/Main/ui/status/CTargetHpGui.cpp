@@ -28,6 +28,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDisplayNames.h"
+#include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/ui/hud/buff/CBuffDispGui.h"
 #include "VyrClient/Client/Main/logic/VyrUseProc.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
@@ -310,9 +311,14 @@ int CTargetHpGui::SwitchDialog(bool open)
             !match->FindMember(Logic_GetAvatarHandle()))
             return -1;
         Show(true);
+        // The side icons make way for the panel while it is open.
+        if (CSideIconGui::s_pSideIconGui)
+            CSideIconGui::s_pSideIconGui->RocateSideIcon();
         return 1;
     }
     Show(false);
+    if (CSideIconGui::s_pSideIconGui)
+        CSideIconGui::s_pSideIconGui->RocateSideIcon();
     if (m_pBuff && m_pBuff->IsShown())
         m_pBuff->Show(false);
     HideTargetsTarget();

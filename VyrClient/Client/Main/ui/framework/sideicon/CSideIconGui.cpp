@@ -323,6 +323,21 @@ void CSideIconGui::RocateSideIcon()
     using namespace csideicongui_detail;
     SortIcons();
     int x = Vyr_ClientWidth() - kRightMargin;
+    // Departure [side-icons-clear-of-target-panel]: a row that would reach the open target panel (centred
+    // at the top at its drawn size: on a screen 1024 wide, or 1280 with three icons) starts right of it,
+    // where its icons stood over the panel's life gauge and numbers.
+    int row = 0;
+    for (CSideIconBase* icon : m_listIcon)
+        if (icon->IsShownFlag())
+            row += icon->GetWidth() + kGap;
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    CQelPLGui* target = dialogs ? dialogs->GetDialog(DIALOG_TARGHUD) : nullptr;
+    if (const gui::CComponent* panel = target && target->IsShow() ? target->GetRoot() : nullptr; panel && row > 0) {
+        const int drawn = static_cast<int>(panel->m_fEscala * static_cast<float>(panel->GetWidth()));
+        const int left = (Vyr_ClientWidth() - drawn) / 2, right = left + drawn;
+        if (x - row < right && x > left)
+            x = right + kGap + row;
+    }
     for (CSideIconBase* icon : m_listIcon) {
         if (!icon->IsShownFlag())
             continue;

@@ -2,6 +2,7 @@
 // view shown centred at the top, and what closing, hiding and unregistering
 // do to the open view.
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/SquareSideIcon.h"
 
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconBase.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
@@ -11,18 +12,7 @@
 
 namespace {
 
-struct TestIcon : CSideIconBase {
-    explicit TestIcon(const char* name) : CSideIconBase(name) {}
-    int Create()
-    {
-        CQelPLGui::Create("", "", "gui\\SideIcon.frm");
-        CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-        m_pRoot = GetComponent("dlgMain");
-        return m_pRoot ? 1 : 0;
-    }
-    void OnSideViewClosed() override { ++closed; }
-    int closed = 0;
-};
+using TestIcon = dlgtest::SquareSideIcon;
 
 struct TestView : CSideViewBase {
     explicit TestView(const char* name) : CSideViewBase(name) {}

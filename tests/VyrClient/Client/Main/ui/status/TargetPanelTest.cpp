@@ -2,6 +2,11 @@
 // power-reading device, and how a target comes and goes.
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/SquareSideIcon.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
@@ -13,7 +18,10 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
+#include "tools/dialogs/DialogScriptWriter.h"
 #include "gui/core/CGUIManager.h"
 #include "shared/tables/ObjectTable.h"
 #include "tests/VyrClient/Client/Main/ui/pvp/TournamentTeamsPayload.h"
@@ -314,6 +322,73 @@ TEST_F(TargetPanelTest, ASpectatorOfARunningMatchIsRefusedThePanel)
         EXPECT_EQ(panel.SwitchDialog(true), r.answer);
         EXPECT_EQ(panel.IsShow(), r.answer == 1);
     }
+}
+
+// The side icons stand at their fixed place, right to left from 345 short of the screen's right edge; a
+// target the avatar takes opens the panel there only where the row leaves it room, and elsewhere the
+// row stands right of it until the target goes.
+TEST_F(TargetPanelTest, TheSideIconsMakeWayForTheOpenPanel)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WritePlainDialog("gui/SideIcon.frm", 32, 32));
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    CDialogManager::GetInstance()->RegistDialog(16, &panel, &CTargetHpGui::SwitchDialog);
+    CQelSob* monster = CQelSLEventGenerator::SobMonsterCreate(4, 0x330, {0, 0, 3}, {0, 0, 1}, nullptr, nullptr, 0);
+    ASSERT_NE(monster, nullptr);
+    const struct {
+        const char* what;
+        int width, height;
+        int icons;
+        bool moved;
+    } rows[] = {
+        {"two icons on a screen 1280 wide", 1280, 720, 2, false},
+        {"three icons on a screen 1280 wide", 1280, 720, 3, true},
+        {"two icons on a screen 1024 wide", 1024, 768, 2, true},
+        {"one icon on a screen 1024 wide", 1024, 768, 1, true},
+    };
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        global->m_iClientWidth = r.width;
+        guis->GetGuiManager()->SetSize(r.width, r.height);
+        CSideIconGui column{"SideIconGui"};
+        ASSERT_EQ(column.Create(), 1);
+        std::vector<std::unique_ptr<dlgtest::SquareSideIcon>> icons;
+        for (int i = 0; i < r.icons; ++i) {
+            icons.push_back(std::make_unique<dlgtest::SquareSideIcon>(("Icon" + std::to_string(i)).c_str()));
+            ASSERT_EQ(icons.back()->Create(), 1);
+            column.RegSideIcon(static_cast<eSideIconType>(i), icons.back().get());
+        }
+        column.RocateSideIcon();
+        const int leftmost = r.width - 345 - r.icons * 37;
+        ASSERT_EQ(icons.back()->GetPosition().left, leftmost) << "the row's own place without a target";
+
+        CQelSLEventGenerator::SobTargetUpdate(monster->GetSerialID(), 1);
+        ASSERT_TRUE(panel.IsShow());
+        guis->Update(0.1f);
+        const CRectangle rect = panel.GetRoot()->GetScreenRect();
+        const int right = rect.left + static_cast<int>(1.7f * static_cast<float>(rect.GetWidth()));
+        if (r.moved)
+            EXPECT_EQ(icons.back()->GetPosition().left, right + 5) << "the row starts right of the panel";
+        else
+            EXPECT_EQ(icons.back()->GetPosition().left, leftmost) << "the row keeps its place";
+        for (const auto& icon : icons) {
+            EXPECT_GE(icon->GetPosition().left, right) << "no icon over the panel";
+            EXPECT_LE(icon->GetPosition().right, r.width);
+        }
+
+        CQelSLEventGenerator::SobTargetUpdate(monster->GetSerialID(), 0);
+        EXPECT_FALSE(panel.IsShow());
+        EXPECT_EQ(icons.back()->GetPosition().left, leftmost) << "back in its place once the target went";
+        for (int i = 0; i < r.icons; ++i)
+            column.UnRegSideIcon(static_cast<eSideIconType>(i));
+        for (auto& icon : icons) {
+            icon->DestroyComponents();
+            icon->CQelPLGui::Destroy();
+        }
+        column.Destroy();
+    }
+    CDialogManager::GetInstance()->UnRegistDialog(16);
+    CDialogManager::DestoryInstance();
 }
 
 } // namespace
