@@ -848,14 +848,10 @@ bool CTradeCart::ClickedBuyButton(gui::CComponent*)
     CGamePacketGenerator* game = ctc::Game();
     if (!game)
         return false;
+    // The builders refuse a cart with no counted line.
     const sSHOP_BUY_CART* lines[kSlots];
-    bool any = false;
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < kSlots; ++i)
         lines[i] = &m_aBuy[i];
-        any = any || m_aBuy[i].byStack != 0;
-    }
-    if (!any)
-        return false;
     if (m_eShopType == CNPCShop::SHOP_TYPE_NORMAL)
         return ctc::Sent(game->SendNPCShopBuy(m_hTargetSerial, lines));
     return ctc::Sent(game->SendEventItemShopBuyReq(m_hTargetSerial, lines));
@@ -1064,13 +1060,8 @@ bool CTradeCart::ClickedSellButton(gui::CComponent*)
         return false;
     if (m_iMode == kShopCartDialog) {
         const sSHOP_SELL_CART* lines[kSlots];
-        bool any = false;
-        for (int i = 0; i < kSlots; ++i) {
+        for (int i = 0; i < kSlots; ++i)
             lines[i] = &m_aSell[i];
-            any = any || m_aSell[i].byStack != 0;
-        }
-        if (!any)
-            return false;
         return ctc::Sent(game->SendNPCShopSell(m_hTargetSerial, lines));
     }
     if (!IsTrading()) {
