@@ -22,6 +22,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/shop/CNPCShop.h"
 #include "VyrClient/Client/Main/ui/shop/CTradeMovil.h"
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
@@ -675,8 +676,8 @@ void CTradeCart::StartShop(std::uint32_t npc, bool eventItemShop)
         return;
     }
     m_eShopType = CNPCShop::ShopTypeOf(eventItemShop, record->byJob);
-    const bool tournament = record->byJob == 36 || record->byJob == 60 || record->byJob == 61;
-    ResetCartTexture(tournament ? TEXTURE_TYPE_TOURNAMENT : TEXTURE_TYPE_NORMAL);
+    ResetCartTexture(ShopTouchParts::TournamentMerchant(record->byJob) ? TEXTURE_TYPE_TOURNAMENT
+                                                                      : TEXTURE_TYPE_NORMAL);
     if (!m_pRoot)
         return;
     m_iMode = kShopCartDialog;
