@@ -26,10 +26,10 @@ namespace {
 
 using vyr::tools::FigureModelWriter;
 
-bool WriteFiles(const fs::path& ruta, const std::vector<std::uint8_t>& bytes)
+bool WriteFiles(const fs::path& path, const std::vector<std::uint8_t>& bytes)
 {
-    fs::create_directories(ruta.parent_path());
-    std::ofstream f(ruta, std::ios::binary);
+    fs::create_directories(path.parent_path());
+    std::ofstream f(path, std::ios::binary);
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(f);
 }
@@ -108,8 +108,8 @@ std::vector<std::uint8_t> LogCharacter(const char* nombre, const char* mesh = kD
         {kWaitA, FigureModelWriter::kIdle},    {kWaitOther, FigureModelWriter::kIdle},
         {kRunBack, FigureModelWriter::kWalk},   {kTurnLeft, FigureModelWriter::kWalk},
         {kTurnRight, FigureModelWriter::kWalk}};
-    for (const auto& [clave, figure] : lent)
-        r.animations.push_back(AnimRecord{FileOf(figure), clave, 0.0f, 0, {}});
+    for (const auto& [key, figure] : lent)
+        r.animations.push_back(AnimRecord{FileOf(figure), key, 0.0f, 0, {}});
     r.bbox = {0.4f, FigureModelWriter::kHeight, 0.15f, -0.4f, 0.0f, -0.15f};
     r.uiCameraPos = {0.0f, 1.2f, 2.2f};
     r.uiCameraLookAt = {0.0f, 1.0f, 0.0f};
@@ -132,8 +132,8 @@ std::vector<std::uint8_t> LogVehicle()
         {3, FigureModelWriter::kWalk},   {4, FigureModelWriter::kWalk},
         {5, FigureModelWriter::kAttack}, {6, FigureModelWriter::kWalk},
         {7, FigureModelWriter::kWalk},   {8, FigureModelWriter::kJumpLandingShort}};
-    for (const auto& [clave, figure] : keyList)
-        r.animations.push_back(AnimRecord{FileOf(figure), clave, 0.0f, 0, {}});
+    for (const auto& [key, figure] : keyList)
+        r.animations.push_back(AnimRecord{FileOf(figure), key, 0.0f, 0, {}});
     r.bbox = {0.4f, FigureModelWriter::kHeight, 0.15f, -0.4f, 0.0f, -0.15f};
     return CModelRecordWriter::Character(r);
 }
@@ -142,7 +142,7 @@ std::vector<std::uint8_t> LogVehicle()
 struct PieceEntry {
     const char* nombre;
     vyr::tools::FigurePiece piece;
-    int ranura;
+    int slot;
 };
 constexpr PieceEntry kPieces[] = {
     {"pieza_cabeza", vyr::tools::FigurePiece::Head, 1},     {"pieza_cara", vyr::tools::FigurePiece::Face, 2},
@@ -157,7 +157,7 @@ std::vector<std::uint8_t> LogPiece(const PieceEntry& p, const std::string& suffi
     r.meshPath = "item\\";
     r.meshFile = r.name + ".dff";
     r.attachType = 0; // skinned on the wearer's skeleton
-    r.slotType = p.ranura;
+    r.slotType = p.slot;
     return vyr_property::CModelRecordWriter::Item(r);
 }
 
@@ -232,8 +232,8 @@ std::string ListPieces()
     for (const auto& [tipo, tail] : kTypes) {
         const std::string s = tail;
         std::string faces, heads;
-        for (int estilo = 0; estilo <= kDemoStyles; ++estilo) {
-            const std::string t = std::to_string(estilo);
+        for (int style = 0; style <= kDemoStyles; ++style) {
+            const std::string t = std::to_string(style);
             faces += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cara" + s + "\"/>";
             heads += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cabeza" + s + "\"/>";
         }
@@ -260,7 +260,7 @@ std::string ListPieces()
 }
 
 // A light-to-dark ramp, the toon shading's gradient.
-bool WriteGradient(const fs::path& ruta)
+bool WriteGradient(const fs::path& path)
 {
     constexpr int kWidth = 32;
     std::vector<unsigned char> rgba;
@@ -268,8 +268,8 @@ bool WriteGradient(const fs::path& ruta)
         const auto v = static_cast<unsigned char>(x < kWidth / 2 ? kDemoShadow : 255);
         rgba.insert(rgba.end(), {v, v, v, 255});
     }
-    fs::create_directories(ruta.parent_path());
-    return WritePngDemo(ruta.string(), kWidth, 1, rgba.data());
+    fs::create_directories(path.parent_path());
+    return WritePngDemo(path.string(), kWidth, 1, rgba.data());
 }
 
 // Solid textures of the figure's colours, in the folders characters and items name, spelt as they spell
@@ -286,10 +286,10 @@ bool WriteTextures(const fs::path& root)
     for (const auto& c : colors) {
         const std::vector<unsigned char> rgba{c[0], c[1], c[2], 255, c[0], c[1], c[2], 255,
                                               c[0], c[1], c[2], 255, c[0], c[1], c[2], 255};
-        for (const char* carpeta : {"Texture/character", "Texture/Item"}) {
-            fs::create_directories(root / carpeta);
-            const fs::path ruta = root / carpeta / (FigureModelWriter::TextureName(c) + ".png");
-            if (!WritePngDemo(ruta.string(), 2, 2, rgba.data()))
+        for (const char* folder : {"Texture/character", "Texture/Item"}) {
+            fs::create_directories(root / folder);
+            const fs::path path = root / folder / (FigureModelWriter::TextureName(c) + ".png");
+            if (!WritePngDemo(path.string(), 2, 2, rgba.data()))
                 return false;
         }
     }
@@ -298,11 +298,11 @@ bool WriteTextures(const fs::path& root)
 
 } // namespace
 
-bool WriteCharacterDemo(const std::string& carpeta)
+bool WriteCharacterDemo(const std::string& folder)
 {
-    const fs::path root(carpeta);
+    const fs::path root(folder);
     // The lobby shows the model in its own world.
-    if (!WriteBackgroundSelectionDemo(carpeta))
+    if (!WriteBackgroundSelectionDemo(folder))
         return false;
     for (const BodyOf& body : Bodies())
         if (!WriteFiles(root / "character" / (std::string(body.model) + ".dff"), FigureModelWriter::Clump(*body.look)))

@@ -41,25 +41,25 @@ std::string Key(const std::string& linea)
     return linea.find('=') == std::string::npos ? std::string{} : linea.substr(0, fin);
 }
 
-// The system file's display mode: windowed, of `ancho` x `alto` when a size is given (0: none, so the
+// The system file's display mode: windowed, of `width` x `height` when a size is given (0: none, so the
 // client keeps the window it opens), without the frame counter.
-bool WriteDisplayMode(const std::string& carpeta, int ancho, int alto)
+bool WriteDisplayMode(const std::string& folder, int width, int height)
 {
-    const fs::path file = fs::path(carpeta) / "user" / "SystemEnv.txt";
+    const fs::path file = fs::path(folder) / "user" / "SystemEnv.txt";
     // Gamma and frame rate as the defaults have them.
-    std::vector<std::pair<std::string, std::string>> modo = {{"WINDOW_MODE", "true"}};
-    if (ancho > 0 && alto > 0) {
-        modo.emplace_back("VIDEO_WIDTH", std::to_string(ancho));
-        modo.emplace_back("VIDEO_HEIGHT", std::to_string(alto));
+    std::vector<std::pair<std::string, std::string>> mode = {{"WINDOW_MODE", "true"}};
+    if (width > 0 && height > 0) {
+        mode.emplace_back("VIDEO_WIDTH", std::to_string(width));
+        mode.emplace_back("VIDEO_HEIGHT", std::to_string(height));
     }
-    for (const auto& [clave, valor] : {std::pair<const char*, const char*>{"VIDEO_DEPTH", "32"},
+    for (const auto& [key, valor] : {std::pair<const char*, const char*>{"VIDEO_DEPTH", "32"},
                                        {"VIDEO_GAMMA", "1.0"},
                                        {"SHOW_FPS", "false"},
                                        {"FPS", "60"}})
-        modo.emplace_back(clave, valor);
+        mode.emplace_back(key, valor);
     std::string own = "[GRAPHIC]\n";
-    for (const auto& [clave, valor] : modo)
-        own += clave + " = " + valor + ";\n";
+    for (const auto& [key, valor] : mode)
+        own += key + " = " + valor + ";\n";
     // What another writer put there (the weather's level, say) stays, in its section.
     std::istringstream before(Read(file));
     std::string rest;
@@ -76,10 +76,10 @@ bool WriteDisplayMode(const std::string& carpeta, int ancho, int alto)
             }
         }
         // A size written before goes too when this mode names none.
-        const std::string clave = Key(linea);
-        const bool mine = inGraphic && (clave == "VIDEO_WIDTH" || clave == "VIDEO_HEIGHT" ||
-                                        std::any_of(modo.begin(), modo.end(),
-                                                    [&](const auto& m) { return m.first == clave; }));
+        const std::string key = Key(linea);
+        const bool mine = inGraphic && (key == "VIDEO_WIDTH" || key == "VIDEO_HEIGHT" ||
+                                        std::any_of(mode.begin(), mode.end(),
+                                                    [&](const auto& m) { return m.first == key; }));
         if (!mine && !linea.empty())
             rest += linea + "\n";
     }
@@ -88,14 +88,14 @@ bool WriteDisplayMode(const std::string& carpeta, int ancho, int alto)
 
 } // namespace
 
-bool WriteScreenDemo(const std::string& carpeta, int ancho, int alto)
+bool WriteScreenDemo(const std::string& folder, int width, int height)
 {
-    return WriteDisplayMode(carpeta, ancho, alto);
+    return WriteDisplayMode(folder, width, height);
 }
 
-bool WriteOptionsDemo(const std::string& carpeta)
+bool WriteOptionsDemo(const std::string& folder)
 {
-    const fs::path cuenta = fs::path(carpeta) / "user" / kAccount;
+    const fs::path cuenta = fs::path(folder) / "user" / kAccount;
     // Windows in their row, not where they were dragged; the field of view at 60 degrees (40 + 20); the
     // chat window opaque, the system's lines in the main window.
     bool ok = WriteFiles(cuenta / "GameEnv.txt", "[ETC]\nMOVEABLE_WINDOW = false;\nMOUSE_FOV = 20;\n"
@@ -106,7 +106,7 @@ bool WriteOptionsDemo(const std::string& carpeta)
             ok =
                 WriteFiles(cuenta / farm / personaje / "CharacterEnv.txt", "[CHARACTER]\nEX_QUICKSLOT1 = false;\n") &&
                 ok;
-    return WriteDisplayMode(carpeta, 0, 0) && ok;
+    return WriteDisplayMode(folder, 0, 0) && ok;
 }
 
 } // namespace vyr_demo

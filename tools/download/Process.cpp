@@ -145,9 +145,9 @@ bool Process::Alive()
     return true;
 }
 
-int Ejecutar(const std::string& orden, std::string* output)
+int Ejecutar(const std::string& order, std::string* output)
 {
-    FILE* p = ::popen((orden + " 2>&1").c_str(), "r");
+    FILE* p = ::popen((order + " 2>&1").c_str(), "r");
     if (!p)
         return -1;
     std::string texto;

@@ -95,10 +95,10 @@ int main(int argc, char** argv)
 
     std::vector<std::string> archivos;
     auto save = [&](const std::string& nombre, const std::string& texto) {
-        std::string ruta = a.check + "/" + nombre;
-        if (!writeText(ruta, texto))
+        std::string filePath = a.check + "/" + nombre;
+        if (!writeText(filePath, texto))
             return false;
-        archivos.push_back(ruta);
+        archivos.push_back(filePath);
         return true;
     };
     std::string vs = vyr::shaders::glslVsBrusk(), fs0 = vyr::shaders::glslFsBrusk(false),
@@ -112,11 +112,11 @@ int main(int argc, char** argv)
     auto construir = [&](const std::vector<vyr::shaders::FfpConfig>& configs,
                          std::vector<vyr::shaders::PackEntry>& out) {
         for (const auto& c : configs) {
-            std::vector<uint8_t> clave = vyr::shaders::keyOf(c);
+            std::vector<uint8_t> keyText = vyr::shaders::keyOf(c);
             std::string texto = vyr::shaders::glslFsFfp(c);
-            if (!save("ffp_" + hex(clave) + ".frag", texto))
+            if (!save("ffp_" + hex(keyText) + ".frag", texto))
                 return false;
-            out.push_back({clave, binaryData(true, texto)});
+            out.push_back({keyText, binaryData(true, texto)});
         }
         return true;
     };

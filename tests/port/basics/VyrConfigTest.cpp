@@ -76,7 +76,7 @@ TEST_F(VyrConfigTest, NamesIgnoreAsciiLetterCaseAndKeepTheirFirstSpelling)
 TEST_F(VyrConfigTest, AwkwardNamesAndValuesSurviveAReload)
 {
     struct Entry {
-        std::string sectionName, clave, valor;
+        std::string sectionName, keyText, valor;
     };
     const Entry entryCount[] = {
         {"S", "saltos", "linea1\nlinea2\r\nfin\\"},
@@ -90,11 +90,11 @@ TEST_F(VyrConfigTest, AwkwardNamesAndValuesSurviveAReload)
         {"", "sin seccion", "1"},
     };
     for (const Entry& e : entryCount)
-        vyr_config::Set(e.sectionName, e.clave, e.valor);
+        vyr_config::Set(e.sectionName, e.keyText, e.valor);
 
     vyr_config_detail::Download();
     for (const Entry& e : entryCount)
-        EXPECT_EQ(Get(e.sectionName, e.clave), e.valor) << e.clave;
+        EXPECT_EQ(Get(e.sectionName, e.keyText), e.valor) << e.keyText;
 
     // Each entry stands on one line of its own.
     const std::string ini = Ini();
@@ -210,10 +210,10 @@ TEST(VyrConfigPrefs, EmptyVariableFallsBackToSdlPreferencePath)
     // SDL keeps its own copy of the environment: change both.
     SDL_setenv_unsafe("XDG_DATA_HOME", (tmp.Path() / "xdg").c_str(), 1);
     ::setenv("VYR_PREF_DIR", "", 1);
-    const std::string carpeta = vyr_config::CarpetaPrefs();
-    EXPECT_EQ(carpeta, (tmp.Path() / "xdg" / "VYR" / "AURELON").string() + "/");
-    EXPECT_TRUE(std::filesystem::is_directory(carpeta));
-    EXPECT_EQ(vyr_config::RutaIni(), carpeta + "vyr.ini");
+    const std::string folder = vyr_config::CarpetaPrefs();
+    EXPECT_EQ(folder, (tmp.Path() / "xdg" / "VYR" / "AURELON").string() + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(vyr_config::RutaIni(), folder + "vyr.ini");
     ::unsetenv("VYR_PREF_DIR");
     if (oldXdg)
         SDL_setenv_unsafe("XDG_DATA_HOME", saved.c_str(), 1);

@@ -17,10 +17,10 @@ using namespace download_test;
 using Falla = vyr_tests::ServerFailures::Falla;
 
 namespace {
-vyr_tests::ServerFailures::Rule Rule(const std::string& ruta, Falla fails, int times = 1, int64_t posicion = 0,
+vyr_tests::ServerFailures::Rule Rule(const std::string& ruta, Falla fails, int times = 1, int64_t position = 0,
                                          int codigo = 503)
 {
-    return vyr_tests::ServerFailures::New(ruta, fails, times, posicion, codigo);
+    return vyr_tests::ServerFailures::New(ruta, fails, times, position, codigo);
 }
 } // namespace
 
@@ -62,7 +62,7 @@ protected:
     {
         std::vector<vyr_tests::ServerFailures::Request> r;
         for (const auto& p : server.RequestList())
-            if (p.ruta == ruta)
+            if (p.path == ruta)
                 r.push_back(p);
         return r;
     }
@@ -241,17 +241,17 @@ TEST_F(DownloadFailures, AFailureStopsTheOtherWorkerWithTheFirstMessage)
     // attempt sees the failure and stops through cancelar.
     std::mutex mutex;
     std::condition_variable noticeText;
-    std::vector<std::string> lineas;
+    std::vector<std::string> lines;
     op.registro = [&](const std::string& l) {
         std::lock_guard<std::mutex> g(mutex);
-        lineas.push_back(l);
+        lines.push_back(l);
         noticeText.notify_all();
     };
     op.esperar = [&](int32_t) {
         std::unique_lock<std::mutex> g(mutex);
         noticeText.wait_for(g, std::chrono::seconds(60), [&] {
-            return std::find(lineas.begin(), lineas.end(), "fallo en sub/dos.bin: HTTP 410 en sub/dos.bin") !=
-                   lineas.end();
+            return std::find(lines.begin(), lines.end(), "fallo en sub/dos.bin: HTTP 410 en sub/dos.bin") !=
+                   lines.end();
         });
     };
     const vyr::ResultadoDescarga r = vyr::DescargarDatos(red, op);
@@ -259,7 +259,7 @@ TEST_F(DownloadFailures, AFailureStopsTheOtherWorkerWithTheFirstMessage)
     EXPECT_EQ(r.error, "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 410 en sub/dos.bin");
     EXPECT_EQ(RequestsOf("uno.bin").size(), 1u) << "the other worker stops through cancelar";
     EXPECT_EQ(
-        std::count_if(lineas.begin(), lineas.end(), [](const std::string& l) { return l.rfind("fallo en ", 0) == 0; }),
+        std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("fallo en ", 0) == 0; }),
         1)
         << "only the first failure is logged";
 }
@@ -321,7 +321,7 @@ TEST_F(DownloadFailures, AReplyWithoutEtagDeletesTheEtagFile)
     DownloadRun third = RunDownload(red, Options());
     ASSERT_TRUE(third.result.ok);
     EXPECT_EQ(RequestsOf("manifiesto.json").at(0).etag, "");
-    EXPECT_EQ(RequestsOf("manifiesto.json").at(0).codigo, 200);
+    EXPECT_EQ(RequestsOf("manifiesto.json").at(0).code, 200);
 }
 
 namespace {

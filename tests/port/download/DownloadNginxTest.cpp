@@ -169,7 +169,7 @@ TEST_F(DownloadNginx, ANewFolderThen304ThenOnlyWhatChanged)
 
     // A deleted file makes the 304 check fail: everything is checked again
     // and exactly that file comes back.
-    fs::remove(datos + "/" + archivos[9].ruta);
+    fs::remove(datos + "/" + archivos[9].path);
     DownloadRun fourth = RunDownload(red, Options());
     ASSERT_TRUE(fourth.result.ok) << fourth.All();
     EXPECT_TRUE(fourth.Log("304 pero hay archivos dañados: se revisa todo"));
@@ -642,26 +642,26 @@ TEST_F(DownloadNginx, AFileChangedOnDiskIsReadAgainAndDownloadedIfItNoLongerMatc
             changed = archivos[1].tamano;
             actual = Publish(archivos, "v" + std::to_string(++version));
         }
-        const size_t lineas = vyr::ReadStateLines(datos + "/datos_estado.txt").size();
+        const size_t lines = vyr::ReadStateLines(datos + "/datos_estado.txt").size();
         if (c.withoutTimes)
             RemoveTimes(datos + "/datos_estado.txt");
-        Cambiar(datos + "/" + a.ruta, c.flip, c.returnTime);
+        Cambiar(datos + "/" + a.path, c.flip, c.returnTime);
         AccessesNewAfterWait(0);
 
         const DownloadRun r = RunDownload(red, Options());
         ASSERT_TRUE(r.result.ok) << r.result.error << r.All();
         const int64_t faltan = (c.flip ? a.tamano : 0) + changed;
         EXPECT_EQ(r.result.faltan, c.newVersion || c.flip ? faltan : 0) << r.All();
-        EXPECT_EQ(r.result.readSoFar, c.withoutTimes ? int64_t(lineas) : 1) << r.All();
+        EXPECT_EQ(r.result.readSoFar, c.withoutTimes ? int64_t(lines) : 1) << r.All();
         EXPECT_EQ(CheckWithSha256sum(datos, actual), "");
         bool lowered = false;
         for (const auto& l : AccessesNewAfterWait(c.flip ? 3 : 1))
-            lowered = lowered || l.find("GET \"/movil/" + a.ruta + "\"") != std::string::npos;
+            lowered = lowered || l.find("GET \"/movil/" + a.path + "\"") != std::string::npos;
         EXPECT_EQ(lowered, c.flip);
-        std::string contents = LeerArchivo(datos + "/" + a.ruta);
+        std::string contents = LeerArchivo(datos + "/" + a.path);
         vyr::Sha256 h;
         h.Sumar(contents.data(), contents.size());
-        EXPECT_EQ(h.Hex(), vyr::LeerEstado(datos + "/datos_estado.txt").at(a.ruta));
+        EXPECT_EQ(h.Hex(), vyr::LeerEstado(datos + "/datos_estado.txt").at(a.path));
 
         // Every line now carries the time of the file it vouches for, so the
         // next start reads nothing and trusts the 304.

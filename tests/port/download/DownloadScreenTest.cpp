@@ -104,10 +104,10 @@ TEST_F(DownloadScreen, PngWithoutScreenShowsLabelsAndBar)
     vc.barra.progreso = 0.4f;
     const std::string png = carpeta + "/screen.png";
     ASSERT_TRUE(vc.SavePng(png, 1280, 720));
-    std::string formato;
+    std::string format;
     if (vyr_tests::Ejecutar("command -v identify") == 0) {
-        ASSERT_EQ(vyr_tests::Ejecutar("identify -format '%m %w %h' '" + png + "'", &formato), 0);
-        EXPECT_EQ(formato, "PNG 1280 720");
+        ASSERT_EQ(vyr_tests::Ejecutar("identify -format '%m %w %h' '" + png + "'", &format), 0);
+        EXPECT_EQ(format, "PNG 1280 720");
     }
     const Image im = ReadPng(png);
     ASSERT_EQ(im.w, 1280);
@@ -147,16 +147,16 @@ TEST_F(DownloadScreen, ALongTextIsSplitWithinSeventyPercent)
     const Image im = ReadPng(png);
     int rowsWithText = 0;
     for (int y = 0; y < im.h; ++y) {
-        bool fila = false;
+        bool row = false;
         for (int x = 0; x < im.w; ++x) {
             const SDL_Color c = im.En(x, y);
             if (Equal(c, {255, 205, 130, 255})) {
                 EXPECT_GE(x, int(0.15 * 1280) - 1);
                 EXPECT_LE(x, int(0.85 * 1280) + 1);
-                fila = true;
+                row = true;
             }
         }
-        rowsWithText += fila;
+        rowsWithText += row;
     }
     EXPECT_GT(rowsWithText, 8 * 4) << "several lines of detail";
     EXPECT_GT(vc.reintentar.frame.w, 0);

@@ -17,13 +17,13 @@ namespace download_test {
 
 struct DownloadRun {
     vyr::ResultadoDescarga result;
-    std::vector<std::string> lineas;
+    std::vector<std::string> lines;
     std::vector<int32_t> waits;
     int64_t confirmed = -1;
 
     bool Log(const std::string& part) const
     {
-        for (const std::string& l : lineas)
+        for (const std::string& l : lines)
             if (l.find(part) != std::string::npos)
                 return true;
         return false;
@@ -31,7 +31,7 @@ struct DownloadRun {
     std::string All() const
     {
         std::string t;
-        for (const std::string& l : lineas)
+        for (const std::string& l : lines)
             t += l + "\n";
         return t;
     }
@@ -44,7 +44,7 @@ inline DownloadRun RunDownload(vyr::RedDescarga& red, vyr::OpcionesDescarga op, 
     std::mutex m;
     op.registro = [&](const std::string& l) {
         std::lock_guard<std::mutex> g(m);
-        c.lineas.push_back(l);
+        c.lines.push_back(l);
     };
     if (!waitOfTruth)
         op.esperar = [&](int32_t ms) {

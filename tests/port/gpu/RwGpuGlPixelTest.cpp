@@ -115,7 +115,7 @@ TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
     struct Row {
         const char* nombre;
         std::vector<FingerUp> uploads;
-        uint32_t izquierda, right;
+        uint32_t left, right;
     };
     const Row caseRows[] = {
         {"whole, whole", {{false, green}}, 0xFF00FF00u, 0xFF00FF00u},
@@ -137,7 +137,7 @@ TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
         rwgpuClear(3, kBlack, 1.0f, 0);
         ASSERT_TRUE(strip(quad(0, 0, 64, 64, 0xFFFFFFFF)));
         std::vector<uint8_t> px = readWindow();
-        EXPECT_EQ(pixel(px, 8, 32), c.izquierda) << c.nombre;
+        EXPECT_EQ(pixel(px, 8, 32), c.left) << c.nombre;
         EXPECT_EQ(pixel(px, 56, 32), c.right) << c.nombre;
         rwgpuSetTexture(0, 0);
         rwgpuTextureDestroy(t);
@@ -286,9 +286,9 @@ TEST_F(GlGpu, OneFrameOfTheTestSceneSavedAsPng)
     // B, G, R, A to R, G, B, A for the file.
     for (size_t i = 0; i < px.size(); i += 4)
         std::swap(px[i], px[i + 2]);
-    std::string ruta = VYR_BUILD_DIR + "/rwgpu_scene.png";
-    ASSERT_NE(stbi_write_png(ruta.c_str(), 64, 64, 4, px.data(), 64 * 4), 0);
-    FILE* f = std::fopen(ruta.c_str(), "rb");
+    std::string path = VYR_BUILD_DIR + "/rwgpu_scene.png";
+    ASSERT_NE(stbi_write_png(path.c_str(), 64, 64, 4, px.data(), 64 * 4), 0);
+    FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     unsigned char signature[8];
     ASSERT_EQ(std::fread(signature, 1, 8, f), 8u);
@@ -316,7 +316,7 @@ TEST_F(GlGpu, SuspendAndResumeOnANewWindowKeepDrawing)
 struct Owner {
     std::vector<uint8_t> bytes = std::vector<uint8_t>(4 * 4 * 4, 0);
     int orders = 0;
-    static int nivel(void* owner, unsigned level, void* destination, unsigned pitch)
+    static int fillLevel(void* owner, unsigned level, void* destination, unsigned pitch)
     {
         auto* d = static_cast<Owner*>(owner);
         if (level != 0)
@@ -339,7 +339,7 @@ TEST_F(GlGpu, ATextureWhoseOwnerKeepsTheBytesDrawsTheSameTexelsAfterARestart)
         std::memcpy(&ownerName.bytes[i * 4], &argb, 4);
     }
     ASSERT_EQ(rwgpuTextureUpdate(t, 0, nullptr, ownerName.bytes.data(), 0), 1);
-    ASSERT_EQ(rwgpuTextureSetSource(t, &Owner::nivel, &ownerName), 1);
+    ASSERT_EQ(rwgpuTextureSetSource(t, &Owner::fillLevel, &ownerName), 1);
     // A later partial update reaches the GPU from the caller's bytes alone.
     const uint32_t whitePixel = 0xFFFFFFFFu;
     std::memcpy(&ownerName.bytes[(2 * 4 + 1) * 4], &whitePixel, 4);
@@ -382,10 +382,10 @@ TEST_F(GlGpu, ATextureWhoseOwnerKeepsTheBytesDrawsTheSameTexelsAfterARestart)
 namespace rwgpu_test {
 namespace {
 
-std::vector<uint8_t> leerArchivo(const std::string& ruta)
+std::vector<uint8_t> leerArchivo(const std::string& path)
 {
     std::vector<uint8_t> out;
-    FILE* f = std::fopen(ruta.c_str(), "rb");
+    FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         return out;
     int c;

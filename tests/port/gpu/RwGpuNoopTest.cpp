@@ -467,13 +467,13 @@ TEST_F(NoopGpu, SuspendRebuildAndResumeRecreateEveryObject)
     RwGpuTextureDesc d{8, 8, 1, RWGPU_FORMAT_RGBA8, 0};
     unsigned t = rwgpuTextureCreate(&d);
     RwGpuTextureDesc rt{8, 8, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
-    unsigned objetivo = rwgpuTextureCreate(&rt);
+    unsigned target = rwgpuTextureCreate(&rt);
     uint8_t bytes[4] = {'V', 'S', 'H', 'G'};
     RwGpuShaderBinary bin{RWGPU_BACKEND_NOOP, bytes, 4};
     unsigned prog = rwgpuProgramCreate(0, &bin, 1);
     ASSERT_NE(prog, 0u);
     unsigned u = rwgpuUniformCreate("u_demo", 0, 2);
-    ASSERT_EQ(rwgpuSetRenderTarget(1, &objetivo, 0), 1);
+    ASSERT_EQ(rwgpuSetRenderTarget(1, &target, 0), 1);
     ASSERT_TRUE(draw());
     rwgpuPresent();
     size_t texturesBefore = bgfx::noopLog().countCreates(bgfx::NoopResource::Texture);

@@ -98,9 +98,9 @@ TEST(CipherVectors, AesEcbKnownAnswersAndMultiBlock)
     int checked = 0;
     for (const auto& entryLine : fs::directory_iterator(kVectors / "AES/ECB")) {
         for (const Log& r : ReadRsp(entryLine.path())) {
-            Bytes clave = Hex(r.campos.at("KEY"));
+            Bytes key = Hex(r.campos.at("KEY"));
             CAESCipher aes;
-            ASSERT_EQ(aes.SetKey(clave.data(), int(clave.size())), 1);
+            ASSERT_EQ(aes.SetKey(key.data(), int(key.size())), 1);
             std::string fallo;
             checked += Contrast(aes, r, fallo);
             ASSERT_TRUE(fallo.empty()) << entryLine.path().filename() << ": " << fallo;
@@ -115,26 +115,26 @@ TEST(CipherVectors, TripleDesEcbKnownAnswersAndMultiBlock)
     int checked = 0;
     for (const auto& entryLine : fs::directory_iterator(kVectors / "3DES/ECB")) {
         for (const Log& r : ReadRsp(entryLine.path())) {
-            Bytes clave;
+            Bytes key;
             if (r.campos.count("KEYs")) {
                 Bytes k = Hex(r.campos.at("KEYs"));
                 for (int i = 0; i < 3; ++i)
-                    clave.insert(clave.end(), k.begin(), k.end());
+                    key.insert(key.end(), k.begin(), k.end());
             } else {
                 for (const char* nombre : {"KEY1", "KEY2", "KEY3"}) {
                     Bytes k = Hex(r.campos.at(nombre));
-                    clave.insert(clave.end(), k.begin(), k.end());
+                    key.insert(key.end(), k.begin(), k.end());
                 }
             }
             CTripleDes tdes;
-            ASSERT_EQ(tdes.SetKey(clave.data(), int(clave.size())), 1);
+            ASSERT_EQ(tdes.SetKey(key.data(), int(key.size())), 1);
             std::string fallo;
             checked += Contrast(tdes, r, fallo);
             ASSERT_TRUE(fallo.empty()) << entryLine.path().filename() << ": " << fallo;
             // Two-key form: a 16-byte key is K1, K2, K1.
             if (r.campos.count("KEY1") && r.campos.at("KEY1") == r.campos.at("KEY3")) {
                 CTripleDes dos;
-                ASSERT_EQ(dos.SetKey(clave.data(), 16), 1);
+                ASSERT_EQ(dos.SetKey(key.data(), 16), 1);
                 checked += Contrast(dos, r, fallo);
                 ASSERT_TRUE(fallo.empty()) << "two-key " << fallo;
             }
@@ -158,9 +158,9 @@ TEST(CipherVectors, BlowfishPublishedVectors)
     VYR_SKIP_UNLESS_INSTALLED(fs::exists(kVectors), kVectorsMissing);
     int checked = 0;
     for (const Log& r : ReadRsp(kVectors / "Blowfish/bf-ecb.txt")) {
-        Bytes clave = Hex(r.campos.at("KEY")), pt = Hex(r.campos.at("PLAINTEXT")), ct = Hex(r.campos.at("CIPHERTEXT"));
+        Bytes key = Hex(r.campos.at("KEY")), pt = Hex(r.campos.at("PLAINTEXT")), ct = Hex(r.campos.at("CIPHERTEXT"));
         CBlowfish bf;
-        ASSERT_EQ(bf.SetKey(clave.data(), int(clave.size())), 1);
+        ASSERT_EQ(bf.SetKey(key.data(), int(key.size())), 1);
         Turn(pt.data(), pt.size());
         char output[16];
         ASSERT_EQ(bf.Encrypt(reinterpret_cast<char*>(pt.data()), 8, output, 16), 16);
@@ -190,10 +190,10 @@ TEST(CipherVectors, TwofishPublishedTables)
         {32, "57FF739D4DC92C1BD7FC01700CC8216F", "37FE26FF1CF66175F5DDF4C33B97A205"},
     };
     for (const auto& t : tables) {
-        Bytes clave(size_t(t.bytes), 0), texto(16, 0);
+        Bytes key(size_t(t.bytes), 0), texto(16, 0);
         for (int i = 1; i <= 49; ++i) {
             CTwofishCipher tf;
-            ASSERT_EQ(tf.SetKey(clave.data(), t.bytes), 1);
+            ASSERT_EQ(tf.SetKey(key.data(), t.bytes), 1);
             char encrypted[16], turnBack[16];
             ASSERT_EQ(tf.Encrypt(reinterpret_cast<char*>(texto.data()), 16, encrypted, 16), 16);
             ASSERT_EQ(tf.Decrypt(encrypted, 16, turnBack, 16), 16);
@@ -206,8 +206,8 @@ TEST(CipherVectors, TwofishPublishedTables)
                 EXPECT_EQ(c, Hex(t.fortyNinth)) << t.bytes;
             }
             Bytes siguiente(texto);
-            siguiente.insert(siguiente.end(), clave.begin(), clave.end() - 16);
-            clave = siguiente;
+            siguiente.insert(siguiente.end(), key.begin(), key.end() - 16);
+            key = siguiente;
             texto = c;
         }
     }
@@ -227,10 +227,10 @@ TEST(CipherVectors, TwofishPublishedTables)
 
 TEST(BlockCiphers, BufferRulesAndCodes)
 {
-    unsigned char clave[32] = "0123456789abcdef0123456789abcde";
+    unsigned char key[32] = "0123456789abcdef0123456789abcde";
     char in[64] = "seventeen bytes!!", out[2048];
     CAESCipher aes;
-    ASSERT_EQ(aes.SetKey(clave, 16), 1);
+    ASSERT_EQ(aes.SetKey(key, 16), 1);
     EXPECT_EQ(aes.Encrypt(in, 16, out, 64), 16);
     EXPECT_EQ(aes.Encrypt(in, 17, out, 64), 32);
     EXPECT_EQ(aes.Encrypt(in, 17, out, 2048), -4) << "the working area bounds the capacity";
@@ -240,11 +240,11 @@ TEST(BlockCiphers, BufferRulesAndCodes)
     EXPECT_EQ(out[0], 'X') << "nothing written";
     EXPECT_EQ(aes.Decrypt(in, 40, out, 64), 32);
     EXPECT_EQ(aes.SetKey(nullptr, 16), -10);
-    EXPECT_EQ(aes.SetKey(clave, 20), -7);
+    EXPECT_EQ(aes.SetKey(key, 20), -7);
 
     CBlowfish bf;
-    ASSERT_EQ(bf.SetKey(clave, 18), 1) << "the object itself takes any length";
-    EXPECT_EQ(bf.SetKey(clave, 0), -7) << "an empty key has nothing to cycle through";
+    ASSERT_EQ(bf.SetKey(key, 18), 1) << "the object itself takes any length";
+    EXPECT_EQ(bf.SetKey(key, 0), -7) << "an empty key has nothing to cycle through";
     EXPECT_EQ(bf.Encrypt(in, 8, out, 64), 16);
     EXPECT_EQ(bf.Decrypt(in, 13, out, 64), 8);
     EXPECT_EQ(std::memcmp(out + 8, in + 8, 5), 0) << "the trailing bytes stay as copied";
@@ -252,14 +252,14 @@ TEST(BlockCiphers, BufferRulesAndCodes)
     EXPECT_EQ(bf.Encrypt(in, 8, out, 15), -4);
 
     CTripleDes tdes;
-    ASSERT_EQ(tdes.SetKey(clave, 24), 1);
+    ASSERT_EQ(tdes.SetKey(key, 24), 1);
     EXPECT_EQ(tdes.Encrypt(in, 13, out, 64), 16);
     EXPECT_EQ(tdes.Encrypt(in, 16, out, 64), 16);
     EXPECT_EQ(tdes.Encrypt(in, 13, out, 15), -4);
-    EXPECT_EQ(tdes.SetKey(clave, 15), -7);
+    EXPECT_EQ(tdes.SetKey(key, 15), -7);
 
     CTwofishCipher tf;
-    EXPECT_EQ(tf.SetKey(clave, 20), 0);
+    EXPECT_EQ(tf.SetKey(key, 20), 0);
     EXPECT_EQ(tf.SetKey(nullptr, 16), 0);
 
     CCryptRSA rsa;
@@ -273,10 +273,10 @@ TEST(BlockCiphers, BufferRulesAndCodes)
     struct {
         unsigned char tipo;
         int longKey;
-    } tipos[] = {{1, 12}, {2, 32}, {3, 24}, {4, 16}, {5, 20}, {8, 16}};
-    for (const auto& t : tipos) {
+    } types[] = {{1, 12}, {2, 32}, {3, 24}, {4, 16}, {5, 20}, {8, 16}};
+    for (const auto& t : types) {
         CQelCipher c;
-        ASSERT_EQ(c.SetKey(t.tipo, reinterpret_cast<char*>(clave), t.longKey), 1) << int(t.tipo);
+        ASSERT_EQ(c.SetKey(t.tipo, reinterpret_cast<char*>(key), t.longKey), 1) << int(t.tipo);
         char encrypted[128], lightOne[128];
         int n = c.Encrypt(in, 32, encrypted, sizeof encrypted);
         ASSERT_GE(n, 32);

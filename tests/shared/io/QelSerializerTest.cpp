@@ -151,13 +151,13 @@ TEST(CQelSerializer, ShortReadsLeaveTargetsAndEmptyTheReader)
     EXPECT_EQ(buf[0], 'x');
     EXPECT_TRUE(out.IsEmpty());
 
-    Viewer source, destino;
+    Viewer source, destination;
     source.In("0123456789", 10);
-    source.Out(destino, 4);
-    EXPECT_EQ(destino.GetDataSize(), 4);
+    source.Out(destination, 4);
+    EXPECT_EQ(destination.GetDataSize(), 4);
     EXPECT_EQ(source.GetDataSize(), 6);
-    source.Out(destino, 7);
-    EXPECT_EQ(destino.GetDataSize(), 4);
+    source.Out(destination, 7);
+    EXPECT_EQ(destination.GetDataSize(), 4);
     EXPECT_TRUE(source.IsEmpty());
 
     Viewer check;
@@ -257,14 +257,14 @@ TEST_F(CQelFileSerializerTest, DeciphersWhatOpensslEnciphered)
         lightOne[i] = char(i * 7 + 3);
     std::ofstream(Path("plain.bin"), std::ios::binary) << lightOne;
     CDes des;
-    unsigned char clave[] = "tabla de datos";
-    des.SetKey(clave, 14);
+    unsigned char key[] = "tabla de datos";
+    des.SetKey(key, 14);
     char hex[17];
     for (int i = 0; i < 8; ++i)
         std::snprintf(hex + 2 * i, 3, "%02x", des.FoldedKey()[i]);
-    std::string orden = "openssl enc -des-ecb -nopad -provider legacy -provider default -K " + std::string(hex) +
+    std::string order = "openssl enc -des-ecb -nopad -provider legacy -provider default -K " + std::string(hex) +
                         " -in " + Path("plain.bin") + " -out " + Path("ciphered.bin") + " 2>/dev/null";
-    ASSERT_EQ(std::system(orden.c_str()), 0);
+    ASSERT_EQ(std::system(order.c_str()), 0);
     Viewer s;
     ASSERT_TRUE(s.LoadFile(Path("ciphered.bin").c_str(), true, "tabla de datos"));
     ASSERT_EQ(s.GetDataSize(), 4000);

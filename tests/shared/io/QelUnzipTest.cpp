@@ -32,9 +32,9 @@ void WriteFiles(const fs::path& p, const std::string& content)
 }
 
 // What a command writes to standard output (the test runs in its own folder).
-std::string Output(const std::string& orden)
+std::string Output(const std::string& order)
 {
-    if (std::system((orden + " > salida.out").c_str()) != 0)
+    if (std::system((order + " > salida.out").c_str()) != 0)
         return "<failed>";
     std::vector<char> v = ReadBytes("salida.out");
     return std::string(v.begin(), v.end());
@@ -75,8 +75,8 @@ protected:
     }
     void Zip(const std::string& options, const std::string& file, const std::string& que = ".")
     {
-        std::string orden = "cd src && zip -q -r " + options + " ../" + file + " " + que;
-        ASSERT_EQ(std::system(orden.c_str()), 0);
+        std::string order = "cd src && zip -q -r " + options + " ../" + file + " " + que;
+        ASSERT_EQ(std::system(order.c_str()), 0);
     }
     TempFolder m_tmp{"vyr_unzip_"};
     const fs::path& m_dir = m_tmp.Path();

@@ -28,20 +28,20 @@ void HandlerB(const char* m)
     g_messages.push_back(std::string("B:") + m);
 }
 
-CQelLuaState* g_estado = nullptr;
+CQelLuaState* g_state = nullptr;
 
 int Sumar(lua_State*)
 {
-    double a = g_estado->GetNumberArgument(1, 0.0);
-    double b = g_estado->GetNumberArgument(2, 5.0);
-    g_estado->PushNumber(float(a + b));
+    double a = g_state->GetNumberArgument(1, 0.0);
+    double b = g_state->GetNumberArgument(2, 5.0);
+    g_state->PushNumber(float(a + b));
     return 1;
 }
 
 int Three(lua_State*)
 {
-    g_estado->PushNumber(3);
-    g_estado->PushNumber(7u);
+    g_state->PushNumber(3);
+    g_state->PushNumber(7u);
     return 2;
 }
 
@@ -51,9 +51,9 @@ protected:
     void SetUp() override
     {
         g_messages.clear();
-        g_estado = &m_lua;
+        g_state = &m_lua;
     }
-    void TearDown() override { g_estado = nullptr; }
+    void TearDown() override { g_state = nullptr; }
     // Runs a chunk that sets the global "r", and reads it back as a string.
     std::string Evaluar(const std::string& expression)
     {

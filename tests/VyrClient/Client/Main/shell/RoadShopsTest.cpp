@@ -54,13 +54,13 @@ TEST_F(DemoRoads, Shops)
     EXPECT_LT(closed.Near(656, 450, 956, 580, background, 8), 300 * 130 / 20) << "the shop closed";
 
     // One purchase of one tonic (tab 0, position 0), then the end of the visit.
-    const auto compra = peer.GameBodies(4214);
-    ASSERT_GE(compra.size(), 1u);
-    ASSERT_EQ(compra[0].size(), 39u);
-    EXPECT_EQ(compra[0][2], 1);
-    EXPECT_EQ(compra[0][3], 0);
-    EXPECT_EQ(compra[0][4], 0);
-    EXPECT_EQ(compra[0][5], 1);
+    const auto purchase = peer.GameBodies(4214);
+    ASSERT_GE(purchase.size(), 1u);
+    ASSERT_EQ(purchase[0].size(), 39u);
+    EXPECT_EQ(purchase[0][2], 1);
+    EXPECT_EQ(purchase[0][3], 0);
+    EXPECT_EQ(purchase[0][4], 0);
+    EXPECT_EQ(purchase[0][5], 1);
     EXPECT_EQ(peer.GameBodies(4215).size(), 1u);
 
     // The cart, from its window script, in the row of regular windows at `left`, its top at `top`: its line
@@ -79,9 +79,9 @@ TEST_F(DemoRoads, Shops)
     EXPECT_GT(cartBought.Bright(634, 75, 701, 112, digits), 100) << "100 points";
     EXPECT_LT(closed.Near(left + 10, top + 438, left + 100, top + 458, button, 12), 90 * 20 / 20)
         << "the cart closed with the shop";
-    ASSERT_EQ(compra.size(), 2u);
-    ASSERT_EQ(compra[1].size(), 39u);
-    EXPECT_EQ((std::vector<std::uint8_t>(compra[1].begin() + 2, compra[1].begin() + 6)),
+    ASSERT_EQ(purchase.size(), 2u);
+    ASSERT_EQ(purchase[1].size(), 39u);
+    EXPECT_EQ((std::vector<std::uint8_t>(purchase[1].begin() + 2, purchase[1].begin() + 6)),
               (std::vector<std::uint8_t>{1, 0, 0, 2}))
         << "the cart's one line: two tonics";
     EXPECT_EQ(peer.PointBalance(), 100u);

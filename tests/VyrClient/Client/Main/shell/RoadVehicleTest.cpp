@@ -79,9 +79,9 @@ TEST_F(DemoRoads, Vehicle)
         << "its arrow down";
     const std::array<std::uint8_t, 4> flask{210, 36, 49, 255};
     EXPECT_GT(mounted.Near(621, 536, 653, 568, flask, 20), 100) << "the fuel's icon in its slot";
-    const int llena = mounted.Near(598, 576, 684, 588, petrol, 25);
-    EXPECT_GT(llena, 6 * 50) << "the fuel left";
-    EXPECT_LT(llena, 6 * 62) << "a quarter of the hour gone";
+    const int full = mounted.Near(598, 576, 684, 588, petrol, 25);
+    EXPECT_GT(full, 6 * 50) << "the fuel left";
+    EXPECT_LT(full, 6 * 62) << "a quarter of the hour gone";
     const PngPicture aPie(dir + "/shot_on_foot.png");
     ASSERT_EQ(aPie.h, 720);
     EXPECT_EQ(aPie.Near(568, 522, 718, 602, boton, 20) + aPie.Near(568, 522, 718, 602, petrol, 25), 0)

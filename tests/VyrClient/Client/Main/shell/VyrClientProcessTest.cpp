@@ -552,7 +552,7 @@ TEST_F(VyrClientProcess, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
     const struct {
         const char* nombre;
         std::string url;
-        std::function<bool()> preparar; // false: the case cannot be made here
+        std::function<bool()> prepare; // false: the case cannot be made here
         std::string cause, dice;
         int lineas; // the detail's lines the screen draws
     } caseRows[] = {
@@ -579,7 +579,7 @@ TEST_F(VyrClientProcess, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
     };
     for (const auto& c : caseRows) {
         fs::remove_all(Data());
-        const bool done = c.preparar();
+        const bool done = c.prepare();
         if (!done) {
             vyr_tests::Ejecutar("umount '" + Data() + "' 2>/dev/null");
             std::cout << "[ SKIPPED  ] " << c.nombre << ": no read-only disk can be made here\n";
@@ -2158,7 +2158,7 @@ protected:
     {
         int n = 0;
         for (const auto& p : server.RequestList())
-            n += p.ruta == "gui/TradeCart.frm";
+            n += p.path == "gui/TradeCart.frm";
         return n;
     }
 
