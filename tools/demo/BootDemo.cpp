@@ -401,8 +401,8 @@ bool WriteLanguageDemo(const std::string& root)
                         {1, "DST_COMMERCIAL_MB_UPDATE_TERM_LIMETED_ITEM_BTN", ""},
                         {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The friend list asks for a name to add and before it removes someone.
-    for (const char* nombre : {"DST_FRIEND_MSG_FRIEND_ADD", "DST_FRIEND_MSG_BLACK_ADD"})
-        alarms.push_back({nombre, 1, 1, 1, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    for (const char* name : {"DST_FRIEND_MSG_FRIEND_ADD", "DST_FRIEND_MSG_BLACK_ADD"})
+        alarms.push_back({name, 1, 1, 1, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     for (const char* question : {"DST_FRIEND_MSG_FRIEND_DEL", "DST_FRIEND_MSG_BLACk_DEL"})
         alarms.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The dojo's upgrade and challenge ask before they are sent.
@@ -483,7 +483,7 @@ bool WriteLanguageDemo(const std::string& root)
                               "GAME_FREEBATTLE_CHALLENGE_ACCEPT_DENIED"})
         alarmsServer.push_back({notice, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
     // A refusal is a notice over the screen and a chat line, never a box to close.
-    for (const auto& [key, texto] : negative) {
+    for (const auto& [key, text] : negative) {
         alarms.push_back({key, 0x10 | 0x04});
         alarmsServer.push_back({key, 0x10 | 0x04});
     }
@@ -535,9 +535,9 @@ bool WriteProperties(const fs::path& root)
         "script/ShareSoundProperty.xml",
     };
     const auto textList = CPropertyWriter::AllScripts();
-    const auto write = [&root](const std::string& scriptPath, const auto& datos) {
+    const auto write = [&root](const std::string& scriptPath, const auto& data) {
         std::ofstream f(root / scriptPath, std::ios::binary);
-        f.write(reinterpret_cast<const char*>(datos.data()), static_cast<std::streamsize>(datos.size()));
+        f.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
         return static_cast<bool>(f);
     };
     fs::create_directories(root / "script");
@@ -545,8 +545,8 @@ bool WriteProperties(const fs::path& root)
     for (std::string scriptPath : kScripts) {
         std::string key = scriptPath;
         std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-        const auto texto = textList.find(key);
-        if (texto == textList.end() || !write(scriptPath, texto->second))
+        const auto text = textList.find(key);
+        if (text == textList.end() || !write(scriptPath, text->second))
             return false;
     }
     return write("Effect/VisualEffect_01.eff", FileEffectsDemo()) &&
@@ -581,9 +581,9 @@ bool WriteGuiGlobal(const fs::path& root)
     for (const char* piece : {"surface_corner_lefttop", "surface_corner_righttop", "surface_corner_leftbottom",
                               "surface_corner_rightbottom", "surface_line_left", "surface_line_top",
                               "surface_line_right", "surface_line_bottom", "surface_center"}) {
-        const std::string nombre = std::string("srfToolTip_") + (piece + 8);
-        pieces.ColourSurface(nombre, 4, 4, 14, 18, 26, 235);
-        tip.Text(piece, nombre);
+        const std::string name = std::string("srfToolTip_") + (piece + 8);
+        pieces.ColourSurface(name, 4, 4, 14, 18, 26, 235);
+        tip.Text(piece, name);
     }
     // Its resource page is empty.
     const vyr_guiscript::GuiScriptWriter blank;
@@ -593,7 +593,7 @@ bool WriteGuiGlobal(const fs::path& root)
 }
 
 // A round icon of one colour, opaque inside the circle that fills the square.
-bool WriteIconRound(const fs::path& root, const char* nombre, int side, std::array<unsigned char, 3> color)
+bool WriteIconRound(const fs::path& root, const char* name, int side, std::array<unsigned char, 3> color)
 {
     std::vector<unsigned char> rgba(static_cast<std::size_t>(side) * side * 4, 255);
     const float radio = side / 2.0f;
@@ -605,17 +605,17 @@ bool WriteIconRound(const fs::path& root, const char* nombre, int side, std::arr
             p[3] = dx * dx + dy * dy <= radio * radio ? 255 : 0;
         }
     fs::create_directories(root / "texture" / "gui" / "icon");
-    return WritePngDemo((root / "texture" / "gui" / "icon" / nombre).string(), side, side, rgba.data());
+    return WritePngDemo((root / "texture" / "gui" / "icon" / name).string(), side, side, rgba.data());
 }
 
 // A round mask: white inside the circle.
-bool WriteMaskRound(const fs::path& root, const char* nombre, int side)
+bool WriteMaskRound(const fs::path& root, const char* name, int side)
 {
-    return WriteIconRound(root, nombre, side, {255, 255, 255});
+    return WriteIconRound(root, name, side, {255, 255, 255});
 }
 
 // A round icon with its caption, so that it says what it stands for.
-bool WriteIconLabelled(const fs::path& root, const char* nombre, vyr_guiscript::PictureColour color,
+bool WriteIconLabelled(const fs::path& root, const char* name, vyr_guiscript::PictureColour color,
                            const char* label, float height)
 {
     vyr_guiscript::GuiPictureWriter icon(32, 32);
@@ -624,7 +624,7 @@ bool WriteIconLabelled(const fs::path& root, const char* nombre, vyr_guiscript::
                 static_cast<std::uint8_t>(color[2] / 2), 255});
     icon.Disc(16, 16, 13.8f, color);
     icon.Caption(label, 16, 16, height, {255, 255, 255, 255});
-    return icon.Write((root / "texture" / "gui" / "icon" / nombre).string());
+    return icon.Write((root / "texture" / "gui" / "icon" / name).string());
 }
 
 // The pet's picture in its bar: a small beast's face, orange fur with a cream muzzle, pointed ears with pink
@@ -874,7 +874,7 @@ bool WriteIconsObjects(const fs::path& root)
          }},
     };
     fs::create_directories(root / "texture" / "gui" / "icon");
-    for (const auto& [nombre, shape] : icons) {
+    for (const auto& [name, shape] : icons) {
         std::vector<unsigned char> rgba(static_cast<std::size_t>(kSide) * kSide * 4, 0);
         for (int y = 0; y < kSide; ++y)
             for (int x = 0; x < kSide; ++x) {
@@ -888,7 +888,7 @@ bool WriteIconsObjects(const fs::path& root)
                     p[k] = static_cast<unsigned char>(std::clamp((*color)[k] * light, 0.0f, 255.0f));
                 p[3] = 255;
             }
-        if (!WritePngDemo((root / "texture" / "gui" / "icon" / nombre).string(), kSide, kSide, rgba.data()))
+        if (!WritePngDemo((root / "texture" / "gui" / "icon" / name).string(), kSide, kSide, rgba.data()))
             return false;
     }
     // The altar road's wish balls: an orange ball, in the bag and large on the altar, the same for all seven.
@@ -904,8 +904,8 @@ bool WriteIconsObjects(const fs::path& root)
     std::vector<std::string> balls{"objeto_deseo.png"};
     for (int n = 1; n <= 7; ++n)
         balls.push_back("BIG_WGML_B_0" + std::to_string(n) + ".png");
-    for (const std::string& nombre : balls)
-        if (!WritePngDemo((root / "texture" / "gui" / "icon" / nombre).string(), kSide, kSide, ball.data()))
+    for (const std::string& name : balls)
+        if (!WritePngDemo((root / "texture" / "gui" / "icon" / name).string(), kSide, kSide, ball.data()))
             return false;
     return true;
 }
@@ -996,9 +996,9 @@ bool WriteTilesMinimap(const fs::path& root)
                     p[c] = static_cast<unsigned char>(tree ? kTerrainColor[c] * 3 / 5
                                                             : std::min(255, kTerrainColor[c] + lightOne));
             }
-        char nombre[16];
-        std::snprintf(nombre, sizeof nombre, "%04d.png", field);
-        if (!WritePngDemo((folder / nombre).string(), kSide, kSide, rgba.data()))
+        char name[16];
+        std::snprintf(name, sizeof name, "%04d.png", field);
+        if (!WritePngDemo((folder / name).string(), kSide, kSide, rgba.data()))
             return false;
     }
     return true;
@@ -1122,9 +1122,9 @@ bool WriteMarksMap(const fs::path& root)
         }
     const fs::path fogs = root / "texture" / "gui" / "warfog";
     fs::create_directories(fogs);
-    char nombre[32];
-    std::snprintf(nombre, sizeof nombre, "fog_%05u.png", kFogFord);
-    return WritePngDemo((fogs / nombre).string(), kSide, kSide, fog.data());
+    char name[32];
+    std::snprintf(name, sizeof name, "fog_%05u.png", kFogFord);
+    return WritePngDemo((fogs / name).string(), kSide, kSide, fog.data());
 }
 
 // A speaker's picture, head and shoulders on a clear ground: a face in its skin with its hair over the brow,
@@ -1220,21 +1220,21 @@ bool WriteEmblems(const fs::path& root)
         {'C', [](float x, float y) { return x * x + y * y < 0.16f; }},
     };
     for (const int side : {32, 64})
-        for (const auto& [tipo, inside] : parts) {
+        for (const auto& [type, inside] : parts) {
             std::vector<unsigned char> rgba(static_cast<std::size_t>(side) * side * 4, 0);
             for (int y = 0; y < side; ++y)
                 for (int x = 0; x < side; ++x)
                     if (inside(2.0f * (x + 0.5f) / side - 1.0f, 2.0f * (y + 0.5f) / side - 1.0f))
                         std::fill_n(&rgba[(static_cast<std::size_t>(y) * side + x) * 4], 4, 255);
-            const std::string nombre = std::string("Emblem") + tipo + "_000_" + std::to_string(side) + ".png";
-            if (!WritePngDemo((folder / nombre).string(), side, side, rgba.data()))
+            const std::string name = std::string("Emblem") + type + "_000_" + std::to_string(side) + ".png";
+            if (!WritePngDemo((folder / name).string(), side, side, rgba.data()))
                 return false;
         }
     // The emblem maker offers the parts its list names: part 0 of each kind.
     fs::create_directories(root / "script");
-    std::ofstream lista(root / "script" / "emblemstuff.dat", std::ios::binary);
-    lista << "<EmblemTypeA>;0;<EmblemTypeB>;0;<EmblemTypeC>;0;<End>;";
-    return static_cast<bool>(lista);
+    std::ofstream list(root / "script" / "emblemstuff.dat", std::ios::binary);
+    list << "<EmblemTypeA>;0;<EmblemTypeB>;0;<EmblemTypeC>;0;<End>;";
+    return static_cast<bool>(list);
 }
 
 // The game stage's dialog set.

@@ -77,11 +77,11 @@ vyr_property::AnimEvent Trail()
 
 // The lobby's child look asks for its own record; both wear the one figure.
 // Every record plays the figure's animations.
-std::vector<std::uint8_t> LogCharacter(const char* nombre, const char* mesh = kDemoModel)
+std::vector<std::uint8_t> LogCharacter(const char* name, const char* mesh = kDemoModel)
 {
     using namespace vyr_property;
     CharacterRecord r;
-    r.name = nombre;
+    r.name = name;
     r.meshFile = std::string(mesh) + ".dff";
     r.meshPath = "character\\";
     r.texturePath = "Texture\\character\\";
@@ -140,7 +140,7 @@ std::vector<std::uint8_t> LogVehicle()
 
 // A player's body is its default pieces: one per slot, the same for every kind.
 struct PieceEntry {
-    const char* nombre;
+    const char* name;
     vyr::tools::FigurePiece piece;
     int slot;
 };
@@ -153,7 +153,7 @@ constexpr PieceEntry kPieces[] = {
 std::vector<std::uint8_t> LogPiece(const PieceEntry& p, const std::string& suffix)
 {
     vyr_property::ItemRecord r;
-    r.name = p.nombre + suffix;
+    r.name = p.name + suffix;
     r.meshPath = "item\\";
     r.meshFile = r.name + ".dff";
     r.attachType = 0; // skinned on the wearer's skeleton
@@ -178,7 +178,7 @@ std::vector<BodyOf> Bodies()
 // What lies on the ground: the money the demo's monster drops (up to 300 kolda), a small gold box, and
 // an item of grade 0, a blue chest.
 struct Loot {
-    const char* nombre;
+    const char* name;
     const char* file;
     std::array<std::uint8_t, 4> color;
 };
@@ -196,7 +196,7 @@ std::vector<std::uint8_t> ModelLoot(const Loot& loot)
 std::vector<std::uint8_t> LogLoot(const Loot& loot)
 {
     vyr_property::ItemRecord r;
-    r.name = loot.nombre;
+    r.name = loot.name;
     r.meshPath = "item\\";
     r.meshFile = loot.file;
     r.attachType = 2; // rigid, lying in the world on its own: not a weapon on a bone, which nothing picks
@@ -221,15 +221,15 @@ std::string ListPieces()
     // colour goes on as the face is applied.
     const std::string eyes = FigureModelWriter::TextureName(FigureModelWriter::Colours(kDemoLook)[3]);
     std::string texturesFace, skins;
-    for (int tipo = 0; tipo <= kDemoStyles; ++tipo)
-        texturesFace += "<DATA TYPE=\"" + std::to_string(tipo) + "\" COLOR_TYPE=\"1\" TEX_NAME=\"" + eyes + "\"/>";
+    for (int kind = 0; kind <= kDemoStyles; ++kind)
+        texturesFace += "<DATA TYPE=\"" + std::to_string(kind) + "\" COLOR_TYPE=\"1\" TEX_NAME=\"" + eyes + "\"/>";
     for (std::size_t i = 0; i <= std::size(kDemoSkins); ++i) {
         const unsigned char* skin = kDemoSkins[i == 0 ? 0 : i - 1];
         skins += "<DATA TYPE=\"" + std::to_string(i) + "\" RED=\"" + std::to_string(skin[0]) + "\" GREEN=\"" +
                   std::to_string(skin[1]) + "\" BLUE=\"" + std::to_string(skin[2]) + "\"/>";
     }
     std::string xml = "<?xml version=\"1.0\"?>\n<DEFAULT_ITEM_PROPERTY>\n";
-    for (const auto& [tipo, tail] : kTypes) {
+    for (const auto& [kind, tail] : kTypes) {
         const std::string s = tail;
         std::string faces, heads;
         for (int style = 0; style <= kDemoStyles; ++style) {
@@ -237,7 +237,7 @@ std::string ListPieces()
             faces += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cara" + s + "\"/>";
             heads += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cabeza" + s + "\"/>";
         }
-        xml += std::string("  <CHARACTER_TYPE TYPE=\"") + tipo + "\">\n    <FACE_MESH>" + faces +
+        xml += std::string("  <CHARACTER_TYPE TYPE=\"") + kind + "\">\n    <FACE_MESH>" + faces +
                "</FACE_MESH>\n    <FACE_BASE_TEXTURE>" + texturesFace + "</FACE_BASE_TEXTURE>\n    <HEAD_MESH>" +
                heads +
                "</HEAD_MESH>\n"
@@ -319,7 +319,7 @@ bool WriteCharacterDemo(const std::string& folder)
     std::vector<std::vector<std::uint8_t>> pieces;
     for (const BodyOf& body : Bodies())
         for (const PieceEntry& p : kPieces) {
-            if (!WriteFiles(root / "item" / (std::string(p.nombre) + body.pieceSuffix + ".dff"),
+            if (!WriteFiles(root / "item" / (std::string(p.name) + body.pieceSuffix + ".dff"),
                           FigureModelWriter::Piece(p.piece, *body.look)))
                 return false;
             pieces.push_back(LogPiece(p, body.pieceSuffix));
@@ -341,8 +341,8 @@ bool WriteCharacterDemo(const std::string& folder)
             return false;
         pieces.push_back(LogLoot(loot));
     }
-    const std::string lista = ListPieces();
-    if (!WriteFiles(root / "script" / "DefaultItemList.XML", std::vector<std::uint8_t>(lista.begin(), lista.end())))
+    const std::string list = ListPieces();
+    if (!WriteFiles(root / "script" / "DefaultItemList.XML", std::vector<std::uint8_t>(list.begin(), list.end())))
         return false;
     using vyr_property::CPropertyWriter;
     vyr_pack::CPackWriter pack;

@@ -71,7 +71,7 @@ EffectParticles Lights(const SoftLights& soft)
 }
 
 // Short, bright streaks flying out every way from the struck point.
-EffectSpec Sparks(const char* nombre, std::array<float, 4> color)
+EffectSpec Sparks(const char* entryName, std::array<float, 4> color)
 {
     const EffectPartHeader headerLines{.lifeTime = 0.3f, .position = {0.0f, 1.0f, 0.0f}};
     const EffectLines lines{.lineLife = 0.4f,
@@ -85,7 +85,7 @@ EffectSpec Sparks(const char* nombre, std::array<float, 4> color)
                              .startColour = color,
                              .endColour = {color[0], color[1], color[2], 0.0f},
                              .sphere = true};
-    return OnePart(nombre, 9, "chispas", CEffectFileWriter::Lines(kVersion, headerLines, lines));
+    return OnePart(entryName, 9, "chispas", CEffectFileWriter::Lines(kVersion, headerLines, lines));
 }
 
 // A raindrop's splash where it meets the ground, the water or an object: a few short pale lines.
@@ -200,7 +200,7 @@ EffectSpec DemoFx()
 }
 
 // A quest mark: soft lights rising slowly in a narrow column, for as long as the mark stands.
-EffectSpec MarkQuest(const char* nombre, const unsigned char (&color)[3])
+EffectSpec MarkQuest(const char* entryName, const unsigned char (&color)[3])
 {
     const SoftLights lights{.count = 40,
                             .gap = 0.05f,
@@ -210,29 +210,29 @@ EffectSpec MarkQuest(const char* nombre, const unsigned char (&color)[3])
                             .colour = {color[0], color[1], color[2], 255},
                             .radius = 0.12f,
                             .directionBias = {0.1f, 0.0f, 0.1f}};
-    return OnePart(nombre, 1, "marca", CEffectFileWriter::Particles(kVersion, Held(), Lights(lights)));
+    return OnePart(entryName, 1, "marca", CEffectFileWriter::Particles(kVersion, Held(), Lights(lights)));
 }
 
 // The direction indicator's two marks, both held until the client takes them down: at the character a
 // short stream of lights flowing along its at axis (the way to go), and on the point a column of lights.
-EffectSpec Indicator(const char* nombre, std::array<std::uint8_t, 4> color, std::array<float, 3> where,
-                     std::array<float, 3> towards, float tamano)
+EffectSpec Indicator(const char* entryName, std::array<std::uint8_t, 4> color, std::array<float, 3> where,
+                     std::array<float, 3> towards, float extent)
 {
     const SoftLights lights{.count = 48,
                             .gap = 0.03f,
                             .speed = 1.5f,
                             .life = 0.7f,
-                            .size = tamano,
+                            .size = extent,
                             .colour = color,
                             .radius = 0.1f,
                             .direction = towards};
-    return OnePart(nombre, 1, "luces", CEffectFileWriter::Particles(kVersion, Held(where), Lights(lights)));
+    return OnePart(entryName, 1, "luces", CEffectFileWriter::Particles(kVersion, Held(where), Lights(lights)));
 }
 
 // A brief puff of small soft lights: the demo's stand-in for the many short effects the client plays at a
 // point (dust, spawns, cursors, skills), so each has something to show and none is reported missing. The
 // marks the client holds and removes itself (the cursors, a running vehicle's smoke) last until it does.
-EffectSpec Puff(const char* nombre, std::array<unsigned char, 3> color, float lifeSpan, float radio, bool eternal = false,
+EffectSpec Puff(const char* entryName, std::array<unsigned char, 3> color, float lifeSpan, float radio, bool eternal = false,
                  float velocity = 0.8f)
 {
     const EffectPartHeader headerLines{.eternity = eternal ? 1u : 0u, .lifeTime = lifeSpan, .position = {0.0f, 0.1f, 0.0f}};
@@ -243,7 +243,7 @@ EffectSpec Puff(const char* nombre, std::array<unsigned char, 3> color, float li
                             .size = 0.08f,
                             .colour = {color[0], color[1], color[2], 200},
                             .radius = radio};
-    return OnePart(nombre, 1, "soplo", CEffectFileWriter::Particles(kVersion, headerLines, Lights(lights)));
+    return OnePart(entryName, 1, "soplo", CEffectFileWriter::Particles(kVersion, headerLines, Lights(lights)));
 }
 
 // A flat ring a unit across, four white stripes round it on a clear ground, wrapped so its UV
@@ -301,10 +301,10 @@ bool WriteDemoFx(const std::filesystem::path& folder)
     turnBack.name = "demo_fx_ring";
     turnBack.duration = 2.0f;
     turnBack.keyFrames = {{0.0f, {1, 0, 0, 1, 0, 0}, -1}, {2.0f, {1, 0, 0, 1, 1, 0}, 0}};
-    for (const auto& [nombre, bytes] :
+    for (const auto& [entryName, bytes] :
          {std::pair{"demo_fx_ring.dff", vyr::tools::EngineStreamWriter().Clump(StripedRing())},
           std::pair{"demo_fx_ring.uva", vyr::tools::EngineStreamWriter().UVAnimDictionary({turnBack})}}) {
-        std::ofstream f(effects / nombre, std::ios::binary);
+        std::ofstream f(effects / entryName, std::ios::binary);
         f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         if (!f)
             return false;
@@ -400,9 +400,9 @@ std::vector<unsigned char> Digit(const stbtt_fontinfo& source, int digit, std::a
 bool WriteDigitsDemo(const std::string& folder)
 {
     std::ifstream f("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", std::ios::binary);
-    const std::vector<unsigned char> datos{std::istreambuf_iterator<char>(f), {}};
+    const std::vector<unsigned char> data{std::istreambuf_iterator<char>(f), {}};
     stbtt_fontinfo source;
-    if (datos.empty() || !stbtt_InitFont(&source, datos.data(), stbtt_GetFontOffsetForIndex(datos.data(), 0)))
+    if (data.empty() || !stbtt_InitFont(&source, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)))
         return false;
     struct GamePackets {
         const char* prefix;
@@ -415,13 +415,13 @@ bool WriteDigitsDemo(const std::string& folder)
     std::filesystem::create_directories(destination);
     for (const GamePackets& digitSet : kGames)
         for (int d = 0; d < 10; ++d) {
-            char nombre[32];
+            char entryName[32];
             if (d == 0 && std::string_view(digitSet.prefix) == "Pc")
-                std::snprintf(nombre, sizeof nombre, "pc_0.png");
+                std::snprintf(entryName, sizeof entryName, "pc_0.png");
             else
-                std::snprintf(nombre, sizeof nombre, "%s_%d.png", digitSet.prefix, d);
+                std::snprintf(entryName, sizeof entryName, "%s_%d.png", digitSet.prefix, d);
             const std::vector<unsigned char> rgba = Digit(source, d, digitSet.color);
-            if (!WritePngDemo((destination / nombre).string(), 32, 32, rgba.data()))
+            if (!WritePngDemo((destination / entryName).string(), 32, 32, rgba.data()))
                 return false;
         }
     return true;

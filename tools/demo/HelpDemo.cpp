@@ -11,9 +11,9 @@ namespace {
 struct STheme {
     int index;
     int category;
-    const char* titulo;
+    const char* title;
     const char* file;
-    const char* texto;
+    const char* text;
 };
 
 constexpr std::pair<int, const char*> kCategories[] = {{1, "Primeros pasos"}, {2, "Combate"}, {3, "Objetos"}};
@@ -45,10 +45,10 @@ vyr_tables::TableData RowsHelp()
 std::vector<std::pair<std::uint32_t, std::string>> TextsHelp()
 {
     std::vector<std::pair<std::uint32_t, std::string>> textList;
-    for (const auto& [number, nombre] : kCategories)
-        textList.push_back({static_cast<std::uint32_t>(number), nombre});
+    for (const auto& [number, name] : kCategories)
+        textList.push_back({static_cast<std::uint32_t>(number), name});
     for (const STheme& theme : kThemes)
-        textList.push_back({static_cast<std::uint32_t>(theme.index), theme.titulo});
+        textList.push_back({static_cast<std::uint32_t>(theme.index), theme.title});
     return textList;
 }
 
@@ -59,8 +59,8 @@ bool WriteHelpDemo(const std::string& dataFolder)
     std::filesystem::create_directories(help, ec);
     for (const STheme& theme : kThemes) {
         vyr_guiscript::HtmlMarkupWriter helpPage;
-        helpPage.Font("Default", 14, "ffaa32").Text(theme.titulo).EndFont().Br().Br();
-        helpPage.Font("Default", 11, "ffffff").Text(theme.texto).EndFont().Br();
+        helpPage.Font("Default", 14, "ffaa32").Text(theme.title).EndFont().Br().Br();
+        helpPage.Font("Default", 11, "ffffff").Text(theme.text).EndFont().Br();
         if (!helpPage.Write((help / theme.file).string()))
             return false;
     }

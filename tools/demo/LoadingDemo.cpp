@@ -93,8 +93,8 @@ bool WriteLoadingDemo(const std::string& folder)
     movie.AddPicture(Dusk(1.2f));
     movie.Map({0, 1, 2, 1}).Action(3, "fscommand MovieEnd");
     const std::filesystem::path root = std::filesystem::path(folder) / "flash_cuadros";
-    for (const std::string& nombre : DemoLoadingMovies())
-        if (!movie.Write((root / Folder(nombre)).string()))
+    for (const std::string& name : DemoLoadingMovies())
+        if (!movie.Write((root / Folder(name)).string()))
             return false;
     return true;
 }
@@ -124,13 +124,13 @@ bool WriteNoticesQuestDemo(const std::string& folder)
     // A second: the ribbon comes up in three steps and stands; its end closes the notice.
     const std::pair<const char*, std::array<float, 3>> notices[] = {{"quest_success", {236, 190, 70}},
                                                                    {"quest_fail", {150, 60, 60}}};
-    for (const auto& [nombre, color] : notices) {
+    for (const auto& [name, color] : notices) {
         vyr_guiscript::FlashMovieWriter movie(256, 64, 8.0f);
         movie.AddPicture(Ribbon(256, 64, color, 0.35f));
         movie.AddPicture(Ribbon(256, 64, color, 0.7f));
         movie.AddPicture(Ribbon(256, 64, color, 1.0f));
         movie.Map({0, 1, 2, 2, 2, 2, 2, 2}).Action(7, "fscommand MovieEnd");
-        if (!movie.Write((std::filesystem::path(folder) / "flash_cuadros" / nombre).string()))
+        if (!movie.Write((std::filesystem::path(folder) / "flash_cuadros" / name).string()))
             return false;
     }
     // The sealing's flash over its result slot: half a second, and its end says so.

@@ -131,11 +131,11 @@ vyr::tools::PropModel Door()
 // The entity flag that makes a placed object a trigger object of the world.
 constexpr std::int32_t kFlagTrigger = 0x800;
 
-vyr::tools::SectorObject Placed(const char* nombre, const float (&pos)[3], std::uint32_t series,
+vyr::tools::SectorObject Placed(const char* entryName, const float (&pos)[3], std::uint32_t series,
                                   std::int32_t flags = 0)
 {
     vyr::tools::SectorObject o;
-    o.property = nombre;
+    o.property = entryName;
     o.position = {pos[0], pos[1], pos[2]};
     o.values = {0, static_cast<std::int32_t>(series), 0, 0, 0};
     // The record's view distance; the property's is only a default.

@@ -17,28 +17,28 @@ constexpr const char* kAccount = "alice";
 constexpr const char* kFarms[] = {"Aurelon", "Boreal", "Cenit"};
 constexpr const char* kCharacters[] = {"Kael", "Liria", "Orun"};
 
-bool WriteFiles(const fs::path& file, const std::string& texto)
+bool WriteFiles(const fs::path& file, const std::string& text)
 {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     std::ofstream f(file, std::ios::binary);
-    f << texto;
+    f << text;
     return static_cast<bool>(f);
 }
 
 std::string Read(const fs::path& file)
 {
     std::ifstream f(file, std::ios::binary);
-    std::ostringstream texto;
-    texto << f.rdbuf();
-    return texto.str();
+    std::ostringstream text;
+    text << f.rdbuf();
+    return text.str();
 }
 
 // The key a "KEY = value;" line sets, or nothing.
-std::string Key(const std::string& linea)
+std::string Key(const std::string& line)
 {
-    const auto fin = linea.find_first_of(" =");
-    return linea.find('=') == std::string::npos ? std::string{} : linea.substr(0, fin);
+    const auto fin = line.find_first_of(" =");
+    return line.find('=') == std::string::npos ? std::string{} : line.substr(0, fin);
 }
 
 // The system file's display mode: windowed, of `width` x `height` when a size is given (0: none, so the
@@ -52,23 +52,23 @@ bool WriteDisplayMode(const std::string& folder, int width, int height)
         mode.emplace_back("VIDEO_WIDTH", std::to_string(width));
         mode.emplace_back("VIDEO_HEIGHT", std::to_string(height));
     }
-    for (const auto& [key, valor] : {std::pair<const char*, const char*>{"VIDEO_DEPTH", "32"},
+    for (const auto& [key, value] : {std::pair<const char*, const char*>{"VIDEO_DEPTH", "32"},
                                        {"VIDEO_GAMMA", "1.0"},
                                        {"SHOW_FPS", "false"},
                                        {"FPS", "60"}})
-        mode.emplace_back(key, valor);
+        mode.emplace_back(key, value);
     std::string own = "[GRAPHIC]\n";
-    for (const auto& [key, valor] : mode)
-        own += key + " = " + valor + ";\n";
+    for (const auto& [key, value] : mode)
+        own += key + " = " + value + ";\n";
     // What another writer put there (the weather's level, say) stays, in its section.
     std::istringstream before(Read(file));
     std::string rest;
     bool inGraphic = false, set = false;
-    for (std::string linea; std::getline(before, linea);) {
-        if (!linea.empty() && linea.back() == '\r')
-            linea.pop_back();
-        if (!linea.empty() && linea.front() == '[') {
-            inGraphic = linea == "[GRAPHIC]";
+    for (std::string line; std::getline(before, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line.front() == '[') {
+            inGraphic = line == "[GRAPHIC]";
             if (inGraphic) {
                 rest += own;
                 set = true;
@@ -76,12 +76,12 @@ bool WriteDisplayMode(const std::string& folder, int width, int height)
             }
         }
         // A size written before goes too when this mode names none.
-        const std::string key = Key(linea);
+        const std::string key = Key(line);
         const bool mine = inGraphic && (key == "VIDEO_WIDTH" || key == "VIDEO_HEIGHT" ||
                                         std::any_of(mode.begin(), mode.end(),
                                                     [&](const auto& m) { return m.first == key; }));
-        if (!mine && !linea.empty())
-            rest += linea + "\n";
+        if (!mine && !line.empty())
+            rest += line + "\n";
     }
     return WriteFiles(file, set ? rest : own + rest);
 }
@@ -95,16 +95,16 @@ bool WriteScreenDemo(const std::string& folder, int width, int height)
 
 bool WriteOptionsDemo(const std::string& folder)
 {
-    const fs::path cuenta = fs::path(folder) / "user" / kAccount;
+    const fs::path count = fs::path(folder) / "user" / kAccount;
     // Windows in their row, not where they were dragged; the field of view at 60 degrees (40 + 20); the
     // chat window opaque, the system's lines in the main window.
-    bool ok = WriteFiles(cuenta / "GameEnv.txt", "[ETC]\nMOVEABLE_WINDOW = false;\nMOUSE_FOV = 20;\n"
+    bool ok = WriteFiles(count / "GameEnv.txt", "[ETC]\nMOVEABLE_WINDOW = false;\nMOUSE_FOV = 20;\n"
                                                  "[CHAT]\nWINDOW_OPACITY = 100;\nBASIC_SYSTEM = true;\n");
     // One row of quick slots.
     for (const char* farm : kFarms)
-        for (const char* personaje : kCharacters)
+        for (const char* character : kCharacters)
             ok =
-                WriteFiles(cuenta / farm / personaje / "CharacterEnv.txt", "[CHARACTER]\nEX_QUICKSLOT1 = false;\n") &&
+                WriteFiles(count / farm / character / "CharacterEnv.txt", "[CHARACTER]\nEX_QUICKSLOT1 = false;\n") &&
                 ok;
     return WriteDisplayMode(folder, 0, 0) && ok;
 }

@@ -29,10 +29,10 @@ bool WriteModel(const fs::path& path, const vyr::tools::SkyDome& dome)
 }
 
 // Clouds thin out towards the horizon, where the sky's haze takes over.
-vyr::tools::SkyDome Clouds(const char* textura)
+vyr::tools::SkyDome Clouds(const char* texture)
 {
     vyr::tools::SkyDome d;
-    d.texture = textura;
+    d.texture = texture;
     d.uvSpan = 360.0f;
     d.rings = {{20, kRadio, {255, 255, 255, 0}},
                {110, 0.85f * kRadio, {255, 255, 255, 255}},
@@ -51,10 +51,10 @@ vyr::tools::SkyDome Haze()
     return d;
 }
 
-vyr::tools::SkyDome Textured(const char* textura)
+vyr::tools::SkyDome Textured(const char* texture)
 {
     vyr::tools::SkyDome d = vyr::tools::SkyDomeWriter::Gradient(kRadio);
-    d.texture = textura;
+    d.texture = texture;
     d.uvSpan = 2.0f * kRadio;
     return d;
 }
@@ -120,15 +120,15 @@ bool WriteWater(const fs::path& folder, const fs::path& verav)
     // The frames of the water property's two kinds: four of the sea, two of the lake.
     const fs::path water = verav.parent_path() / "water";
     struct Class {
-        const char* nombre;
+        const char* name;
         int frames;
         unsigned char color[3];
     };
     for (const Class& c : {Class{"sea", 4, {40, 90, 170}},
                            Class{"lake", 2, {kDemoLakeColor[0], kDemoLakeColor[1], kDemoLakeColor[2]}}}) {
-        fs::create_directories(water / c.nombre);
+        fs::create_directories(water / c.name);
         for (int i = 0; i < c.frames && ok; ++i)
-            ok = WriteColor(water / c.nombre / (std::string(c.nombre) + std::to_string(i) + ".png"), c.color);
+            ok = WriteColor(water / c.name / (std::string(c.name) + std::to_string(i) + ".png"), c.color);
     }
     return ok;
 }

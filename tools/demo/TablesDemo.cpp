@@ -91,11 +91,11 @@ constexpr std::uint32_t kNameTownDojo = 13500;
 // The time-machine quest's name and story on its board.
 constexpr std::uint32_t kTitleBoard = 71301, kTextBoard = 91301;
 
-std::string LowerCase(std::string texto)
+std::string LowerCase(std::string text)
 {
-    std::transform(texto.begin(), texto.end(), texto.begin(),
+    std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return texto;
+    return text;
 }
 
 // The skill tree's own skills, for the avatar's class (bit 1): a strike it
@@ -147,7 +147,7 @@ TableData WithSkillsOfTree(TableData rows)
         withBonus(common(kTreeHit2, "2", "4294967295", "1", "1", "habilidad_puno.png", "28"), {"0", "2", "5"}),
         withBonus(common(kTreeKick, "1", "4294967295", "0", "1", "habilidad_patada.png", "24"), {}),
         withBonus(common(kTreeWave, "1", "4294967295", "1", "60", "habilidad_onda.png", "60"), {})};
-    for (const auto& [column, valor] : fresh[0])
+    for (const auto& [column, value] : fresh[0])
         if (std::find(rows.columns.begin(), rows.columns.end(), column) == rows.columns.end())
             rows.columns.push_back(column);
     for (const Cells& cells : fresh) {
@@ -174,7 +174,7 @@ void TextsOfTree(vyr_tables::TextData& textList)
 // The NPCs' speech: the text (in the NPC speech texts) each shows as its menu opens.
 struct TalksNpc {
     unsigned int npc;
-    unsigned int texto;
+    unsigned int text;
     const char* phrase;
 };
 
@@ -433,11 +433,11 @@ TableData RowsOf(std::string_view kind)
                                                                 {"Physical_Defence", "65535"},
                                                                 {"Energy_Defence", "65535"},
                                                                 {"Attack_Speed_Rate", "65535"}};
-        for (const auto& [column, valor] : withoutValue) {
+        for (const auto& [column, value] : withoutValue) {
             rows.columns.push_back(column);
             for (auto& row : rows.rows)
                 // The sword's blow, which each grade raises.
-                row.push_back(std::string_view(column) == "Physical_Offence" && row[0] == "5" ? "20" : valor);
+                row.push_back(std::string_view(column) == "Physical_Offence" && row[0] == "5" ? "20" : value);
         }
         return rows;
     }
@@ -452,8 +452,8 @@ TableData RowsOf(std::string_view kind)
         for (int n = 0; n < 7; ++n)
             rows.rows[0].push_back(std::to_string(360 + n));
         // The creature's lines while the reward is chosen (wish texts 900-903), and the creature (NPC 900).
-        for (const char* texto : {"13621", "13622", "13620", "900", "901", "902", "903", "900"})
-            rows.rows[0].push_back(texto);
+        for (const char* text : {"13621", "13622", "13620", "900", "901", "902", "903", "900"})
+            rows.rows[0].push_back(text);
         return rows;
     }
     // The altar road's rewards for its set (kind 1): the objects (the potion, the ring) and the kolda, one
@@ -574,7 +574,7 @@ TableData RowsOf(std::string_view kind)
         for (auto& row : rows.rows) {
             const auto talks = std::find_if(std::begin(kTalksNpc), std::end(kTalksNpc),
                                             [&](const TalksNpc& h) { return row[0] == std::to_string(h.npc); });
-            row.push_back(talks == std::end(kTalksNpc) ? "4294967295" : std::to_string(talks->texto));
+            row.push_back(talks == std::end(kTalksNpc) ? "4294967295" : std::to_string(talks->text));
         }
         return rows;
     }
@@ -597,10 +597,10 @@ TableData RowsOf(std::string_view kind)
                   "0", "4294967295", "8", "500"}}};
     // The camp's portal reaches the mill (a town) and the ford's post (a camp), each at its cost.
     if (kind == "CPortalTable") {
-        const auto row = [](unsigned int id, unsigned int nombre, const char* degree, const char* x, const char* z,
+        const auto row = [](unsigned int id, unsigned int name, const char* degree, const char* x, const char* z,
                              std::string one, std::string dos, std::string cost1, std::string cost2) {
             return std::vector<std::string>{
-                std::to_string(id), std::to_string(nombre), "1", degree, x, z, one, dos, cost1, cost2};
+                std::to_string(id), std::to_string(name), "1", degree, x, z, one, dos, cost1, cost2};
         };
         return {
             {"Tblidx", "Point_Name", "World", "Grade", "Map_X", "Map_Y", "Point_1", "Point_2", "Kelto_1", "Kelto_2"},
@@ -769,7 +769,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view kind)
                                  {kNamePortalStall, "Puesto del vado"},
                                  {kNameTownDojo, "Villa Roca"}};
         for (const TalksNpc& talks : kTalksNpc)
-            textList.categories[22].push_back({talks.texto, talks.phrase});
+            textList.categories[22].push_back({talks.text, talks.phrase});
         textList.categories[14] = TextsHelp();
         textList.categories[24] = DemoTips();
         // The altar road's keyword and the wish creature's words.
@@ -792,14 +792,14 @@ std::vector<std::uint8_t> BytesDe(std::string_view kind)
         textList.categories[20].push_back({12500, "Vence al guardián del piso"});
         textList.categories[20].push_back({12501, "Sin pasarte del tiempo"});
         // The cash shop's goods and its categories (the shop texts).
-        for (const auto& [id, texto] :
+        for (const auto& [id, text] :
              std::initializer_list<std::pair<std::uint32_t, const char*>>{{50, "Tónico de cash"},
                                                                           {51, "Amuleto del viajero"},
                                                                           {52, "Alas de prueba"},
                                                                           {150, "Cinco tónicos que curan de golpe."},
                                                                           {151, "Un amuleto para el camino."},
                                                                           {152, "Unas alas que duran un tiempo."}})
-            textList.categories[3].push_back({id, texto});
+            textList.categories[3].push_back({id, text});
         {
             const char* const categoryList[] = {"Novedades", "Consumibles", "Equipo",   "Apariencia", "Mascotas",
                                               "Vehículos", "Servicios",   "Paquetes", "Ofertas"};

@@ -13,7 +13,7 @@ namespace vyr_demo {
 namespace {
 
 struct Outline {
-    const char* nombre;
+    const char* name;
     int width, height;
     // The corners' radius in texels; half the short side makes a pill.
     float radio;
@@ -74,13 +74,13 @@ constexpr unsigned char kGrayInsideTab = 80;
 std::vector<unsigned char> Draw(const Outline& f)
 {
     const bool frame = std::find_if(std::begin(kFrames), std::end(kFrames), [&](const char* n) {
-                           return std::string_view(n) == f.nombre;
+                           return std::string_view(n) == f.name;
                        }) != std::end(kFrames);
     const bool chosen = std::find_if(std::begin(kChosenTabs), std::end(kChosenTabs), [&](const char* n) {
-                             return std::string_view(n) == f.nombre;
+                             return std::string_view(n) == f.name;
                          }) != std::end(kChosenTabs);
     const bool clear = std::find_if(std::begin(kClearFrames), std::end(kClearFrames), [&](const char* n) {
-                           return std::string_view(n) == f.nombre;
+                           return std::string_view(n) == f.name;
                        }) != std::end(kClearFrames);
     std::vector<unsigned char> rgba(static_cast<std::size_t>(f.width) * f.height * 4, 255);
     for (int y = 0; y < f.height; ++y)
@@ -114,7 +114,7 @@ std::vector<std::string> TexturesTouchDemo()
 {
     std::vector<std::string> names;
     for (const Outline& f : kShapes)
-        names.emplace_back(f.nombre);
+        names.emplace_back(f.name);
     return names;
 }
 
@@ -124,7 +124,7 @@ bool WriteTexturesTouchDemo(const std::string& folder)
     std::filesystem::create_directories(destination);
     for (const Outline& f : kShapes) {
         const std::vector<unsigned char> rgba = Draw(f);
-        if (!WritePngDemo((destination / f.nombre).string(), f.width, f.height, rgba.data()))
+        if (!WritePngDemo((destination / f.name).string(), f.width, f.height, rgba.data()))
             return false;
     }
     return true;

@@ -57,17 +57,17 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(folder + "/documentos");
     // The demo player's stored options, as the roads play them, in the folder the download fills: marked as a
     // download's, so the client takes it for the data's and fetches the rest into it.
-    const std::string datos = folder + "/documentos/datos";
-    if (!std::filesystem::exists(datos + "/user")) {
-        vyr_demo::WriteOptionsDemo(datos);
-        vyr::MarkDownloadFolder(datos);
+    const std::string data = folder + "/documentos/datos";
+    if (!std::filesystem::exists(data + "/user")) {
+        vyr_demo::WriteOptionsDemo(data);
+        vyr::MarkDownloadFolder(data);
     }
     // A scripted run names the window it plays in (VYR_WINDOW=WxH): the login screen takes the stored
     // display mode, so the mode is that window's, whatever an earlier run stored.
     if (const char* windowBox = std::getenv("VYR_WINDOW")) {
         int width = 0, height = 0;
         if (std::sscanf(windowBox, "%dx%d", &width, &height) == 2 && width > 0 && height > 0)
-            vyr_demo::WriteScreenDemo(datos, width, height);
+            vyr_demo::WriteScreenDemo(data, width, height);
     }
 
     ::setenv("VYR_DATA_URL", nginx.Url("/").c_str(), 1);

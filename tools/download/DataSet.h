@@ -10,7 +10,7 @@ namespace vyr_tests {
 
 struct FileData {
     std::string path;
-    int64_t tamano = 0;
+    int64_t size = 0;
     uint32_t seed = 0;
     bool tailZeros = false;
 };
@@ -28,7 +28,7 @@ std::vector<FileData> PlanSet(const OptionsSet& options);
 
 // Writes the files below carpetaBase/base and manifiesto.json there;
 // returns the manifest.
-vyr::Manifiesto WriteSet(const std::string& folder, const std::vector<FileData>& archivos,
+vyr::Manifiesto WriteSet(const std::string& folder, const std::vector<FileData>& files,
                                  const std::string& version);
 
 // The JSON text of a manifest.

@@ -94,12 +94,12 @@ void ServerFailures::StopServing()
     stop_ = true;
     if (acceptor_.joinable())
         acceptor_.join();
-    std::vector<std::thread> hilos;
+    std::vector<std::thread> threads;
     {
         std::lock_guard<std::mutex> l(mutex_);
-        hilos.swap(connections_);
+        threads.swap(connections_);
     }
-    for (std::thread& t : hilos)
+    for (std::thread& t : threads)
         t.join();
     if (listens_ >= 0)
         ::close(listens_);
@@ -176,24 +176,24 @@ void ServerFailures::Serve(int c)
         head.append(chunk, size_t(n));
     }
     std::istringstream in(head);
-    std::string method, destination, version, linea;
+    std::string method, destination, version, line;
     in >> method >> destination >> version;
-    std::getline(in, linea);
+    std::getline(in, line);
     Request pet;
-    while (std::getline(in, linea) && linea != "\r" && !linea.empty()) {
-        if (linea.back() == '\r')
-            linea.pop_back();
-        const size_t dos = linea.find(':');
+    while (std::getline(in, line) && line != "\r" && !line.empty()) {
+        if (line.back() == '\r')
+            line.pop_back();
+        const size_t dos = line.find(':');
         if (dos == std::string::npos)
             continue;
-        const std::string nombre = LowerCase(linea.substr(0, dos));
-        std::string valor = linea.substr(dos + 1);
-        while (!valor.empty() && valor[0] == ' ')
-            valor.erase(0, 1);
-        if (nombre == "range")
-            pet.rank = valor;
-        else if (nombre == "if-none-match")
-            pet.etag = valor;
+        const std::string name = LowerCase(line.substr(0, dos));
+        std::string value = line.substr(dos + 1);
+        while (!value.empty() && value[0] == ' ')
+            value.erase(0, 1);
+        if (name == "range")
+            pet.rank = value;
+        else if (name == "if-none-match")
+            pet.etag = value;
     }
     pet.path = Decode(destination.size() > 1 ? destination.substr(1) : std::string());
 

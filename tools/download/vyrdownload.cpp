@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     vyr::OpcionesDescarga op;
     op.carpeta = folder;
     op.urlBase = vyr::ServerDataUrl();
-    op.registro = [](const std::string& linea) { std::fprintf(stderr, "VYR DESCARGA %s\n", linea.c_str()); };
+    op.registro = [](const std::string& line) { std::fprintf(stderr, "VYR DESCARGA %s\n", line.c_str()); };
     const vyr::ResultadoDescarga r = vyr::DescargarDatos(red, op);
     std::fprintf(stderr, "result ok=%d fetched=%lld missing=%lld error=%s\n", r.ok ? 1 : 0,
                  static_cast<long long>(r.bajados), static_cast<long long>(r.faltan), r.error.c_str());

@@ -23,7 +23,7 @@ subsystem N); what a document writes before its first numbered heading belongs t
 its headings name, and a document without one to all. Only a plain lower-case word is narrowed
 so. A file's subsystems are those that write its name (a test, benchmark or fuzz case: the name
 of the product file it stands for, under the same folders), else those of its folder's files.
-A member reached through `.`, `->` or `::` is another's name, not the file's.
+A member reached through `.`, `->` or `::` that the documents name is its type's, not the file's.
 """
 import argparse
 import os

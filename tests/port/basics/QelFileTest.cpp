@@ -123,11 +123,11 @@ TEST(QelFile, RelativeNamesFromDataCannotClimbOutOfTheFolder)
     std::filesystem::current_path("datos");
 
     const char* escapes[] = {"..\\outside.txt", "sub\\..\\..\\outside.txt", "./../outside.txt", "..\\OUTSIDE.TXT"};
-    for (const char* nombre : escapes) {
+    for (const char* entryName : escapes) {
         testing::internal::CaptureStderr();
         errno = 0;
-        EXPECT_EQ(qel_fopen(nombre, "rb"), nullptr) << nombre;
-        EXPECT_EQ(errno, EACCES) << nombre;
+        EXPECT_EQ(qel_fopen(entryName, "rb"), nullptr) << entryName;
+        EXPECT_EQ(errno, EACCES) << entryName;
         EXPECT_NE(testing::internal::GetCapturedStderr().find("[vyr_fs] "), std::string::npos);
     }
     testing::internal::CaptureStderr();

@@ -76,7 +76,7 @@ TEST_F(VyrConfigTest, NamesIgnoreAsciiLetterCaseAndKeepTheirFirstSpelling)
 TEST_F(VyrConfigTest, AwkwardNamesAndValuesSurviveAReload)
 {
     struct Entry {
-        std::string sectionName, keyText, valor;
+        std::string sectionName, keyText, valueText;
     };
     const Entry entryCount[] = {
         {"S", "saltos", "linea1\nlinea2\r\nfin\\"},
@@ -90,11 +90,11 @@ TEST_F(VyrConfigTest, AwkwardNamesAndValuesSurviveAReload)
         {"", "sin seccion", "1"},
     };
     for (const Entry& e : entryCount)
-        vyr_config::Set(e.sectionName, e.keyText, e.valor);
+        vyr_config::Set(e.sectionName, e.keyText, e.valueText);
 
     vyr_config_detail::Download();
     for (const Entry& e : entryCount)
-        EXPECT_EQ(Get(e.sectionName, e.keyText), e.valor) << e.keyText;
+        EXPECT_EQ(Get(e.sectionName, e.keyText), e.valueText) << e.keyText;
 
     // Each entry stands on one line of its own.
     const std::string ini = Ini();
@@ -107,13 +107,13 @@ TEST_F(VyrConfigTest, AwkwardNamesAndValuesSurviveAReload)
 TEST_F(VyrConfigTest, GetIntReadsALeadingDecimalNumber)
 {
     struct Row {
-        const char* valor;
+        const char* valueText;
         int wanted;
     };
     const Row caseRows[] = {{"12abc", 12}, {"abc", 0}, {"", -5}, {"  -7", -7}, {"+3", 3}, {"99999999999", INT_MAX}};
     for (const Row& c : caseRows) {
-        vyr_config::Set("N", "k", c.valor);
-        EXPECT_EQ(vyr_config::GetInt("N", "k", -5), c.wanted) << c.valor;
+        vyr_config::Set("N", "k", c.valueText);
+        EXPECT_EQ(vyr_config::GetInt("N", "k", -5), c.wanted) << c.valueText;
     }
     EXPECT_EQ(vyr_config::GetInt("N", "missing", 9), 9);
 }
@@ -248,19 +248,19 @@ TEST_F(VyrConfigFailures, EveryFailedStepKeepsTheOldFileAndIsReported)
 {
     struct Row {
         vyr_fs::ReplaceStep step;
-        const char* nombre;
+        const char* name;
     };
     for (const Row& c :
          {Row{vyr_fs::ReplaceStep::Write, "vyr.ini.tmp"}, Row{vyr_fs::ReplaceStep::Synchronise, "vyr.ini.tmp"},
           Row{vyr_fs::ReplaceStep::Rename, "vyr.ini"}}) {
-        SCOPED_TRACE(c.nombre);
+        SCOPED_TRACE(c.name);
         vyr_config::Set("S", "k", "old");
         const std::string before = TempFolder::Read(m_prefs / "vyr.ini");
         vyr_fs::FailReplace(c.step, "vyr.ini");
         testing::internal::CaptureStderr();
         vyr_config::Set("S", "k", "new");
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "[vyr_config] no se pudo escribir " + (m_prefs / c.nombre).string() + "\n");
+                  "[vyr_config] no se pudo escribir " + (m_prefs / c.name).string() + "\n");
         EXPECT_EQ(TempFolder::Read(m_prefs / "vyr.ini"), before);
         EXPECT_FALSE(std::filesystem::exists(m_prefs / "vyr.ini.tmp"));
         vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);

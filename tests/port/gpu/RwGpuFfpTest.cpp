@@ -86,10 +86,10 @@ TEST(RwGpuFfpKeys, TheGeneratorEncodesLikeTheLayer)
     ASSERT_TRUE(vyr::shaders::configDe(k, back));
     EXPECT_EQ(back.stages[0].colorOp, 4u);
     EXPECT_EQ(back.stages[0].colorArg2, 1u);
-    char texto[4] = {'x', 'x', 'x', 'x'};
+    char text[4] = {'x', 'x', 'x', 'x'};
     RwGpuFfpClave emptyOne{0, {}};
-    rwgpuFfpHex(&emptyOne, texto);
-    EXPECT_EQ(texto[0], 0);
+    rwgpuFfpHex(&emptyOne, text);
+    EXPECT_EQ(text[0], 0);
 }
 
 std::vector<uint8_t> keyBytes(const char* hex)
@@ -101,7 +101,7 @@ std::vector<uint8_t> keyBytes(const char* hex)
 }
 
 struct PackCase {
-    const char* nombre;
+    const char* name;
     std::vector<uint8_t> bytes;
     bool valid;
     const char* message;
@@ -109,8 +109,8 @@ struct PackCase {
 
 TEST(RwGpuFfpPacks, CorruptPacksAreRefusedWithTheirMessages)
 {
-    std::vector<uint8_t> datos = {'b', 'g', 'f', 'x', '_', 'F', 'r', 'a', 'g', 'C', 'o', 'l', 'o', 'r'};
-    std::vector<uint8_t> good = vyr::shaders::writeShaderPack({{keyBytes("2100441001080000"), datos}});
+    std::vector<uint8_t> data = {'b', 'g', 'f', 'x', '_', 'F', 'r', 'a', 'g', 'C', 'o', 'l', 'o', 'r'};
+    std::vector<uint8_t> good = vyr::shaders::writeShaderPack({{keyBytes("2100441001080000"), data}});
     std::vector<uint8_t> crcBad = good;
     crcBad.back() ^= 1;
     std::vector<uint8_t> leftOver = good;
@@ -122,7 +122,7 @@ TEST(RwGpuFfpPacks, CorruptPacksAreRefusedWithTheirMessages)
     auto withKey = [&](size_t length) {
         std::vector<uint8_t> k(length, 0);
         k[0] = 0x21;
-        return vyr::shaders::writeShaderPack({{k, datos}});
+        return vyr::shaders::writeShaderPack({{k, data}});
     };
     std::vector<uint8_t> blank = vyr::shaders::writeShaderPack({});
     std::vector<uint8_t> truncated(good.begin(), good.end() - 3);
@@ -147,11 +147,11 @@ TEST(RwGpuFfpPacks, CorruptPacksAreRefusedWithTheirMessages)
         testing::internal::CaptureStderr();
         bool ok = rwgpu::ffp::parsearPack(c.bytes.data(), c.bytes.size(), packIndex);
         std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(ok, c.valid) << c.nombre;
+        EXPECT_EQ(ok, c.valid) << c.name;
         if (c.message)
-            EXPECT_NE(err.find(c.message), std::string::npos) << c.nombre << ": " << err;
+            EXPECT_NE(err.find(c.message), std::string::npos) << c.name << ": " << err;
         else
-            EXPECT_TRUE(err.empty()) << c.nombre << ": " << err;
+            EXPECT_TRUE(err.empty()) << c.name << ": " << err;
     }
 }
 
@@ -178,18 +178,18 @@ protected:
     std::vector<uint8_t> piece(uint32_t argb)
     {
         vyr::shaders::FfpConfig c;
-        std::string texto = "#version 330 core\nout vec4 bgfx_FragColor;\nvoid main(){ bgfx_FragColor = vec4(" +
+        std::string text = "#version 330 core\nout vec4 bgfx_FragColor;\nvoid main(){ bgfx_FragColor = vec4(" +
                             std::to_string(((argb >> 16) & 0xFF) / 255.0) + "," +
                             std::to_string(((argb >> 8) & 0xFF) / 255.0) + "," + std::to_string((argb & 0xFF) / 255.0) +
                             ",1.0); }\n";
         bgfx::ShaderBinary bin;
         bin.fragment = true;
-        bin.source = texto;
+        bin.source = text;
         return bgfx::writeShaderBinary(bin);
     }
-    void write(const char* nombre, const std::vector<uint8_t>& bytes)
+    void write(const char* name, const std::vector<uint8_t>& bytes)
     {
-        ASSERT_TRUE(vyr::shaders::writeFile((m_dir / nombre).string(), bytes));
+        ASSERT_TRUE(vyr::shaders::writeFile((m_dir / name).string(), bytes));
     }
     fs::path m_dir;
 };
@@ -309,23 +309,23 @@ TEST_F(FfpPackSearch, TheAlphaFunctionByUniformDrawsAsWithItInTheShader)
     diffuse.colorArg1 = 0;
     diffuse.alphaOp = 2;
     diffuse.alphaArg1 = 0;
-    auto written = [](std::string texto, uint32_t function) {
-        const std::string original = texto;
-        const std::string nombre = "u_rwAlpha.y";
+    auto written = [](std::string text, uint32_t function) {
+        const std::string original = text;
+        const std::string name = "u_rwAlpha.y";
         const std::string literal = "(" + std::to_string(function) + ".0)";
-        for (size_t at = texto.find(nombre); at != std::string::npos; at = texto.find(nombre, at))
-            texto.replace(at, nombre.size(), literal);
-        EXPECT_NE(texto, original);
-        return texto;
+        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at))
+            text.replace(at, name.size(), literal);
+        EXPECT_NE(text, original);
+        return text;
     };
-    auto binaryData = [](const std::string& texto) {
+    auto binaryData = [](const std::string& text) {
         bgfx::ShaderBinary bin;
         bin.fragment = true;
-        bin.source = texto;
+        bin.source = text;
         return bgfx::writeShaderBinary(bin);
     };
     const struct {
-        const char* nombre;
+        const char* name;
         uint32_t function; // the compare function
         uint32_t mode;    // the fog's table mode; 9: fog off
         uint32_t fogMode; // the key's fog
@@ -346,7 +346,7 @@ TEST_F(FfpPackSearch, TheAlphaFunctionByUniformDrawsAsWithItInTheShader)
         return u;
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.nombre);
+        SCOPED_TRACE(row.name);
         vyr::shaders::FfpConfig c;
         c.stages.push_back(diffuse);
         c.alphaTest = true;
@@ -385,7 +385,7 @@ TEST_F(FfpPackSearch, TheAlphaFunctionByUniformDrawsAsWithItInTheShader)
         for (size_t i = 0; i < withUniform.size(); ++i)
             distinct += withUniform[i] != withConstant[i];
         EXPECT_EQ(distinct, 0u);
-        std::string png = (m_dir / (std::string(row.nombre) + ".png")).string();
+        std::string png = (m_dir / (std::string(row.name) + ".png")).string();
         for (size_t i = 0; i < withUniform.size(); i += 4)
             std::swap(withUniform[i], withUniform[i + 2]);
         EXPECT_NE(stbi_write_png(png.c_str(), 64, 64, 4, withUniform.data(), 64 * 4), 0);
@@ -412,17 +412,17 @@ struct Stage {
 };
 
 struct CascadeCase {
-    const char* nombre;
+    const char* name;
     std::vector<Stage> stages;
-    uint32_t textura, diffuse, tfactor;
+    uint32_t texture, diffuse, tfactor;
     uint32_t alphaFunc = 0; // 0: alpha test off
     uint32_t alphaRef = 0;
     bool fog = false;
 };
 
-Rgba referencia(const CascadeCase& c, bool& discarded)
+Rgba reference(const CascadeCase& c, bool& discarded)
 {
-    Rgba d = deArgb(c.diffuse), t = deArgb(c.textura), f = deArgb(c.tfactor), cur = d;
+    Rgba d = deArgb(c.diffuse), t = deArgb(c.texture), f = deArgb(c.tfactor), cur = d;
     auto reg = [&](uint32_t arg) -> Rgba {
         Rgba v;
         switch (arg & 0xF) {
@@ -528,7 +528,7 @@ TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference)
             rwgpuSetState(1, unsigned(c.stages.size()), 4, 1);
         }
         uint32_t texel =
-            ((c.textura >> 16) & 0xFF) | (c.textura & 0xFF00) | ((c.textura & 0xFF) << 16) | (c.textura & 0xFF000000);
+            ((c.texture >> 16) & 0xFF) | (c.texture & 0xFF00) | ((c.texture & 0xFF) << 16) | (c.texture & 0xFF000000);
         RwGpuTextureDesc d{1, 1, 1, RWGPU_FORMAT_RGBA8, 0};
         unsigned t = rwgpuTextureCreate(&d);
         ASSERT_EQ(rwgpuTextureUpdate(t, 0, nullptr, &texel, 0), 1);
@@ -557,21 +557,21 @@ TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference)
         }
         rwgpuClear(3, kBackground, 1.0f, 0);
         std::vector<V2d> v = quad(0, 0, 64, 64, c.diffuse, 0.5f);
-        ASSERT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 1) << c.nombre;
+        ASSERT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 1) << c.name;
         uint32_t got = pixel(readWindow(), 32, 32);
         rwgpuTextureDestroy(t);
         bool discarded;
-        Rgba want = referencia(c, discarded);
+        Rgba want = reference(c, discarded);
         if (discarded) {
-            EXPECT_EQ(got, kBackground) << c.nombre;
+            EXPECT_EQ(got, kBackground) << c.name;
             continue;
         }
         auto channel = [](uint32_t v, int s) { return int((v >> s) & 0xFF); };
         auto b = [](float x) { return int(std::floor(x * 255 + 0.5f)); };
-        EXPECT_NEAR(channel(got, 16), b(want.r), 1) << c.nombre;
-        EXPECT_NEAR(channel(got, 8), b(want.g), 1) << c.nombre;
-        EXPECT_NEAR(channel(got, 0), b(want.b), 1) << c.nombre;
-        EXPECT_NEAR(channel(got, 24), b(want.a), 1) << c.nombre;
+        EXPECT_NEAR(channel(got, 16), b(want.r), 1) << c.name;
+        EXPECT_NEAR(channel(got, 8), b(want.g), 1) << c.name;
+        EXPECT_NEAR(channel(got, 0), b(want.b), 1) << c.name;
+        EXPECT_NEAR(channel(got, 24), b(want.a), 1) << c.name;
     }
 }
 

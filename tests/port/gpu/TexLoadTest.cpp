@@ -408,7 +408,7 @@ TEST(TexLoadDecode, Bc1OneTexelAndClippedBlocks)
 TEST(TexLoadDecode, Bc3AlphaRampsOnAFiveByThreeLevel)
 {
     // Two blocks: the first with a0 > a1 (six steps), the second a0 <= a1 (four steps, 0, 255).
-    auto bloque = [](uint8_t a0, uint8_t a1) {
+    auto chunk = [](uint8_t a0, uint8_t a1) {
         TextureBytes b = {a0, a1};
         uint64_t bits = 0;
         for (unsigned i = 0; i < 16; ++i)
@@ -419,8 +419,8 @@ TEST(TexLoadDecode, Bc3AlphaRampsOnAFiveByThreeLevel)
         b.insert(b.end(), color.begin(), color.end());
         return b;
     };
-    TextureBytes data = bloque(200, 60);
-    TextureBytes second = bloque(40, 240);
+    TextureBytes data = chunk(200, 60);
+    TextureBytes second = chunk(40, 240);
     data.insert(data.end(), second.begin(), second.end());
     std::vector<uint8_t> img = decode(vyr::tools::writeDds(dxt("DXT5", 5, 3), data));
     ASSERT_EQ(img.size(), 5u * 3 * 4);

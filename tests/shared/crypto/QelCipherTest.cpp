@@ -138,7 +138,7 @@ TEST(CQelCipher, SetKeyCodes)
 {
     char key[64] = "0123456789012345678901234567890123456789X";
     struct {
-        unsigned char tipo;
+        unsigned char kind;
         const char* key;
         int length;
         int wanted;
@@ -150,7 +150,7 @@ TEST(CQelCipher, SetKeyCodes)
     };
     for (const auto& c : caseRows) {
         CQelCipher digit;
-        EXPECT_EQ(digit.SetKey(c.tipo, c.key, c.length), c.wanted) << int(c.tipo) << " " << c.length;
+        EXPECT_EQ(digit.SetKey(c.kind, c.key, c.length), c.wanted) << int(c.kind) << " " << c.length;
     }
     CQelCipher once;
     EXPECT_EQ(once.Decrypt(key, 8, key, 8), -9) << "no algorithm yet";
@@ -178,14 +178,14 @@ TEST_F(DecipherCache, AnEntryThatCannotBeWrittenIsOnlyAMiss)
     CQelCipher d;
     ASSERT_EQ(d.SetKey(1, "clave de prueba", 15), 1);
     const std::string entryLine = d.CacheEntryName(encrypted.data(), n);
-    const std::string nombre = fs::path(entryLine).filename().string();
+    const std::string name = fs::path(entryLine).filename().string();
     for (vyr_fs::ReplaceStep step : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Rename}) {
         SCOPED_TRACE(static_cast<int>(step));
         // A damaged entry is replaced on the next decipher; when that write
         // fails the old file stays and the answer is still right.
         fs::create_directories("cache_des");
         std::ofstream(entryLine, std::ios::binary) << "danado";
-        vyr_fs::FailReplace(step, nombre);
+        vyr_fs::FailReplace(step, name);
         std::vector<char> output(static_cast<size_t>(n));
         ASSERT_EQ(d.Decrypt(encrypted.data(), n, output.data(), n), n);
         vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
@@ -218,9 +218,9 @@ TEST_F(DecipherCache, LargeInputsAreCachedUnderADigestOfKeyAndInput)
     EXPECT_FALSE(fs::exists(entryLine + ".tmp"));
 
     // A hit returns the same bytes.
-    std::vector<char> otra(static_cast<size_t>(n));
-    ASSERT_EQ(d.Decrypt(encrypted.data(), n, otra.data(), n), n);
-    EXPECT_EQ(otra, output);
+    std::vector<char> other(static_cast<size_t>(n));
+    ASSERT_EQ(d.Decrypt(encrypted.data(), n, other.data(), n), n);
+    EXPECT_EQ(other, output);
 
     // The same bytes under another key name another entry, and decipher under that key.
     CQelCipher otherKey;
@@ -255,9 +255,9 @@ TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
         f.seekp(4 + 100);
         f.put(char(lightOne[100] ^ 0x5A));
     }
-    std::vector<char> otra(static_cast<size_t>(n));
-    ASSERT_EQ(c.Decrypt(encrypted.data(), n, otra.data(), n), n);
-    EXPECT_EQ(otra, output);
+    std::vector<char> other(static_cast<size_t>(n));
+    ASSERT_EQ(c.Decrypt(encrypted.data(), n, other.data(), n), n);
+    EXPECT_EQ(other, output);
 
     // A length field beyond the caller's capacity is ignored and the entry rewritten.
     {
@@ -265,16 +265,16 @@ TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
         const char huge[4] = {0, 0, 0, 0x10};
         f.write(huge, 4);
     }
-    ASSERT_EQ(c.Decrypt(encrypted.data(), n, otra.data(), n), n);
-    EXPECT_EQ(otra, output);
+    ASSERT_EQ(c.Decrypt(encrypted.data(), n, other.data(), n), n);
+    EXPECT_EQ(other, output);
     std::vector<char> rewritten = Read(entryLine);
     ASSERT_GE(rewritten.size(), 4u);
     EXPECT_EQ(std::memcmp(rewritten.data(), "\x00\x00\x01\x00", 4), 0);
 
     // A truncated entry is a miss as well.
     fs::resize_file(entryLine, 1000);
-    ASSERT_EQ(c.Decrypt(encrypted.data(), n, otra.data(), n), n);
-    EXPECT_EQ(otra, output);
+    ASSERT_EQ(c.Decrypt(encrypted.data(), n, other.data(), n), n);
+    EXPECT_EQ(other, output);
 }
 
 } // namespace

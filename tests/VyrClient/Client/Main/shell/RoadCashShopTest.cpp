@@ -51,18 +51,18 @@ TEST_F(DemoRoads, CashShop)
     for (const char* tab : {"En espera", "\u00DAtiles"})
         EXPECT_GE(ContrastOf("shot_cashshop_cellar.png", tab), 100) << tab;
     const PngPicture shop(dir + "/shot_cashshop_shop.png"), buy(dir + "/shot_cashshop_buy.png"),
-        confirmar(dir + "/shot_cashshop_confirm.png"), cellar(dir + "/shot_cashshop_cellar.png"),
+        confirm(dir + "/shot_cashshop_confirm.png"), cellar(dir + "/shot_cashshop_cellar.png"),
         moveStep(dir + "/shot_cashshop_move.png"), moved(dir + "/shot_cashshop_moved.png"),
         closed(dir + "/shot_cashshop_closed.png"), bag(dir + "/shot_cashshop_bag.png");
-    for (const PngPicture* png : {&shop, &buy, &confirmar, &cellar, &moveStep, &moved, &closed, &bag}) {
+    for (const PngPicture* png : {&shop, &buy, &confirm, &cellar, &moveStep, &moved, &closed, &bag}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
     }
     // The shop's dark back on the left with its first category pressed (orange), the products' gold names
     // and prices; the warehouse's panel along the right edge, its first tab empty.
-    const std::array<std::uint8_t, 4> background{22, 27, 42, 255}, categoria{200, 120, 40, 255};
+    const std::array<std::uint8_t, 4> background{22, 27, 42, 255}, category{200, 120, 40, 255};
     EXPECT_GT(shop.Near(110, 300, 560, 480, background, 14), 450 * 180 * 8 / 10) << "the shop's back";
-    EXPECT_GT(shop.Near(4, 218, 99, 252, categoria, 24), 95 * 34 / 2) << "the first category, pressed";
+    EXPECT_GT(shop.Near(4, 218, 99, 252, category, 24), 95 * 34 / 2) << "the first category, pressed";
     EXPECT_GT(shop.Bright(110, 225, 560, 262, {90, 150, 200}), 50) << "the products' names and prices";
     // The list's page buttons at its foot show their arrow heads (flat blocks once): two to the first page,
     // one to the next.
@@ -90,22 +90,22 @@ TEST_F(DemoRoads, CashShop)
     };
     const std::vector<gui::CTextLayout::SLine> textList =
         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_cashshop_shop.png"));
-    for (const auto& [texto, isGold] : {std::pair{"T\u00F3nico de cash", true}, std::pair{"300", false},
+    for (const auto& [text, isGold] : {std::pair{"T\u00F3nico de cash", true}, std::pair{"300", false},
                                        std::pair{"Amuleto del viajero", true}, std::pair{"1,200", false}}) {
-        const auto l = std::find_if(textList.begin(), textList.end(), [t = std::string(texto)](const auto& x) {
+        const auto l = std::find_if(textList.begin(), textList.end(), [t = std::string(text)](const auto& x) {
             return x.window == "CQMXShopGui" && x.line >= 0 && x.text == t;
         });
-        ASSERT_NE(l, textList.end()) << texto;
+        ASSERT_NE(l, textList.end()) << text;
         const int inGold = enColor(l->rect, gold), inOrange = enColor(l->rect, price);
-        EXPECT_GT(isGold ? inGold : inOrange, 3 * static_cast<int>(l->text.size())) << texto << " in its colour";
-        EXPECT_LT(isGold ? inOrange : inGold, (isGold ? inGold : inOrange) / 8) << texto << " not in the other's";
+        EXPECT_GT(isGold ? inGold : inOrange, 3 * static_cast<int>(l->text.size())) << text << " in its colour";
+        EXPECT_LT(isGold ? inOrange : inGold, (isGold ? inGold : inOrange) / 8) << text << " not in the other's";
     }
     // The buy panel's orange "Comprar", then the confirm's with what would remain, each ending left of the
     // warehouse beside the shop.
     const std::array<std::uint8_t, 4> orange{236, 130, 28, 255};
     EXPECT_GT(buy.Near(230, 500, 500, 560, orange, 40), 270 * 60 / 2) << "the buy panel's button";
-    EXPECT_GT(confirmar.Near(230, 520, 500, 580, orange, 40), 270 * 60 / 2) << "the confirm's button";
-    EXPECT_GT(confirmar.Bright(228, 451, 598, 488, {235, 235, 235}), 300) << "what would remain";
+    EXPECT_GT(confirm.Near(230, 520, 500, 580, orange, 40), 270 * 60 / 2) << "the confirm's button";
+    EXPECT_GT(confirm.Bright(228, 451, 598, 488, {235, 235, 235}), 300) << "what would remain";
     // Bought, the tonics stand in the warehouse's second tab (a red flask); moved, the tab is empty again.
     const std::array<std::uint8_t, 4> red{220, 40, 50, 255};
     // The purchase shows at once: the warehouse left its empty first tab for the tonics' own, with no
