@@ -249,48 +249,43 @@ void Following(SLogged& logged, const SFrame&)
     LogMonstersEntering(*sobs, logged.following, W::kFollowState, "VYR game: monster 0x%x follows");
 }
 
-// Each NPC's quest mark as it changes.
-void QuestMarks(SLogged& logged, const SFrame&)
+// A value of each object of a class as it changes; a newcomer's first value is logged only when
+// `newcomers` is set, else from its first change from 0.
+template <class Object>
+void LogValues(std::map<std::uint32_t, std::uint8_t>& logged, int sobClass, std::uint8_t (Object::*valueOf)() const,
+               bool newcomers, const char* line)
 {
     const CQelSobManager* sobs = CQelSobManager::GetInstance();
     if (!sobs)
         return;
-    std::erase_if(logged.questMarks, [](const auto& mark) { return CQelSobManager::Find(mark.first) == nullptr; });
-    CQelSobGroup* group = sobs->GetSobGroup(W::kNpcClass);
+    std::erase_if(logged, [](const auto& value) { return CQelSobManager::Find(value.first) == nullptr; });
+    CQelSobGroup* group = sobs->GetSobGroup(sobClass);
     if (!group)
         return;
     for (const auto& [serial, sob] : group->GetObjects()) {
-        const auto* npc = dynamic_cast<const CQelSobNpc*>(sob);
-        if (!npc)
+        const auto* object = dynamic_cast<const Object*>(sob);
+        if (!object)
             continue;
-        const auto [at, added] = logged.questMarks.try_emplace(serial, 0);
-        if (at->second == npc->GetQuestMark())
+        const std::uint8_t value = (object->*valueOf)();
+        const auto [at, added] = logged.try_emplace(serial, newcomers ? value : std::uint8_t{0});
+        if (!(added && newcomers) && at->second == value)
             continue;
-        at->second = npc->GetQuestMark();
-        SDL_Log("VYR game: npc 0x%x quest mark %u", serial, unsigned(at->second));
+        at->second = value;
+        SDL_Log(line, serial, unsigned(value));
     }
+}
+
+// Each NPC's quest mark as it changes.
+void QuestMarks(SLogged& logged, const SFrame&)
+{
+    LogValues(logged.questMarks, W::kNpcClass, &CQelSobNpc::GetQuestMark, false, "VYR game: npc 0x%x quest mark %u");
 }
 
 // Each trigger object's main state as it appears and changes.
 void TriggerObjects(SLogged& logged, const SFrame&)
 {
-    const CQelSobManager* sobs = CQelSobManager::GetInstance();
-    if (!sobs)
-        return;
-    std::erase_if(logged.triggerStates, [](const auto& state) { return CQelSobManager::Find(state.first) == nullptr; });
-    CQelSobGroup* group = sobs->GetSobGroup(W::kTriggerObjectClass);
-    if (!group)
-        return;
-    for (const auto& [serial, sob] : group->GetObjects()) {
-        const auto* object = dynamic_cast<const CQelSobTriggerObject*>(sob);
-        if (!object)
-            continue;
-        const auto [at, added] = logged.triggerStates.try_emplace(serial, object->GetMainState());
-        if (!added && at->second == object->GetMainState())
-            continue;
-        at->second = object->GetMainState();
-        SDL_Log("VYR game: object 0x%x state %u", serial, unsigned(at->second));
-    }
+    LogValues(logged.triggerStates, W::kTriggerObjectClass, &CQelSobTriggerObject::GetMainState, true,
+              "VYR game: object 0x%x state %u");
 }
 
 // The players and monsters around, once their fades have ended.
