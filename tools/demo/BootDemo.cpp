@@ -46,24 +46,24 @@ namespace {
 
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
 
-bool CopyFont(const fs::path& carpeta, const char* file)
+bool CopyFont(const fs::path& folder, const char* file)
 {
     std::error_code ec;
-    fs::copy_file(fs::path(kDejaVu) / file, carpeta / "font" / file, fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(fs::path(kDejaVu) / file, folder / "font" / file, fs::copy_options::overwrite_existing, ec);
     return !ec;
 }
 
-bool WriteFonts(const fs::path& carpeta)
+bool WriteFonts(const fs::path& folder)
 {
-    fs::create_directories(carpeta / "font");
-    fs::create_directories(carpeta / "gui" / "Font");
-    vyr_guiscript::GuiFontTableWriter tabla;
-    tabla.Add("Default", "DejaVuSans.ttf", "DejaVu Sans");
-    tabla.Add("detail", "DejaVuSansCondensed.ttf", "DejaVu Sans Condensed");
+    fs::create_directories(folder / "font");
+    fs::create_directories(folder / "gui" / "Font");
+    vyr_guiscript::GuiFontTableWriter table;
+    table.Add("Default", "DejaVuSans.ttf", "DejaVu Sans");
+    table.Add("detail", "DejaVuSansCondensed.ttf", "DejaVu Sans Condensed");
     // Without the system fonts the table still loads; texts are then not drawn.
-    CopyFont(carpeta, "DejaVuSans.ttf");
-    CopyFont(carpeta, "DejaVuSansCondensed.ttf");
-    return tabla.Write((carpeta / "gui" / "Font" / "GuiFont.def").string());
+    CopyFont(folder, "DejaVuSans.ttf");
+    CopyFont(folder, "DejaVuSansCondensed.ttf");
+    return table.Write((folder / "gui" / "Font" / "GuiFont.def").string());
 }
 
 } // namespace
@@ -71,8 +71,8 @@ bool WriteFonts(const fs::path& carpeta)
 bool WriteLanguageDemo(const std::string& root)
 {
     using vyr_dialogs_tools::LanguageFileWriter;
-    const fs::path carpeta = root;
-    const fs::path language = carpeta / "language";
+    const fs::path folder = root;
+    const fs::path language = folder / "language";
     fs::create_directories(language);
     std::vector<std::pair<std::string, std::wstring>> textList = {
         {"DST_LOGIN_CONNECTING", L"Conectando..."},
@@ -401,8 +401,8 @@ bool WriteLanguageDemo(const std::string& root)
                         {1, "DST_COMMERCIAL_MB_UPDATE_TERM_LIMETED_ITEM_BTN", ""},
                         {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The friend list asks for a name to add and before it removes someone.
-    for (const char* nombre : {"DST_FRIEND_MSG_FRIEND_ADD", "DST_FRIEND_MSG_BLACK_ADD"})
-        alarms.push_back({nombre, 1, 1, 1, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    for (const char* name : {"DST_FRIEND_MSG_FRIEND_ADD", "DST_FRIEND_MSG_BLACK_ADD"})
+        alarms.push_back({name, 1, 1, 1, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     for (const char* question : {"DST_FRIEND_MSG_FRIEND_DEL", "DST_FRIEND_MSG_BLACk_DEL"})
         alarms.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The dojo's upgrade and challenge ask before they are sent.
@@ -433,12 +433,12 @@ bool WriteLanguageDemo(const std::string& root)
          {"DST_ITEM_OPTION_RESTRUCTURE_COMPLETE", "DST_ITEM_OPTION_RESTRUCTURE_CANNOT_RESTRUCTURE",
           "DST_ITEM_OPTION_RESTRUCTURE_CANNOT_MOVE"})
         alarms.push_back({readjust, 0x10 | 0x04});
-    for (const char* fallo :
+    for (const char* failure :
          {"DST_ACCOUNT_SERVER_CONNECT_FAIL", "DST_CHAR_SERVER_CONNECT_FAIL", "DST_GAME_SERVER_CONNECT_FAIL",
           "DST_SERVER_DISCONNECT", "DST_CHAT_SERVER_DISCONNECT", "DST_INPUT_YOUR_ID", "DST_INPUT_YOUR_PASSWORD",
           "DST_LOBBY_MUST_CHOICE_SERVER", "DST_LOBBY_MUST_CHOICE_CHAR", "DST_LOBBY_MUST_CHOICE_CHANNEL",
           "DST_LOBBY_RESERVATED_CHAR", "DST_LOBBY_CAN_NOT_USE_CHAR_UNTIL_RENAME"})
-        alarms.push_back({fallo, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
+        alarms.push_back({failure, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
     // The server's own texts: a refusal for too little money, a duel turned down, in a box the player closes.
     std::vector<std::pair<std::string, std::wstring>> server = {
         {"GAME_KOLDA_NOT_ENOUGH", L"No tienes kolda suficiente."},
@@ -483,9 +483,9 @@ bool WriteLanguageDemo(const std::string& root)
                               "GAME_FREEBATTLE_CHALLENGE_ACCEPT_DENIED"})
         alarmsServer.push_back({notice, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
     // A refusal is a notice over the screen and a chat line, never a box to close.
-    for (const auto& [clave, texto] : negative) {
-        alarms.push_back({clave, 0x10 | 0x04});
-        alarmsServer.push_back({clave, 0x10 | 0x04});
+    for (const auto& [key, text] : negative) {
+        alarms.push_back({key, 0x10 | 0x04});
+        alarmsServer.push_back({key, 0x10 | 0x04});
     }
     return LanguageFileWriter::WriteDisplayTexts((language / "local_data.dat").string(), textList) &&
            LanguageFileWriter::WriteAlarms((language / "local_msg_type.alm").string(), alarms) &&
@@ -495,20 +495,20 @@ bool WriteLanguageDemo(const std::string& root)
 
 namespace {
 
-bool WriteLanguage(const fs::path& carpeta)
+bool WriteLanguage(const fs::path& folder)
 {
-    return WriteLanguageDemo(carpeta.string());
+    return WriteLanguageDemo(folder.string());
 }
 
 // The lobby stage's dialogs: the backboard it fades with, the farm list, the
 // character selection with its panels and the creation screen.
-bool WriteLobby(const std::string& carpeta)
+bool WriteLobby(const std::string& folder)
 {
     using vyr_dialogs_tools::DialogScriptWriter;
     using vyr_dialogs_tools::LobbyScriptWriter;
-    return DialogScriptWriter::WriteBackboard(carpeta) && DialogScriptWriter::WriteMsgBox(carpeta) &&
-           LobbyScriptWriter::WriteServerSelect(carpeta) && LobbyScriptWriter::WriteCharSelect(carpeta) &&
-           LobbyScriptWriter::WriteCharCreate(carpeta);
+    return DialogScriptWriter::WriteBackboard(folder) && DialogScriptWriter::WriteMsgBox(folder) &&
+           LobbyScriptWriter::WriteServerSelect(folder) && LobbyScriptWriter::WriteCharSelect(folder) &&
+           LobbyScriptWriter::WriteCharCreate(folder);
 }
 
 // The arena's crowd direction the start loads: one cheering controller.
@@ -535,22 +535,22 @@ bool WriteProperties(const fs::path& root)
         "script/ShareSoundProperty.xml",
     };
     const auto textList = CPropertyWriter::AllScripts();
-    const auto escribir = [&root](const std::string& ruta, const auto& datos) {
-        std::ofstream f(root / ruta, std::ios::binary);
-        f.write(reinterpret_cast<const char*>(datos.data()), static_cast<std::streamsize>(datos.size()));
+    const auto write = [&root](const std::string& scriptPath, const auto& data) {
+        std::ofstream f(root / scriptPath, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
         return static_cast<bool>(f);
     };
     fs::create_directories(root / "script");
     fs::create_directories(root / "Effect");
-    for (std::string ruta : kScripts) {
-        std::string clave = ruta;
-        std::transform(clave.begin(), clave.end(), clave.begin(), [](unsigned char c) { return std::tolower(c); });
-        const auto texto = textList.find(clave);
-        if (texto == textList.end() || !escribir(ruta, texto->second))
+    for (std::string scriptPath : kScripts) {
+        std::string key = scriptPath;
+        std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+        const auto text = textList.find(key);
+        if (text == textList.end() || !write(scriptPath, text->second))
             return false;
     }
-    return escribir("Effect/VisualEffect_01.eff", FileEffectsDemo()) &&
-           escribir("Effect/VisualEffect_02.eff", CPropertyWriter::EffectFile(3, {}, {}));
+    return write("Effect/VisualEffect_01.eff", FileEffectsDemo()) &&
+           write("Effect/VisualEffect_02.eff", CPropertyWriter::EffectFile(3, {}, {}));
 }
 
 // The global GUI page: the tooltip every window shares.
@@ -581,9 +581,9 @@ bool WriteGuiGlobal(const fs::path& root)
     for (const char* piece : {"surface_corner_lefttop", "surface_corner_righttop", "surface_corner_leftbottom",
                               "surface_corner_rightbottom", "surface_line_left", "surface_line_top",
                               "surface_line_right", "surface_line_bottom", "surface_center"}) {
-        const std::string nombre = std::string("srfToolTip_") + (piece + 8);
-        pieces.ColourSurface(nombre, 4, 4, 14, 18, 26, 235);
-        tip.Text(piece, nombre);
+        const std::string name = std::string("srfToolTip_") + (piece + 8);
+        pieces.ColourSurface(name, 4, 4, 14, 18, 26, 235);
+        tip.Text(piece, name);
     }
     // Its resource page is empty.
     const vyr_guiscript::GuiScriptWriter blank;
@@ -593,7 +593,7 @@ bool WriteGuiGlobal(const fs::path& root)
 }
 
 // A round icon of one colour, opaque inside the circle that fills the square.
-bool WriteIconRound(const fs::path& root, const char* nombre, int side, std::array<unsigned char, 3> color)
+bool WriteIconRound(const fs::path& root, const char* name, int side, std::array<unsigned char, 3> color)
 {
     std::vector<unsigned char> rgba(static_cast<std::size_t>(side) * side * 4, 255);
     const float radio = side / 2.0f;
@@ -605,26 +605,26 @@ bool WriteIconRound(const fs::path& root, const char* nombre, int side, std::arr
             p[3] = dx * dx + dy * dy <= radio * radio ? 255 : 0;
         }
     fs::create_directories(root / "texture" / "gui" / "icon");
-    return WritePngDemo((root / "texture" / "gui" / "icon" / nombre).string(), side, side, rgba.data());
+    return WritePngDemo((root / "texture" / "gui" / "icon" / name).string(), side, side, rgba.data());
 }
 
 // A round mask: white inside the circle.
-bool WriteMaskRound(const fs::path& root, const char* nombre, int side)
+bool WriteMaskRound(const fs::path& root, const char* name, int side)
 {
-    return WriteIconRound(root, nombre, side, {255, 255, 255});
+    return WriteIconRound(root, name, side, {255, 255, 255});
 }
 
 // A round icon with its caption, so that it says what it stands for.
-bool WriteIconLabelled(const fs::path& root, const char* nombre, vyr_guiscript::PictureColour color,
-                           const char* label, float alto)
+bool WriteIconLabelled(const fs::path& root, const char* name, vyr_guiscript::PictureColour color,
+                           const char* label, float height)
 {
-    vyr_guiscript::GuiPictureWriter icono(32, 32);
-    icono.Disc(16, 16, 15.8f,
+    vyr_guiscript::GuiPictureWriter icon(32, 32);
+    icon.Disc(16, 16, 15.8f,
                {static_cast<std::uint8_t>(color[0] / 2), static_cast<std::uint8_t>(color[1] / 2),
                 static_cast<std::uint8_t>(color[2] / 2), 255});
-    icono.Disc(16, 16, 13.8f, color);
-    icono.Caption(label, 16, 16, alto, {255, 255, 255, 255});
-    return icono.Write((root / "texture" / "gui" / "icon" / nombre).string());
+    icon.Disc(16, 16, 13.8f, color);
+    icon.Caption(label, 16, 16, height, {255, 255, 255, 255});
+    return icon.Write((root / "texture" / "gui" / "icon" / name).string());
 }
 
 // The pet's picture in its bar: a small beast's face, orange fur with a cream muzzle, pointed ears with pink
@@ -633,7 +633,7 @@ bool WriteIconPet(const fs::path& root)
 {
     constexpr vyr_guiscript::PictureColour kSkin{222, 140, 60, 255}, kEdge{120, 70, 30, 255},
         kSnout{248, 230, 200, 255}, kEar{240, 160, 170, 255}, kOjo{30, 24, 20, 255}, kShine{255, 255, 255, 255};
-    vyr_guiscript::GuiPictureWriter icono(64, 64);
+    vyr_guiscript::GuiPictureWriter icon(64, 64);
     for (const float side : {-1.0f, 1.0f}) {
         const auto ear = [side](float grows) {
             return [side, grows](float x, float y) {
@@ -642,29 +642,29 @@ bool WriteIconPet(const fs::path& root)
                 return t >= 0.0f && t <= 1.0f && u >= 6.0f - grows + 14.0f * t && u <= 28.0f + grows - 4.0f * t;
             };
         };
-        icono.Shape(ear(2.0f), kEdge);
-        icono.Shape(ear(0.0f), kSkin);
-        icono.Shape([side](float x, float y) {
+        icon.Shape(ear(2.0f), kEdge);
+        icon.Shape(ear(0.0f), kSkin);
+        icon.Shape([side](float x, float y) {
             const float u = (x - 32.0f) * side, t = (30.0f - y) / 18.0f;
             return t >= 0.0f && t <= 1.0f && u >= 12.0f + 8.0f * t && u <= 22.0f - 1.0f * t;
         }, kEar);
     }
-    icono.Disc(32, 38, 23, kEdge);
-    icono.Disc(32, 38, 21, kSkin);
-    icono.Disc(25, 47, 8, kSnout);
-    icono.Disc(39, 47, 8, kSnout);
+    icon.Disc(32, 38, 23, kEdge);
+    icon.Disc(32, 38, 21, kSkin);
+    icon.Disc(25, 47, 8, kSnout);
+    icon.Disc(39, 47, 8, kSnout);
     for (const float ex : {23.0f, 41.0f}) {
-        icono.Disc(ex, 35, 4.2f, kOjo);
-        icono.Disc(ex + 1.2f, 33.8f, 1.3f, kShine);
+        icon.Disc(ex, 35, 4.2f, kOjo);
+        icon.Disc(ex + 1.2f, 33.8f, 1.3f, kShine);
     }
-    icono.Disc(32, 42, 3, {70, 40, 40, 255});
-    icono.Line(32, 44, 32, 48, 1.5f, {70, 40, 40, 255});
-    icono.Line(32, 48, 27, 51, 1.5f, {70, 40, 40, 255});
-    icono.Line(32, 48, 37, 51, 1.5f, {70, 40, 40, 255});
+    icon.Disc(32, 42, 3, {70, 40, 40, 255});
+    icon.Line(32, 44, 32, 48, 1.5f, {70, 40, 40, 255});
+    icon.Line(32, 48, 27, 51, 1.5f, {70, 40, 40, 255});
+    icon.Line(32, 48, 37, 51, 1.5f, {70, 40, 40, 255});
     for (const float side : {-1.0f, 1.0f})
         for (const float dy : {-2.0f, 2.0f})
-            icono.Line(32 + side * 12, 46 + dy / 2, 32 + side * 27, 45 + dy * 2, 1.0f, {90, 60, 40, 255});
-    return icono.Write((root / "texture" / "gui" / "icon" / "Pet_npc_model.png").string());
+            icon.Line(32 + side * 12, 46 + dy / 2, 32 + side * 27, 45 + dy * 2, 1.0f, {90, 60, 40, 255});
+    return icon.Write((root / "texture" / "gui" / "icon" / "Pet_npc_model.png").string());
 }
 
 // The pictures of the rewards that have no record: experience green ("EXP"), money the kolda coin, a lucky
@@ -874,7 +874,7 @@ bool WriteIconsObjects(const fs::path& root)
          }},
     };
     fs::create_directories(root / "texture" / "gui" / "icon");
-    for (const auto& [nombre, shape] : icons) {
+    for (const auto& [name, shape] : icons) {
         std::vector<unsigned char> rgba(static_cast<std::size_t>(kSide) * kSide * 4, 0);
         for (int y = 0; y < kSide; ++y)
             for (int x = 0; x < kSide; ++x) {
@@ -888,7 +888,7 @@ bool WriteIconsObjects(const fs::path& root)
                     p[k] = static_cast<unsigned char>(std::clamp((*color)[k] * light, 0.0f, 255.0f));
                 p[3] = 255;
             }
-        if (!WritePngDemo((root / "texture" / "gui" / "icon" / nombre).string(), kSide, kSide, rgba.data()))
+        if (!WritePngDemo((root / "texture" / "gui" / "icon" / name).string(), kSide, kSide, rgba.data()))
             return false;
     }
     // The altar road's wish balls: an orange ball, in the bag and large on the altar, the same for all seven.
@@ -904,8 +904,8 @@ bool WriteIconsObjects(const fs::path& root)
     std::vector<std::string> balls{"objeto_deseo.png"};
     for (int n = 1; n <= 7; ++n)
         balls.push_back("BIG_WGML_B_0" + std::to_string(n) + ".png");
-    for (const std::string& nombre : balls)
-        if (!WritePngDemo((root / "texture" / "gui" / "icon" / nombre).string(), kSide, kSide, ball.data()))
+    for (const std::string& name : balls)
+        if (!WritePngDemo((root / "texture" / "gui" / "icon" / name).string(), kSide, kSide, ball.data()))
             return false;
     return true;
 }
@@ -975,8 +975,8 @@ bool WriteTilesMinimap(const fs::path& root)
 {
     constexpr int kSide = 128;
     constexpr float kField = 512.0f;
-    const fs::path carpeta = root / "texture" / "gui" / "minimap" / "demo";
-    fs::create_directories(carpeta);
+    const fs::path folder = root / "texture" / "gui" / "minimap" / "demo";
+    fs::create_directories(folder);
     for (int field = 0; field < kFieldsBySide * kFieldsBySide; ++field) {
         const float x0 = -1024.0f + (field % kFieldsBySide) * kField, z0 = -1024.0f + (field / kFieldsBySide) * kField;
         const int lightOne = (field + field / kFieldsBySide) % 2 ? 30 : 0;
@@ -996,9 +996,9 @@ bool WriteTilesMinimap(const fs::path& root)
                     p[c] = static_cast<unsigned char>(tree ? kTerrainColor[c] * 3 / 5
                                                             : std::min(255, kTerrainColor[c] + lightOne));
             }
-        char nombre[16];
-        std::snprintf(nombre, sizeof nombre, "%04d.png", field);
-        if (!WritePngDemo((carpeta / nombre).string(), kSide, kSide, rgba.data()))
+        char name[16];
+        std::snprintf(name, sizeof name, "%04d.png", field);
+        if (!WritePngDemo((folder / name).string(), kSide, kSide, rgba.data()))
             return false;
     }
     return true;
@@ -1013,8 +1013,8 @@ bool WriteTilesMinimap(const fs::path& root)
 bool WriteMapsWorld(const fs::path& root)
 {
     constexpr int kSide = 1024, kWidth = 802, kHeight = 605;
-    const fs::path carpeta = root / "texture" / "gui" / "minimap" / "demo";
-    fs::create_directories(carpeta);
+    const fs::path folder = root / "texture" / "gui" / "minimap" / "demo";
+    fs::create_directories(folder);
     // A world point's texel: the map record's origin (1024, 1024) and scale.
     const float scaleFactor = kScaleMapWorld;
     static const unsigned char kParchment[3] = {222, 202, 150}, kInkTree[3] = {120, 124, 70},
@@ -1065,21 +1065,21 @@ bool WriteMapsWorld(const fs::path& root)
                 }
                 put(kParchment, shade * edge);
             }
-        const fs::path file = carpeta / (zone ? "01.png" : "world.png");
+        const fs::path file = folder / (zone ? "01.png" : "world.png");
         if (!WritePngDemo(file.string(), kSide, kSide, rgba.data()))
             return false;
     }
     // The zone's bus line over it: an amber road from west to east across the middle, clear elsewhere.
-    std::vector<unsigned char> ruta(static_cast<std::size_t>(kSide) * kSide * 4, 0);
+    std::vector<unsigned char> scriptPath(static_cast<std::size_t>(kSide) * kSide * 4, 0);
     for (int y = 247; y < 254; ++y)
         for (int x = 40; x < kWidth - 40; ++x) {
-            unsigned char* p = &ruta[(static_cast<std::size_t>(y) * kSide + x) * 4];
+            unsigned char* p = &scriptPath[(static_cast<std::size_t>(y) * kSide + x) * 4];
             p[0] = 240;
             p[1] = 170;
             p[2] = 40;
             p[3] = 220;
         }
-    return WritePngDemo((carpeta / "01_bus.png").string(), kSide, kSide, ruta.data());
+    return WritePngDemo((folder / "01_bus.png").string(), kSide, kSide, scriptPath.data());
 }
 
 // The zone map's marks: the tower's icon (a grey stone tower under a red roof) and its brighter hover
@@ -1122,9 +1122,9 @@ bool WriteMarksMap(const fs::path& root)
         }
     const fs::path fogs = root / "texture" / "gui" / "warfog";
     fs::create_directories(fogs);
-    char nombre[32];
-    std::snprintf(nombre, sizeof nombre, "fog_%05u.png", kFogFord);
-    return WritePngDemo((fogs / nombre).string(), kSide, kSide, fog.data());
+    char name[32];
+    std::snprintf(name, sizeof name, "fog_%05u.png", kFogFord);
+    return WritePngDemo((fogs / name).string(), kSide, kSide, fog.data());
 }
 
 // A speaker's picture, head and shoulders on a clear ground: a face in its skin with its hair over the brow,
@@ -1195,16 +1195,16 @@ bool WritePortraitDemo(const fs::path& file, const unsigned char (&skin)[3], con
 // picture name), in both of its moods: the scene asks for its mood 1 first; and the wish creature's.
 bool WriteIllustrationDemo(const fs::path& root)
 {
-    const fs::path carpeta = root / "texture" / "gui" / "illust";
-    return WritePortraitDemo(carpeta / "1_0_m.png", {224, 180, 140}, {60, 150, 90}, {90, 60, 36}) &&
-           WritePortraitDemo(carpeta / "Grul_0.png", {150, 120, 90}, {120, 60, 40}, {40, 36, 34}) &&
-           WritePortraitDemo(carpeta / "Grul_1.png", {170, 110, 80}, {140, 50, 30}, {40, 36, 34}) &&
+    const fs::path folder = root / "texture" / "gui" / "illust";
+    return WritePortraitDemo(folder / "1_0_m.png", {224, 180, 140}, {60, 150, 90}, {90, 60, 36}) &&
+           WritePortraitDemo(folder / "Grul_0.png", {150, 120, 90}, {120, 60, 40}, {40, 36, 34}) &&
+           WritePortraitDemo(folder / "Grul_1.png", {170, 110, 80}, {140, 50, 30}, {40, 36, 34}) &&
            // The system's own picture (owner kind 0, index 0) for the server's emergency broadcasts, and the
            // default one the broadcast falls back to.
-           WritePortraitDemo(carpeta / "0_0_m.png", {200, 200, 210}, {60, 70, 120}, {230, 230, 236}) &&
-           WritePortraitDemo(carpeta / "BTS_Default.png", {190, 190, 190}, {90, 90, 90}, {120, 120, 120}) &&
+           WritePortraitDemo(folder / "0_0_m.png", {200, 200, 210}, {60, 70, 120}, {230, 230, 236}) &&
+           WritePortraitDemo(folder / "BTS_Default.png", {190, 190, 190}, {90, 90, 90}, {120, 120, 120}) &&
            // The wish creature, blue-skinned in a golden robe, as the altar's summoning shows it.
-           WritePortraitDemo(carpeta / "Genio_0.png", {90, 140, 230}, {230, 180, 40}, {30, 40, 90});
+           WritePortraitDemo(folder / "Genio_0.png", {90, 140, 230}, {230, 180, 40}, {30, 40, 90});
 }
 
 // The guild emblem's first part of each kind at the sizes name plates and
@@ -1212,45 +1212,45 @@ bool WriteIllustrationDemo(const fs::path& root)
 // emblem maker colours.
 bool WriteEmblems(const fs::path& root)
 {
-    const fs::path carpeta = root / "texture" / "gui" / "emblem";
-    fs::create_directories(carpeta);
+    const fs::path folder = root / "texture" / "gui" / "emblem";
+    fs::create_directories(folder);
     const std::pair<char, bool (*)(float, float)> parts[] = {
         {'A', [](float x, float y) { return std::abs(x) < 0.8f && y > -0.8f && y < 0.9f - 0.5f * x * x; }},
         {'B', [](float, float y) { return std::abs(y) < 0.2f; }},
         {'C', [](float x, float y) { return x * x + y * y < 0.16f; }},
     };
     for (const int side : {32, 64})
-        for (const auto& [tipo, inside] : parts) {
+        for (const auto& [type, inside] : parts) {
             std::vector<unsigned char> rgba(static_cast<std::size_t>(side) * side * 4, 0);
             for (int y = 0; y < side; ++y)
                 for (int x = 0; x < side; ++x)
                     if (inside(2.0f * (x + 0.5f) / side - 1.0f, 2.0f * (y + 0.5f) / side - 1.0f))
                         std::fill_n(&rgba[(static_cast<std::size_t>(y) * side + x) * 4], 4, 255);
-            const std::string nombre = std::string("Emblem") + tipo + "_000_" + std::to_string(side) + ".png";
-            if (!WritePngDemo((carpeta / nombre).string(), side, side, rgba.data()))
+            const std::string name = std::string("Emblem") + type + "_000_" + std::to_string(side) + ".png";
+            if (!WritePngDemo((folder / name).string(), side, side, rgba.data()))
                 return false;
         }
     // The emblem maker offers the parts its list names: part 0 of each kind.
     fs::create_directories(root / "script");
-    std::ofstream lista(root / "script" / "emblemstuff.dat", std::ios::binary);
-    lista << "<EmblemTypeA>;0;<EmblemTypeB>;0;<EmblemTypeC>;0;<End>;";
-    return static_cast<bool>(lista);
+    std::ofstream list(root / "script" / "emblemstuff.dat", std::ios::binary);
+    list << "<EmblemTypeA>;0;<EmblemTypeB>;0;<EmblemTypeC>;0;<End>;";
+    return static_cast<bool>(list);
 }
 
 // The game stage's dialog set.
-bool WriteGame(const std::string& carpeta)
+bool WriteGame(const std::string& folder)
 {
-    return vyr_dialogs_tools::GameScriptWriter::WriteGameSet(carpeta) && WriteIllustrationDemo(carpeta) &&
-           WriteMaskRound(carpeta, "8181.png", 81) && WriteMaskRound(carpeta, "minimapMask.png", 150) &&
-           WriteIconsReward(carpeta) && WriteIconsObjects(carpeta) && WriteTilesMinimap(carpeta) &&
-           WriteMapsWorld(carpeta) && WriteMarksMap(carpeta) && WriteEmblems(carpeta);
+    return vyr_dialogs_tools::GameScriptWriter::WriteGameSet(folder) && WriteIllustrationDemo(folder) &&
+           WriteMaskRound(folder, "8181.png", 81) && WriteMaskRound(folder, "minimapMask.png", 150) &&
+           WriteIconsReward(folder) && WriteIconsObjects(folder) && WriteTilesMinimap(folder) &&
+           WriteMapsWorld(folder) && WriteMarksMap(folder) && WriteEmblems(folder);
 }
 
 } // namespace
 
-bool WriteBootDemo(const std::string& carpeta)
+bool WriteBootDemo(const std::string& folder)
 {
-    const fs::path root(carpeta);
+    const fs::path root(folder);
     fs::create_directories(root / "script");
     // The broadcast stands right of centre, a third down, its speaker's name clear of the end of the
     // banner that names the player across the middle; it fades in and out in about a third of a second.
@@ -1272,14 +1272,14 @@ bool WriteBootDemo(const std::string& carpeta)
           << "0000Condiciones de uso de la demo: un mundo de prueba, sin cuentas reales."))
         return false;
     return config.Write((root / "script" / "UIConfig.xml").string()) && WriteFonts(root) && WriteLanguage(root) &&
-           vyr_guiscript::WriteGuiSetupFiles(carpeta) && vyr_guiscript::WriteGuiLoginScreens(carpeta) &&
-           WriteLobby(carpeta) && WriteAddressPublic(root) && WriteProperties(root) &&
-           WriteGuiGlobal(root) && WriteGame(carpeta) && WriteWorldDemo(carpeta) &&
-           WriteSkyDemo(carpeta) && WriteSoundDemo(carpeta) && WriteAddressDemo(carpeta) &&
-           WriteCharacterDemo(carpeta) && WriteObjectsDemo(carpeta) && WriteTriggersDemo(carpeta) &&
-           WriteTutorialTimeline(carpeta) && WriteHelpDemo(carpeta) && WriteTournamentNewsPages(carpeta) &&
-           WriteDigitsDemo(carpeta) && WriteModelsEffectsDemo(carpeta) && WriteTexturesTouchDemo(carpeta) &&
-           WriteLoadingDemo(carpeta) && WriteNoticesQuestDemo(carpeta);
+           vyr_guiscript::WriteGuiSetupFiles(folder) && vyr_guiscript::WriteGuiLoginScreens(folder) &&
+           WriteLobby(folder) && WriteAddressPublic(root) && WriteProperties(root) &&
+           WriteGuiGlobal(root) && WriteGame(folder) && WriteWorldDemo(folder) &&
+           WriteSkyDemo(folder) && WriteSoundDemo(folder) && WriteAddressDemo(folder) &&
+           WriteCharacterDemo(folder) && WriteObjectsDemo(folder) && WriteTriggersDemo(folder) &&
+           WriteTutorialTimeline(folder) && WriteHelpDemo(folder) && WriteTournamentNewsPages(folder) &&
+           WriteDigitsDemo(folder) && WriteModelsEffectsDemo(folder) && WriteTexturesTouchDemo(folder) &&
+           WriteLoadingDemo(folder) && WriteNoticesQuestDemo(folder);
 }
 
 } // namespace vyr_demo

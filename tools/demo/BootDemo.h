@@ -7,8 +7,8 @@
 namespace vyr_demo {
 
 // Writes them under the data folder; false when one cannot be written.
-bool WriteBootDemo(const std::string& carpeta);
-// Only the display texts and alarms, under <carpeta>/language.
-bool WriteLanguageDemo(const std::string& carpeta);
+bool WriteBootDemo(const std::string& folder);
+// Only the display texts and alarms, under <folder>/language.
+bool WriteLanguageDemo(const std::string& folder);
 
 } // namespace vyr_demo

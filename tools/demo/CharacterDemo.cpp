@@ -26,10 +26,10 @@ namespace {
 
 using vyr::tools::FigureModelWriter;
 
-bool WriteFiles(const fs::path& ruta, const std::vector<std::uint8_t>& bytes)
+bool WriteFiles(const fs::path& path, const std::vector<std::uint8_t>& bytes)
 {
-    fs::create_directories(ruta.parent_path());
-    std::ofstream f(ruta, std::ios::binary);
+    fs::create_directories(path.parent_path());
+    std::ofstream f(path, std::ios::binary);
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(f);
 }
@@ -77,11 +77,11 @@ vyr_property::AnimEvent Trail()
 
 // The lobby's child look asks for its own record; both wear the one figure.
 // Every record plays the figure's animations.
-std::vector<std::uint8_t> LogCharacter(const char* nombre, const char* mesh = kDemoModel)
+std::vector<std::uint8_t> LogCharacter(const char* name, const char* mesh = kDemoModel)
 {
     using namespace vyr_property;
     CharacterRecord r;
-    r.name = nombre;
+    r.name = name;
     r.meshFile = std::string(mesh) + ".dff";
     r.meshPath = "character\\";
     r.texturePath = "Texture\\character\\";
@@ -108,8 +108,8 @@ std::vector<std::uint8_t> LogCharacter(const char* nombre, const char* mesh = kD
         {kWaitA, FigureModelWriter::kIdle},    {kWaitOther, FigureModelWriter::kIdle},
         {kRunBack, FigureModelWriter::kWalk},   {kTurnLeft, FigureModelWriter::kWalk},
         {kTurnRight, FigureModelWriter::kWalk}};
-    for (const auto& [clave, figure] : lent)
-        r.animations.push_back(AnimRecord{FileOf(figure), clave, 0.0f, 0, {}});
+    for (const auto& [key, figure] : lent)
+        r.animations.push_back(AnimRecord{FileOf(figure), key, 0.0f, 0, {}});
     r.bbox = {0.4f, FigureModelWriter::kHeight, 0.15f, -0.4f, 0.0f, -0.15f};
     r.uiCameraPos = {0.0f, 1.2f, 2.2f};
     r.uiCameraLookAt = {0.0f, 1.0f, 0.0f};
@@ -132,17 +132,17 @@ std::vector<std::uint8_t> LogVehicle()
         {3, FigureModelWriter::kWalk},   {4, FigureModelWriter::kWalk},
         {5, FigureModelWriter::kAttack}, {6, FigureModelWriter::kWalk},
         {7, FigureModelWriter::kWalk},   {8, FigureModelWriter::kJumpLandingShort}};
-    for (const auto& [clave, figure] : keyList)
-        r.animations.push_back(AnimRecord{FileOf(figure), clave, 0.0f, 0, {}});
+    for (const auto& [key, figure] : keyList)
+        r.animations.push_back(AnimRecord{FileOf(figure), key, 0.0f, 0, {}});
     r.bbox = {0.4f, FigureModelWriter::kHeight, 0.15f, -0.4f, 0.0f, -0.15f};
     return CModelRecordWriter::Character(r);
 }
 
 // A player's body is its default pieces: one per slot, the same for every kind.
 struct PieceEntry {
-    const char* nombre;
+    const char* name;
     vyr::tools::FigurePiece piece;
-    int ranura;
+    int slot;
 };
 constexpr PieceEntry kPieces[] = {
     {"pieza_cabeza", vyr::tools::FigurePiece::Head, 1},     {"pieza_cara", vyr::tools::FigurePiece::Face, 2},
@@ -153,11 +153,11 @@ constexpr PieceEntry kPieces[] = {
 std::vector<std::uint8_t> LogPiece(const PieceEntry& p, const std::string& suffix)
 {
     vyr_property::ItemRecord r;
-    r.name = p.nombre + suffix;
+    r.name = p.name + suffix;
     r.meshPath = "item\\";
     r.meshFile = r.name + ".dff";
     r.attachType = 0; // skinned on the wearer's skeleton
-    r.slotType = p.ranura;
+    r.slotType = p.slot;
     return vyr_property::CModelRecordWriter::Item(r);
 }
 
@@ -178,7 +178,7 @@ std::vector<BodyOf> Bodies()
 // What lies on the ground: the money the demo's monster drops (up to 300 kolda), a small gold box, and
 // an item of grade 0, a blue chest.
 struct Loot {
-    const char* nombre;
+    const char* name;
     const char* file;
     std::array<std::uint8_t, 4> color;
 };
@@ -196,7 +196,7 @@ std::vector<std::uint8_t> ModelLoot(const Loot& loot)
 std::vector<std::uint8_t> LogLoot(const Loot& loot)
 {
     vyr_property::ItemRecord r;
-    r.name = loot.nombre;
+    r.name = loot.name;
     r.meshPath = "item\\";
     r.meshFile = loot.file;
     r.attachType = 2; // rigid, lying in the world on its own: not a weapon on a bone, which nothing picks
@@ -221,23 +221,23 @@ std::string ListPieces()
     // colour goes on as the face is applied.
     const std::string eyes = FigureModelWriter::TextureName(FigureModelWriter::Colours(kDemoLook)[3]);
     std::string texturesFace, skins;
-    for (int tipo = 0; tipo <= kDemoStyles; ++tipo)
-        texturesFace += "<DATA TYPE=\"" + std::to_string(tipo) + "\" COLOR_TYPE=\"1\" TEX_NAME=\"" + eyes + "\"/>";
+    for (int kind = 0; kind <= kDemoStyles; ++kind)
+        texturesFace += "<DATA TYPE=\"" + std::to_string(kind) + "\" COLOR_TYPE=\"1\" TEX_NAME=\"" + eyes + "\"/>";
     for (std::size_t i = 0; i <= std::size(kDemoSkins); ++i) {
         const unsigned char* skin = kDemoSkins[i == 0 ? 0 : i - 1];
         skins += "<DATA TYPE=\"" + std::to_string(i) + "\" RED=\"" + std::to_string(skin[0]) + "\" GREEN=\"" +
                   std::to_string(skin[1]) + "\" BLUE=\"" + std::to_string(skin[2]) + "\"/>";
     }
     std::string xml = "<?xml version=\"1.0\"?>\n<DEFAULT_ITEM_PROPERTY>\n";
-    for (const auto& [tipo, tail] : kTypes) {
+    for (const auto& [kind, tail] : kTypes) {
         const std::string s = tail;
         std::string faces, heads;
-        for (int estilo = 0; estilo <= kDemoStyles; ++estilo) {
-            const std::string t = std::to_string(estilo);
+        for (int style = 0; style <= kDemoStyles; ++style) {
+            const std::string t = std::to_string(style);
             faces += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cara" + s + "\"/>";
             heads += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cabeza" + s + "\"/>";
         }
-        xml += std::string("  <CHARACTER_TYPE TYPE=\"") + tipo + "\">\n    <FACE_MESH>" + faces +
+        xml += std::string("  <CHARACTER_TYPE TYPE=\"") + kind + "\">\n    <FACE_MESH>" + faces +
                "</FACE_MESH>\n    <FACE_BASE_TEXTURE>" + texturesFace + "</FACE_BASE_TEXTURE>\n    <HEAD_MESH>" +
                heads +
                "</HEAD_MESH>\n"
@@ -260,7 +260,7 @@ std::string ListPieces()
 }
 
 // A light-to-dark ramp, the toon shading's gradient.
-bool WriteGradient(const fs::path& ruta)
+bool WriteGradient(const fs::path& path)
 {
     constexpr int kWidth = 32;
     std::vector<unsigned char> rgba;
@@ -268,8 +268,8 @@ bool WriteGradient(const fs::path& ruta)
         const auto v = static_cast<unsigned char>(x < kWidth / 2 ? kDemoShadow : 255);
         rgba.insert(rgba.end(), {v, v, v, 255});
     }
-    fs::create_directories(ruta.parent_path());
-    return WritePngDemo(ruta.string(), kWidth, 1, rgba.data());
+    fs::create_directories(path.parent_path());
+    return WritePngDemo(path.string(), kWidth, 1, rgba.data());
 }
 
 // Solid textures of the figure's colours, in the folders characters and items name, spelt as they spell
@@ -286,10 +286,10 @@ bool WriteTextures(const fs::path& root)
     for (const auto& c : colors) {
         const std::vector<unsigned char> rgba{c[0], c[1], c[2], 255, c[0], c[1], c[2], 255,
                                               c[0], c[1], c[2], 255, c[0], c[1], c[2], 255};
-        for (const char* carpeta : {"Texture/character", "Texture/Item"}) {
-            fs::create_directories(root / carpeta);
-            const fs::path ruta = root / carpeta / (FigureModelWriter::TextureName(c) + ".png");
-            if (!WritePngDemo(ruta.string(), 2, 2, rgba.data()))
+        for (const char* folder : {"Texture/character", "Texture/Item"}) {
+            fs::create_directories(root / folder);
+            const fs::path path = root / folder / (FigureModelWriter::TextureName(c) + ".png");
+            if (!WritePngDemo(path.string(), 2, 2, rgba.data()))
                 return false;
         }
     }
@@ -298,11 +298,11 @@ bool WriteTextures(const fs::path& root)
 
 } // namespace
 
-bool WriteCharacterDemo(const std::string& carpeta)
+bool WriteCharacterDemo(const std::string& folder)
 {
-    const fs::path root(carpeta);
+    const fs::path root(folder);
     // The lobby shows the model in its own world.
-    if (!WriteBackgroundSelectionDemo(carpeta))
+    if (!WriteBackgroundSelectionDemo(folder))
         return false;
     for (const BodyOf& body : Bodies())
         if (!WriteFiles(root / "character" / (std::string(body.model) + ".dff"), FigureModelWriter::Clump(*body.look)))
@@ -319,7 +319,7 @@ bool WriteCharacterDemo(const std::string& carpeta)
     std::vector<std::vector<std::uint8_t>> pieces;
     for (const BodyOf& body : Bodies())
         for (const PieceEntry& p : kPieces) {
-            if (!WriteFiles(root / "item" / (std::string(p.nombre) + body.pieceSuffix + ".dff"),
+            if (!WriteFiles(root / "item" / (std::string(p.name) + body.pieceSuffix + ".dff"),
                           FigureModelWriter::Piece(p.piece, *body.look)))
                 return false;
             pieces.push_back(LogPiece(p, body.pieceSuffix));
@@ -341,8 +341,8 @@ bool WriteCharacterDemo(const std::string& carpeta)
             return false;
         pieces.push_back(LogLoot(loot));
     }
-    const std::string lista = ListPieces();
-    if (!WriteFiles(root / "script" / "DefaultItemList.XML", std::vector<std::uint8_t>(lista.begin(), lista.end())))
+    const std::string list = ListPieces();
+    if (!WriteFiles(root / "script" / "DefaultItemList.XML", std::vector<std::uint8_t>(list.begin(), list.end())))
         return false;
     using vyr_property::CPropertyWriter;
     vyr_pack::CPackWriter pack;

@@ -11,7 +11,7 @@
 
 namespace vyr_demo {
 
-bool WriteCharacterDemo(const std::string& carpeta);
+bool WriteCharacterDemo(const std::string& folder);
 
 // What a test of the drawn avatar looks for.
 inline constexpr const char* kDemoModel = "adult_model";

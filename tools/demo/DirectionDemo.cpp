@@ -106,9 +106,9 @@ LuaGlue_RegisterDjinnDNEnter('Demo_Noche')
 
 } // namespace
 
-bool WriteAddressDemo(const std::string& carpeta)
+bool WriteAddressDemo(const std::string& folder)
 {
-    const fs::path root(carpeta);
+    const fs::path root(folder);
     fs::create_directories(root / "property");
     fs::create_directories(root / "script");
     std::ofstream(root / "script" / "sl.lua", std::ios::binary) << kScript;

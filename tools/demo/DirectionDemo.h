@@ -7,7 +7,7 @@
 
 namespace vyr_demo {
 
-bool WriteAddressDemo(const std::string& carpeta);
+bool WriteAddressDemo(const std::string& folder);
 
 // The camera path the rank battle's arena plays as its match begins, as the client names it.
 inline constexpr const char* kSplineArena = "Battle_arena_001";

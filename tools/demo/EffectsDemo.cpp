@@ -71,10 +71,10 @@ EffectParticles Lights(const SoftLights& soft)
 }
 
 // Short, bright streaks flying out every way from the struck point.
-EffectSpec Sparks(const char* nombre, std::array<float, 4> color)
+EffectSpec Sparks(const char* entryName, std::array<float, 4> color)
 {
     const EffectPartHeader headerLines{.lifeTime = 0.3f, .position = {0.0f, 1.0f, 0.0f}};
-    const EffectLines lineas{.lineLife = 0.4f,
+    const EffectLines lines{.lineLife = 0.4f,
                              .maxLines = 24,
                              .perEmission = 6,
                              .gap = 0.05f,
@@ -85,14 +85,14 @@ EffectSpec Sparks(const char* nombre, std::array<float, 4> color)
                              .startColour = color,
                              .endColour = {color[0], color[1], color[2], 0.0f},
                              .sphere = true};
-    return OnePart(nombre, 9, "chispas", CEffectFileWriter::Lines(kVersion, headerLines, lineas));
+    return OnePart(entryName, 9, "chispas", CEffectFileWriter::Lines(kVersion, headerLines, lines));
 }
 
 // A raindrop's splash where it meets the ground, the water or an object: a few short pale lines.
 EffectSpec Splash()
 {
     const EffectPartHeader headerLines{.lifeTime = 0.15f, .rotate = {90.0f, 0.0f, 0.0f}}; // the burst's -z turned up
-    const EffectLines lineas{.lineLife = 0.2f,
+    const EffectLines lines{.lineLife = 0.2f,
                              .maxLines = 4,
                              .perEmission = 4,
                              .gap = 0.2f,
@@ -103,14 +103,14 @@ EffectSpec Splash()
                              .colour = true,
                              .startColour = {200, 215, 235, 200},
                              .endColour = {200, 215, 235, 0}};
-    return OnePart("rain_splash", 9, "gotas", CEffectFileWriter::Lines(kVersion, headerLines, lineas));
+    return OnePart("rain_splash", 9, "gotas", CEffectFileWriter::Lines(kVersion, headerLines, lines));
 }
 
 // Golden streaks rising from the feet for a second and a half, and sparks of light.
 EffectSpec Level()
 {
     const EffectPartHeader headerLines{.lifeTime = 1.5f, .rotate = {90.0f, 0.0f, 0.0f}}; // the burst's -z turned up
-    const EffectLines lineas{.lineLife = 0.8f,
+    const EffectLines lines{.lineLife = 0.8f,
                              .maxLines = 60,
                              .perEmission = 3,
                              .gap = 0.04f,
@@ -122,7 +122,7 @@ EffectSpec Level()
                              .colour = true,
                              .startColour = {255, 220, 90, 255},
                              .endColour = {255, 160, 40, 0}};
-    EffectSpec effectOne = OnePart("GME_Level_Up", 9, "rayos", CEffectFileWriter::Lines(kVersion, headerLines, lineas));
+    EffectSpec effectOne = OnePart("GME_Level_Up", 9, "rayos", CEffectFileWriter::Lines(kVersion, headerLines, lines));
     // And sparks of light rising round the feet with them.
     const EffectPartHeader sparks{.lifeTime = 1.2f};
     const EffectParticles lights{.maxParticles = 96,
@@ -170,7 +170,7 @@ EffectSpec DemoFx()
                              .directionBias = {0.4f, 0.0f, 0.4f}};
     EffectSpec effectOne = OnePart("demo_fx", 1, "luces",
                                 CEffectFileWriter::Particles(kVersion, Held({0.0f, 0.3f, 0.0f}), Lights(sparks)));
-    const EffectLines lineas{.lineLife = 0.6f,
+    const EffectLines lines{.lineLife = 0.6f,
                              .maxLines = 24,
                              .perEmission = 2,
                              .gap = 0.1f,
@@ -182,7 +182,7 @@ EffectSpec DemoFx()
                              .endColour = {255, 255, 255, 0},
                              .sphere = true};
     effectOne.parts.push_back(
-        EffectPart{9, "rayos", CEffectFileWriter::Lines(kVersion, Held({0.0f, 0.8f, 0.0f}), lineas)});
+        EffectPart{9, "rayos", CEffectFileWriter::Lines(kVersion, Held({0.0f, 0.8f, 0.0f}), lines)});
     const EffectPartHeader aro = Held({0.0f, 0.1f, 0.0f});
     EffectMesh ring;
     ring.model = "demo_fx_ring.dff";
@@ -200,7 +200,7 @@ EffectSpec DemoFx()
 }
 
 // A quest mark: soft lights rising slowly in a narrow column, for as long as the mark stands.
-EffectSpec MarkQuest(const char* nombre, const unsigned char (&color)[3])
+EffectSpec MarkQuest(const char* entryName, const unsigned char (&color)[3])
 {
     const SoftLights lights{.count = 40,
                             .gap = 0.05f,
@@ -210,29 +210,29 @@ EffectSpec MarkQuest(const char* nombre, const unsigned char (&color)[3])
                             .colour = {color[0], color[1], color[2], 255},
                             .radius = 0.12f,
                             .directionBias = {0.1f, 0.0f, 0.1f}};
-    return OnePart(nombre, 1, "marca", CEffectFileWriter::Particles(kVersion, Held(), Lights(lights)));
+    return OnePart(entryName, 1, "marca", CEffectFileWriter::Particles(kVersion, Held(), Lights(lights)));
 }
 
 // The direction indicator's two marks, both held until the client takes them down: at the character a
 // short stream of lights flowing along its at axis (the way to go), and on the point a column of lights.
-EffectSpec Indicator(const char* nombre, std::array<std::uint8_t, 4> color, std::array<float, 3> where,
-                     std::array<float, 3> towards, float tamano)
+EffectSpec Indicator(const char* entryName, std::array<std::uint8_t, 4> color, std::array<float, 3> where,
+                     std::array<float, 3> towards, float extent)
 {
     const SoftLights lights{.count = 48,
                             .gap = 0.03f,
                             .speed = 1.5f,
                             .life = 0.7f,
-                            .size = tamano,
+                            .size = extent,
                             .colour = color,
                             .radius = 0.1f,
                             .direction = towards};
-    return OnePart(nombre, 1, "luces", CEffectFileWriter::Particles(kVersion, Held(where), Lights(lights)));
+    return OnePart(entryName, 1, "luces", CEffectFileWriter::Particles(kVersion, Held(where), Lights(lights)));
 }
 
 // A brief puff of small soft lights: the demo's stand-in for the many short effects the client plays at a
 // point (dust, spawns, cursors, skills), so each has something to show and none is reported missing. The
 // marks the client holds and removes itself (the cursors, a running vehicle's smoke) last until it does.
-EffectSpec Puff(const char* nombre, std::array<unsigned char, 3> color, float lifeSpan, float radio, bool eternal = false,
+EffectSpec Puff(const char* entryName, std::array<unsigned char, 3> color, float lifeSpan, float radio, bool eternal = false,
                  float velocity = 0.8f)
 {
     const EffectPartHeader headerLines{.eternity = eternal ? 1u : 0u, .lifeTime = lifeSpan, .position = {0.0f, 0.1f, 0.0f}};
@@ -243,7 +243,7 @@ EffectSpec Puff(const char* nombre, std::array<unsigned char, 3> color, float li
                             .size = 0.08f,
                             .colour = {color[0], color[1], color[2], 200},
                             .radius = radio};
-    return OnePart(nombre, 1, "soplo", CEffectFileWriter::Particles(kVersion, headerLines, Lights(lights)));
+    return OnePart(entryName, 1, "soplo", CEffectFileWriter::Particles(kVersion, headerLines, Lights(lights)));
 }
 
 // A flat ring a unit across, four white stripes round it on a clear ground, wrapped so its UV
@@ -294,17 +294,17 @@ vyr::tools::StreamClump StripedRing()
     return c;
 }
 
-bool WriteDemoFx(const std::filesystem::path& carpeta)
+bool WriteDemoFx(const std::filesystem::path& folder)
 {
-    const std::filesystem::path effects = carpeta / "Effect";
+    const std::filesystem::path effects = folder / "Effect";
     vyr::tools::StreamUVAnimation turnBack;
     turnBack.name = "demo_fx_ring";
     turnBack.duration = 2.0f;
     turnBack.keyFrames = {{0.0f, {1, 0, 0, 1, 0, 0}, -1}, {2.0f, {1, 0, 0, 1, 1, 0}, 0}};
-    for (const auto& [nombre, bytes] :
+    for (const auto& [entryName, bytes] :
          {std::pair{"demo_fx_ring.dff", vyr::tools::EngineStreamWriter().Clump(StripedRing())},
           std::pair{"demo_fx_ring.uva", vyr::tools::EngineStreamWriter().UVAnimDictionary({turnBack})}}) {
-        std::ofstream f(effects / nombre, std::ios::binary);
+        std::ofstream f(effects / entryName, std::ios::binary);
         f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         if (!f)
             return false;
@@ -312,12 +312,12 @@ bool WriteDemoFx(const std::filesystem::path& carpeta)
     // The effects' own pictures where their folder list names them (".\Texture\Effect\"); the petrified
     // skin where its pipe loads it (".\texture\effect\"): each folder spelt as its loader spells it, so
     // no open needs a search through other letter cases.
-    const std::filesystem::path texturas = carpeta / "Texture" / "Effect";
-    const std::filesystem::path skins = carpeta / "texture" / "effect";
-    std::filesystem::create_directories(texturas);
+    const std::filesystem::path textures = folder / "Texture" / "Effect";
+    const std::filesystem::path skins = folder / "texture" / "effect";
+    std::filesystem::create_directories(textures);
     std::filesystem::create_directories(skins);
     const unsigned char white[3] = {255, 255, 255};
-    if (!WriteDiskDemo((texturas / "demo_fx_dot.png").string(), white, 0.0f, 0.0f))
+    if (!WriteDiskDemo((textures / "demo_fx_dot.png").string(), white, 0.0f, 0.0f))
         return false;
     // The decal clamps its picture over the whole patch it gathers, so the circle's edge must be clear.
     constexpr int kCircle = 64;
@@ -329,7 +329,7 @@ bool WriteDemoFx(const std::filesystem::path& carpeta)
             const bool inside = dx * dx + dy * dy < 0.95f * 0.95f;
             circle.insert(circle.end(), {255, 255, 255, static_cast<unsigned char>(inside ? 255 : 0)});
         }
-    if (!WritePngDemo((texturas / "demo_fx_circle.png").string(), kCircle, kCircle, circle.data()))
+    if (!WritePngDemo((textures / "demo_fx_circle.png").string(), kCircle, kCircle, circle.data()))
         return false;
     // Eight stripes round the ring, white on a faint ground.
     constexpr int kSide = 32;
@@ -337,7 +337,7 @@ bool WriteDemoFx(const std::filesystem::path& carpeta)
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x)
             stripes.insert(stripes.end(), {255, 255, 255, static_cast<unsigned char>(x * 8 / kSide % 2 == 0 ? 255 : 60)});
-    if (!WritePngDemo((texturas / "demo_fx_ring.png").string(), kSide, kSide, stripes.data()))
+    if (!WritePngDemo((textures / "demo_fx_ring.png").string(), kSide, kSide, stripes.data()))
         return false;
     // The stone a petrified character's skin turns to: grey grain, lighter and darker in small patches.
     std::vector<unsigned char> stone;
@@ -369,14 +369,14 @@ std::vector<unsigned char> Digit(const stbtt_fontinfo& source, int digit, std::a
 {
     constexpr int kSide = 32, kEdge = 2;
     const float scaleFactor = stbtt_ScaleForPixelHeight(&source, 34.0f);
-    int ancho = 0, alto = 0, dx = 0, dy = 0;
-    unsigned char* glyph = stbtt_GetCodepointBitmap(&source, 0, scaleFactor, '0' + digit, &ancho, &alto, &dx, &dy);
+    int width = 0, height = 0, dx = 0, dy = 0;
+    unsigned char* glyph = stbtt_GetCodepointBitmap(&source, 0, scaleFactor, '0' + digit, &width, &height, &dx, &dy);
     std::vector<unsigned char> inkLevel(static_cast<std::size_t>(kSide) * kSide, 0);
-    const int x0 = (kSide - ancho) / 2, y0 = (kSide - alto) / 2;
-    for (int y = 0; y < alto; ++y)
-        for (int x = 0; x < ancho; ++x)
+    const int x0 = (kSide - width) / 2, y0 = (kSide - height) / 2;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
             if (x0 + x >= 0 && x0 + x < kSide && y0 + y >= 0 && y0 + y < kSide)
-                inkLevel[static_cast<std::size_t>(y0 + y) * kSide + x0 + x] = glyph[y * ancho + x];
+                inkLevel[static_cast<std::size_t>(y0 + y) * kSide + x0 + x] = glyph[y * width + x];
     stbtt_FreeBitmap(glyph, nullptr);
     std::vector<unsigned char> rgba(static_cast<std::size_t>(kSide) * kSide * 4, 0);
     for (int y = 0; y < kSide; ++y)
@@ -397,12 +397,12 @@ std::vector<unsigned char> Digit(const stbtt_fontinfo& source, int digit, std::a
 
 } // namespace
 
-bool WriteDigitsDemo(const std::string& carpeta)
+bool WriteDigitsDemo(const std::string& folder)
 {
     std::ifstream f("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", std::ios::binary);
-    const std::vector<unsigned char> datos{std::istreambuf_iterator<char>(f), {}};
+    const std::vector<unsigned char> data{std::istreambuf_iterator<char>(f), {}};
     stbtt_fontinfo source;
-    if (datos.empty() || !stbtt_InitFont(&source, datos.data(), stbtt_GetFontOffsetForIndex(datos.data(), 0)))
+    if (data.empty() || !stbtt_InitFont(&source, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)))
         return false;
     struct GamePackets {
         const char* prefix;
@@ -411,28 +411,28 @@ bool WriteDigitsDemo(const std::string& carpeta)
     static constexpr GamePackets kGames[] = {
         {"Pc", {255, 70, 50}}, {"Mob", {255, 230, 60}}, {"PcHeal", {90, 255, 110}}, {"MobHeal", {90, 255, 110}}};
     // In the folder the damage box names, under the names it asks for: the players' zero is "pc_0.png".
-    const std::filesystem::path destino = std::filesystem::path(carpeta) / "Texture" / "Effect";
-    std::filesystem::create_directories(destino);
+    const std::filesystem::path destination = std::filesystem::path(folder) / "Texture" / "Effect";
+    std::filesystem::create_directories(destination);
     for (const GamePackets& digitSet : kGames)
         for (int d = 0; d < 10; ++d) {
-            char nombre[32];
+            char entryName[32];
             if (d == 0 && std::string_view(digitSet.prefix) == "Pc")
-                std::snprintf(nombre, sizeof nombre, "pc_0.png");
+                std::snprintf(entryName, sizeof entryName, "pc_0.png");
             else
-                std::snprintf(nombre, sizeof nombre, "%s_%d.png", digitSet.prefix, d);
+                std::snprintf(entryName, sizeof entryName, "%s_%d.png", digitSet.prefix, d);
             const std::vector<unsigned char> rgba = Digit(source, d, digitSet.color);
-            if (!WritePngDemo((destino / nombre).string(), 32, 32, rgba.data()))
+            if (!WritePngDemo((destination / entryName).string(), 32, 32, rgba.data()))
                 return false;
         }
     return true;
 }
 
-bool WriteModelsEffectsDemo(const std::string& carpeta)
+bool WriteModelsEffectsDemo(const std::string& folder)
 {
-    const std::filesystem::path ruta = std::filesystem::path(carpeta) / "Effect" / "anillo.dff";
-    std::filesystem::create_directories(ruta.parent_path());
+    const std::filesystem::path path = std::filesystem::path(folder) / "Effect" / "anillo.dff";
+    std::filesystem::create_directories(path.parent_path());
     const vyr::tools::Bytes bytes = vyr::tools::PropModelWriter::Clump(Ring());
-    std::ofstream f(ruta, std::ios::binary);
+    std::ofstream f(path, std::ios::binary);
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!f)
         return false;
@@ -448,10 +448,10 @@ bool WriteModelsEffectsDemo(const std::string& carpeta)
             shadow[(static_cast<std::size_t>(y) * kSide + x) * 4 + 3] =
                 static_cast<unsigned char>(r >= 1.0f ? 0.0f : 150.0f * (1.0f - r * r));
         }
-    const std::filesystem::path texturas = std::filesystem::path(carpeta) / "texture" / "effect";
-    std::filesystem::create_directories(texturas);
-    return WritePngDemo((texturas / "shadow.dds.png").string(), kSide, kSide, shadow.data()) &&
-           WriteDemoFx(carpeta);
+    const std::filesystem::path textures = std::filesystem::path(folder) / "texture" / "effect";
+    std::filesystem::create_directories(textures);
+    return WritePngDemo((textures / "shadow.dds.png").string(), kSide, kSide, shadow.data()) &&
+           WriteDemoFx(folder);
 }
 
 std::vector<vyr::tools::SectorNamedPosition> SectorEffects(float x0, float z0, float side)

@@ -31,13 +31,13 @@ inline constexpr std::array<std::uint8_t, 4> kColorMarkDestination{255, 255, 0, 
 
 std::vector<std::uint8_t> FileEffectsDemo();
 // The models the effects show, under Effect/, and the pictures of the characters' shadow and "demo_fx".
-bool WriteModelsEffectsDemo(const std::string& carpeta);
+bool WriteModelsEffectsDemo(const std::string& folder);
 
 // The world's effects of the sector that holds the point (x, z); none elsewhere.
 std::vector<vyr::tools::SectorNamedPosition> SectorEffects(float x0, float z0, float side);
 
 // The forty digit pictures under Texture/Effect/, drawn from DejaVu Sans Bold:
 // damage on players red, on the rest yellow, recoveries green.
-bool WriteDigitsDemo(const std::string& carpeta);
+bool WriteDigitsDemo(const std::string& folder);
 
 } // namespace vyr_demo

@@ -10,10 +10,10 @@ namespace {
 
 struct STheme {
     int index;
-    int categoria;
-    const char* titulo;
+    int category;
+    const char* title;
     const char* file;
-    const char* texto;
+    const char* text;
 };
 
 constexpr std::pair<int, const char*> kCategories[] = {{1, "Primeros pasos"}, {2, "Combate"}, {3, "Objetos"}};
@@ -35,33 +35,33 @@ constexpr STheme kThemes[] = {
 
 vyr_tables::TableData RowsHelp()
 {
-    vyr_tables::TableData filas{{"Help_Tblidx", "Category", "Help_Title", "Help_HTML_Name", "Condition_Check"}, {}};
+    vyr_tables::TableData rows{{"Help_Tblidx", "Category", "Help_Title", "Help_HTML_Name", "Condition_Check"}, {}};
     for (const STheme& theme : kThemes)
-        filas.rows.push_back({std::to_string(theme.index), std::to_string(theme.categoria), std::to_string(theme.index),
+        rows.rows.push_back({std::to_string(theme.index), std::to_string(theme.category), std::to_string(theme.index),
                               theme.file, "255"});
-    return filas;
+    return rows;
 }
 
 std::vector<std::pair<std::uint32_t, std::string>> TextsHelp()
 {
     std::vector<std::pair<std::uint32_t, std::string>> textList;
-    for (const auto& [numero, nombre] : kCategories)
-        textList.push_back({static_cast<std::uint32_t>(numero), nombre});
+    for (const auto& [number, name] : kCategories)
+        textList.push_back({static_cast<std::uint32_t>(number), name});
     for (const STheme& theme : kThemes)
-        textList.push_back({static_cast<std::uint32_t>(theme.index), theme.titulo});
+        textList.push_back({static_cast<std::uint32_t>(theme.index), theme.title});
     return textList;
 }
 
-bool WriteHelpDemo(const std::string& carpeta)
+bool WriteHelpDemo(const std::string& dataFolder)
 {
-    const std::filesystem::path help = std::filesystem::path(carpeta) / "script" / "help";
+    const std::filesystem::path help = std::filesystem::path(dataFolder) / "script" / "help";
     std::error_code ec;
     std::filesystem::create_directories(help, ec);
     for (const STheme& theme : kThemes) {
-        vyr_guiscript::HtmlMarkupWriter pagina;
-        pagina.Font("Default", 14, "ffaa32").Text(theme.titulo).EndFont().Br().Br();
-        pagina.Font("Default", 11, "ffffff").Text(theme.texto).EndFont().Br();
-        if (!pagina.Write((help / theme.file).string()))
+        vyr_guiscript::HtmlMarkupWriter helpPage;
+        helpPage.Font("Default", 14, "ffaa32").Text(theme.title).EndFont().Br().Br();
+        helpPage.Font("Default", 11, "ffffff").Text(theme.text).EndFont().Br();
+        if (!helpPage.Write((help / theme.file).string()))
             return false;
     }
     return true;

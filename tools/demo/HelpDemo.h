@@ -14,7 +14,7 @@ namespace vyr_demo {
 vyr_tables::TableData RowsHelp();
 // The help texts (category 14): the categories by number, the titles by their index.
 std::vector<std::pair<std::uint32_t, std::string>> TextsHelp();
-bool WriteHelpDemo(const std::string& carpeta);
+bool WriteHelpDemo(const std::string& dataFolder);
 // The tournament news board's pages under "script/oskarutolvar/", which the tournament table names: the
 // registration's, five of the knock-out's and the award's, each a headline and a line.
 struct TournamentNewsPage {

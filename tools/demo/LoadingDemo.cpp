@@ -84,7 +84,7 @@ const std::vector<std::string>& DemoLoadingMovies()
     return movies;
 }
 
-bool WriteLoadingDemo(const std::string& carpeta)
+bool WriteLoadingDemo(const std::string& folder)
 {
     // Half a second, the fire flaring once; its end tells the screen, which on a tutorial page ends the loading.
     vyr_guiscript::FlashMovieWriter movie(kWidth, kHeight, 8.0f);
@@ -92,9 +92,9 @@ bool WriteLoadingDemo(const std::string& carpeta)
     movie.AddPicture(Dusk(1.0f));
     movie.AddPicture(Dusk(1.2f));
     movie.Map({0, 1, 2, 1}).Action(3, "fscommand MovieEnd");
-    const std::filesystem::path root = std::filesystem::path(carpeta) / "flash_cuadros";
-    for (const std::string& nombre : DemoLoadingMovies())
-        if (!movie.Write((root / Folder(nombre)).string()))
+    const std::filesystem::path root = std::filesystem::path(folder) / "flash_cuadros";
+    for (const std::string& name : DemoLoadingMovies())
+        if (!movie.Write((root / Folder(name)).string()))
             return false;
     return true;
 }
@@ -102,14 +102,14 @@ bool WriteLoadingDemo(const std::string& carpeta)
 namespace {
 
 // A ribbon across the middle of a wide band, shaded from its top, its ends fading out; `alpha` its strength.
-std::vector<std::uint8_t> Ribbon(int ancho, int alto, std::array<float, 3> color, float alpha)
+std::vector<std::uint8_t> Ribbon(int width, int height, std::array<float, 3> color, float alpha)
 {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(ancho) * alto * 4, 0);
-    for (int y = alto / 4; y < alto * 3 / 4; ++y)
-        for (int x = 0; x < ancho; ++x) {
-            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * ancho + x) * 4];
-            const float light = 1.2f - 0.5f * static_cast<float>(y - alto / 4) / (alto / 2.0f);
-            const float edge = std::min(1.0f, std::min(x, ancho - 1 - x) / (ancho / 6.0f));
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 0);
+    for (int y = height / 4; y < height * 3 / 4; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+            const float light = 1.2f - 0.5f * static_cast<float>(y - height / 4) / (height / 2.0f);
+            const float edge = std::min(1.0f, std::min(x, width - 1 - x) / (width / 6.0f));
             for (std::size_t k = 0; k < 3; ++k)
                 p[k] = static_cast<std::uint8_t>(std::clamp(color[k] * light, 0.0f, 255.0f));
             p[3] = static_cast<std::uint8_t>(std::clamp(255.0f * alpha * edge, 0.0f, 255.0f));
@@ -119,18 +119,18 @@ std::vector<std::uint8_t> Ribbon(int ancho, int alto, std::array<float, 3> color
 
 } // namespace
 
-bool WriteNoticesQuestDemo(const std::string& carpeta)
+bool WriteNoticesQuestDemo(const std::string& folder)
 {
     // A second: the ribbon comes up in three steps and stands; its end closes the notice.
     const std::pair<const char*, std::array<float, 3>> notices[] = {{"quest_success", {236, 190, 70}},
                                                                    {"quest_fail", {150, 60, 60}}};
-    for (const auto& [nombre, color] : notices) {
+    for (const auto& [name, color] : notices) {
         vyr_guiscript::FlashMovieWriter movie(256, 64, 8.0f);
         movie.AddPicture(Ribbon(256, 64, color, 0.35f));
         movie.AddPicture(Ribbon(256, 64, color, 0.7f));
         movie.AddPicture(Ribbon(256, 64, color, 1.0f));
         movie.Map({0, 1, 2, 2, 2, 2, 2, 2}).Action(7, "fscommand MovieEnd");
-        if (!movie.Write((std::filesystem::path(carpeta) / "flash_cuadros" / nombre).string()))
+        if (!movie.Write((std::filesystem::path(folder) / "flash_cuadros" / name).string()))
             return false;
     }
     // The sealing's flash over its result slot: half a second, and its end says so.
@@ -138,7 +138,7 @@ bool WriteNoticesQuestDemo(const std::string& carpeta)
     seal.AddPicture(Ribbon(64, 64, {90, 150, 240}, 0.5f));
     seal.AddPicture(Ribbon(64, 64, {90, 150, 240}, 1.0f));
     seal.Map({0, 1, 1, 0}).Action(3, "fscommand MovieEnd");
-    return seal.Write((std::filesystem::path(carpeta) / "flash_cuadros" / "itemseal_success").string());
+    return seal.Write((std::filesystem::path(folder) / "flash_cuadros" / "itemseal_success").string());
 }
 
 std::vector<std::pair<std::uint32_t, std::string>> DemoTips()

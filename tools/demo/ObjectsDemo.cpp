@@ -28,10 +28,10 @@ constexpr float kPositionDoor[3] = {-9.0f, 0.0f, 22.0f};
 constexpr float kPositionOccluder[3] = {10.0f, 0.0f, 37.5f};
 constexpr std::array<float, 3> kHinge{0.6f, 0.0f, 0.0f};
 
-bool EscribirArchivo(const fs::path& ruta, const std::vector<std::uint8_t>& bytes)
+bool EscribirArchivo(const fs::path& path, const std::vector<std::uint8_t>& bytes)
 {
-    fs::create_directories(ruta.parent_path());
-    std::ofstream f(ruta, std::ios::binary);
+    fs::create_directories(path.parent_path());
+    std::ofstream f(path, std::ios::binary);
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(f);
 }
@@ -131,11 +131,11 @@ vyr::tools::PropModel Door()
 // The entity flag that makes a placed object a trigger object of the world.
 constexpr std::int32_t kFlagTrigger = 0x800;
 
-vyr::tools::SectorObject Placed(const char* nombre, const float (&pos)[3], std::uint32_t series,
+vyr::tools::SectorObject Placed(const char* entryName, const float (&pos)[3], std::uint32_t series,
                                   std::int32_t flags = 0)
 {
     vyr::tools::SectorObject o;
-    o.property = nombre;
+    o.property = entryName;
     o.position = {pos[0], pos[1], pos[2]};
     o.values = {0, static_cast<std::int32_t>(series), 0, 0, 0};
     // The record's view distance; the property's is only a default.
@@ -226,11 +226,11 @@ vyr::tools::PropModel StallShop()
 }
 
 // A dojo level's hall: wider and taller with the level.
-vyr::tools::PropModel Dojo(int nivel, std::array<std::uint8_t, 4> color)
+vyr::tools::PropModel Dojo(int levelNumber, std::array<std::uint8_t, 4> color)
 {
     vyr::tools::PropModel dojo;
-    const float alto = 0.6f + 0.4f * static_cast<float>(nivel);
-    dojo.boxes = {Textured({"hall", {0, alto, 0}, {2.5f, alto, 2.5f}, color, 0x100000}, kStone, 2.5f)};
+    const float height = 0.6f + 0.4f * static_cast<float>(levelNumber);
+    dojo.boxes = {Textured({"hall", {0, height, 0}, {2.5f, height, 2.5f}, color, 0x100000}, kStone, 2.5f)};
     return dojo;
 }
 
@@ -241,10 +241,10 @@ vyr::tools::SectorShadowEntry HouseShadow()
     vyr::tools::SectorShadowEntry shadow{"walls", 4};
     shadow.extent = 2.0f;
     shadow.projection = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, kPositionHouse[0], kPositionHouse[1] + 1.5f, kPositionHouse[2], 0};
-    for (int fila = 0; fila < 4; ++fila)
-        for (int columna = 0; columna < 4; ++columna)
+    for (int rowIndex = 0; rowIndex < 4; ++rowIndex)
+        for (int column = 0; column < 4; ++column)
             for (int c = 0; c < 3; ++c)
-                shadow.texels.push_back(columna < 2 ? kHouseShadow : 255);
+                shadow.texels.push_back(column < 2 ? kHouseShadow : 255);
     return shadow;
 }
 
@@ -255,9 +255,9 @@ bool Inside(const float (&p)[3], float x0, float z0, float side)
 
 } // namespace
 
-bool WriteObjectsDemo(const std::string& carpeta)
+bool WriteObjectsDemo(const std::string& dataFolder)
 {
-    const fs::path root(carpeta);
+    const fs::path root(dataFolder);
     // The objects' textures, in the object property's texture folder.
     const fs::path textures = root / "texture" / "object";
     return WriteTextureObject(textures, kPlanks, Planks) && WriteTextureObject(textures, kStone, Stone) &&
@@ -345,8 +345,8 @@ std::vector<vyr::tools::SectorDojo> SectorDojos(float x0, float z0, float side)
     vyr::tools::SectorDojo dojo;
     dojo.id = 1;
     dojo.position = vyr::tools::Vec3{kPositionDojo[0], kPositionDojo[1], kPositionDojo[2]};
-    for (int nivel = 1; nivel <= 2; ++nivel)
-        dojo.names[static_cast<std::size_t>(3 * nivel)] = "dojo_l" + std::to_string(nivel);
+    for (int levelNumber = 1; levelNumber <= 2; ++levelNumber)
+        dojo.names[static_cast<std::size_t>(3 * levelNumber)] = "dojo_l" + std::to_string(levelNumber);
     return {dojo};
 }
 

@@ -63,7 +63,7 @@ inline constexpr unsigned char kColorDojo[3] = {150, 60, 200};
 inline constexpr float kPositionDojo[3] = {-16.0f, 0.0f, 36.0f};
 
 // The models (and the door's swing) under the data folder.
-bool WriteObjectsDemo(const std::string& carpeta);
+bool WriteObjectsDemo(const std::string& folder);
 // The object property set's records.
 std::vector<std::vector<std::uint8_t>> RecordsObjectsDemo();
 // The objects of the sector that holds the point (x, z); none elsewhere.

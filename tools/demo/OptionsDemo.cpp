@@ -17,58 +17,58 @@ constexpr const char* kAccount = "alice";
 constexpr const char* kFarms[] = {"Aurelon", "Boreal", "Cenit"};
 constexpr const char* kCharacters[] = {"Kael", "Liria", "Orun"};
 
-bool WriteFiles(const fs::path& file, const std::string& texto)
+bool WriteFiles(const fs::path& file, const std::string& text)
 {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     std::ofstream f(file, std::ios::binary);
-    f << texto;
+    f << text;
     return static_cast<bool>(f);
 }
 
 std::string Read(const fs::path& file)
 {
     std::ifstream f(file, std::ios::binary);
-    std::ostringstream texto;
-    texto << f.rdbuf();
-    return texto.str();
+    std::ostringstream text;
+    text << f.rdbuf();
+    return text.str();
 }
 
 // The key a "KEY = value;" line sets, or nothing.
-std::string Key(const std::string& linea)
+std::string Key(const std::string& line)
 {
-    const auto fin = linea.find_first_of(" =");
-    return linea.find('=') == std::string::npos ? std::string{} : linea.substr(0, fin);
+    const auto fin = line.find_first_of(" =");
+    return line.find('=') == std::string::npos ? std::string{} : line.substr(0, fin);
 }
 
-// The system file's display mode: windowed, of `ancho` x `alto` when a size is given (0: none, so the
+// The system file's display mode: windowed, of `width` x `height` when a size is given (0: none, so the
 // client keeps the window it opens), without the frame counter.
-bool WriteDisplayMode(const std::string& carpeta, int ancho, int alto)
+bool WriteDisplayMode(const std::string& folder, int width, int height)
 {
-    const fs::path file = fs::path(carpeta) / "user" / "SystemEnv.txt";
+    const fs::path file = fs::path(folder) / "user" / "SystemEnv.txt";
     // Gamma and frame rate as the defaults have them.
-    std::vector<std::pair<std::string, std::string>> modo = {{"WINDOW_MODE", "true"}};
-    if (ancho > 0 && alto > 0) {
-        modo.emplace_back("VIDEO_WIDTH", std::to_string(ancho));
-        modo.emplace_back("VIDEO_HEIGHT", std::to_string(alto));
+    std::vector<std::pair<std::string, std::string>> mode = {{"WINDOW_MODE", "true"}};
+    if (width > 0 && height > 0) {
+        mode.emplace_back("VIDEO_WIDTH", std::to_string(width));
+        mode.emplace_back("VIDEO_HEIGHT", std::to_string(height));
     }
-    for (const auto& [clave, valor] : {std::pair<const char*, const char*>{"VIDEO_DEPTH", "32"},
+    for (const auto& [key, value] : {std::pair<const char*, const char*>{"VIDEO_DEPTH", "32"},
                                        {"VIDEO_GAMMA", "1.0"},
                                        {"SHOW_FPS", "false"},
                                        {"FPS", "60"}})
-        modo.emplace_back(clave, valor);
+        mode.emplace_back(key, value);
     std::string own = "[GRAPHIC]\n";
-    for (const auto& [clave, valor] : modo)
-        own += clave + " = " + valor + ";\n";
+    for (const auto& [key, value] : mode)
+        own += key + " = " + value + ";\n";
     // What another writer put there (the weather's level, say) stays, in its section.
     std::istringstream before(Read(file));
     std::string rest;
     bool inGraphic = false, set = false;
-    for (std::string linea; std::getline(before, linea);) {
-        if (!linea.empty() && linea.back() == '\r')
-            linea.pop_back();
-        if (!linea.empty() && linea.front() == '[') {
-            inGraphic = linea == "[GRAPHIC]";
+    for (std::string line; std::getline(before, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line.front() == '[') {
+            inGraphic = line == "[GRAPHIC]";
             if (inGraphic) {
                 rest += own;
                 set = true;
@@ -76,37 +76,37 @@ bool WriteDisplayMode(const std::string& carpeta, int ancho, int alto)
             }
         }
         // A size written before goes too when this mode names none.
-        const std::string clave = Key(linea);
-        const bool mine = inGraphic && (clave == "VIDEO_WIDTH" || clave == "VIDEO_HEIGHT" ||
-                                        std::any_of(modo.begin(), modo.end(),
-                                                    [&](const auto& m) { return m.first == clave; }));
-        if (!mine && !linea.empty())
-            rest += linea + "\n";
+        const std::string key = Key(line);
+        const bool mine = inGraphic && (key == "VIDEO_WIDTH" || key == "VIDEO_HEIGHT" ||
+                                        std::any_of(mode.begin(), mode.end(),
+                                                    [&](const auto& m) { return m.first == key; }));
+        if (!mine && !line.empty())
+            rest += line + "\n";
     }
     return WriteFiles(file, set ? rest : own + rest);
 }
 
 } // namespace
 
-bool WriteScreenDemo(const std::string& carpeta, int ancho, int alto)
+bool WriteScreenDemo(const std::string& folder, int width, int height)
 {
-    return WriteDisplayMode(carpeta, ancho, alto);
+    return WriteDisplayMode(folder, width, height);
 }
 
-bool WriteOptionsDemo(const std::string& carpeta)
+bool WriteOptionsDemo(const std::string& folder)
 {
-    const fs::path cuenta = fs::path(carpeta) / "user" / kAccount;
+    const fs::path count = fs::path(folder) / "user" / kAccount;
     // Windows in their row, not where they were dragged; the field of view at 60 degrees (40 + 20); the
     // chat window opaque, the system's lines in the main window.
-    bool ok = WriteFiles(cuenta / "GameEnv.txt", "[ETC]\nMOVEABLE_WINDOW = false;\nMOUSE_FOV = 20;\n"
+    bool ok = WriteFiles(count / "GameEnv.txt", "[ETC]\nMOVEABLE_WINDOW = false;\nMOUSE_FOV = 20;\n"
                                                  "[CHAT]\nWINDOW_OPACITY = 100;\nBASIC_SYSTEM = true;\n");
     // One row of quick slots.
     for (const char* farm : kFarms)
-        for (const char* personaje : kCharacters)
+        for (const char* character : kCharacters)
             ok =
-                WriteFiles(cuenta / farm / personaje / "CharacterEnv.txt", "[CHARACTER]\nEX_QUICKSLOT1 = false;\n") &&
+                WriteFiles(count / farm / character / "CharacterEnv.txt", "[CHARACTER]\nEX_QUICKSLOT1 = false;\n") &&
                 ok;
-    return WriteDisplayMode(carpeta, 0, 0) && ok;
+    return WriteDisplayMode(folder, 0, 0) && ok;
 }
 
 } // namespace vyr_demo

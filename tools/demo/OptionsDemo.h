@@ -11,10 +11,10 @@ namespace vyr_demo {
 // rows) and the system file's display mode under the data folder's user folder: a window, and no frame
 // counter. The mode names no size, so the first login screen keeps the window the client opened, whatever
 // the screen gave it. The system file keeps what else it holds.
-bool WriteOptionsDemo(const std::string& carpeta);
+bool WriteOptionsDemo(const std::string& folder);
 
-// The system file's display mode with a size: a window of `ancho` x `alto`, for a run that names the window
+// The system file's display mode with a size: a window of `width` x `height`, for a run that names the window
 // it plays in.
-bool WriteScreenDemo(const std::string& carpeta, int ancho, int alto);
+bool WriteScreenDemo(const std::string& folder, int width, int height);
 
 } // namespace vyr_demo

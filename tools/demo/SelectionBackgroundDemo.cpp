@@ -73,9 +73,9 @@ sQEL_FIELD_PROP PropertiesBackground()
 
 } // namespace
 
-bool WriteBackgroundSelectionDemo(const std::string& carpeta)
+bool WriteBackgroundSelectionDemo(const std::string& folder)
 {
-    const fs::path world = fs::path(carpeta) / "world" / "VYR_Select_Character";
+    const fs::path world = fs::path(folder) / "world" / "VYR_Select_Character";
     fs::create_directories(world);
     const sQelWorldParam header =
         vyr::tools::WorldHeaderWriter::Outdoor(kFieldsBySide, kTilesSectorBackground, kTileBackground);
@@ -83,11 +83,11 @@ bool WriteBackgroundSelectionDemo(const std::string& carpeta)
         return false;
     const sQEL_FIELD_PROP properties = PropertiesBackground();
     for (int field = 0; field < kFieldsBySide * kFieldsBySide; ++field) {
-        const fs::path ruta = vyr::tools::FieldPropertyWriter::PathOf(world, field);
-        if (!vyr::tools::FieldPropertyWriter::Write(ruta, properties, kTilesFieldBackground))
+        const fs::path path = vyr::tools::FieldPropertyWriter::PathOf(world, field);
+        if (!vyr::tools::FieldPropertyWriter::Write(path, properties, kTilesFieldBackground))
             return false;
         const std::vector<std::uint8_t> sectors = FlatSectors(header, field);
-        std::ofstream f(ruta.parent_path() / ("wfif" + std::to_string(field)), std::ios::binary);
+        std::ofstream f(path.parent_path() / ("wfif" + std::to_string(field)), std::ios::binary);
         f.write(reinterpret_cast<const char*>(sectors.data()), static_cast<std::streamsize>(sectors.size()));
         if (!f)
             return false;

@@ -6,7 +6,7 @@
 
 namespace vyr_demo {
 
-bool WriteBackgroundSelectionDemo(const std::string& carpeta);
+bool WriteBackgroundSelectionDemo(const std::string& folder);
 
 // The races' spots stand at this height; the ground lies level with them.
 inline constexpr float kHeightBackgroundSelection = 52.0f;

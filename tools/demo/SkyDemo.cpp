@@ -19,20 +19,20 @@ namespace {
 
 constexpr float kRadio = 420.0f;
 
-bool WriteModel(const fs::path& ruta, const vyr::tools::SkyDome& dome)
+bool WriteModel(const fs::path& path, const vyr::tools::SkyDome& dome)
 {
-    fs::create_directories(ruta.parent_path());
+    fs::create_directories(path.parent_path());
     const vyr::tools::Bytes bytes = vyr::tools::SkyDomeWriter::Clump(dome);
-    std::ofstream f(ruta, std::ios::binary);
+    std::ofstream f(path, std::ios::binary);
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(f);
 }
 
 // Clouds thin out towards the horizon, where the sky's haze takes over.
-vyr::tools::SkyDome Clouds(const char* textura)
+vyr::tools::SkyDome Clouds(const char* texture)
 {
     vyr::tools::SkyDome d;
-    d.texture = textura;
+    d.texture = texture;
     d.uvSpan = 360.0f;
     d.rings = {{20, kRadio, {255, 255, 255, 0}},
                {110, 0.85f * kRadio, {255, 255, 255, 255}},
@@ -51,16 +51,16 @@ vyr::tools::SkyDome Haze()
     return d;
 }
 
-vyr::tools::SkyDome Textured(const char* textura)
+vyr::tools::SkyDome Textured(const char* texture)
 {
     vyr::tools::SkyDome d = vyr::tools::SkyDomeWriter::Gradient(kRadio);
-    d.texture = textura;
+    d.texture = texture;
     d.uvSpan = 2.0f * kRadio;
     return d;
 }
 
 // White clouds whose alpha is a sum of waves with whole periods across the image, so it tiles.
-bool WriteClouds(const fs::path& ruta, const unsigned char (&tint)[3])
+bool WriteClouds(const fs::path& path, const unsigned char (&tint)[3])
 {
     constexpr int kSide = 128;
     std::vector<unsigned char> rgba;
@@ -74,44 +74,44 @@ bool WriteClouds(const fs::path& ruta, const unsigned char (&tint)[3])
             const float a = std::fmin(1.0f, std::fmax(0.0f, (n - 0.15f) * 1.4f));
             rgba.insert(rgba.end(), {tint[0], tint[1], tint[2], static_cast<unsigned char>(a * 230.0f)});
         }
-    return WritePngDemo(ruta.string(), kSide, kSide, rgba.data());
+    return WritePngDemo(path.string(), kSide, kSide, rgba.data());
 }
 
-bool WriteColor(const fs::path& ruta, const unsigned char (&color)[3])
+bool WriteColor(const fs::path& path, const unsigned char (&color)[3])
 {
     constexpr int kSide = 8;
     std::vector<unsigned char> rgba;
     for (int i = 0; i < kSide * kSide; ++i)
         rgba.insert(rgba.end(), {color[0], color[1], color[2], 255});
-    fs::create_directories(ruta.parent_path());
-    return WritePngDemo(ruta.string(), kSide, kSide, rgba.data());
+    fs::create_directories(path.parent_path());
+    return WritePngDemo(path.string(), kSide, kSide, rgba.data());
 }
 
-bool WriteDisk(const fs::path& ruta, const unsigned char (&color)[3], float core, float ring)
+bool WriteDisk(const fs::path& path, const unsigned char (&color)[3], float core, float ring)
 {
-    return WriteDiskDemo(ruta.string(), color, core, ring);
+    return WriteDiskDemo(path.string(), color, core, ring);
 }
 
-bool WriteSun(const fs::path& carpeta)
+bool WriteSun(const fs::path& folder)
 {
-    fs::create_directories(carpeta);
+    fs::create_directories(folder);
     const unsigned char white[3] = {255, 255, 255};
-    return WriteDisk(carpeta / (std::string(kTextureSunDemo) + ".png"), kColorSolDemo, 0.45f, 0.0f) &&
-           WriteDisk(carpeta / "LensFlare_01.png", white, 0.0f, 0.0f) &&
-           WriteDisk(carpeta / "LensFlare_02.png", white, 0.2f, 0.0f) &&
-           WriteDisk(carpeta / "LensFlare_03.png", white, 0.8f, 0.6f) &&
-           WriteDisk(carpeta / "LensFlare_04.png", white, 0.9f, 0.0f);
+    return WriteDisk(folder / (std::string(kTextureSunDemo) + ".png"), kColorSolDemo, 0.45f, 0.0f) &&
+           WriteDisk(folder / "LensFlare_01.png", white, 0.0f, 0.0f) &&
+           WriteDisk(folder / "LensFlare_02.png", white, 0.2f, 0.0f) &&
+           WriteDisk(folder / "LensFlare_03.png", white, 0.8f, 0.6f) &&
+           WriteDisk(folder / "LensFlare_04.png", white, 0.9f, 0.0f);
 }
 
 // The water's specular highlight, a soft white spot, and the pictures the shore-line looks name:
 // foam, a wave and a four-frame sequence.
-bool WriteWater(const fs::path& carpeta, const fs::path& verav)
+bool WriteWater(const fs::path& folder, const fs::path& verav)
 {
     const fs::path shore = verav / "ShoreLine";
-    fs::create_directories(carpeta);
+    fs::create_directories(folder);
     fs::create_directories(shore / "shore_seq");
     const unsigned char white[3] = {255, 255, 255}, foam[3] = {235, 245, 255}, ola[3] = {120, 170, 220};
-    bool ok = WriteDisk(carpeta / "specular.png", white, 0.3f, 0.0f) &&
+    bool ok = WriteDisk(folder / "specular.png", white, 0.3f, 0.0f) &&
                 WriteDisk(shore / "shore_foam.png", foam, 0.9f, 0.0f) &&
                 WriteDisk(shore / "shore_wave.png", ola, 0.9f, 0.0f);
     for (int i = 0; i < 4 && ok; ++i)
@@ -120,26 +120,26 @@ bool WriteWater(const fs::path& carpeta, const fs::path& verav)
     // The frames of the water property's two kinds: four of the sea, two of the lake.
     const fs::path water = verav.parent_path() / "water";
     struct Class {
-        const char* nombre;
+        const char* name;
         int frames;
         unsigned char color[3];
     };
     for (const Class& c : {Class{"sea", 4, {40, 90, 170}},
                            Class{"lake", 2, {kDemoLakeColor[0], kDemoLakeColor[1], kDemoLakeColor[2]}}}) {
-        fs::create_directories(water / c.nombre);
+        fs::create_directories(water / c.name);
         for (int i = 0; i < c.frames && ok; ++i)
-            ok = WriteColor(water / c.nombre / (std::string(c.nombre) + std::to_string(i) + ".png"), c.color);
+            ok = WriteColor(water / c.name / (std::string(c.name) + std::to_string(i) + ".png"), c.color);
     }
     return ok;
 }
 
 } // namespace
 
-bool WriteSkyDemo(const std::string& carpeta)
+bool WriteSkyDemo(const std::string& folder)
 {
-    const fs::path meshes = fs::path(carpeta) / "world" / "mesh";
-    const fs::path texturas = fs::path(carpeta) / "texture" / "verav" / "sky";
-    fs::create_directories(texturas);
+    const fs::path meshes = fs::path(folder) / "world" / "mesh";
+    const fs::path textures = fs::path(folder) / "texture" / "verav" / "sky";
+    fs::create_directories(textures);
     const unsigned char white[3] = {255, 255, 255};
     return WriteModel(meshes / "sky_dummy.dff", Haze()) &&
            WriteModel(meshes / "sky_diffuse.dff", vyr::tools::SkyDomeWriter::Gradient(kRadio)) &&
@@ -148,12 +148,12 @@ bool WriteSkyDemo(const std::string& carpeta)
            WriteModel(meshes / "sky_blended1.dff", Clouds(kDemoClouds)) &&
            WriteModel(meshes / "sky_blended0T.dff", Clouds(kDemoClouds)) &&
            WriteModel(meshes / "sky_blended1T.dff", Clouds(kDemoClouds)) &&
-           WriteClouds(texturas / (std::string(kDemoClouds) + ".png"), white) &&
-           WriteClouds(texturas / "cloud-t03.png", kCloudsEventDemo) &&
-           WriteColor(texturas / "sky01.png", kSkyEventDemo) &&
+           WriteClouds(textures / (std::string(kDemoClouds) + ".png"), white) &&
+           WriteClouds(textures / "cloud-t03.png", kCloudsEventDemo) &&
+           WriteColor(textures / "sky01.png", kSkyEventDemo) &&
            // The sun, its flares and the water's highlight where their loaders name them.
-           WriteSun(fs::path(carpeta) / "Texture" / "verav" / "Planet") &&
-           WriteWater(fs::path(carpeta) / "Texture" / "verav" / "Water", fs::path(carpeta) / "texture" / "verav");
+           WriteSun(fs::path(folder) / "Texture" / "verav" / "Planet") &&
+           WriteWater(fs::path(folder) / "Texture" / "verav" / "Water", fs::path(folder) / "texture" / "verav");
 }
 
 } // namespace vyr_demo

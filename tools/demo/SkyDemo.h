@@ -27,6 +27,6 @@ inline constexpr unsigned char kColorSolDemo[3] = {255, 240, 170};
 // The lake's two frames, one solid colour, so the water stands still on screen.
 inline constexpr unsigned char kDemoLakeColor[3] = {60, 120, 150};
 
-bool WriteSkyDemo(const std::string& carpeta);
+bool WriteSkyDemo(const std::string& folder);
 
 } // namespace vyr_demo

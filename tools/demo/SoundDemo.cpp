@@ -10,25 +10,25 @@ namespace fs = std::filesystem;
 
 namespace vyr_demo {
 
-bool WriteSoundDemo(const std::string& carpeta)
+bool WriteSoundDemo(const std::string& folder)
 {
-    const fs::path bgm = fs::path(carpeta) / "sound" / "BGM";
-    const fs::path effects = fs::path(carpeta) / "sound" / "Effect";
-    const fs::path env = fs::path(carpeta) / "sound" / "Environment";
+    const fs::path bgm = fs::path(folder) / "sound" / "BGM";
+    const fs::path effects = fs::path(folder) / "sound" / "Effect";
+    const fs::path env = fs::path(folder) / "sound" / "Environment";
     fs::create_directories(bgm);
     fs::create_directories(effects);
     fs::create_directories(env);
-    auto tone = [](const fs::path& ruta, double hz, double secondCount) {
+    auto tone = [](const fs::path& path, double hz, double secondCount) {
         vyrtools::WaveSpec spec;
         spec.sampleRate = 22050;
         spec.frames = static_cast<std::uint32_t>(secondCount * spec.sampleRate);
         spec.frequency = hz;
         spec.amplitude = 0.1;
-        return vyrtools::WriteWave(ruta.string(), spec);
+        return vyrtools::WriteWave(path.string(), spec);
     };
     // No NPC or monster of the demo has a theme of its own: the script is there, with no entry.
-    fs::create_directories(fs::path(carpeta) / "script");
-    if (!vyrtools::WriteThemeBGM((fs::path(carpeta) / "script" / "ThemeBGM.xml").string(), {}))
+    fs::create_directories(fs::path(folder) / "script");
+    if (!vyrtools::WriteThemeBGM((fs::path(folder) / "script" / "ThemeBGM.xml").string(), {}))
         return false;
     return tone(bgm / "field_plain.wav", 220.0, 4.0) && tone(bgm / "wind.wav", 0.0, 2.0) &&
            tone(bgm / "share_a.wav", 330.0, 1.0) && tone(effects / "level_up.wav", 660.0, 0.8) &&

@@ -17,7 +17,7 @@ inline constexpr int kSharedFieldDemo = 1;
 inline constexpr char kSoundStream[] = "demo_brook.wav";
 inline constexpr float kPositionStream[3] = {-3.0f, 0.0f, 4.0f};
 
-bool WriteSoundDemo(const std::string& carpeta);
+bool WriteSoundDemo(const std::string& folder);
 // The placed sounds of the sector that holds the point (x, z); none elsewhere.
 std::vector<vyr::tools::SectorSound> SectorSounds(float x0, float z0, float side);
 

@@ -91,11 +91,11 @@ constexpr std::uint32_t kNameTownDojo = 13500;
 // The time-machine quest's name and story on its board.
 constexpr std::uint32_t kTitleBoard = 71301, kTextBoard = 91301;
 
-std::string LowerCase(std::string texto)
+std::string LowerCase(std::string text)
 {
-    std::transform(texto.begin(), texto.end(), texto.begin(),
+    std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return texto;
+    return text;
 }
 
 // The skill tree's own skills, for the avatar's class (bit 1): a strike it
@@ -103,12 +103,12 @@ std::string LowerCase(std::string texto)
 // book, and a wave it is still too young for. Names are their own texts.
 constexpr std::uint32_t kTreeHit = 2010, kTreeHit2 = 2011, kTreeKick = 2030, kTreeWave = 2020;
 
-TableData WithSkillsOfTree(TableData filas)
+TableData WithSkillsOfTree(TableData rows)
 {
     using Cells = std::vector<std::pair<std::string, std::string>>;
     // Each deals its damage through the demo's one damage effect and has no second effect.
-    const auto common = [](std::uint32_t id, const char* degree, const char* siguiente, const char* own,
-                          const char* nivel, const char* icono, const char* damage) {
+    const auto common = [](std::uint32_t id, const char* degree, const char* next, const char* own,
+                          const char* level, const char* icon, const char* damage) {
         return Cells{{"Skill_Effect_1", "1"},
                       {"Skill_Effect_Value_1", damage},
                       {"Skill_Effect_2", "4294967295"},
@@ -119,10 +119,10 @@ TableData WithSkillsOfTree(TableData filas)
                       {"Skill_Type", "1"},
                       {"Skill_Grade", degree},
                       {"PC_Class_Bit_Flag", "1"},
-                      {"Next_Skill_Tblidx", siguiente},
+                      {"Next_Skill_Tblidx", next},
                       {"Self_Train", own},
                       {"Require_SP", "1"},
-                      {"Require_Train_Level", nivel},
+                      {"Require_Train_Level", level},
                       {"PC_Class_Change", "255"},
                       {"Casting_Animation_Start", "65535"},
                       {"Casting_Animation_Loop", "65535"},
@@ -131,35 +131,35 @@ TableData WithSkillsOfTree(TableData filas)
                       {"Require_Skill_Tblidx_Min_2", "4294967295"},
                       {"Require_Skill_Tblidx_Max_2", "4294967295"},
                       {"Note", "4294967295"},
-                      {"Icon_Name", icono},
+                      {"Icon_Name", icon},
                       {"Transform_Use_Info_Bit_Flag", "1"}};
     };
     // The strike's RP bonuses: knock-down and a lower EP cost, and at its second level a shorter cool time too.
-    const auto withBonus = [](Cells celdas, std::vector<const char*> tipos) {
+    const auto withBonus = [](Cells cells, std::vector<const char*> types) {
         for (std::size_t i = 0; i < 6; ++i) {
-            celdas.emplace_back("RP_Effect_" + std::to_string(i + 1), i < tipos.size() ? tipos[i] : "255");
-            celdas.emplace_back("RP_Effect_Value_" + std::to_string(i + 1), i < tipos.size() ? "10" : "0");
+            cells.emplace_back("RP_Effect_" + std::to_string(i + 1), i < types.size() ? types[i] : "255");
+            cells.emplace_back("RP_Effect_Value_" + std::to_string(i + 1), i < types.size() ? "10" : "0");
         }
-        return celdas;
+        return cells;
     };
     const Cells fresh[] = {
         withBonus(common(kTreeHit, "1", "2011", "1", "1", "habilidad_puno.png", "20"), {"0", "2"}),
         withBonus(common(kTreeHit2, "2", "4294967295", "1", "1", "habilidad_puno.png", "28"), {"0", "2", "5"}),
         withBonus(common(kTreeKick, "1", "4294967295", "0", "1", "habilidad_patada.png", "24"), {}),
         withBonus(common(kTreeWave, "1", "4294967295", "1", "60", "habilidad_onda.png", "60"), {})};
-    for (const auto& [columna, valor] : fresh[0])
-        if (std::find(filas.columns.begin(), filas.columns.end(), columna) == filas.columns.end())
-            filas.columns.push_back(columna);
-    for (const Cells& celdas : fresh) {
-        std::vector<std::string> fila;
-        for (const std::string& columna : filas.columns) {
+    for (const auto& [column, value] : fresh[0])
+        if (std::find(rows.columns.begin(), rows.columns.end(), column) == rows.columns.end())
+            rows.columns.push_back(column);
+    for (const Cells& cells : fresh) {
+        std::vector<std::string> row;
+        for (const std::string& column : rows.columns) {
             const auto it =
-                std::find_if(celdas.begin(), celdas.end(), [&](const auto& c) { return c.first == columna; });
-            fila.push_back(it != celdas.end() ? it->second : "0");
+                std::find_if(cells.begin(), cells.end(), [&](const auto& c) { return c.first == column; });
+            row.push_back(it != cells.end() ? it->second : "0");
         }
-        filas.rows.push_back(std::move(fila));
+        rows.rows.push_back(std::move(row));
     }
-    return filas;
+    return rows;
 }
 
 void TextsOfTree(vyr_tables::TextData& textList)
@@ -174,7 +174,7 @@ void TextsOfTree(vyr_tables::TextData& textList)
 // The NPCs' speech: the text (in the NPC speech texts) each shows as its menu opens.
 struct TalksNpc {
     unsigned int npc;
-    unsigned int texto;
+    unsigned int text;
     const char* phrase;
 };
 
@@ -198,25 +198,25 @@ TableData RowsOf(std::string_view kind)
 {
     // The world's zone map and its overview, both with the origin at the world's far corner.
     if (kind == "CWorldMapTable") {
-        const std::string scaleFactor = std::to_string(kScaleMapWorld), codigo = std::to_string(kCodeNameMap);
+        const std::string scaleFactor = std::to_string(kScaleMapWorld), code = std::to_string(kCodeNameMap);
         return {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Validity_Able", "Map_Type",
                  "Standard_Loc_X", "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level", "Recomm_Max_Level",
                  "Warfog_1", "Warfog_2", "Warfog_3", "Warfog_4", "Warfog_5", "Warfog_6", "Warfog_7", "Warfog_8"},
-                {{"1", "1", "1", codigo, "1", "1", "1024", "1024", scaleFactor, "1", "20", std::to_string(kFogFord),
+                {{"1", "1", "1", code, "1", "1", "1024", "1024", scaleFactor, "1", "20", std::to_string(kFogFord),
                   "65535", "65535", "65535", "65535", "65535", "65535", "65535"},
-                 {"2", "1", "0", codigo, "1", "0", "1024", "1024", scaleFactor, "255", "255", "65535", "65535", "65535",
+                 {"2", "1", "0", code, "1", "0", "1024", "1024", scaleFactor, "255", "255", "65535", "65535", "65535",
                   "65535", "65535", "65535", "65535", "65535"}}};
     }
     // The zone map's landmarks (world 1, zone 1: indexes from 200101000): the tower shown on the zone maps with
     // its icon and name, the ford by its name alone once its fog is gone.
     if (kind == "CLandMarkTable") {
-        const auto posicion = [](float v) { return std::to_string(static_cast<int>(v)); };
+        const auto position = [](float v) { return std::to_string(static_cast<int>(v)); };
         return {{"Tblidx", "Landmark_Name", "Validity_Able", "Landmark_BitFlag", "Landmark_Display_BitFlag",
                  "Landmark_Loc_X", "Landmark_Loc_Z", "Link_Warfog_Idx", "Icon_Name", "Icon_Size", "Note"},
-                {{"200101001", std::to_string(kNameTower), "1", "6", "3", posicion(kPositionTower[0]),
-                  posicion(kPositionTower[1]), "65535", "torre.png", "1", "4294967295"},
-                 {"200101002", std::to_string(kNameFord), "1", "6", "1", posicion(kPositionFord[0]),
-                  posicion(kPositionFord[1]), std::to_string(kFogFord), "", "1", "4294967295"}}};
+                {{"200101001", std::to_string(kNameTower), "1", "6", "3", position(kPositionTower[0]),
+                  position(kPositionTower[1]), "65535", "torre.png", "1", "4294967295"},
+                 {"200101002", std::to_string(kNameFord), "1", "6", "1", position(kPositionFord[0]),
+                  position(kPositionFord[1]), std::to_string(kFogFord), "", "1", "4294967295"}}};
     }
     if (kind == "CWorldTable")
         // A tournament match in the world is fought under arena 340's rules.
@@ -241,30 +241,30 @@ TableData RowsOf(std::string_view kind)
     // Row 1 is the demo's characters' own; every other class, race and gender the creation screen offers
     // has its row after it, the human male's in the human male's figure, the others' in their own.
     if (kind == "CPCTable") {
-        TableData filas{{"Tblidx", "Race", "Gender", "Class", "Class_Bit_Flag", "Model_Child", "Model_Adult",
+        TableData rows{{"Tblidx", "Race", "Gender", "Class", "Class_Bit_Flag", "Model_Child", "Model_Adult",
                          "Child_Run_Speed_Origin", "Child_Run_Speed", "Adult_Run_Speed_Origin", "Adult_Run_Speed",
                          "Scale"},
                         {}};
-        const auto fila = [&](int raceId, int genderValue, int cls, const std::string& child, const std::string& adult) {
-            filas.rows.push_back({std::to_string(filas.rows.size() + 1), std::to_string(raceId), std::to_string(genderValue),
+        const auto row = [&](int raceId, int genderValue, int cls, const std::string& child, const std::string& adult) {
+            rows.rows.push_back({std::to_string(rows.rows.size() + 1), std::to_string(raceId), std::to_string(genderValue),
                                   std::to_string(cls), std::to_string(1u << cls), child, adult, "5", "6", "6.4", "8",
                                   "1"});
         };
-        fila(0, 0, 0, "child_model", kDemoModel);
-        fila(0, 0, kDemoRaceClasses[0][1], "child_model", kDemoModel);
+        row(0, 0, 0, "child_model", kDemoModel);
+        row(0, 0, kDemoRaceClasses[0][1], "child_model", kDemoModel);
         for (const DemoBody& body : kDemoBodies)
             for (const std::uint8_t c : kDemoRaceClasses[body.race])
-                fila(body.race, body.gender, c, body.model, body.model);
-        return filas;
+                row(body.race, body.gender, c, body.model, body.model);
+        return rows;
     }
     // A new character's start for every race and class the creation screen offers: the demo world, and no
     // items of its own, so the screen's figure wears nothing but its body.
     if (kind == "CNewbieTable") {
-        TableData filas{{"Tblidx", "Race", "Class", "World_Id"}, {}};
+        TableData rows{{"Tblidx", "Race", "Class", "World_Id"}, {}};
         for (std::uint8_t race = 0; race < std::size(kDemoRaceClasses); ++race)
             for (const std::uint8_t c : kDemoRaceClasses[race])
-                filas.rows.push_back({std::to_string(filas.rows.size() + 1), std::to_string(race), std::to_string(c), "1"});
-        return filas;
+                rows.rows.push_back({std::to_string(rows.rows.size() + 1), std::to_string(race), std::to_string(c), "1"});
+        return rows;
     }
     // The avatar's one skill: a strike at its target, 6 units away at most,
     // playing the second attack animation; ready again after 5 s. Its first
@@ -306,7 +306,7 @@ TableData RowsOf(std::string_view kind)
     // Each says what it is (its note), with no class, race, set, option or
     // parameter of its own: those read as unset (all bits set).
     if (kind == "CItemTable") {
-        TableData filas{
+        TableData rows{
             {"Tblidx", "Validity_Able", "Name", "Item_Type", "Equip_Type", "Equip_Slot_Type_Bit_Flag", "Max_Stack",
              "Durability", "Bag_Size", "Use_Item_Tblidx", "Icon_Name", "Note"},
             {{"1", "1", "1", "27", "255", "0", "1", "255", "16", "4294967295", "objeto_bolsa_basica.png", "101"},
@@ -331,96 +331,96 @@ TableData RowsOf(std::string_view kind)
              {"30", "1", "30", "10", "255", "0", "20", "255", "0", "4294967295", "objeto_te.png", "130"},
              {"31", "1", "31", "2", "4", "C00", "1", "100", "0", "4294967295", "objeto_anillo.png", "131"}}};
         // The crafting road's herb and ore (they stack), the tonic made of them and the charm made of ore.
-        for (std::vector<std::string> fila :
+        for (std::vector<std::string> row :
              {std::vector<std::string>{"60", "1", "60", "10", "255", "0", "20", "255", "0", "4294967295",
                                        "objeto_pocion.png", "160"},
               {"61", "1", "61", "10", "255", "0", "20", "255", "0", "4294967295", "objeto_piedra.png", "161"},
               {"62", "1", "62", "10", "255", "0", "20", "255", "0", "4294967295", "objeto_pocion.png", "162"},
               {"63", "1", "63", "2", "4", "C00", "1", "100", "0", "4294967295", "objeto_anillo.png", "163"}})
-            filas.rows.push_back(std::move(fila));
+            rows.rows.push_back(std::move(row));
         // The cash shop's goods: a stack of tonics, a traveller's charm and wings that last a while.
-        for (std::vector<std::string> fila : {std::vector<std::string>{"50", "1", "50", "10", "255", "0", "20", "255",
+        for (std::vector<std::string> row : {std::vector<std::string>{"50", "1", "50", "10", "255", "0", "20", "255",
                                                                        "0", "4294967295", "objeto_pocion.png", "150"},
                                               std::vector<std::string>{"51", "1", "51", "10", "255", "0", "1", "255",
                                                                        "0", "4294967295", "objeto_anillo.png", "151"},
                                               std::vector<std::string>{"52", "1", "52", "10", "255", "0", "1", "255",
                                                                        "0", "4294967295", "objeto_piedra.png", "152"}})
-            filas.rows.push_back(std::move(fila));
+            rows.rows.push_back(std::move(row));
         // The point shop's goods: a stack of point tonics and a point charm.
-        for (std::vector<std::string> fila :
+        for (std::vector<std::string> row :
              {std::vector<std::string>{"210", "1", "10021", "10", "255", "0", "20", "255", "0", "4294967295",
                                        "objeto_pocion.png", "10023"},
               std::vector<std::string>{"211", "1", "10022", "2", "4", "C00", "1", "100", "0", "4294967295",
                                        "objeto_anillo.png", "10024"}})
-            filas.rows.push_back(std::move(fila));
+            rows.rows.push_back(std::move(row));
         // The trade road's jade amulet, which the trader gives for what the avatar offers.
-        filas.rows.push_back(
+        rows.rows.push_back(
             {"200", "1", "12000", "2", "4", "C00", "1", "100", "0", "4294967295", "objeto_amuleto.png", "12001"});
         // The altar road's seven wish balls of one set (names 13600-13606), one to a stack.
         for (int n = 0; n < 7; ++n)
-            filas.rows.push_back({std::to_string(360 + n), "1", std::to_string(13600 + n), "10", "255", "0", "1", "255",
+            rows.rows.push_back({std::to_string(360 + n), "1", std::to_string(13600 + n), "10", "255", "0", "1", "255",
                                   "0", "4294967295", "objeto_deseo.png", "13610"});
         // The exchange road's jade pendant, which the exchanger gives for two jade shards (they stack).
-        filas.rows.push_back(
+        rows.rows.push_back(
             {"320", "1", "13200", "2", "4", "C00", "1", "100", "0", "4294967295", "objeto_amuleto.png", "13201"});
-        filas.rows.push_back(
+        rows.rows.push_back(
             {"322", "1", "13202", "10", "255", "0", "20", "255", "0", "4294967295", "objeto_piedra.png", "13203"});
         // The sealing's sword, which binds on use (restriction 3), and its seal coins (type 87).
-        filas.rows.push_back(
+        rows.rows.push_back(
             {"380", "1", "13800", "0", "0", "1", "1", "50", "0", "4294967295", "objeto_espada.png", "13801"});
-        filas.rows.push_back(
+        rows.rows.push_back(
             {"381", "1", "13802", "87", "255", "0", "20", "255", "0", "4294967295", "objeto_pocion.png", "13803"});
         // The option re-roll road's sword for the main hand and the option kit (type 89) that re-rolls it.
-        filas.rows.push_back(
+        rows.rows.push_back(
             {"870", "1", "870", "0", "0", "1", "1", "50", "0", "4294967295", "objeto_espada.png", "872"});
-        filas.rows.push_back(
+        rows.rows.push_back(
             {"871", "1", "871", "89", "255", "0", "20", "255", "0", "4294967295", "objeto_piedra.png", "873"});
         // The renewal road's lantern, hired by the day and renewed for kolda once its time has run out.
-        filas.rows.push_back(
+        rows.rows.push_back(
             {"54", "1", "54", "10", "255", "0", "1", "255", "0", "4294967295", "objeto_farol.png", "154"});
         // The guild road's uniform (type 44), whose colours are the guild banker's uniform window's to choose:
         // 32, all four rows of the palette.
-        filas.rows.push_back(
+        rows.rows.push_back(
             {"70", "1", "70", "44", "255", "0", "1", "255", "0", "4294967295", "objeto_bolsa.png", "170"});
-        filas.columns.push_back("Dogi_Color_Count");
-        for (auto& fila : filas.rows)
-            fila.push_back(fila[0] == "70" ? "32" : "0");
+        rows.columns.push_back("Dogi_Color_Count");
+        for (auto& row : rows.rows)
+            row.push_back(row[0] == "70" ? "32" : "0");
         // Its model is the same for every body (model type 0).
-        filas.columns.push_back("Model");
-        filas.columns.push_back("Model_Type");
-        for (auto& fila : filas.rows) {
-            fila.push_back(fila[0] == "70" ? kUniformModel : "");
-            fila.push_back(fila[0] == "70" ? "0" : "255");
+        rows.columns.push_back("Model");
+        rows.columns.push_back("Model_Type");
+        for (auto& row : rows.rows) {
+            row.push_back(row[0] == "70" ? kUniformModel : "");
+            row.push_back(row[0] == "70" ? "0" : "255");
         }
-        filas.columns.push_back("Restrict_Type");
-        for (auto& fila : filas.rows)
-            fila.push_back(fila[0] == "380" ? "3" : "0");
+        rows.columns.push_back("Restrict_Type");
+        for (auto& row : rows.rows)
+            row.push_back(row[0] == "380" ? "3" : "0");
         // What the shops ask and pay: only the shop road's goods have a price, and the lantern the kolda its
         // day's renewal costs; the others ask and pay nothing.
-        filas.columns.push_back("Cost");
-        filas.columns.push_back("Sell_Price");
-        for (auto& fila : filas.rows) {
-            const bool te = fila[0] == "30", ring = fila[0] == "31", lamp = fila[0] == "54";
-            fila.push_back(te ? "40" : ring ? "250" : lamp ? "500" : "0");
-            fila.push_back(te ? "10" : ring ? "60" : "0");
+        rows.columns.push_back("Cost");
+        rows.columns.push_back("Sell_Price");
+        for (auto& row : rows.rows) {
+            const bool te = row[0] == "30", ring = row[0] == "31", lamp = row[0] == "54";
+            row.push_back(te ? "40" : ring ? "250" : lamp ? "500" : "0");
+            row.push_back(te ? "10" : ring ? "60" : "0");
         }
         // What the point shop asks for its goods.
-        filas.columns.push_back("Common_Point");
-        for (auto& fila : filas.rows)
-            fila.push_back(fila[0] == "210" ? "300" : fila[0] == "211" ? "800" : "4294967295");
+        rows.columns.push_back("Common_Point");
+        for (auto& row : rows.rows)
+            row.push_back(row[0] == "210" ? "300" : row[0] == "211" ? "800" : "4294967295");
         // Only the fuel's use, the cash shop's wings, its lent amulet and the hired lantern are timed. The
         // lantern alone is renewed: a day each time, its own duration group the one a renewal looks for.
-        filas.columns.push_back("Use_Duration_Max");
-        filas.columns.push_back("Duration_Type");
-        filas.columns.push_back("Duration_Group");
-        filas.columns.push_back("Can_Renewal");
-        for (auto& fila : filas.rows) {
-            const bool fuel = fila[0] == "9" || fila[0] == "52";
-            const bool prestado = fila[0] == "51", lamp = fila[0] == "54";
-            fila.push_back(fuel ? "36000" : prestado ? "3600" : lamp ? "86400" : "4294967295");
-            fila.push_back(fuel || prestado || lamp ? "1" : "255");
-            fila.push_back(lamp ? "54" : "4294967295");
-            fila.push_back(lamp ? "1" : "0");
+        rows.columns.push_back("Use_Duration_Max");
+        rows.columns.push_back("Duration_Type");
+        rows.columns.push_back("Duration_Group");
+        rows.columns.push_back("Can_Renewal");
+        for (auto& row : rows.rows) {
+            const bool fuel = row[0] == "9" || row[0] == "52";
+            const bool lent = row[0] == "51", lamp = row[0] == "54";
+            row.push_back(fuel ? "36000" : lent ? "3600" : lamp ? "86400" : "4294967295");
+            row.push_back(fuel || lent || lamp ? "1" : "255");
+            row.push_back(lamp ? "54" : "4294967295");
+            row.push_back(lamp ? "1" : "0");
         }
         const std::pair<const char*, const char*> withoutValue[] = {{"Class_Special", "255"},
                                                                 {"Race_Special", "255"},
@@ -433,28 +433,28 @@ TableData RowsOf(std::string_view kind)
                                                                 {"Physical_Defence", "65535"},
                                                                 {"Energy_Defence", "65535"},
                                                                 {"Attack_Speed_Rate", "65535"}};
-        for (const auto& [columna, valor] : withoutValue) {
-            filas.columns.push_back(columna);
-            for (auto& fila : filas.rows)
+        for (const auto& [column, value] : withoutValue) {
+            rows.columns.push_back(column);
+            for (auto& row : rows.rows)
                 // The sword's blow, which each grade raises.
-                fila.push_back(std::string_view(columna) == "Physical_Offence" && fila[0] == "5" ? "20" : valor);
+                row.push_back(std::string_view(column) == "Physical_Offence" && row[0] == "5" ? "20" : value);
         }
-        return filas;
+        return rows;
     }
     // The altar road's set: the seven wish balls (items 360-366) of set kind 1 at altar group 1, the
     // creature's words and the keyword said when the set is laid (wish texts 13620 on).
     if (kind == "CWishgemTable") {
-        TableData filas{{"Tblidx", "Altar_Group", "Ball_Type", "Ball_1_Tblidx", "Ball_2_Tblidx", "Ball_3_Tblidx",
+        TableData rows{{"Tblidx", "Altar_Group", "Ball_Type", "Ball_1_Tblidx", "Ball_2_Tblidx", "Ball_3_Tblidx",
                          "Ball_4_Tblidx", "Ball_5_Tblidx", "Ball_6_Tblidx", "Ball_7_Tblidx", "Start_Dialog",
                          "End_Dialog", "Default_Summon_Chat", "Hurry_Dialog", "Timeover_Dialog", "No_Repeat_Dialog",
                          "Inventory_Full_Dialog", "Djinn_NPC_Tblidx"},
                         {{"360", "1", "1"}}};
         for (int n = 0; n < 7; ++n)
-            filas.rows[0].push_back(std::to_string(360 + n));
+            rows.rows[0].push_back(std::to_string(360 + n));
         // The creature's lines while the reward is chosen (wish texts 900-903), and the creature (NPC 900).
-        for (const char* texto : {"13621", "13622", "13620", "900", "901", "902", "903", "900"})
-            filas.rows[0].push_back(texto);
-        return filas;
+        for (const char* text : {"13621", "13622", "13620", "900", "901", "902", "903", "900"})
+            rows.rows[0].push_back(text);
+        return rows;
     }
     // The altar road's rewards for its set (kind 1): the objects (the potion, the ring) and the kolda, one
     // level down each. Names and the creature's words are reward texts 910-919.
@@ -527,7 +527,7 @@ TableData RowsOf(std::string_view kind)
     if (kind == "CNPCTable") {
         // The job whose name the client leaves out without a warning: 255 would be a missing one.
         const char* const kNoJob = "45";
-        TableData filas{
+        TableData rows{
             {"Tblidx", "Validity_Able", "Function_Bit_Flag", "Name_Text", "Model", "Scale", "Level", "Contents_Tblidx",
              "Job"},
             {{"1", "1", "220", "Aldo", kNpcModel, "1", "1", "1", kNoJob},
@@ -559,24 +559,24 @@ TableData RowsOf(std::string_view kind)
              // The altar road's wish creature: only its picture shows, in the summoning's narrations.
              {"900", "1", "0", "Genio", kNpcModel, "1", "50", "4294967295", kNoJob}}};
         // Each name in the NPC texts, by the NPC's own index: the head names and the windows read it there.
-        filas.columns.push_back("Name");
-        for (auto& fila : filas.rows)
-            fila.push_back(fila[0]);
+        rows.columns.push_back("Name");
+        for (auto& row : rows.rows)
+            row.push_back(row[0]);
         // The merchants' one tab of goods each.
-        filas.columns.push_back("Merchant_Tblidx_1");
-        for (auto& fila : filas.rows)
-            fila.push_back(fila[0] == "30" || fila[0] == "320" || fila[0] == "360" ? fila[0] : "0");
-        filas.columns.push_back("ILLust");
-        for (auto& fila : filas.rows)
-            fila.push_back(fila[0] == "900" ? "Genio" : "");
+        rows.columns.push_back("Merchant_Tblidx_1");
+        for (auto& row : rows.rows)
+            row.push_back(row[0] == "30" || row[0] == "320" || row[0] == "360" ? row[0] : "0");
+        rows.columns.push_back("ILLust");
+        for (auto& row : rows.rows)
+            row.push_back(row[0] == "900" ? "Genio" : "");
         // What each NPC says as its menu opens; the bus and the wish creature say nothing.
-        filas.columns.push_back("Dialog_Script_Index");
-        for (auto& fila : filas.rows) {
+        rows.columns.push_back("Dialog_Script_Index");
+        for (auto& row : rows.rows) {
             const auto talks = std::find_if(std::begin(kTalksNpc), std::end(kTalksNpc),
-                                            [&](const TalksNpc& h) { return fila[0] == std::to_string(h.npc); });
-            fila.push_back(talks == std::end(kTalksNpc) ? "4294967295" : std::to_string(talks->texto));
+                                            [&](const TalksNpc& h) { return row[0] == std::to_string(h.npc); });
+            row.push_back(talks == std::end(kTalksNpc) ? "4294967295" : std::to_string(talks->text));
         }
-        return filas;
+        return rows;
     }
     // The avatar's actions: the private shop's stand (its quick slot is the shops road's), and the dice
     // (the dice road's).
@@ -597,18 +597,18 @@ TableData RowsOf(std::string_view kind)
                   "0", "4294967295", "8", "500"}}};
     // The camp's portal reaches the mill (a town) and the ford's post (a camp), each at its cost.
     if (kind == "CPortalTable") {
-        const auto fila = [](unsigned int id, unsigned int nombre, const char* degree, const char* x, const char* z,
+        const auto row = [](unsigned int id, unsigned int name, const char* degree, const char* x, const char* z,
                              std::string one, std::string dos, std::string cost1, std::string cost2) {
             return std::vector<std::string>{
-                std::to_string(id), std::to_string(nombre), "1", degree, x, z, one, dos, cost1, cost2};
+                std::to_string(id), std::to_string(name), "1", degree, x, z, one, dos, cost1, cost2};
         };
         return {
             {"Tblidx", "Point_Name", "World", "Grade", "Map_X", "Map_Y", "Point_1", "Point_2", "Kelto_1", "Kelto_2"},
-            {fila(kPortalCamp, kNamePortalCamp, "0", "256", "256", std::to_string(kPortalMill),
+            {row(kPortalCamp, kNamePortalCamp, "0", "256", "256", std::to_string(kPortalMill),
                   std::to_string(kPortalStall), "120", "250"),
-             fila(kPortalMill, kNamePortalMill, "0", "150", "140", std::to_string(kPortalCamp), "255",
+             row(kPortalMill, kNamePortalMill, "0", "150", "140", std::to_string(kPortalCamp), "255",
                   "120", "4294967295"),
-             fila(kPortalStall, kNamePortalStall, "1", "380", "360", std::to_string(kPortalCamp), "255",
+             row(kPortalStall, kNamePortalStall, "1", "380", "360", std::to_string(kPortalCamp), "255",
                   "250", "4294967295")}};
     }
     // The rank battle's arenas: two for single fighters and one for parties, a stage of 90 seconds each
@@ -757,8 +757,8 @@ std::vector<std::uint8_t> BytesDe(std::string_view kind)
                                 {329, "Defensa crítica física +%d%%"}};
         textList.categories[5] = {{1, "Grul"}};
         // The NPCs' names, as their sheet's name cells give them.
-        for (const auto& fila : RowsOf("CNPCTable").rows)
-            textList.categories[6].push_back({static_cast<std::uint32_t>(std::stoul(fila[0])), fila[3]});
+        for (const auto& row : RowsOf("CNPCTable").rows)
+            textList.categories[6].push_back({static_cast<std::uint32_t>(std::stoul(row[0])), row[3]});
         textList.categories[7] = {{1, "Golpe de Vyr"}};
         TextsOfTree(textList);
         textList.categories[10] = {{kCodeNameMap, "Llanura de Vyr;Campamento;"},
@@ -769,7 +769,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view kind)
                                  {kNamePortalStall, "Puesto del vado"},
                                  {kNameTownDojo, "Villa Roca"}};
         for (const TalksNpc& talks : kTalksNpc)
-            textList.categories[22].push_back({talks.texto, talks.phrase});
+            textList.categories[22].push_back({talks.text, talks.phrase});
         textList.categories[14] = TextsHelp();
         textList.categories[24] = DemoTips();
         // The altar road's keyword and the wish creature's words.
@@ -792,14 +792,14 @@ std::vector<std::uint8_t> BytesDe(std::string_view kind)
         textList.categories[20].push_back({12500, "Vence al guardián del piso"});
         textList.categories[20].push_back({12501, "Sin pasarte del tiempo"});
         // The cash shop's goods and its categories (the shop texts).
-        for (const auto& [id, texto] :
+        for (const auto& [id, text] :
              std::initializer_list<std::pair<std::uint32_t, const char*>>{{50, "Tónico de cash"},
                                                                           {51, "Amuleto del viajero"},
                                                                           {52, "Alas de prueba"},
                                                                           {150, "Cinco tónicos que curan de golpe."},
                                                                           {151, "Un amuleto para el camino."},
                                                                           {152, "Unas alas que duran un tiempo."}})
-            textList.categories[3].push_back({id, texto});
+            textList.categories[3].push_back({id, text});
         {
             const char* const categoryList[] = {"Novedades", "Consumibles", "Equipo",   "Apariencia", "Mascotas",
                                               "Vehículos", "Servicios",   "Paquetes", "Ofertas"};
@@ -812,15 +812,15 @@ std::vector<std::uint8_t> BytesDe(std::string_view kind)
         return CTableWriter::CommonConfigToBinary({});
     if (kind == "CTolvarTable") {
         // The preliminary's points: 100 to start, 50 more for the winner, 5 a kill; no item.
-        std::vector<vyr_tables::CommonConfigEntry> filas;
-        for (const char* columna : {"Junior_Minormatch_Reward_Personal", "Minormatch_Reward_Personal"}) {
-            vyr_tables::CommonConfigEntry fila;
-            fila.index = static_cast<std::uint32_t>(340 + filas.size());
-            fila.texts[0] = columna;
+        std::vector<vyr_tables::CommonConfigEntry> rows;
+        for (const char* column : {"Junior_Minormatch_Reward_Personal", "Minormatch_Reward_Personal"}) {
+            vyr_tables::CommonConfigEntry row;
+            row.index = static_cast<std::uint32_t>(340 + rows.size());
+            row.texts[0] = column;
             const char* values[] = {"5", "100", "50", "4294967295", "0", "4294967295", "0"};
             for (std::size_t i = 0; i < std::size(values); ++i)
-                fila.texts[i + 1] = values[i];
-            filas.push_back(fila);
+                row.texts[i + 1] = values[i];
+            rows.push_back(row);
         }
         // The final's prizes, the winner's, the runner-up's and each semifinalist's: money, then an item and
         // its count (a ring, a sword, five potions); the award screen shows them thirty seconds.
@@ -828,35 +828,35 @@ std::vector<std::uint8_t> BytesDe(std::string_view kind)
             {"Junior_Awarding_Reward_Personal", {"5000", "4", "1", "2000", "5", "1", "700", "3", "5"}},
             {"Awarding_Reward_Personal", {"5000", "4", "1", "2000", "5", "1", "700", "3", "5"}},
             {"FinalMatch_AwardingTime", {"30"}}};
-        for (const auto& [columna, values] : finals) {
-            vyr_tables::CommonConfigEntry fila;
-            fila.index = static_cast<std::uint32_t>(990 + filas.size());
-            fila.texts[0] = columna;
+        for (const auto& [column, values] : finals) {
+            vyr_tables::CommonConfigEntry row;
+            row.index = static_cast<std::uint32_t>(990 + rows.size());
+            row.texts[0] = column;
             for (std::size_t i = 0; i < values.size(); ++i)
-                fila.texts[i + 1] = values[i];
-            filas.push_back(fila);
+                row.texts[i + 1] = values[i];
+            rows.push_back(row);
         }
         // The knock-out's stage rewards, for the last 32 (key 32) and the final (key 2): 300 points to each
         // side, 150 more for the winner; the winner's ring, three potions for the other.
-        for (const char* columna : {"Junior_Major_Reward_Personal", "Major_Reward_Personal"})
+        for (const char* column : {"Junior_Major_Reward_Personal", "Major_Reward_Personal"})
             for (const char* round : {"32", "2"}) {
-                vyr_tables::CommonConfigEntry fila;
-                fila.index = static_cast<std::uint32_t>(1210 + filas.size());
-                fila.texts[0] = columna;
+                vyr_tables::CommonConfigEntry row;
+                row.index = static_cast<std::uint32_t>(1210 + rows.size());
+                row.texts[0] = column;
                 const char* values[] = {round, "300", "150", "4", "1", "3", "3"};
                 for (std::size_t i = 0; i < std::size(values); ++i)
-                    fila.texts[i + 1] = values[i];
-                filas.push_back(fila);
+                    row.texts[i + 1] = values[i];
+                rows.push_back(row);
             }
         // The news board's pages, by name.
         for (const TournamentNewsPage& page : TournamentNewsPages()) {
-            vyr_tables::CommonConfigEntry fila;
-            fila.index = static_cast<std::uint32_t>(1400 + filas.size());
-            fila.texts[0] = page.column;
-            fila.texts[1] = page.file;
-            filas.push_back(fila);
+            vyr_tables::CommonConfigEntry row;
+            row.index = static_cast<std::uint32_t>(1400 + rows.size());
+            row.texts[0] = page.column;
+            row.texts[1] = page.file;
+            rows.push_back(row);
         }
-        return CTableWriter::TolvarToBinary(filas);
+        return CTableWriter::TolvarToBinary(rows);
     }
     if (kind == "CQuestTextDataTable")
         return CTableWriter::QuestTextToBinary(
@@ -884,10 +884,10 @@ std::vector<std::uint8_t> BytesDe(std::string_view kind)
     return schema ? CTableWriter::ToRdf(*schema, RowsOf(kind)) : std::vector<std::uint8_t>{};
 }
 
-bool WriteFiles(const std::filesystem::path& carpeta, const TableDemo& tabla)
+bool WriteFiles(const std::filesystem::path& folder, const TableDemo& table)
 {
-    const std::vector<std::uint8_t> bytes = BytesDe(tabla.kind);
-    return !bytes.empty() && CTableWriter::WriteFile((carpeta / (LowerCase(tabla.file) + ".rdf")).string(), bytes);
+    const std::vector<std::uint8_t> bytes = BytesDe(table.kind);
+    return !bytes.empty() && CTableWriter::WriteFile((folder / (LowerCase(table.file) + ".rdf")).string(), bytes);
 }
 
 } // namespace
@@ -897,17 +897,17 @@ std::span<const TableDemo> TablesOfClient()
     return kTables;
 }
 
-bool WriteTablesDemo(const std::string& carpeta, std::string_view omitted)
+bool WriteTablesDemo(const std::string& folder, std::string_view omitted)
 {
     std::error_code ec;
-    std::filesystem::create_directories(carpeta, ec);
+    std::filesystem::create_directories(folder, ec);
     bool ok = true;
-    for (const TableDemo* tabla : {&kObjectsWorld, &kNpcWorld})
-        if (tabla->file != omitted)
-            ok = WriteFiles(carpeta, *tabla) && ok;
-    for (const TableDemo& tabla : kTables)
-        if (tabla.file != omitted)
-            ok = WriteFiles(carpeta, tabla) && ok;
+    for (const TableDemo* table : {&kObjectsWorld, &kNpcWorld})
+        if (table->file != omitted)
+            ok = WriteFiles(folder, *table) && ok;
+    for (const TableDemo& table : kTables)
+        if (table.file != omitted)
+            ok = WriteFiles(folder, table) && ok;
     return ok;
 }
 

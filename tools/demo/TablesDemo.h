@@ -15,11 +15,11 @@ struct TableDemo {
 // The tables the client names at its start (the per-world ones come from the world table).
 std::span<const TableDemo> TablesOfClient();
 
-// Writes each of them into carpeta as "<base name in lower case>.rdf" (the
+// Writes each of them into folder as "<base name in lower case>.rdf" (the
 // packs serve lower-case names): empty, or with a few rows where the client's
 // start uses them (one world with its object and NPC spawn tables, one PC,
 // a few display texts). A table whose base name is `omitted` is left out.
 // False when a file could not be written.
-bool WriteTablesDemo(const std::string& carpeta, std::string_view omitted = {});
+bool WriteTablesDemo(const std::string& folder, std::string_view omitted = {});
 
 } // namespace vyr_demo

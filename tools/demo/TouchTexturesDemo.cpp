@@ -13,8 +13,8 @@ namespace vyr_demo {
 namespace {
 
 struct Outline {
-    const char* nombre;
-    int ancho, alto;
+    const char* name;
+    int width, height;
     // The corners' radius in texels; half the short side makes a pill.
     float radio;
     // The image's own colour and opacity: a loaded image is drawn as it stands, untinted.
@@ -74,26 +74,26 @@ constexpr unsigned char kGrayInsideTab = 80;
 std::vector<unsigned char> Draw(const Outline& f)
 {
     const bool frame = std::find_if(std::begin(kFrames), std::end(kFrames), [&](const char* n) {
-                           return std::string_view(n) == f.nombre;
+                           return std::string_view(n) == f.name;
                        }) != std::end(kFrames);
     const bool chosen = std::find_if(std::begin(kChosenTabs), std::end(kChosenTabs), [&](const char* n) {
-                             return std::string_view(n) == f.nombre;
+                             return std::string_view(n) == f.name;
                          }) != std::end(kChosenTabs);
     const bool clear = std::find_if(std::begin(kClearFrames), std::end(kClearFrames), [&](const char* n) {
-                           return std::string_view(n) == f.nombre;
+                           return std::string_view(n) == f.name;
                        }) != std::end(kClearFrames);
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(f.ancho) * f.alto * 4, 255);
-    for (int y = 0; y < f.alto; ++y)
-        for (int x = 0; x < f.ancho; ++x) {
-            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * f.ancho + x) * 4];
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(f.width) * f.height * 4, 255);
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x) {
+            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * f.width + x) * 4];
             // Distance inside the rounded rectangle's edge, in texels.
-            const float cx = std::clamp(x + 0.5f, f.radio, f.ancho - f.radio);
-            const float cy = std::clamp(y + 0.5f, f.radio, f.alto - f.radio);
+            const float cx = std::clamp(x + 0.5f, f.radio, f.width - f.radio);
+            const float cy = std::clamp(y + 0.5f, f.radio, f.height - f.radio);
             const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
             const float edge = f.radio - std::sqrt(dx * dx + dy * dy);
             // Off the corners the distance is the nearest edge's.
-            const float corner = dx != 0.0f || dy != 0.0f ? edge : f.ancho + f.alto;
-            const float inside = std::min({corner, x + 0.5f, y + 0.5f, f.ancho - x - 0.5f, f.alto - y - 0.5f});
+            const float corner = dx != 0.0f || dy != 0.0f ? edge : f.width + f.height;
+            const float inside = std::min({corner, x + 0.5f, y + 0.5f, f.width - x - 0.5f, f.height - y - 0.5f});
             const unsigned char gray = inside < 1.5f                        ? 215
                                        : chosen && inside >= kEdgeTab ? kGrayInsideTab
                                                                             : 255;
@@ -114,17 +114,17 @@ std::vector<std::string> TexturesTouchDemo()
 {
     std::vector<std::string> names;
     for (const Outline& f : kShapes)
-        names.emplace_back(f.nombre);
+        names.emplace_back(f.name);
     return names;
 }
 
-bool WriteTexturesTouchDemo(const std::string& carpeta)
+bool WriteTexturesTouchDemo(const std::string& folder)
 {
-    const std::filesystem::path destino = std::filesystem::path(carpeta) / "texture" / "gui";
-    std::filesystem::create_directories(destino);
+    const std::filesystem::path destination = std::filesystem::path(folder) / "texture" / "gui";
+    std::filesystem::create_directories(destination);
     for (const Outline& f : kShapes) {
         const std::vector<unsigned char> rgba = Draw(f);
-        if (!WritePngDemo((destino / f.nombre).string(), f.ancho, f.alto, rgba.data()))
+        if (!WritePngDemo((destination / f.name).string(), f.width, f.height, rgba.data()))
             return false;
     }
     return true;

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 using vyr_trigger::CTSArchiveWriter;
 using vyr_trigger::CTSCatalogueWriter;
 
-bool EscribirArchivo(const fs::path& ruta, unsigned short firstId, CTSArchiveWriter::ENTRIES entries)
+bool EscribirArchivo(const fs::path& path, unsigned short firstId, CTSArchiveWriter::ENTRIES entries)
 {
     // The catalogue is there for the loading to read every kind; its events stay out, as a trigger
     // of the catalogue that a road's crafting or mail started would only fail for want of a next step.
@@ -25,7 +25,7 @@ bool EscribirArchivo(const fs::path& ruta, unsigned short firstId, CTSArchiveWri
             entries.emplace_back(std::to_string(script.tid) + ".t", script.text);
     const std::string encrypted =
         CTSArchiveWriter::Encipher(CTSArchiveWriter::Zip(entries), CVyrTSMain::GetArchiveKey());
-    return !encrypted.empty() && CTSArchiveWriter::WriteFile(ruta.string(), encrypted);
+    return !encrypted.empty() && CTSArchiveWriter::WriteFile(path.string(), encrypted);
 }
 } // namespace
 
@@ -248,17 +248,17 @@ sPROGRESS_QUEST_INFO LogQuestTimed(std::uint32_t leftMs, std::uint8_t version, u
 }
 
 // No event-mapper archive: the client parses every script when it loads.
-bool WriteTriggersDemo(const std::string& carpeta)
+bool WriteTriggersDemo(const std::string& dataFolder)
 {
-    const fs::path ts = fs::path(carpeta) / "ts";
+    const fs::path ts = fs::path(dataFolder) / "ts";
     fs::create_directories(ts);
-    const CTSArchiveWriter::ENTRIES misiones{
+    const CTSArchiveWriter::ENTRIES quests{
         {std::to_string(kQuestTimed) + ".t", ScriptQuestTimed(kQuestTimed)},
         {std::to_string(kQuestFirstSteps) + ".t", ScriptFirstSteps()},
         {std::to_string(kQuestErrand) + ".t", ScriptErrand()},
         {std::to_string(kTutorialQuest) + ".t", TutorialQuestScript()}};
     const CTSArchiveWriter::ENTRIES triggers{{std::to_string(kTriggerDoor) + ".t", ScriptTriggerDoor()}};
-    return EscribirArchivo(ts / "quest.e", 1, misiones) && EscribirArchivo(ts / "pctrigger.e", 1001, triggers) &&
+    return EscribirArchivo(ts / "quest.e", 1, quests) && EscribirArchivo(ts / "pctrigger.e", 1001, triggers) &&
            EscribirArchivo(ts / "objtrigger.e", 2001, {});
 }
 

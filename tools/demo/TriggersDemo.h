@@ -68,6 +68,6 @@ constexpr std::uint32_t kTutorialPraise = 71205;
 std::string TutorialTimeline();
 bool WriteTutorialTimeline(const std::string& folder);
 
-bool WriteTriggersDemo(const std::string& carpeta);
+bool WriteTriggersDemo(const std::string& dataFolder);
 
 } // namespace vyr_demo

@@ -15,7 +15,7 @@ namespace vyr_demo {
 
 namespace {
 
-bool WriteDrop(const fs::path& ruta)
+bool WriteDrop(const fs::path& path)
 {
     constexpr int kWidth = 8, kHeight = 64;
     std::vector<unsigned char> rgba;
@@ -25,18 +25,18 @@ bool WriteDrop(const fs::path& ruta)
             const float length = 0.4f + 0.6f * static_cast<float>(kHeight - y) / kHeight;
             rgba.insert(rgba.end(), {255, 255, 255, static_cast<unsigned char>(255.0f * edge * length)});
         }
-    return WritePngDemo(ruta.string(), kWidth, kHeight, rgba.data());
+    return WritePngDemo(path.string(), kWidth, kHeight, rgba.data());
 }
 
 } // namespace
 
-bool WriteWeatherDemo(const std::string& carpeta)
+bool WriteWeatherDemo(const std::string& folder)
 {
-    const fs::path texturas = fs::path(carpeta) / "texture" / "weather";
-    const fs::path soundName = fs::path(carpeta) / "sound" / "weather";
-    for (const fs::path& nivel : {texturas / "lv1", texturas / "lv2"}) {
-        fs::create_directories(nivel);
-        if (!WriteDrop(nivel / "rain.png"))
+    const fs::path textures = fs::path(folder) / "texture" / "weather";
+    const fs::path soundName = fs::path(folder) / "sound" / "weather";
+    for (const fs::path& level : {textures / "lv1", textures / "lv2"}) {
+        fs::create_directories(level);
+        if (!WriteDrop(level / "rain.png"))
             return false;
     }
     fs::create_directories(soundName);
@@ -48,9 +48,9 @@ bool WriteWeatherDemo(const std::string& carpeta)
     return vyrtools::WriteWave((soundName / "rain.wav").string(), rain);
 }
 
-bool WriteWeatherOff(const std::string& carpeta)
+bool WriteWeatherOff(const std::string& folder)
 {
-    const fs::path user = fs::path(carpeta) / "user";
+    const fs::path user = fs::path(folder) / "user";
     fs::create_directories(user);
     std::ofstream f(user / "SystemEnv.txt", std::ios::binary);
     f << "[GRAPHIC]\nWEATHER_EFFECT = 1;\n";

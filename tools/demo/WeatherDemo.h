@@ -12,10 +12,10 @@ inline constexpr int kDemoRain = 0;
 inline constexpr unsigned char kRainColor[4] = {170, 190, 220, 160};
 
 // The streak under each level's texture folder and the rain's sound.
-bool WriteWeatherDemo(const std::string& carpeta);
+bool WriteWeatherDemo(const std::string& folder);
 
 // The system options of a player who turned the weather effects off (the lowest detail, which shows no
 // weather): the screens the road tests read stay free of streaks.
-bool WriteWeatherOff(const std::string& carpeta);
+bool WriteWeatherOff(const std::string& folder);
 
 } // namespace vyr_demo

@@ -95,9 +95,9 @@ std::vector<std::uint8_t> FlatSectors(const sQelWorldParam& world, int field)
         std::memset(&one[heights], 0, 12 + 4 * vertices);
         if (withPond) {
             // Vertex (column, row) lies at x = corner x - tile * column, z = corner z + tile * row.
-            const int columna = static_cast<int>((xs + side - pond[0]) / kSizeTile);
-            const int fila = static_cast<int>((pond[2] - zs) / kSizeTile);
-            const std::size_t at = static_cast<std::size_t>(fila * world.WorldSectorVertNum + columna);
+            const int column = static_cast<int>((xs + side - pond[0]) / kSizeTile);
+            const int row = static_cast<int>((pond[2] - zs) / kSizeTile);
+            const std::size_t at = static_cast<std::size_t>(row * world.WorldSectorVertNum + column);
             std::memcpy(&one[heights + 12 + 4 * at], &kBackgroundPond, 4);
         }
         std::memset(&one[writer.Offsets().at("colours")], 0xFF, 4 * vertices);
@@ -108,24 +108,24 @@ std::vector<std::uint8_t> FlatSectors(const sQelWorldParam& world, int field)
     return fieldBytes;
 }
 
-bool WriteTextureBase(const fs::path& carpeta)
+bool WriteTextureBase(const fs::path& folder)
 {
     constexpr int kSide = 8;
     std::vector<unsigned char> rgba;
     for (int i = 0; i < kSide * kSide; ++i)
         rgba.insert(rgba.end(), {kTerrainColor[0], kTerrainColor[1], kTerrainColor[2], 255});
-    fs::create_directories(carpeta);
-    return WritePngDemo((carpeta / "base.png").string(), kSide, kSide, rgba.data());
+    fs::create_directories(folder);
+    return WritePngDemo((folder / "base.png").string(), kSide, kSide, rgba.data());
 }
 
 } // namespace
 
-bool WritePngDemo(const std::string& ruta, int ancho, int alto, const unsigned char* rgba)
+bool WritePngDemo(const std::string& path, int width, int height, const unsigned char* rgba)
 {
-    return stbi_write_png(ruta.c_str(), ancho, alto, 4, rgba, ancho * 4) != 0;
+    return stbi_write_png(path.c_str(), width, height, 4, rgba, width * 4) != 0;
 }
 
-bool WriteDiskDemo(const std::string& ruta, const unsigned char (&color)[3], float core, float ring)
+bool WriteDiskDemo(const std::string& path, const unsigned char (&color)[3], float core, float ring)
 {
     constexpr int kSide = 64;
     std::vector<unsigned char> rgba;
@@ -139,7 +139,7 @@ bool WriteDiskDemo(const std::string& ruta, const unsigned char (&color)[3], flo
                 a *= r / ring;
             rgba.insert(rgba.end(), {color[0], color[1], color[2], static_cast<unsigned char>(a * 255.0f)});
         }
-    return WritePngDemo(ruta, kSide, kSide, rgba.data());
+    return WritePngDemo(path, kSide, kSide, rgba.data());
 }
 
 namespace {
@@ -202,9 +202,9 @@ bool WritePVSOpen(const std::string& world, int sectorsBySide)
     return vyr::tools::PVSWriter::Write(world, std::vector<std::optional<vyr::tools::PVSBytes>>(sectors));
 }
 
-bool WriteWorldDemo(const std::string& carpeta)
+bool WriteWorldDemo(const std::string& folder)
 {
-    const fs::path world = fs::path(carpeta) / "world" / "demo";
+    const fs::path world = fs::path(folder) / "world" / "demo";
     fs::create_directories(world);
     const sQelWorldParam header =
         vyr::tools::WorldHeaderWriter::Outdoor(kFieldsBySide, kTilesBySector, kSizeTile);
@@ -213,19 +213,19 @@ bool WriteWorldDemo(const std::string& carpeta)
         return false;
     for (int field = 0; field < kFieldsBySide * kFieldsBySide; ++field) {
         const std::vector<std::uint8_t> sectors = FlatSectors(header, field);
-        const fs::path ruta = vyr::tools::FieldPropertyWriter::PathOf(world, field);
-        std::ofstream f(ruta.parent_path() / ("wfif" + std::to_string(field)), std::ios::binary);
+        const fs::path path = vyr::tools::FieldPropertyWriter::PathOf(world, field);
+        std::ofstream f(path.parent_path() / ("wfif" + std::to_string(field)), std::ios::binary);
         f.write(reinterpret_cast<const char*>(sectors.data()), static_cast<std::streamsize>(sectors.size()));
         if (!f)
             return false;
     }
-    return WriteTextureBase(fs::path(carpeta) / "texture" / "verav") && WritePlantsDemo(carpeta) &&
-           WriteWeatherDemo(carpeta);
+    return WriteTextureBase(fs::path(folder) / "texture" / "verav") && WritePlantsDemo(folder) &&
+           WriteWeatherDemo(folder);
 }
 
-bool WriteSunWithoutFlare(const std::string& carpeta)
+bool WriteSunWithoutFlare(const std::string& folder)
 {
-    return WritePropertiesFields(fs::path(carpeta) / "world" / "demo", false);
+    return WritePropertiesFields(fs::path(folder) / "world" / "demo", false);
 }
 
 } // namespace vyr_demo

@@ -15,16 +15,16 @@ inline constexpr unsigned int kCodeNameMap = 1001;
 // A world's PVS file in which no sector hides another.
 bool WritePVSOpen(const std::string& world, int sectorsBySide);
 // The world header, every field's properties and sectors, and the terrain's base texture.
-bool WriteWorldDemo(const std::string& carpeta);
+bool WriteWorldDemo(const std::string& folder);
 // The fields' properties again, their sun without its lens flare: the flare's spots cross the whole view, so
 // the tests that read the world's pictures pixel by pixel take it away.
-bool WriteSunWithoutFlare(const std::string& carpeta);
+bool WriteSunWithoutFlare(const std::string& folder);
 
 // An RGBA image as a PNG file; the demo's writers share the one encoder.
-bool WritePngDemo(const std::string& ruta, int ancho, int alto, const unsigned char* rgba);
+bool WritePngDemo(const std::string& path, int width, int height, const unsigned char* rgba);
 // A disc of 64 pixels whose edge fades out: `core` of the radius is solid, the rest a ramp; `ring` leaves
 // a hole.
-bool WriteDiskDemo(const std::string& ruta, const unsigned char (&color)[3], float core, float ring);
+bool WriteDiskDemo(const std::string& path, const unsigned char (&color)[3], float core, float ring);
 
 // Its size and colour, which a test of the drawn world looks for.
 inline constexpr int kFieldsBySide = 4;

@@ -29,7 +29,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: vyrdemo FOLDER CLIENT [SHADER_GENERATOR] [-- client arguments]\n");
         return 2;
     }
-    const std::string carpeta = std::filesystem::absolute(argv[1]).string();
+    const std::string folder = std::filesystem::absolute(argv[1]).string();
     const std::string client = argv[2];
     std::string generator;
     std::vector<std::string> args{client};
@@ -52,30 +52,30 @@ int main(int argc, char** argv)
     const vyr::Manifiesto m = vyr_demo::WriteDataDemo(nginx.Root());
     std::fprintf(stderr, "vyrdemo: %zu files, %lld bytes served at %s\n", m.archivos.size(),
                  static_cast<long long>(m.total), nginx.Url("/").c_str());
-    const std::string bundle = carpeta + "/bundle";
+    const std::string bundle = folder + "/bundle";
     vyr_demo::PrepareBundle(bundle, generator);
-    std::filesystem::create_directories(carpeta + "/documentos");
+    std::filesystem::create_directories(folder + "/documentos");
     // The demo player's stored options, as the roads play them, in the folder the download fills: marked as a
     // download's, so the client takes it for the data's and fetches the rest into it.
-    const std::string datos = carpeta + "/documentos/datos";
-    if (!std::filesystem::exists(datos + "/user")) {
-        vyr_demo::WriteOptionsDemo(datos);
-        vyr::MarkDownloadFolder(datos);
+    const std::string data = folder + "/documentos/datos";
+    if (!std::filesystem::exists(data + "/user")) {
+        vyr_demo::WriteOptionsDemo(data);
+        vyr::MarkDownloadFolder(data);
     }
     // A scripted run names the window it plays in (VYR_WINDOW=WxH): the login screen takes the stored
     // display mode, so the mode is that window's, whatever an earlier run stored.
     if (const char* windowBox = std::getenv("VYR_WINDOW")) {
-        int ancho = 0, alto = 0;
-        if (std::sscanf(windowBox, "%dx%d", &ancho, &alto) == 2 && ancho > 0 && alto > 0)
-            vyr_demo::WriteScreenDemo(datos, ancho, alto);
+        int width = 0, height = 0;
+        if (std::sscanf(windowBox, "%dx%d", &width, &height) == 2 && width > 0 && height > 0)
+            vyr_demo::WriteScreenDemo(data, width, height);
     }
 
     ::setenv("VYR_DATA_URL", nginx.Url("/").c_str(), 1);
-    ::setenv("VYR_DOCUMENTS", (carpeta + "/documentos").c_str(), 1);
+    ::setenv("VYR_DOCUMENTS", (folder + "/documentos").c_str(), 1);
     ::setenv("VYR_BUNDLE", bundle.c_str(), 1);
-    ::setenv("VYR_PREF_DIR", (carpeta + "/prefs").c_str(), 1);
+    ::setenv("VYR_PREF_DIR", (folder + "/prefs").c_str(), 1);
     // The saved session of an earlier run would pre-fill the login.
-    ::setenv("VYR_SESSION_DIR", (carpeta + "/sesion").c_str(), 1);
+    ::setenv("VYR_SESSION_DIR", (folder + "/sesion").c_str(), 1);
     vyr_tests::Process process;
     if (!process.Launch(args)) {
         std::fprintf(stderr, "vyrdemo: cannot start %s\n", client.c_str());

@@ -9,8 +9,8 @@
 namespace vyr_tests {
 
 struct FileData {
-    std::string ruta;
-    int64_t tamano = 0;
+    std::string path;
+    int64_t size = 0;
     uint32_t seed = 0;
     bool tailZeros = false;
 };
@@ -28,13 +28,13 @@ std::vector<FileData> PlanSet(const OptionsSet& options);
 
 // Writes the files below carpetaBase/base and manifiesto.json there;
 // returns the manifest.
-vyr::Manifiesto WriteSet(const std::string& carpeta, const std::vector<FileData>& archivos,
+vyr::Manifiesto WriteSet(const std::string& folder, const std::vector<FileData>& files,
                                  const std::string& version);
 
 // The JSON text of a manifest.
 std::string TextManifest(const vyr::Manifiesto& m);
 
 // Writes one file's deterministic content; returns its SHA-256.
-std::string EscribirArchivo(const std::string& ruta, const FileData& file);
+std::string EscribirArchivo(const std::string& path, const FileData& file);
 
 } // namespace vyr_tests

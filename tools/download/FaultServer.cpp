@@ -54,9 +54,9 @@ std::string LowerCase(std::string s)
     return s;
 }
 
-const char* TextState(int codigo)
+const char* TextState(int code)
 {
-    switch (codigo) {
+    switch (code) {
     case 200: return "OK";
     case 206: return "Partial Content";
     case 302: return "Found";
@@ -94,21 +94,21 @@ void ServerFailures::StopServing()
     stop_ = true;
     if (acceptor_.joinable())
         acceptor_.join();
-    std::vector<std::thread> hilos;
+    std::vector<std::thread> threads;
     {
         std::lock_guard<std::mutex> l(mutex_);
-        hilos.swap(connections_);
+        threads.swap(connections_);
     }
-    for (std::thread& t : hilos)
+    for (std::thread& t : threads)
         t.join();
     if (listens_ >= 0)
         ::close(listens_);
     listens_ = -1;
 }
 
-std::string ServerFailures::Url(const std::string& ruta) const
+std::string ServerFailures::Url(const std::string& path) const
 {
-    return "http://127.0.0.1:" + std::to_string(port_) + ruta;
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 void ServerFailures::AddRule(const Rule& rule)
@@ -130,11 +130,11 @@ std::vector<ServerFailures::Request> ServerFailures::RequestList()
     return requests_;
 }
 
-bool ServerFailures::TakeRule(const std::string& ruta, Rule& rule)
+bool ServerFailures::TakeRule(const std::string& path, Rule& rule)
 {
     std::lock_guard<std::mutex> l(mutex_);
     for (Rule& r : rules_) {
-        if (r.ruta == ruta && r.times != 0) {
+        if (r.path == path && r.times != 0) {
             if (r.times > 0)
                 --r.times;
             rule = r;
@@ -176,85 +176,85 @@ void ServerFailures::Serve(int c)
         head.append(chunk, size_t(n));
     }
     std::istringstream in(head);
-    std::string method, destino, version, linea;
-    in >> method >> destino >> version;
-    std::getline(in, linea);
+    std::string method, destination, version, line;
+    in >> method >> destination >> version;
+    std::getline(in, line);
     Request pet;
-    while (std::getline(in, linea) && linea != "\r" && !linea.empty()) {
-        if (linea.back() == '\r')
-            linea.pop_back();
-        const size_t dos = linea.find(':');
+    while (std::getline(in, line) && line != "\r" && !line.empty()) {
+        if (line.back() == '\r')
+            line.pop_back();
+        const size_t dos = line.find(':');
         if (dos == std::string::npos)
             continue;
-        const std::string nombre = LowerCase(linea.substr(0, dos));
-        std::string valor = linea.substr(dos + 1);
-        while (!valor.empty() && valor[0] == ' ')
-            valor.erase(0, 1);
-        if (nombre == "range")
-            pet.rank = valor;
-        else if (nombre == "if-none-match")
-            pet.etag = valor;
+        const std::string name = LowerCase(line.substr(0, dos));
+        std::string value = line.substr(dos + 1);
+        while (!value.empty() && value[0] == ' ')
+            value.erase(0, 1);
+        if (name == "range")
+            pet.rank = value;
+        else if (name == "if-none-match")
+            pet.etag = value;
     }
-    pet.ruta = Decode(destino.size() > 1 ? destino.substr(1) : std::string());
+    pet.path = Decode(destination.size() > 1 ? destination.substr(1) : std::string());
 
-    const auto responder = [&](int codigo, const std::string& extra, const std::string& body, int64_t length) {
-        pet.codigo = codigo;
+    const auto responder = [&](int code, const std::string& extra, const std::string& body, int64_t length) {
+        pet.code = code;
         {
             std::lock_guard<std::mutex> l(mutex_);
             requests_.push_back(pet);
         }
-        std::string h = "HTTP/1.1 " + std::to_string(codigo) + " " + TextState(codigo) + "\r\n" + extra +
+        std::string h = "HTTP/1.1 " + std::to_string(code) + " " + TextState(code) + "\r\n" + extra +
                         "Content-Length: " + std::to_string(length) + "\r\nConnection: close\r\n\r\n";
         return SendAll(c, h) && SendAll(c, body);
     };
 
     Rule rule;
-    const bool withFails = TakeRule(pet.ruta, rule);
-    const std::string ruta = root_ + "/" + pet.ruta;
+    const bool withFails = TakeRule(pet.path, rule);
+    const std::string path = root_ + "/" + pet.path;
     struct stat st {};
     const bool exists =
-        pet.ruta.find("..") == std::string::npos && ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        pet.path.find("..") == std::string::npos && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 
     if (withFails && rule.fails == Falla::Code) {
-        const std::string body = "fallo " + std::to_string(rule.codigo) + "\n";
+        const std::string body = "fallo " + std::to_string(rule.code) + "\n";
         const std::string extra =
             rule.retryAfter.empty() ? std::string() : "Retry-After: " + rule.retryAfter + "\r\n";
-        responder(rule.codigo, extra, body, int64_t(body.size()));
+        responder(rule.code, extra, body, int64_t(body.size()));
     } else if (withFails && rule.fails == Falla::Redirect) {
-        responder(302, "Location: " + rule.destino + "\r\n", "", 0);
+        responder(302, "Location: " + rule.destination + "\r\n", "", 0);
     } else if (!exists) {
         responder(404, "", "no existe\n", 10);
     } else {
-        std::ifstream f(ruta, std::ios::binary);
+        std::ifstream f(path, std::ios::binary);
         std::string everything((std::istreambuf_iterator<char>(f)), {});
         const std::string etag = "\"" + std::to_string(st.st_size) + "-" + std::to_string(st.st_mtime) + "\"";
         const std::string cabEtag =
             withFails && rule.fails == Falla::NoEtag ? std::string() : "ETag: " + etag + "\r\n";
-        int64_t desde = 0;
+        int64_t from = 0;
         if (!pet.rank.empty() && pet.rank.rfind("bytes=", 0) == 0)
-            desde = std::stoll(pet.rank.substr(6));
-        const bool rank = desde > 0 && !(withFails && rule.fails == Falla::IgnoreRange);
+            from = std::stoll(pet.rank.substr(6));
+        const bool rank = from > 0 && !(withFails && rule.fails == Falla::IgnoreRange);
         if (!pet.etag.empty() && pet.etag == etag) {
             responder(304, cabEtag, "", 0);
-        } else if (rank && desde >= int64_t(everything.size())) {
+        } else if (rank && from >= int64_t(everything.size())) {
             responder(416, "", "", 0);
         } else {
-            std::string body = rank ? everything.substr(size_t(desde)) : everything;
-            const int codigo = rank ? 206 : 200;
+            std::string body = rank ? everything.substr(size_t(from)) : everything;
+            const int code = rank ? 206 : 200;
             std::string extra = cabEtag;
             if (rank)
-                extra += "Content-Range: bytes " + std::to_string(desde) + "-" + std::to_string(everything.size() - 1) + "/" +
+                extra += "Content-Range: bytes " + std::to_string(from) + "-" + std::to_string(everything.size() - 1) + "/" +
                          std::to_string(everything.size()) + "\r\n";
             int64_t length = int64_t(body.size());
             if (withFails && rule.fails == Falla::BadBytes && !body.empty())
-                body[size_t(std::min<int64_t>(rule.posicion, int64_t(body.size()) - 1))] ^= 0x5A;
+                body[size_t(std::min<int64_t>(rule.position, int64_t(body.size()) - 1))] ^= 0x5A;
             if (withFails && rule.fails == Falla::Leftover) {
                 body += std::string(100, 'x');
                 length = int64_t(body.size());
             }
             if (withFails && (rule.fails == Falla::Cut || rule.fails == Falla::Halt))
-                body.resize(size_t(std::min<int64_t>(rule.posicion, int64_t(body.size()))));
-            responder(codigo, extra, body, length);
+                body.resize(size_t(std::min<int64_t>(rule.position, int64_t(body.size()))));
+            responder(code, extra, body, length);
             if (withFails && rule.fails == Falla::Halt)
                 while (!stop_) {
                     pollfd p{c, POLLIN, 0};

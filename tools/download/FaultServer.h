@@ -14,35 +14,35 @@ namespace vyr_tests {
 class ServerFailures
 {
 public:
-    // Halt sends the bytes before posicion and then nothing more, holding
+    // Halt sends the bytes before position and then nothing more, holding
     // the connection open until the client gives up.
     enum class Falla { Cut, Code, BadBytes, Leftover, IgnoreRange, Redirect, NoEtag, Halt };
 
     struct Rule {
-        std::string ruta; // decoded path below the root, e.g. "a/b.bin"
+        std::string path; // decoded path below the root, e.g. "a/b.bin"
         Falla fails = Falla::Cut;
         int times = 1;        // how many requests it spoils; -1 for all
-        int64_t posicion = 0; // where to cut, or which byte to spoil
-        int codigo = 503;
-        std::string destino;        // Location of a redirect
+        int64_t position = 0; // where to cut, or which byte to spoil
+        int code = 503;
+        std::string destination;        // Location of a redirect
         std::string retryAfter; // Retry-After of an error answer, when given
     };
 
     struct Request {
-        std::string ruta;
+        std::string path;
         std::string rank;
         std::string etag;
-        int codigo = 0;
+        int code = 0;
     };
 
-    static Rule New(const std::string& ruta, Falla fails, int times = 1, int64_t posicion = 0, int codigo = 503)
+    static Rule New(const std::string& path, Falla fails, int times = 1, int64_t position = 0, int code = 503)
     {
         Rule r;
-        r.ruta = ruta;
+        r.path = path;
         r.fails = fails;
         r.times = times;
-        r.posicion = posicion;
-        r.codigo = codigo;
+        r.position = position;
+        r.code = code;
         return r;
     }
 
@@ -54,12 +54,12 @@ public:
     void AddRule(const Rule& rule);
     void Clear();
     std::vector<Request> RequestList();
-    std::string Url(const std::string& ruta = "/") const;
+    std::string Url(const std::string& path = "/") const;
 
 private:
     void AcceptStep();
     void Serve(int connection);
-    bool TakeRule(const std::string& ruta, Rule& rule);
+    bool TakeRule(const std::string& path, Rule& rule);
 
     std::string root_;
     int listens_ = -1;

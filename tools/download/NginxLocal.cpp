@@ -38,9 +38,9 @@ bool NginxLocal::Available()
     return ::access(nginxlocal_detail::kBinary, X_OK) == 0;
 }
 
-std::string NginxLocal::Url(const std::string& ruta) const
+std::string NginxLocal::Url(const std::string& path) const
 {
-    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + ruta;
+    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 bool NginxLocal::Launch(const Options& op)
@@ -58,10 +58,10 @@ bool NginxLocal::Launch(const Options& op)
     std::filesystem::create_directories(folder_ + "/temp");
     tls_ = op.tls;
     if (tls_ && !std::filesystem::exists(Certificate())) {
-        const std::string orden = "openssl req -x509 -newkey rsa:2048 -nodes -keyout '" + folder_ +
+        const std::string order = "openssl req -x509 -newkey rsa:2048 -nodes -keyout '" + folder_ +
                                   "/key.pem' -out '" + Certificate() +
                                   "' -days 2 -subj /CN=localhost -addext subjectAltName=IP:127.0.0.1,DNS:localhost";
-        if (Ejecutar(orden) != 0)
+        if (Ejecutar(order) != 0)
             return false;
     }
     for (int attempt = 0; attempt < 5; ++attempt) {

@@ -27,7 +27,7 @@ public:
     std::string Root() const { return root_.empty() ? folder_ + "/www" : root_; }
     std::string LogAccesses() const { return folder_ + "/access.log"; }
     std::string Certificate() const { return folder_ + "/cert.pem"; }
-    std::string Url(const std::string& ruta = "/") const;
+    std::string Url(const std::string& path = "/") const;
     int Port() const { return port_; }
     static bool Available();
 

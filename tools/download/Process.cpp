@@ -95,13 +95,13 @@ int Process::Wait()
 {
     if (pid_ <= 0)
         return -1;
-    int estado = 0;
-    ::waitpid(pid_, &estado, 0);
+    int state = 0;
+    ::waitpid(pid_, &state, 0);
     pid_ = -1;
     group_ = -1;
-    if (WIFSIGNALED(estado))
-        return -WTERMSIG(estado);
-    return WEXITSTATUS(estado);
+    if (WIFSIGNALED(state))
+        return -WTERMSIG(state);
+    return WEXITSTATUS(state);
 }
 
 int Process::Wait(int waitMs)
@@ -110,14 +110,14 @@ int Process::Wait(int waitMs)
         return -1;
     const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     for (;;) {
-        int estado = 0;
-        const pid_t r = ::waitpid(pid_, &estado, WNOHANG);
+        int state = 0;
+        const pid_t r = ::waitpid(pid_, &state, WNOHANG);
         if (r == pid_ || r < 0) {
             pid_ = -1;
             group_ = -1;
             if (r < 0)
                 return -1;
-            return WIFSIGNALED(estado) ? -WTERMSIG(estado) : WEXITSTATUS(estado);
+            return WIFSIGNALED(state) ? -WTERMSIG(state) : WEXITSTATUS(state);
         }
         if (std::chrono::steady_clock::now() >= limit)
             break;
@@ -135,8 +135,8 @@ bool Process::Alive()
 {
     if (pid_ <= 0)
         return false;
-    int estado = 0;
-    const pid_t r = ::waitpid(pid_, &estado, WNOHANG);
+    int state = 0;
+    const pid_t r = ::waitpid(pid_, &state, WNOHANG);
     if (r == pid_) {
         pid_ = -1;
         group_ = -1;
@@ -145,20 +145,20 @@ bool Process::Alive()
     return true;
 }
 
-int Ejecutar(const std::string& orden, std::string* output)
+int Ejecutar(const std::string& order, std::string* output)
 {
-    FILE* p = ::popen((orden + " 2>&1").c_str(), "r");
+    FILE* p = ::popen((order + " 2>&1").c_str(), "r");
     if (!p)
         return -1;
-    std::string texto;
+    std::string text;
     char chunk[4096];
     size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, p)) > 0)
-        texto.append(chunk, n);
-    const int estado = ::pclose(p);
+        text.append(chunk, n);
+    const int state = ::pclose(p);
     if (output)
-        *output = texto;
-    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+        *output = text;
+    return WIFEXITED(state) ? WEXITSTATUS(state) : -1;
 }
 
 int PortFree()

@@ -44,7 +44,7 @@ private:
 };
 
 // Runs a command through /bin/sh; returns its exit status, output in *output.
-int Ejecutar(const std::string& orden, std::string* output = nullptr);
+int Ejecutar(const std::string& order, std::string* output = nullptr);
 
 int PortFree();
 bool WaitPort(int port, int milliseconds);

@@ -11,26 +11,26 @@
 
 int main(int argc, char** argv)
 {
-    std::string carpeta;
+    std::string folder;
     bool motor = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--engine") == 0)
             motor = true;
         else
-            carpeta = argv[i];
+            folder = argv[i];
     }
-    if (carpeta.empty()) {
+    if (folder.empty()) {
         std::fprintf(stderr, "usage: vyrdownload [--engine] FOLDER   (server: VYR_DATA_URL)\n");
         return 2;
     }
     if (!motor)
-        return vyr::DescargarDatosIos(carpeta) ? 0 : 1;
+        return vyr::DescargarDatosIos(folder) ? 0 : 1;
 
     vyr::RedIos red;
     vyr::OpcionesDescarga op;
-    op.carpeta = carpeta;
+    op.carpeta = folder;
     op.urlBase = vyr::ServerDataUrl();
-    op.registro = [](const std::string& linea) { std::fprintf(stderr, "VYR DESCARGA %s\n", linea.c_str()); };
+    op.registro = [](const std::string& line) { std::fprintf(stderr, "VYR DESCARGA %s\n", line.c_str()); };
     const vyr::ResultadoDescarga r = vyr::DescargarDatos(red, op);
     std::fprintf(stderr, "result ok=%d fetched=%lld missing=%lld error=%s\n", r.ok ? 1 : 0,
                  static_cast<long long>(r.bajados), static_cast<long long>(r.faltan), r.error.c_str());

@@ -89,7 +89,7 @@ def main():
     spanish = own_names.read_words()
     SPANISH.update(spanish)
     allowed = own_names.document_names(args.documents)
-    found = own_names.own_spanish(root, spanish, allowed)
+    found = own_names.own_spanish(root, spanish, allowed, where=own_names.document_subsystems(args.documents))
     words = read_words()
     path = os.path.join(HERE, "identifiers.map")
     kept = {}

@@ -8,13 +8,22 @@ does a known one that is gone (take its line out).
     tools/names/own_names.py --list           # every such identifier, one a line
     tools/names/own_names.py --write-known    # writes known_names.txt from the tree
     --documents DIR                           # names in backticks in DIR/*.md are not
-                                              # the project's own: left out of all three
+                                              # the project's own: left out of all three;
+                                              # a name one subsystem's pages alone write
+                                              # only in that subsystem's code (below)
     --list --wider                            # also with the rename tables' Spanish words
                                               # (words.txt, picture_words.txt) of four letters
                                               # or more; the check knows them all but the
                                               # ones English has too (dice, solo, meta...),
                                               # so this lists what those find, to read by hand
 Words it knows: spanish_words.txt. File names are checked as identifiers.
+
+The documents number their top headings N.M, N the subsystem (0.N heads the services of
+subsystem N); what a document writes before its first numbered heading belongs to the subsystems
+its headings name, and a document without one to all. Only a plain lower-case word is narrowed
+so. A file's subsystems are those that write its name (a test, benchmark or fuzz case: the name
+of the product file it stands for, under the same folders), else those of its folder's files.
+A member reached through `.`, `->` or `::` that the documents name is its type's, not the file's.
 """
 import argparse
 import os
@@ -67,6 +76,103 @@ def document_names(folder):
     return names
 
 
+LOWER_WORD = re.compile(r"[a-z]+")
+HEADING = re.compile(r"^# \w+ (\d+)\.(\d+)\b", re.M)
+# a member or a scoped name: what follows is declared elsewhere
+MEMBER = re.compile(r"(?:\.|->|::)\s*([A-Za-z_][A-Za-z0-9_]*)")
+
+
+def quoted_names(text):
+    names = set()
+    for quoted in re.findall(r"`([^`\n]+)`", text):
+        for name in IDENTIFIER.findall(quoted):
+            names.update((name, name.split("_", 1)[0]))
+    return names
+
+
+def document_subsystems(folder):
+    """Each name in backticks and the subsystems whose pages write it (None: every subsystem)."""
+    where = {}
+    if not folder:
+        return where
+
+    def note(names, subsystems):
+        for name in names:
+            if subsystems is None or where.get(name, set()) is None:
+                where[name] = None
+            else:
+                where.setdefault(name, set()).update(subsystems)
+
+    for file in sorted(os.listdir(folder)):
+        if not file.endswith(".md"):
+            continue
+        with open(os.path.join(folder, file), encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        heads = list(HEADING.finditer(text))
+        if not heads:
+            note(quoted_names(text), None)
+            continue
+        number = lambda head: int(head.group(2)) if head.group(1) == "0" else int(head.group(1))
+        own = {number(h) for h in heads if h.group(1) != "0"} or {number(h) for h in heads}
+        note(quoted_names(text[:heads[0].start()]), own)
+        for i, head in enumerate(heads):
+            end = heads[i + 1].start() if i + 1 < len(heads) else len(text)
+            note(quoted_names(text[head.start():end]), {number(head)})
+    return where
+
+
+class Places:
+    """The names a file may hold: those written everywhere or in more than one subsystem, and the
+    ones a single subsystem writes where the file is that subsystem's."""
+
+    def __init__(self, where, paths):
+        # only a plain lower-case word is narrowed (`ruta`, `carpeta`): a variable's or a field's
+        # name; a type, a function or a global is reached from the other subsystems' code
+        narrowed = {n for n, s in where.items() if s is not None and len(s) == 1 and LOWER_WORD.fullmatch(n)}
+        self.everywhere = set(where) - narrowed
+        self.alone = {}
+        for name in narrowed:
+            for subsystems in (where[name],):
+                self.alone.setdefault(next(iter(subsystems)), set()).add(name)
+        self.where = where
+        self.folders = {}
+        for path in paths:
+            if not path.startswith(MIRRORS + ("tools/",)):
+                self.folders.setdefault(os.path.dirname(path), set()).update(self._named(path))
+        self.allowed = {}
+
+    def _named(self, path):
+        stem = os.path.splitext(os.path.basename(path))[0]
+        out = set()
+        for name in (stem, "C" + stem, "Vyr" + stem, "Qel" + stem):
+            out |= self.where.get(name) or set()
+        return out
+
+    def subsystems(self, path):
+        for mirror in MIRRORS:
+            if path.startswith(mirror):
+                folder, base = os.path.split(path[len(mirror):])
+                stem, ext = os.path.splitext(base)
+                for affix in ("Tests", "Test", "Fixture", "Support"):
+                    stem = stem[:-len(affix)] if stem.endswith(affix) and len(stem) > len(affix) else stem
+                for prefix in ("BM_", "Bench", "Fuzz"):
+                    stem = stem[len(prefix):] if stem.startswith(prefix) and len(stem) > len(prefix) else stem
+                return frozenset(self._named(os.path.join(folder, stem + ext)) or self.folders.get(folder, set()))
+        if path.startswith("tools/"):
+            return frozenset()
+        return frozenset(self._named(path) or self.folders.get(os.path.dirname(path), set()))
+
+    def names(self, path):
+        key = self.subsystems(path)
+        if key not in self.allowed:
+            allowed = set(self.everywhere)
+            for subsystem in key:
+                allowed |= self.alone.get(subsystem, set())
+            self.allowed[key] = allowed
+        return self.allowed[key]
+
+
+MIRRORS = ("tests/", "bench/", "fuzz/")
 LOWERED = {}
 
 
@@ -121,38 +227,51 @@ def spanish(name, words):
     return any(w.lower() in words for w in WORD.findall(name))
 
 
-def own_spanish(root, words, allowed, later=None):
-    """Own identifiers and file names with a Spanish word; those only in LATER go to `later`."""
+def own_spanish(root, words, allowed, later=None, where=None):
+    """Own identifiers and file names with a Spanish word; those only in LATER go to `later`.
+    With `where` (document_subsystems), a name one subsystem alone writes is allowed only in
+    that subsystem's files; without it every name in `allowed` is allowed everywhere."""
     found = {}
     later = {} if later is None else later
     paths = product_files(root)
+    files = all_files(root)
+    places = Places(where, files) if where else None
+    allowed_in = places.names if places else (lambda path: allowed)
     for path in paths:
         # a file is named after its class: its name is checked like an identifier
         stem = os.path.splitext(os.path.basename(path))[0]
-        if stem not in found and spanish(stem, words) and not stem_allowed(stem, allowed, words) \
+        if stem not in found and spanish(stem, words) and not stem_allowed(stem, allowed_in(path), words) \
                 and not path.startswith(LATER):
             found[stem] = path
     # every file and folder of the project's own is named in English
-    for path in all_files(root):
+    for path in files:
         parts = path.split("/")
         for i, part in enumerate(parts):
             stem = part.split(".")[0] if i == len(parts) - 1 else part
-            if stem and stem not in found and spanish(stem, words) and not stem_allowed(stem, allowed, words):
+            if stem and stem not in found and spanish(stem, words) and \
+                    not stem_allowed(stem, allowed_in(path), words):
                 found[stem] = "/".join(parts[:i + 1])
     # a script's own names: its variables and functions, outside its comments and quoted texts
     for path in script_files(root):
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
             code = SCRIPT_NOISE.sub(" ", f.read())
         for name in {m.group(1) or m.group(2) for m in SCRIPT_NAME.finditer(code)}:
-            if name not in allowed and name not in found and spanish(name, words):
+            if name not in allowed_in(path) and name not in found and spanish(name, words):
                 found[name] = path
     for path in sorted(paths, key=lambda p: p.startswith(LATER)):
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
             code = NUMBER.sub(" ", CODE_NOISE.sub(" ", f.read()))
-        for name in set(IDENTIFIER.findall(code)):
-            if name in allowed or name in found or name in later:
+        here = allowed_in(path)
+        names = set(IDENTIFIER.findall(code))
+        if places:
+            # a member or scoped name of a documented type is that type's, wherever it is used
+            members = {m.group(1) for m in MEMBER.finditer(code)}
+            own = set(IDENTIFIER.findall(MEMBER.sub(" ", code)))
+            names = own | {n for n in members - own if n not in allowed}
+        for name in names:
+            if name in here or name in found or name in later:
                 continue
-            if spanish(name, words) and not stem_allowed(name, allowed, words):
+            if spanish(name, words) and not stem_allowed(name, here, words):
                 (later if path.startswith(LATER) else found)[name] = path
     return found
 
@@ -169,7 +288,7 @@ def main():
         parser.error("--wider goes with --list: the check itself keeps its own word list")
     later = {}
     allowed = document_names(args.documents)
-    found = own_spanish(args.root, read_words(args.wider), allowed, later)
+    found = own_spanish(args.root, read_words(args.wider), allowed, later, document_subsystems(args.documents))
     known_path = os.path.join(HERE, "known_names.txt")
     if args.write_known:
         with open(known_path, "w", encoding="utf-8") as f:

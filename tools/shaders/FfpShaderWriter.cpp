@@ -91,7 +91,7 @@ uint32_t alphaCode(uint32_t arg)
     return reg | ((arg & 0x10) ? 0x8 : 0);
 }
 
-std::string registro(uint32_t reg, unsigned n)
+std::string log(uint32_t reg, unsigned n)
 {
     switch (reg) {
     case 0: return "v_color0";
@@ -108,7 +108,7 @@ std::string registro(uint32_t reg, unsigned n)
 // A colour argument code as a vec3 expression.
 std::string argColor(uint32_t code, unsigned n)
 {
-    std::string r = registro(code & 7, n);
+    std::string r = log(code & 7, n);
     std::string v = (code & 0x10) ? "vec3(" + r + ".a)" : r + ".rgb";
     if (code & 0x8)
         v = "(vec3(1.0) - " + v + ")";
@@ -117,7 +117,7 @@ std::string argColor(uint32_t code, unsigned n)
 
 std::string argAlpha(uint32_t code, unsigned n)
 {
-    std::string v = registro(code & 7, n) + ".a";
+    std::string v = log(code & 7, n) + ".a";
     if (code & 0x8)
         v = "(1.0 - " + v + ")";
     return v;
@@ -469,8 +469,8 @@ void keysOfPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
     {
         constexpr uint32_t TEMP_ARG = 5;
         const FfpStage layerBase = stage(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT);
-        FfpStage detalle = layerBase;
-        detalle.resultTemp = true;
+        FfpStage detail = layerBase;
+        detail.resultTemp = true;
         const FfpStage mixLayer = stage(13, TEMP_ARG, CURRENT, 13, TEMP_ARG, CURRENT);
         const FfpStage mapAlpha = stage(2, CURRENT, CURRENT, 2, TEXTURE, CURRENT);
         const FfpStage singleShadow = stage(4, TEXTURE, CURRENT, 3, CURRENT, CURRENT);
@@ -478,8 +478,8 @@ void keysOfPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
         const FfpStage opaqueDark = stage(10, CURRENT, TFACTOR, 2, CURRENT, CURRENT);
         const FfpStage transparentDark = stage(10, CURRENT, TFACTOR, 4, CURRENT, DIFFUSE);
         std::vector<std::vector<FfpStage>> heads = {{layerBase},
-                                                      {layerBase, detalle, mixLayer},
-                                                      {layerBase, detalle, mixLayer, detalle, mixLayer},
+                                                      {layerBase, detail, mixLayer},
+                                                      {layerBase, detail, mixLayer, detail, mixLayer},
                                                       {layerBase, mapAlpha}};
         for (const auto& head : heads)
             for (bool withShadow : {false, true})

@@ -30,7 +30,7 @@ struct FfpConfig {
 // Key bytes for a set-up, encoded as the GPU layer encodes its state.
 std::vector<uint8_t> keyOf(const FfpConfig& config);
 // The set-up a key encodes (arguments that the operations do not read are 0).
-bool configDe(const std::vector<uint8_t>& clave, FfpConfig& out);
+bool configDe(const std::vector<uint8_t>& key, FfpConfig& out);
 
 std::string glslVsBrusk();
 std::string glslFsBrusk(bool pend);

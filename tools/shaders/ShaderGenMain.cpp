@@ -42,14 +42,14 @@ bool writeText(const std::string& path, const std::string& text)
     return vyr::shaders::writeFile(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-bool validate(const Args& a, const std::vector<std::string>& archivos)
+bool validate(const Args& a, const std::vector<std::string>& files)
 {
     if (a.validator.empty())
         return true;
-    for (size_t i = 0; i < archivos.size(); i += 200) {
+    for (size_t i = 0; i < files.size(); i += 200) {
         std::string cmd = "\"" + a.validator + "\"";
-        for (size_t j = i; j < archivos.size() && j < i + 200; ++j)
-            cmd += " \"" + archivos[j] + "\"";
+        for (size_t j = i; j < files.size() && j < i + 200; ++j)
+            cmd += " \"" + files[j] + "\"";
         cmd += " > \"" + a.check + "/glslang.log\" 2>&1";
         if (std::system(cmd.c_str()) != 0) {
             std::fprintf(stderr, "rwgpu_shadergen: glslangValidator refused a shader, see %s/glslang.log\n",
@@ -60,12 +60,12 @@ bool validate(const Args& a, const std::vector<std::string>& archivos)
     return true;
 }
 
-void emitArray(FILE* f, const char* ns, const char* nombre, const std::vector<uint8_t>& bytes)
+void emitArray(FILE* f, const char* ns, const char* name, const std::vector<uint8_t>& bytes)
 {
-    std::fprintf(f, "namespace %s {\nconst uint8_t %s[] = {", ns, nombre);
+    std::fprintf(f, "namespace %s {\nconst uint8_t %s[] = {", ns, name);
     for (size_t i = 0; i < bytes.size(); ++i)
         std::fprintf(f, "%s%u,", i % 24 == 0 ? "\n" : "", bytes[i]);
-    std::fprintf(f, "\n};\nconst uint32_t %s_size = %zu;\n}\n", nombre, bytes.size());
+    std::fprintf(f, "\n};\nconst uint32_t %s_size = %zu;\n}\n", name, bytes.size());
 }
 
 } // namespace
@@ -93,12 +93,12 @@ int main(int argc, char** argv)
     fs::create_directories(a.check);
     fs::create_directories(fs::path(a.source).parent_path());
 
-    std::vector<std::string> archivos;
-    auto save = [&](const std::string& nombre, const std::string& texto) {
-        std::string ruta = a.check + "/" + nombre;
-        if (!writeText(ruta, texto))
+    std::vector<std::string> files;
+    auto save = [&](const std::string& name, const std::string& content) {
+        std::string filePath = a.check + "/" + name;
+        if (!writeText(filePath, content))
             return false;
-        archivos.push_back(ruta);
+        files.push_back(filePath);
         return true;
     };
     std::string vs = vyr::shaders::glslVsBrusk(), fs0 = vyr::shaders::glslFsBrusk(false),
@@ -109,46 +109,46 @@ int main(int argc, char** argv)
 
     std::vector<vyr::shaders::FfpConfig> ps, pipe;
     vyr::shaders::keysOfPack(ps, pipe);
-    auto construir = [&](const std::vector<vyr::shaders::FfpConfig>& configs,
+    auto build = [&](const std::vector<vyr::shaders::FfpConfig>& configs,
                          std::vector<vyr::shaders::PackEntry>& out) {
         for (const auto& c : configs) {
-            std::vector<uint8_t> clave = vyr::shaders::keyOf(c);
-            std::string texto = vyr::shaders::glslFsFfp(c);
-            if (!save("ffp_" + hex(clave) + ".frag", texto))
+            std::vector<uint8_t> keyText = vyr::shaders::keyOf(c);
+            std::string content = vyr::shaders::glslFsFfp(c);
+            if (!save("ffp_" + hex(keyText) + ".frag", content))
                 return false;
-            out.push_back({clave, binaryData(true, texto)});
+            out.push_back({keyText, binaryData(true, content)});
         }
         return true;
     };
     std::vector<vyr::shaders::PackEntry> entriesPs, entriesPipe;
-    ok = ok && construir(ps, entriesPs) && construir(pipe, entriesPipe);
+    ok = ok && build(ps, entriesPs) && build(pipe, entriesPipe);
     std::vector<std::pair<uint32_t, std::string>> rwvs;
     for (uint32_t part : vyr::shaders::rwvsPartsStatic()) {
-        char nombre[32];
-        std::snprintf(nombre, sizeof(nombre), "rwvs_%08x.vert", part);
-        std::string texto = vyr::shaders::glslRwvs(part);
-        ok = ok && save(nombre, texto);
-        rwvs.emplace_back(part, texto);
+        char name[32];
+        std::snprintf(name, sizeof(name), "rwvs_%08x.vert", part);
+        std::string content = vyr::shaders::glslRwvs(part);
+        ok = ok && save(name, content);
+        rwvs.emplace_back(part, content);
     }
     if (!ok) {
         std::fprintf(stderr, "rwgpu_shadergen: cannot write into %s\n", a.check.c_str());
         return 1;
     }
-    if (!validate(a, archivos))
+    if (!validate(a, files))
         return 1;
     fs::create_directories(a.bundle + "/rwvs_ffp/glsl");
-    std::string lista;
-    for (const auto& [part, texto] : rwvs) {
-        char nombre[48];
-        std::snprintf(nombre, sizeof(nombre), "glsl/rwvs_%08x.bin", part);
-        if (!vyr::shaders::writeFile(a.bundle + "/rwvs_ffp/" + nombre, binaryData(false, texto))) {
-            std::fprintf(stderr, "rwgpu_shadergen: cannot write %s\n", nombre);
+    std::string list;
+    for (const auto& [part, content] : rwvs) {
+        char name[48];
+        std::snprintf(name, sizeof(name), "glsl/rwvs_%08x.bin", part);
+        if (!vyr::shaders::writeFile(a.bundle + "/rwvs_ffp/" + name, binaryData(false, content))) {
+            std::fprintf(stderr, "rwgpu_shadergen: cannot write %s\n", name);
             return 1;
         }
-        lista += nombre;
-        lista += "\n";
+        list += name;
+        list += "\n";
     }
-    if (!writeText(a.bundle + "/rwvs_ffp/lista.txt", lista))
+    if (!writeText(a.bundle + "/rwvs_ffp/lista.txt", list))
         return 1;
     if (!vyr::shaders::writeFile(a.bundle + "/ffp_ps_glsl.pak", vyr::shaders::writeShaderPack(entriesPs)) ||
         !vyr::shaders::writeFile(a.bundle + "/ffp_pipe_glsl.pak", vyr::shaders::writeShaderPack(entriesPipe))) {

@@ -123,11 +123,11 @@ TEST(QelFile, RelativeNamesFromDataCannotClimbOutOfTheFolder)
     std::filesystem::current_path("datos");
 
     const char* escapes[] = {"..\\outside.txt", "sub\\..\\..\\outside.txt", "./../outside.txt", "..\\OUTSIDE.TXT"};
-    for (const char* nombre : escapes) {
+    for (const char* entryName : escapes) {
         testing::internal::CaptureStderr();
         errno = 0;
-        EXPECT_EQ(qel_fopen(nombre, "rb"), nullptr) << nombre;
-        EXPECT_EQ(errno, EACCES) << nombre;
+        EXPECT_EQ(qel_fopen(entryName, "rb"), nullptr) << entryName;
+        EXPECT_EQ(errno, EACCES) << entryName;
         EXPECT_NE(testing::internal::GetCapturedStderr().find("[vyr_fs] "), std::string::npos);
     }
     testing::internal::CaptureStderr();
@@ -190,13 +190,13 @@ TEST(QelFile, ExactSpellingWinsWhenTwoCasingsExist)
 
 namespace {
 // Ages a folder's times so that the next listing of it counts as settled.
-void Age(const std::filesystem::path& carpeta)
+void Age(const std::filesystem::path& folder)
 {
     timespec makes_a_hour{};
     ::clock_gettime(CLOCK_REALTIME, &makes_a_hour);
     makes_a_hour.tv_sec -= 3600;
     const timespec times[2] = {makes_a_hour, makes_a_hour};
-    ASSERT_EQ(::utimensat(AT_FDCWD, carpeta.c_str(), times, 0), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
 }
 
 std::string ReadByName(const char* requested)
@@ -239,8 +239,8 @@ TEST(QelFile, AMissingNameInASettledFolderIsFoundOnceAdded)
 {
     TempFolder tmp;
     TempFolder::Write("texture/effect/pc_1.png", "one");
-    for (const char* carpeta : {"texture/effect", "texture", "."})
-        Age(carpeta);
+    for (const char* folder : {"texture/effect", "texture", "."})
+        Age(folder);
     ASSERT_EQ(ReadByName(".\\Texture\\Effect\\PC_1.PNG"), "one"); // every folder of the path is now listed
     for (const char* requested : {".\\Texture\\Effect\\Pc_2.png", ".\\Texture\\Effect\\pc_1.png.png",
                                ".\\Texture\\Nowhere\\pc_1.png", "Nowhere\\pc_1.png"}) {

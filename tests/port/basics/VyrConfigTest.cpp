@@ -76,7 +76,7 @@ TEST_F(VyrConfigTest, NamesIgnoreAsciiLetterCaseAndKeepTheirFirstSpelling)
 TEST_F(VyrConfigTest, AwkwardNamesAndValuesSurviveAReload)
 {
     struct Entry {
-        std::string sectionName, clave, valor;
+        std::string sectionName, keyText, valueText;
     };
     const Entry entryCount[] = {
         {"S", "saltos", "linea1\nlinea2\r\nfin\\"},
@@ -90,11 +90,11 @@ TEST_F(VyrConfigTest, AwkwardNamesAndValuesSurviveAReload)
         {"", "sin seccion", "1"},
     };
     for (const Entry& e : entryCount)
-        vyr_config::Set(e.sectionName, e.clave, e.valor);
+        vyr_config::Set(e.sectionName, e.keyText, e.valueText);
 
     vyr_config_detail::Download();
     for (const Entry& e : entryCount)
-        EXPECT_EQ(Get(e.sectionName, e.clave), e.valor) << e.clave;
+        EXPECT_EQ(Get(e.sectionName, e.keyText), e.valueText) << e.keyText;
 
     // Each entry stands on one line of its own.
     const std::string ini = Ini();
@@ -107,13 +107,13 @@ TEST_F(VyrConfigTest, AwkwardNamesAndValuesSurviveAReload)
 TEST_F(VyrConfigTest, GetIntReadsALeadingDecimalNumber)
 {
     struct Row {
-        const char* valor;
+        const char* valueText;
         int wanted;
     };
     const Row caseRows[] = {{"12abc", 12}, {"abc", 0}, {"", -5}, {"  -7", -7}, {"+3", 3}, {"99999999999", INT_MAX}};
     for (const Row& c : caseRows) {
-        vyr_config::Set("N", "k", c.valor);
-        EXPECT_EQ(vyr_config::GetInt("N", "k", -5), c.wanted) << c.valor;
+        vyr_config::Set("N", "k", c.valueText);
+        EXPECT_EQ(vyr_config::GetInt("N", "k", -5), c.wanted) << c.valueText;
     }
     EXPECT_EQ(vyr_config::GetInt("N", "missing", 9), 9);
 }
@@ -210,10 +210,10 @@ TEST(VyrConfigPrefs, EmptyVariableFallsBackToSdlPreferencePath)
     // SDL keeps its own copy of the environment: change both.
     SDL_setenv_unsafe("XDG_DATA_HOME", (tmp.Path() / "xdg").c_str(), 1);
     ::setenv("VYR_PREF_DIR", "", 1);
-    const std::string carpeta = vyr_config::CarpetaPrefs();
-    EXPECT_EQ(carpeta, (tmp.Path() / "xdg" / "VYR" / "AURELON").string() + "/");
-    EXPECT_TRUE(std::filesystem::is_directory(carpeta));
-    EXPECT_EQ(vyr_config::RutaIni(), carpeta + "vyr.ini");
+    const std::string folder = vyr_config::CarpetaPrefs();
+    EXPECT_EQ(folder, (tmp.Path() / "xdg" / "VYR" / "AURELON").string() + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(vyr_config::RutaIni(), folder + "vyr.ini");
     ::unsetenv("VYR_PREF_DIR");
     if (oldXdg)
         SDL_setenv_unsafe("XDG_DATA_HOME", saved.c_str(), 1);
@@ -248,19 +248,19 @@ TEST_F(VyrConfigFailures, EveryFailedStepKeepsTheOldFileAndIsReported)
 {
     struct Row {
         vyr_fs::ReplaceStep step;
-        const char* nombre;
+        const char* name;
     };
     for (const Row& c :
          {Row{vyr_fs::ReplaceStep::Write, "vyr.ini.tmp"}, Row{vyr_fs::ReplaceStep::Synchronise, "vyr.ini.tmp"},
           Row{vyr_fs::ReplaceStep::Rename, "vyr.ini"}}) {
-        SCOPED_TRACE(c.nombre);
+        SCOPED_TRACE(c.name);
         vyr_config::Set("S", "k", "old");
         const std::string before = TempFolder::Read(m_prefs / "vyr.ini");
         vyr_fs::FailReplace(c.step, "vyr.ini");
         testing::internal::CaptureStderr();
         vyr_config::Set("S", "k", "new");
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "[vyr_config] no se pudo escribir " + (m_prefs / c.nombre).string() + "\n");
+                  "[vyr_config] no se pudo escribir " + (m_prefs / c.name).string() + "\n");
         EXPECT_EQ(TempFolder::Read(m_prefs / "vyr.ini"), before);
         EXPECT_FALSE(std::filesystem::exists(m_prefs / "vyr.ini.tmp"));
         vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);

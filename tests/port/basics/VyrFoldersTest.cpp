@@ -10,10 +10,10 @@
 TEST(VyrFolders, MakesAFolderOnceAndAcceptsOneThatExists)
 {
     TempFolder tmp("vyr_carpetas_", TempFolder::Stay);
-    const std::string carpeta = tmp.File("datos");
-    EXPECT_TRUE(vyr_fs::CreateFolder(carpeta));
-    EXPECT_TRUE(std::filesystem::is_directory(carpeta));
-    EXPECT_TRUE(vyr_fs::CreateFolder(carpeta));
+    const std::string folder = tmp.File("datos");
+    EXPECT_TRUE(vyr_fs::CreateFolder(folder));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(vyr_fs::CreateFolder(folder));
     // A file under the name is not a folder, nor is a folder under a missing parent.
     TempFolder::Write(tmp.File("archivo"), "x");
     EXPECT_FALSE(vyr_fs::CreateFolder(tmp.File("archivo")));

@@ -44,7 +44,7 @@ TEST(VyrFs, MatchesWildcardFollowsWindowsWildcards)
 {
     struct Row {
         const char* pattern;
-        const char* nombre;
+        const char* name;
         bool matches;
     };
     const Row caseRows[] = {
@@ -65,7 +65,7 @@ TEST(VyrFs, MatchesWildcardFollowsWindowsWildcards)
         {"abc", "abcd", false},
     };
     for (const Row& c : caseRows)
-        EXPECT_EQ(vyr_fs::CoincideComodin(c.pattern, c.nombre), c.matches) << c.pattern << " / " << c.nombre;
+        EXPECT_EQ(vyr_fs::CoincideComodin(c.pattern, c.name), c.matches) << c.pattern << " / " << c.name;
 }
 
 TEST(VyrFs, ExactAndInsensitiveResolutionOnARealTree)

@@ -71,10 +71,10 @@ TEST_F(VyrReplaceFile, ACacheWriteIsNeverSynced)
 
 TEST_F(VyrReplaceFile, AnInjectedFailureHitsOnlyFilesOfItsName)
 {
-    const std::string otra = m_tmp.File("other.txt");
+    const std::string other = m_tmp.File("other.txt");
     vyr_fs::FailReplace(ReplaceStep::Rename, "estado.txt");
     EXPECT_FALSE(vyr_fs::ReplaceFile(Path(), "nuevo", Durability::Cache).Ok());
-    EXPECT_TRUE(vyr_fs::ReplaceFile(otra, "nuevo", Durability::Cache).Ok());
+    EXPECT_TRUE(vyr_fs::ReplaceFile(other, "nuevo", Durability::Cache).Ok());
     vyr_fs::FailReplace(ReplaceStep::None);
     EXPECT_TRUE(vyr_fs::ReplaceFile(Path(), "nuevo", Durability::Cache).Ok());
 }

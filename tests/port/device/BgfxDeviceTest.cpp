@@ -98,17 +98,17 @@ TEST_F(DeviceNoop, SystemRequestsAnswerAsTheTableSays)
 
 TEST_F(DeviceNoop, StandardTableFillsOnlyTheSlotsAskedFor)
 {
-    RwStandardFunc tabla[29];
-    for (auto& f : tabla)
+    RwStandardFunc table[29];
+    for (auto& f : table)
         f = nullptr;
-    EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMSTANDARDS, tabla, nullptr, 10), 1);
-    EXPECT_EQ(tabla[10], nullptr);
-    EXPECT_EQ(tabla[0], &BgfxNoStandard);
-    EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMSTANDARDS, tabla, nullptr, 29), 1);
-    EXPECT_EQ(tabla[rwSTANDARDCAMERAENDUPDATE], &BgfxCameraEndUpdate);
-    EXPECT_EQ(tabla[rwSTANDARDRASTERSHOWRASTER], &BgfxRasterShowRaster);
+    EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMSTANDARDS, table, nullptr, 10), 1);
+    EXPECT_EQ(table[10], nullptr);
+    EXPECT_EQ(table[0], &BgfxNoStandard);
+    EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMSTANDARDS, table, nullptr, 29), 1);
+    EXPECT_EQ(table[rwSTANDARDCAMERAENDUPDATE], &BgfxCameraEndUpdate);
+    EXPECT_EQ(table[rwSTANDARDRASTERSHOWRASTER], &BgfxRasterShowRaster);
     for (int s : {25, 26, 27})
-        EXPECT_EQ(tabla[s](nullptr, nullptr, 0), 0) << s;
+        EXPECT_EQ(table[s](nullptr, nullptr, 0), 0) << s;
 }
 
 TEST_F(DeviceNoop, StartEstablishesTheDefaultState)

@@ -17,10 +17,10 @@ using namespace download_test;
 using Falla = vyr_tests::ServerFailures::Falla;
 
 namespace {
-vyr_tests::ServerFailures::Rule Rule(const std::string& ruta, Falla fails, int times = 1, int64_t posicion = 0,
-                                         int codigo = 503)
+vyr_tests::ServerFailures::Rule Rule(const std::string& path, Falla fails, int times = 1, int64_t position = 0,
+                                         int code = 503)
 {
-    return vyr_tests::ServerFailures::New(ruta, fails, times, posicion, codigo);
+    return vyr_tests::ServerFailures::New(path, fails, times, position, code);
 }
 } // namespace
 
@@ -31,52 +31,52 @@ class DownloadFailures : public ::testing::Test
 protected:
     void SetUp() override
     {
-        carpeta = vyr_tests::FolderTemporary("vyr_fallos_");
-        root = carpeta + "/www";
-        datos = carpeta + "/datos";
+        folder = vyr_tests::FolderTemporary("vyr_fallos_");
+        root = folder + "/www";
+        data = folder + "/datos";
         fs::create_directories(root);
         ASSERT_TRUE(server.Launch(root));
-        archivos = {{"uno.bin", 300000, 1, false},
+        files = {{"uno.bin", 300000, 1, false},
                     {"sub/dos.bin", 5000, 2, false},
                     {"empty.bin", 0, 3, false},
                     {"sub/three.bin", 70000, 4, false}};
-        m = vyr_tests::WriteSet(root, archivos, "f1");
+        m = vyr_tests::WriteSet(root, files, "f1");
     }
     void TearDown() override
     {
         server.StopServing();
-        fs::remove_all(carpeta);
+        fs::remove_all(folder);
     }
 
-    vyr::OpcionesDescarga Options(int hilos = 2, int intentos = 8) const
+    vyr::OpcionesDescarga Options(int threads = 2, int attempts = 8) const
     {
         vyr::OpcionesDescarga op;
-        op.carpeta = datos;
+        op.carpeta = data;
         op.urlBase = server.Url("/");
-        op.hilos = hilos;
-        op.intentos = intentos;
+        op.hilos = threads;
+        op.intentos = attempts;
         return op;
     }
 
-    std::vector<vyr_tests::ServerFailures::Request> RequestsOf(const std::string& ruta)
+    std::vector<vyr_tests::ServerFailures::Request> RequestsOf(const std::string& path)
     {
         std::vector<vyr_tests::ServerFailures::Request> r;
         for (const auto& p : server.RequestList())
-            if (p.ruta == ruta)
+            if (p.path == path)
                 r.push_back(p);
         return r;
     }
 
-    const vyr::ArchivoManifiesto& Entry(const std::string& ruta) const
+    const vyr::ArchivoManifiesto& Entry(const std::string& path) const
     {
         for (const auto& a : m.archivos)
-            if (a.ruta == ruta)
+            if (a.ruta == path)
                 return a;
-        throw std::runtime_error(ruta);
+        throw std::runtime_error(path);
     }
 
-    std::string carpeta, root, datos;
-    std::vector<vyr_tests::FileData> archivos;
+    std::string folder, root, data;
+    std::vector<vyr_tests::FileData> files;
     vyr::Manifiesto m;
     vyr_tests::ServerFailures server;
     vyr::RedIos red;
@@ -89,7 +89,7 @@ TEST_F(DownloadFailures, ACutHalfwayResumesWithARange)
     server.AddRule(Rule("uno.bin", Falla::Cut, 2, 100000));
     DownloadRun c = RunDownload(red, Options());
     ASSERT_TRUE(c.result.ok) << c.All();
-    EXPECT_EQ(CheckWithSha256sum(datos, m), "");
+    EXPECT_EQ(CheckWithSha256sum(data, m), "");
     const auto p = RequestsOf("uno.bin");
     ASSERT_EQ(p.size(), 3u);
     EXPECT_EQ(p[0].rank, "");
@@ -108,10 +108,10 @@ TEST_F(DownloadFailures, OverloadRetriesWithPauses)
     ASSERT_TRUE(c.result.ok) << c.All();
     EXPECT_EQ(c.waits, (std::vector<int32_t>{1000, 2000, 3000}));
     EXPECT_TRUE(c.Log("reintento 3: HTTP 429 en sub/three.bin")) << c.All();
-    EXPECT_EQ(CheckWithSha256sum(datos, m), "");
+    EXPECT_EQ(CheckWithSha256sum(data, m), "");
 
     // Overload that never ends: the run fails after the attempts, the reason kept.
-    fs::remove_all(datos);
+    fs::remove_all(data);
     server.Clear();
     server.AddRule(Rule("sub/dos.bin", Falla::Code, -1, 0, 503));
     DownloadRun always = RunDownload(red, Options(1, 3));
@@ -126,18 +126,18 @@ TEST_F(DownloadFailures, OverloadRetriesWithPauses)
 TEST_F(DownloadFailures, AnAskedPauseIsRespected)
 {
     const struct {
-        const char* valor;
+        const char* value;
         int32_t wait;
     } caseRows[] = {{"7", 7000}, {"100000", 60000}, {"Wed, 21 Oct 2015 07:28:00 GMT", 0}, {"pronto", 1000}};
     for (const auto& testCase : caseRows) {
-        fs::remove_all(datos);
+        fs::remove_all(data);
         server.Clear();
         auto rule = Rule("sub/three.bin", Falla::Code, 1, 0, 429);
-        rule.retryAfter = testCase.valor;
+        rule.retryAfter = testCase.value;
         server.AddRule(rule);
         DownloadRun c = RunDownload(red, Options());
-        ASSERT_TRUE(c.result.ok) << testCase.valor << ": " << c.All();
-        EXPECT_EQ(c.waits, (std::vector<int32_t>{testCase.wait})) << testCase.valor;
+        ASSERT_TRUE(c.result.ok) << testCase.value << ": " << c.All();
+        EXPECT_EQ(c.waits, (std::vector<int32_t>{testCase.wait})) << testCase.value;
     }
 }
 
@@ -148,9 +148,9 @@ TEST_F(DownloadFailures, WrongBytesAreNeverAccepted)
     ASSERT_TRUE(c.result.ok) << c.All();
     EXPECT_TRUE(c.Log("verificación fallida uno.bin intento 1 (300000/300000)"));
     EXPECT_TRUE(c.waits.empty()) << "no pause after a failed verification";
-    EXPECT_EQ(CheckWithSha256sum(datos, m), "");
+    EXPECT_EQ(CheckWithSha256sum(data, m), "");
 
-    fs::remove_all(datos);
+    fs::remove_all(data);
     server.Clear();
     server.AddRule(Rule("sub/three.bin", Falla::BadBytes, -1, 10));
     DownloadRun bad = RunDownload(red, Options(2, 3));
@@ -158,10 +158,10 @@ TEST_F(DownloadFailures, WrongBytesAreNeverAccepted)
     EXPECT_EQ(bad.result.error,
               "La descarga se cortó; al reintentar sigue donde quedó.\narchivo dañado tras 3 intentos: sub/three.bin");
     EXPECT_EQ(bad.waits, (std::vector<int32_t>{1000})) << "a copy that is wrong again waits before the next";
-    EXPECT_FALSE(fs::exists(datos + "/sub/three.bin"));
-    EXPECT_FALSE(fs::exists(datos + "/sub/three.bin.part"));
-    EXPECT_EQ(vyr::LeerEstado(datos + "/datos_estado.txt").count("sub/three.bin"), 0u);
-    EXPECT_FALSE(fs::exists(datos + "/datos_version.txt"));
+    EXPECT_FALSE(fs::exists(data + "/sub/three.bin"));
+    EXPECT_FALSE(fs::exists(data + "/sub/three.bin.part"));
+    EXPECT_EQ(vyr::LeerEstado(data + "/datos_estado.txt").count("sub/three.bin"), 0u);
+    EXPECT_FALSE(fs::exists(data + "/datos_version.txt"));
 }
 
 TEST_F(DownloadFailures, ABodyTooLongIsCutAndRetried)
@@ -170,7 +170,7 @@ TEST_F(DownloadFailures, ABodyTooLongIsCutAndRetried)
     DownloadRun c = RunDownload(red, Options());
     ASSERT_TRUE(c.result.ok) << c.All();
     EXPECT_TRUE(c.Log("verificación fallida sub/dos.bin intento 1"));
-    EXPECT_EQ(CheckWithSha256sum(datos, m), "");
+    EXPECT_EQ(CheckWithSha256sum(data, m), "");
 }
 
 TEST_F(DownloadFailures, FinalStateWithoutRetry)
@@ -181,38 +181,38 @@ TEST_F(DownloadFailures, FinalStateWithoutRetry)
     EXPECT_EQ(c.result.error, "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 404 en sub/dos.bin");
     EXPECT_EQ(RequestsOf("sub/dos.bin").size(), 1u);
     EXPECT_EQ(c.result.version, "f1");
-    EXPECT_FALSE(fs::exists(datos + "/datos_version.txt"));
+    EXPECT_FALSE(fs::exists(data + "/datos_version.txt"));
 }
 
 TEST_F(DownloadFailures, AnIgnoredRangeRewritesFromZero)
 {
-    fs::create_directories(datos);
+    fs::create_directories(data);
     const std::string complete = LeerArchivo(root + "/uno.bin");
-    std::ofstream(datos + "/uno.bin.part", std::ios::binary) << complete.substr(0, 1000);
+    std::ofstream(data + "/uno.bin.part", std::ios::binary) << complete.substr(0, 1000);
     server.AddRule(Rule("uno.bin", Falla::IgnoreRange, 1));
     DownloadRun c = RunDownload(red, Options());
     ASSERT_TRUE(c.result.ok) << c.All();
     EXPECT_EQ(RequestsOf("uno.bin").at(0).rank, "bytes=1000-");
-    EXPECT_EQ(CheckWithSha256sum(datos, m), "");
+    EXPECT_EQ(CheckWithSha256sum(data, m), "");
 }
 
 TEST_F(DownloadFailures, PartialFilesOfAnotherRun)
 {
-    fs::create_directories(datos + "/sub");
+    fs::create_directories(data + "/sub");
     const std::string one = LeerArchivo(root + "/uno.bin");
     const std::string three = LeerArchivo(root + "/sub/three.bin");
     // Complete and right: moved into place without a request.
-    std::ofstream(datos + "/uno.bin.part", std::ios::binary) << one;
+    std::ofstream(data + "/uno.bin.part", std::ios::binary) << one;
     // Ends in 4096 zero bytes, as a preallocating writer leaves it: from 0.
-    std::ofstream(datos + "/sub/three.bin.part", std::ios::binary) << three.substr(0, 100) << std::string(5000, '\0');
+    std::ofstream(data + "/sub/three.bin.part", std::ios::binary) << three.substr(0, 100) << std::string(5000, '\0');
     // Longer than the entry: from 0.
-    std::ofstream(datos + "/sub/dos.bin.part", std::ios::binary) << std::string(6000, 'x');
+    std::ofstream(data + "/sub/dos.bin.part", std::ios::binary) << std::string(6000, 'x');
     DownloadRun c = RunDownload(red, Options());
     ASSERT_TRUE(c.result.ok) << c.All();
     EXPECT_TRUE(RequestsOf("uno.bin").empty());
     EXPECT_EQ(RequestsOf("sub/three.bin").at(0).rank, "");
     EXPECT_EQ(RequestsOf("sub/dos.bin").at(0).rank, "");
-    EXPECT_EQ(CheckWithSha256sum(datos, m), "");
+    EXPECT_EQ(CheckWithSha256sum(data, m), "");
     EXPECT_EQ(c.result.bajados, c.result.faltan - int64_t(one.size()));
 }
 
@@ -228,7 +228,7 @@ TEST_F(DownloadFailures, ACutEveryTimeGivesEightTriesWithGrowingPauses)
         EXPECT_EQ(p[i].rank, "bytes=" + std::to_string(10000 * i) + "-");
     EXPECT_EQ(c.result.error.rfind("La descarga se cortó; al reintentar sigue donde quedó.\n", 0), 0u);
     EXPECT_GT(c.result.error.size(), std::string("La descarga se cortó; al reintentar sigue donde quedó.\n").size());
-    EXPECT_EQ(fs::file_size(datos + "/uno.bin.part"), 80000u) << "the partial file stays for the next run";
+    EXPECT_EQ(fs::file_size(data + "/uno.bin.part"), 80000u) << "the partial file stays for the next run";
 }
 
 TEST_F(DownloadFailures, AFailureStopsTheOtherWorkerWithTheFirstMessage)
@@ -241,17 +241,17 @@ TEST_F(DownloadFailures, AFailureStopsTheOtherWorkerWithTheFirstMessage)
     // attempt sees the failure and stops through cancelar.
     std::mutex mutex;
     std::condition_variable noticeText;
-    std::vector<std::string> lineas;
+    std::vector<std::string> lines;
     op.registro = [&](const std::string& l) {
         std::lock_guard<std::mutex> g(mutex);
-        lineas.push_back(l);
+        lines.push_back(l);
         noticeText.notify_all();
     };
     op.esperar = [&](int32_t) {
         std::unique_lock<std::mutex> g(mutex);
         noticeText.wait_for(g, std::chrono::seconds(60), [&] {
-            return std::find(lineas.begin(), lineas.end(), "fallo en sub/dos.bin: HTTP 410 en sub/dos.bin") !=
-                   lineas.end();
+            return std::find(lines.begin(), lines.end(), "fallo en sub/dos.bin: HTTP 410 en sub/dos.bin") !=
+                   lines.end();
         });
     };
     const vyr::ResultadoDescarga r = vyr::DescargarDatos(red, op);
@@ -259,7 +259,7 @@ TEST_F(DownloadFailures, AFailureStopsTheOtherWorkerWithTheFirstMessage)
     EXPECT_EQ(r.error, "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 410 en sub/dos.bin");
     EXPECT_EQ(RequestsOf("uno.bin").size(), 1u) << "the other worker stops through cancelar";
     EXPECT_EQ(
-        std::count_if(lineas.begin(), lineas.end(), [](const std::string& l) { return l.rfind("fallo en ", 0) == 0; }),
+        std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("fallo en ", 0) == 0; }),
         1)
         << "only the first failure is logged";
 }
@@ -284,7 +284,7 @@ TEST_F(DownloadFailures, ManifestRepliesThatAreNotManifests)
 
     // Nobody listening.
     vyr::OpcionesDescarga nobody = Options();
-    nobody.carpeta = carpeta + "/otra";
+    nobody.carpeta = folder + "/otra";
     nobody.urlBase = "http://127.0.0.1:1/";
     DownloadRun sinRed = RunDownload(red, nobody);
     EXPECT_FALSE(sinRed.result.ok);
@@ -299,50 +299,50 @@ TEST_F(DownloadFailures, ARefusedConfirmationWritesNothing)
     EXPECT_TRUE(c.result.cancelado);
     EXPECT_EQ(c.result.error, "Descarga cancelada. Conéctate a una red WiFi y toca Reintentar.");
     EXPECT_EQ(c.confirmed, 375000);
-    EXPECT_TRUE(Photo(datos).empty());
+    EXPECT_TRUE(Photo(data).empty());
 }
 
 TEST_F(DownloadFailures, AReplyWithoutEtagDeletesTheEtagFile)
 {
     ASSERT_TRUE(RunDownload(red, Options()).result.ok);
-    EXPECT_FALSE(LeerArchivo(datos + "/datos_etag.txt").empty());
+    EXPECT_FALSE(LeerArchivo(data + "/datos_etag.txt").empty());
     // A new publication answered without an ETag header.
-    archivos[1].seed = 99;
+    files[1].seed = 99;
     // (a longer version text gives the manifest a new size, so a new ETag)
-    m = vyr_tests::WriteSet(root, archivos, "f2-nuevo");
+    m = vyr_tests::WriteSet(root, files, "f2-nuevo");
     server.AddRule(Rule("manifiesto.json", Falla::NoEtag, 1));
     DownloadRun c = RunDownload(red, Options());
     ASSERT_TRUE(c.result.ok) << c.All();
     EXPECT_EQ(c.result.faltan, 5000);
-    EXPECT_FALSE(fs::exists(datos + "/datos_etag.txt"));
-    EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "f2-nuevo");
+    EXPECT_FALSE(fs::exists(data + "/datos_etag.txt"));
+    EXPECT_EQ(LeerArchivo(data + "/datos_version.txt"), "f2-nuevo");
     // So the next request is unconditional.
     server.Clear();
     DownloadRun third = RunDownload(red, Options());
     ASSERT_TRUE(third.result.ok);
     EXPECT_EQ(RequestsOf("manifiesto.json").at(0).etag, "");
-    EXPECT_EQ(RequestsOf("manifiesto.json").at(0).codigo, 200);
+    EXPECT_EQ(RequestsOf("manifiesto.json").at(0).code, 200);
 }
 
 namespace {
 // A small file system of its own for the data folder, when this user may mount one.
-bool Mount(const std::string& carpeta, const std::string& options)
+bool Mount(const std::string& folder, const std::string& options)
 {
-    fs::create_directories(carpeta);
+    fs::create_directories(folder);
     return ::geteuid() == 0 &&
-           vyr_tests::Ejecutar("mount -t tmpfs -o " + options + " vyrprueba '" + carpeta + "' 2>/dev/null") == 0;
+           vyr_tests::Ejecutar("mount -t tmpfs -o " + options + " vyrprueba '" + folder + "' 2>/dev/null") == 0;
 }
-void Dismount(const std::string& carpeta)
+void Dismount(const std::string& folder)
 {
-    vyr_tests::Ejecutar("umount '" + carpeta + "' 2>/dev/null");
+    vyr_tests::Ejecutar("umount '" + folder + "' 2>/dev/null");
 }
 } // namespace
 
 TEST_F(DownloadFailures, AFullDiskIsToldOnceAndNotRetried)
 {
     // Writes to /dev/full fail for lack of space, as on a full disk.
-    fs::create_directories(datos);
-    fs::create_symlink("/dev/full", datos + "/uno.bin.part");
+    fs::create_directories(data);
+    fs::create_symlink("/dev/full", data + "/uno.bin.part");
     DownloadRun c = RunDownload(red, Options(1, 8));
     EXPECT_FALSE(c.result.ok);
     EXPECT_TRUE(c.result.errorLocal);
@@ -364,11 +364,11 @@ TEST_F(DownloadFailures, FolderFullOrReadOnly)
         {"ro,size=1m", "No se pudieron guardar los datos del juego.\ndisco de solo lectura al escribir uno.bin"},
     };
     for (const auto& testCase : caseRows) {
-        if (!Mount(datos, testCase.options))
+        if (!Mount(data, testCase.options))
             GTEST_SKIP() << "no tmpfs can be mounted here";
         server.Clear();
         DownloadRun c = RunDownload(red, Options(1, 8));
-        Dismount(datos);
+        Dismount(data);
         EXPECT_FALSE(c.result.ok) << testCase.options;
         EXPECT_TRUE(c.result.errorLocal) << testCase.options;
         EXPECT_EQ(c.result.error, testCase.error) << c.All();
@@ -381,15 +381,15 @@ TEST_F(DownloadFailures, FolderFullOrReadOnly)
 // checks every file and then cannot save the state it would rewrite.
 TEST_F(DownloadFailures, CompleteDataInAReadOnlyFolderIsPlayed)
 {
-    if (!Mount(datos, "size=4m"))
+    if (!Mount(data, "size=4m"))
         GTEST_SKIP() << "no tmpfs can be mounted here";
     struct Fin {
-        std::string carpeta;
-        ~Fin() { Dismount(carpeta); }
-    } fin{datos};
+        std::string folder;
+        ~Fin() { Dismount(folder); }
+    } fin{data};
     ASSERT_TRUE(RunDownload(red, Options()).result.ok);
-    fs::remove(datos + "/datos_etag.txt");
-    ASSERT_EQ(vyr_tests::Ejecutar("mount -o remount,ro '" + datos + "' 2>/dev/null"), 0);
+    fs::remove(data + "/datos_etag.txt");
+    ASSERT_EQ(vyr_tests::Ejecutar("mount -o remount,ro '" + data + "' 2>/dev/null"), 0);
     server.Clear();
     DownloadRun c = RunDownload(red, Options());
     EXPECT_TRUE(c.result.ok) << c.All();
@@ -430,22 +430,22 @@ TEST_F(DownloadFailures, FolderWithoutWritePermission)
     // over permissions, on a folder of another user's that it may only read.
     if (::geteuid() != 0 || vyr_tests::Ejecutar("command -v setpriv >/dev/null") != 0)
         GTEST_SKIP() << "needs root and setpriv to drop the right to write anywhere";
-    fs::create_directories(datos);
-    ASSERT_EQ(::chown(datos.c_str(), 65534, 65534), 0);
-    fs::permissions(datos, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+    fs::create_directories(data);
+    ASSERT_EQ(::chown(data.c_str(), 65534, 65534), 0);
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
     vyr_tests::Process child;
     ASSERT_TRUE(child.Launch({"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search",
-                              vyr_tests::Program("vyrdownload"), "--engine", datos},
-                             "/dev/null", carpeta + "/output.txt"));
+                              vyr_tests::Program("vyrdownload"), "--engine", data},
+                             "/dev/null", folder + "/output.txt"));
     ::unsetenv("VYR_DATA_URL");
     const std::string ended = HowItEnded(child.Wait(kChildMs));
-    const std::string output = LeerArchivo(carpeta + "/output.txt");
+    const std::string output = LeerArchivo(folder + "/output.txt");
     EXPECT_EQ(ended, "exit 1") << output;
     EXPECT_NE(output.find("error=No se pudieron guardar los datos del juego.\nsin permiso de escritura al escribir "),
               std::string::npos)
         << output;
     EXPECT_EQ(output.find("corte en"), std::string::npos) << "not retried as a network fault: " << output;
-    fs::permissions(datos, fs::perms::owner_all);
+    fs::permissions(data, fs::perms::owner_all);
 }

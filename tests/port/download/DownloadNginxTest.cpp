@@ -29,13 +29,13 @@ protected:
     void SetUp() override
     {
         VYR_SKIP_UNLESS_INSTALLED(vyr_tests::NginxLocal::Available(), "sin nginx");
-        carpeta = vyr_tests::FolderTemporary("vyr_datos_");
-        datos = carpeta + "/datos";
+        folder = vyr_tests::FolderTemporary("vyr_datos_");
+        data = folder + "/datos";
     }
     void TearDown() override
     {
-        if (!carpeta.empty())
-            fs::remove_all(carpeta);
+        if (!folder.empty())
+            fs::remove_all(folder);
     }
 
     bool StartNginx(const vyr_tests::NginxLocal::Options& op = {})
@@ -47,9 +47,9 @@ protected:
         return true;
     }
 
-    vyr::Manifiesto Publish(const std::vector<vyr_tests::FileData>& archivos, const std::string& version)
+    vyr::Manifiesto Publish(const std::vector<vyr_tests::FileData>& files, const std::string& version)
     {
-        vyr::Manifiesto m = vyr_tests::WriteSet(published, archivos, version);
+        vyr::Manifiesto m = vyr_tests::WriteSet(published, files, version);
         // nginx's ETag is mtime and size: give each publication its own mtime.
         static int secondCount = 0;
         fs::last_write_time(published + "/manifiesto.json",
@@ -57,15 +57,15 @@ protected:
         return m;
     }
 
-    void PublishText(const std::string& texto)
+    void PublishText(const std::string& text)
     {
-        std::ofstream(published + "/manifiesto.json", std::ios::binary | std::ios::trunc) << texto;
+        std::ofstream(published + "/manifiesto.json", std::ios::binary | std::ios::trunc) << text;
     }
 
     vyr::OpcionesDescarga Options() const
     {
         vyr::OpcionesDescarga op;
-        op.carpeta = datos;
+        op.carpeta = data;
         op.urlBase = nginx.Url("/movil");
         op.hilos = 6;
         op.intentos = 8;
@@ -96,7 +96,7 @@ protected:
     }
 
     vyr_tests::NginxLocal nginx;
-    std::string carpeta, datos, published;
+    std::string folder, data, published;
     size_t seenSoFar = 0;
     vyr::RedIos red;
 };
@@ -123,8 +123,8 @@ int64_t Sum(const vyr::Manifiesto& m)
 TEST_F(DownloadNginx, ANewFolderThen304ThenOnlyWhatChanged)
 {
     ASSERT_TRUE(StartNginx());
-    auto archivos = vyr_tests::PlanSet(SmallSet());
-    const vyr::Manifiesto m1 = Publish(archivos, "v1");
+    auto files = vyr_tests::PlanSet(SmallSet());
+    const vyr::Manifiesto m1 = Publish(files, "v1");
 
     DownloadRun first = RunDownload(red, Options());
     ASSERT_TRUE(first.result.ok) << first.result.error << first.All();
@@ -133,14 +133,14 @@ TEST_F(DownloadNginx, ANewFolderThen304ThenOnlyWhatChanged)
     EXPECT_EQ(first.result.faltan, Sum(m1));
     EXPECT_EQ(first.result.bajados, Sum(m1));
     EXPECT_EQ(first.confirmed, Sum(m1));
-    EXPECT_EQ(CheckWithSha256sum(datos, m1), "");
-    EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "v1");
-    EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), LeerArchivo(published + "/manifiesto.json"));
-    EXPECT_FALSE(LeerArchivo(datos + "/datos_etag.txt").empty());
+    EXPECT_EQ(CheckWithSha256sum(data, m1), "");
+    EXPECT_EQ(LeerArchivo(data + "/datos_version.txt"), "v1");
+    EXPECT_EQ(LeerArchivo(data + "/datos_manifiesto.json"), LeerArchivo(published + "/manifiesto.json"));
+    EXPECT_FALSE(LeerArchivo(data + "/datos_etag.txt").empty());
     EXPECT_TRUE(first.Log("DESCARGA_OK version=v1 bytes=" + std::to_string(Sum(m1))));
-    EXPECT_TRUE(fs::exists(datos + "/ConfigOptions.local.xml"));
-    EXPECT_EQ(vyr::LeerEstado(datos + "/datos_estado.txt").size(), m1.archivos.size());
-    EXPECT_EQ(vyr::LeerEstado(datos + "/datos_ceros_ok.txt").count("terreno/zero_tail.bin"), 1u);
+    EXPECT_TRUE(fs::exists(data + "/ConfigOptions.local.xml"));
+    EXPECT_EQ(vyr::LeerEstado(data + "/datos_estado.txt").size(), m1.archivos.size());
+    EXPECT_EQ(vyr::LeerEstado(data + "/datos_ceros_ok.txt").count("terreno/zero_tail.bin"), 1u);
     AccessesNewAfterWait(m1.archivos.size() + 1);
 
     DownloadRun secondRun = RunDownload(red, Options());
@@ -152,29 +152,29 @@ TEST_F(DownloadNginx, ANewFolderThen304ThenOnlyWhatChanged)
     EXPECT_EQ(accesses304[0].rfind("304 GET \"/movil/manifiesto.json\"", 0), 0u) << accesses304[0];
 
     // Two files change: only they are fetched.
-    archivos[5].seed += 1000;
-    archivos.back().seed += 1000;
-    const vyr::Manifiesto m2 = Publish(archivos, "v2");
+    files[5].seed += 1000;
+    files.back().seed += 1000;
+    const vyr::Manifiesto m2 = Publish(files, "v2");
     DownloadRun third = RunDownload(red, Options());
     ASSERT_TRUE(third.result.ok) << third.All();
-    EXPECT_EQ(third.result.faltan, archivos[5].tamano + archivos.back().tamano);
+    EXPECT_EQ(third.result.faltan, files[5].size + files.back().size);
     EXPECT_TRUE(third.Log("version v1 -> v2, faltan " + std::to_string(third.result.faltan) + " bytes"));
     const auto accesses = AccessesNewAfterWait(3);
     ASSERT_EQ(accesses.size(), 3u);
     EXPECT_NE(accesses[0].find("200 GET \"/movil/manifiesto.json\""), std::string::npos);
-    EXPECT_EQ(CheckWithSha256sum(datos, m2), "");
-    EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "v2");
+    EXPECT_EQ(CheckWithSha256sum(data, m2), "");
+    EXPECT_EQ(LeerArchivo(data + "/datos_version.txt"), "v2");
     // The state files hold one line per entry after the run.
-    EXPECT_EQ(LinesOf(datos + "/datos_estado.txt").size(), m2.archivos.size());
+    EXPECT_EQ(LinesOf(data + "/datos_estado.txt").size(), m2.archivos.size());
 
     // A deleted file makes the 304 check fail: everything is checked again
     // and exactly that file comes back.
-    fs::remove(datos + "/" + archivos[9].ruta);
+    fs::remove(data + "/" + files[9].path);
     DownloadRun fourth = RunDownload(red, Options());
     ASSERT_TRUE(fourth.result.ok) << fourth.All();
     EXPECT_TRUE(fourth.Log("304 pero hay archivos dañados: se revisa todo"));
-    EXPECT_EQ(fourth.result.faltan, archivos[9].tamano);
-    EXPECT_EQ(CheckWithSha256sum(datos, m2), "");
+    EXPECT_EQ(fourth.result.faltan, files[9].size);
+    EXPECT_EQ(CheckWithSha256sum(data, m2), "");
 }
 
 // The manifest and the version are what the next run trusts: a download
@@ -186,8 +186,8 @@ TEST_F(DownloadNginx, AFailedFinalWriteIsAFailedDownload)
     vyr_tests::OptionsSet fileSet;
     fileSet.small = 12;
     fileSet.large = 0;
-    auto archivos = vyr_tests::PlanSet(fileSet);
-    Publish(archivos, "v1");
+    auto files = vyr_tests::PlanSet(fileSet);
+    Publish(files, "v1");
     ASSERT_TRUE(RunDownload(red, Options()).result.ok);
 
     struct Row {
@@ -202,26 +202,26 @@ TEST_F(DownloadNginx, AFailedFinalWriteIsAFailedDownload)
         SCOPED_TRACE(c.file);
         const std::string before = "v" + std::to_string(version);
         const std::string nowMs = "v" + std::to_string(++version);
-        const std::string manifestBefore = LeerArchivo(datos + "/datos_manifiesto.json");
-        archivos[0].seed += 1000;
-        Publish(archivos, nowMs);
+        const std::string manifestBefore = LeerArchivo(data + "/datos_manifiesto.json");
+        files[0].seed += 1000;
+        Publish(files, nowMs);
 
         vyr_fs::FailReplace(c.step, c.file);
         const DownloadRun failed = RunDownload(red, Options());
         vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
         EXPECT_FALSE(failed.result.ok);
         EXPECT_NE(failed.result.error.find(c.file), std::string::npos) << failed.result.error;
-        EXPECT_TRUE(failed.Log(std::string("no se pudo escribir ") + datos + "/" + c.file)) << failed.All();
-        EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), before);
+        EXPECT_TRUE(failed.Log(std::string("no se pudo escribir ") + data + "/" + c.file)) << failed.All();
+        EXPECT_EQ(LeerArchivo(data + "/datos_version.txt"), before);
         if (std::string(c.file) == vyr::kManifestFile) {
-            EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), manifestBefore);
+            EXPECT_EQ(LeerArchivo(data + "/datos_manifiesto.json"), manifestBefore);
         }
-        EXPECT_FALSE(fs::exists(datos + "/" + c.file + ".tmp"));
+        EXPECT_FALSE(fs::exists(data + "/" + c.file + ".tmp"));
 
-        const DownloadRun siguiente = RunDownload(red, Options());
-        ASSERT_TRUE(siguiente.result.ok) << siguiente.result.error << siguiente.All();
-        EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), nowMs);
-        EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), LeerArchivo(published + "/manifiesto.json"));
+        const DownloadRun next = RunDownload(red, Options());
+        ASSERT_TRUE(next.result.ok) << next.result.error << next.All();
+        EXPECT_EQ(LeerArchivo(data + "/datos_version.txt"), nowMs);
+        EXPECT_EQ(LeerArchivo(data + "/datos_manifiesto.json"), LeerArchivo(published + "/manifiesto.json"));
     }
 }
 
@@ -231,44 +231,44 @@ TEST_F(DownloadNginx, AFailedFinalWriteIsAFailedDownload)
 TEST_F(DownloadNginx, WhatTheManifestNoLongerListsGoesAfterAGoodDownload)
 {
     ASSERT_TRUE(StartNginx());
-    std::vector<vyr_tests::FileData> archivos = {{"quedan/a.dat", 1000, 1, false},
+    std::vector<vyr_tests::FileData> files = {{"quedan/a.dat", 1000, 1, false},
                                                        {"se/va/b.dat", 2000, 2, false},
                                                        {"c.dat", 500, 3, false},
                                                        {"d.dat", 300, 4, false}};
-    Publish(archivos, "v1");
+    Publish(files, "v1");
     ASSERT_TRUE(RunDownload(red, Options()).result.ok);
-    std::ofstream(datos + "/mine.txt") << "del jugador";
-    std::ofstream(datos + "/c.dat.part") << "resto";
+    std::ofstream(data + "/mine.txt") << "del jugador";
+    std::ofstream(data + "/c.dat.part") << "resto";
     const auto keys = [this] {
         std::set<std::string> k;
-        for (const auto& [ruta, content] : Photo(datos))
-            k.insert(ruta);
+        for (const auto& [path, content] : Photo(data))
+            k.insert(path);
         return k;
     };
-    const std::set<std::string> estado = {"datos_version.txt", "datos_etag.txt", "datos_estado.txt",
+    const std::set<std::string> state = {"datos_version.txt", "datos_etag.txt", "datos_estado.txt",
                                           "datos_manifiesto.json", "datos_ceros_ok.txt", vyr::kConfigFile, "mine.txt"};
     const auto con = [&](std::initializer_list<std::string> mas) {
-        std::set<std::string> k = estado;
+        std::set<std::string> k = state;
         k.insert(mas.begin(), mas.end());
         return k;
     };
 
     const struct {
         const char* testCase;
-        std::vector<vyr_tests::FileData> lista;
+        std::vector<vyr_tests::FileData> list;
         const char* missing; // published in the manifest but missing on the server
         bool ok;
         std::set<std::string> remaining;
         int64_t faltan;
-        const char* linea;
+        const char* line;
     } caseRows[] = {
-        {"c.dat fuera, pero la descarga falla", {archivos[0], archivos[1], archivos[3], {"e.dat", 700, 5, false}},
+        {"c.dat fuera, pero la descarga falla", {files[0], files[1], files[3], {"e.dat", 700, 5, false}},
          "e.dat", false,
          con({"quedan/", "quedan/a.dat", "se/", "se/va/", "se/va/b.dat", "c.dat", "c.dat.part", "d.dat"}), 700,
          nullptr},
-        {"c.dat y se/va/b.dat fuera", {archivos[0], archivos[3], {"e.dat", 700, 5, false}}, nullptr, true,
+        {"c.dat y se/va/b.dat fuera", {files[0], files[3], {"e.dat", 700, 5, false}}, nullptr, true,
          con({"quedan/", "quedan/a.dat", "d.dat", "e.dat"}), 700, "2 archivos que el manifiesto ya no lista, quitados"},
-        {"d.dat fuera, nada que bajar", {archivos[0], {"e.dat", 700, 5, false}}, nullptr, true,
+        {"d.dat fuera, nada que bajar", {files[0], {"e.dat", 700, 5, false}}, nullptr, true,
          con({"quedan/", "quedan/a.dat", "e.dat"}), 0, "1 archivos que el manifiesto ya no lista, quitados"},
         // Where a dropped file stood a folder comes, and a file where a dropped folder was.
         {"en su sitio", {{"quedan", 100, 6, false}, {"e.dat/dentro.dat", 200, 7, false}}, nullptr, true,
@@ -280,26 +280,26 @@ TEST_F(DownloadNginx, WhatTheManifestNoLongerListsGoesAfterAGoodDownload)
         // The server holds this publication's files alone, as a fresh upload would.
         fs::remove_all(published);
         fs::create_directories(published);
-        const vyr::Manifiesto m = Publish(c.lista, "v" + std::to_string(++version));
+        const vyr::Manifiesto m = Publish(c.list, "v" + std::to_string(++version));
         if (c.missing)
             fs::remove(published + "/" + c.missing);
         const DownloadRun r = RunDownload(red, Options());
         EXPECT_EQ(r.result.ok, c.ok) << r.result.error << r.All();
         EXPECT_EQ(r.result.faltan, c.faltan);
         EXPECT_EQ(keys(), c.remaining) << r.All();
-        if (c.linea)
-            EXPECT_TRUE(r.Log(c.linea)) << r.All();
+        if (c.line)
+            EXPECT_TRUE(r.Log(c.line)) << r.All();
         else
             EXPECT_FALSE(r.Log("ya no lista")) << r.All();
         if (c.ok) {
-            EXPECT_EQ(CheckWithSha256sum(datos, m), "");
-            for (const auto& [filePath, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
+            EXPECT_EQ(CheckWithSha256sum(data, m), "");
+            for (const auto& [filePath, line] : vyr::ReadStateLines(data + "/datos_estado.txt"))
                 EXPECT_TRUE(std::any_of(m.archivos.begin(), m.archivos.end(),
                                         [&](const vyr::ArchivoManifiesto& a) { return a.ruta == filePath; }))
                     << filePath;
         }
     }
-    EXPECT_EQ(LeerArchivo(datos + "/mine.txt"), "del jugador");
+    EXPECT_EQ(LeerArchivo(data + "/mine.txt"), "del jugador");
 }
 
 TEST_F(DownloadNginx, A304WithNoValidSavedManifestAsksForItAgain)
@@ -307,28 +307,28 @@ TEST_F(DownloadNginx, A304WithNoValidSavedManifestAsksForItAgain)
     ASSERT_TRUE(StartNginx());
     const vyr::Manifiesto m = Publish(vyr_tests::PlanSet({20, 1, 100000, 4096, 5}), "v1");
     ASSERT_TRUE(RunDownload(red, Options()).result.ok);
-    const std::string saved = LeerArchivo(datos + "/datos_manifiesto.json");
+    const std::string saved = LeerArchivo(data + "/datos_manifiesto.json");
     // A manifest for another version, an invalid one, and none at all.
     for (const std::string& damaged :
          {std::string("{\"version\":\"v0\",\"total\":0,\"archivos\":[]}"), std::string("{roto"), std::string()}) {
         if (damaged.empty())
-            fs::remove(datos + "/datos_manifiesto.json");
+            fs::remove(data + "/datos_manifiesto.json");
         else
-            std::ofstream(datos + "/datos_manifiesto.json", std::ios::trunc) << damaged;
-        fs::remove(datos + "/" + m.archivos[3].ruta);
+            std::ofstream(data + "/datos_manifiesto.json", std::ios::trunc) << damaged;
+        fs::remove(data + "/" + m.archivos[3].ruta);
         AccessesNewAfterWait(0);
         DownloadRun c = RunDownload(red, Options());
         ASSERT_TRUE(c.result.ok) << c.All();
         EXPECT_TRUE(c.Log("304 sin manifiesto guardado de esta versión: se pide completo")) << c.All();
         EXPECT_FALSE(c.Log("datos al día"));
         EXPECT_EQ(c.result.faltan, m.archivos[3].tamano);
-        EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), saved);
+        EXPECT_EQ(LeerArchivo(data + "/datos_manifiesto.json"), saved);
         const auto accesses = AccessesNewAfterWait(3);
         ASSERT_GE(accesses.size(), 2u);
         EXPECT_NE(accesses[0].find("304 GET"), std::string::npos);
         EXPECT_NE(accesses[1].find("200 GET \"/movil/manifiesto.json\" range=\"-\" inm=\"-\""), std::string::npos)
             << accesses[1];
-        EXPECT_EQ(CheckWithSha256sum(datos, m), "");
+        EXPECT_EQ(CheckWithSha256sum(data, m), "");
     }
 }
 
@@ -340,11 +340,11 @@ TEST_F(DownloadNginx, MalformedManifestsChangeNothing)
                              const std::string& h = std::string(64, 'a')) {
         return "{\"r\":\"" + r + "\",\"t\":" + t + ",\"h\":\"" + h + "\"}";
     };
-    const auto manifest = [](const std::string& archivos) {
-        return "{\"version\":\"malo\",\"total\":1,\"archivos\":[" + archivos + "]}";
+    const auto manifest = [](const std::string& files) {
+        return "{\"version\":\"malo\",\"total\":1,\"archivos\":[" + files + "]}";
     };
     const struct {
-        std::string texto;
+        std::string text;
         std::string error;
     } caseRows[] = {
         {"<html>no es json</html>", "JSON: valor inesperado en 0"},
@@ -376,23 +376,23 @@ TEST_F(DownloadNginx, MalformedManifestsChangeNothing)
         if (withData) {
             Publish(vyr_tests::PlanSet({10, 0, 0, 2048, 9}), "bueno");
             ASSERT_TRUE(RunDownload(red, Options()).result.ok);
-            fs::remove(datos + "/datos_etag.txt");
+            fs::remove(data + "/datos_etag.txt");
         }
         for (const auto& c : caseRows) {
-            PublishText(c.texto);
-            const auto before = Photo(datos);
+            PublishText(c.text);
+            const auto before = Photo(data);
             DownloadRun r = RunDownload(red, Options());
-            EXPECT_TRUE(r.Log("manifiesto inválido: " + c.error)) << c.texto << "\n" << r.All();
+            EXPECT_TRUE(r.Log("manifiesto inválido: " + c.error)) << c.text << "\n" << r.All();
             if (withData) {
-                EXPECT_TRUE(r.result.ok && r.result.sinRed) << c.texto;
+                EXPECT_TRUE(r.result.ok && r.result.sinRed) << c.text;
                 EXPECT_EQ(r.result.version, "bueno");
             } else {
                 EXPECT_FALSE(r.result.ok);
                 EXPECT_EQ(r.result.error, "El servidor de datos entregó un manifiesto inválido.\n" + c.error);
             }
             EXPECT_EQ(r.confirmed, -1);
-            EXPECT_TRUE(Photo(datos) == before) << c.texto;
-            EXPECT_FALSE(fs::exists(carpeta + "/fuera"));
+            EXPECT_TRUE(Photo(data) == before) << c.text;
+            EXPECT_FALSE(fs::exists(folder + "/fuera"));
         }
     }
 }
@@ -443,7 +443,7 @@ TEST_F(DownloadNginx, PathsAtTheLimitAreDownloaded)
     const vyr::Manifiesto m = Publish({{inLimit, 5000, 3, false}, {"plano.dat", 10, 4, false}}, "v1");
     DownloadRun c = RunDownload(red, Options());
     ASSERT_TRUE(c.result.ok) << c.result.error << c.All();
-    EXPECT_EQ(CheckWithSha256sum(datos, m), "");
+    EXPECT_EQ(CheckWithSha256sum(data, m), "");
 }
 
 TEST_F(DownloadNginx, PathsWithSpacesAndLettersEncodeInUrl)
@@ -452,7 +452,7 @@ TEST_F(DownloadNginx, PathsWithSpacesAndLettersEncodeInUrl)
     const vyr::Manifiesto m = Publish({{"con espacio/ñ #?%.dat", 1234, 1, false}, {"plano.dat", 10, 2, false}}, "v1");
     DownloadRun c = RunDownload(red, Options());
     ASSERT_TRUE(c.result.ok) << c.All();
-    EXPECT_EQ(CheckWithSha256sum(datos, m), "");
+    EXPECT_EQ(CheckWithSha256sum(data, m), "");
     const auto accesses = AccessesNewAfterWait(3);
     bool seen = false;
     for (const auto& a : accesses)
@@ -482,20 +482,20 @@ TEST_F(DownloadNginx, TlsVerifiedAndNoRedirectToHttp)
 
     red.Red().certificates = nginx.Certificate();
     vyr::OpcionesDescarga https = Options();
-    https.carpeta = carpeta + "/tls";
+    https.carpeta = folder + "/tls";
     DownloadRun trusted = RunDownload(red, https);
     ASSERT_TRUE(trusted.result.ok) << trusted.All();
     EXPECT_EQ(CheckWithSha256sum(https.carpeta, m), "");
 
     vyr::OpcionesDescarga aHttp = Options();
-    aHttp.carpeta = carpeta + "/a_http";
+    aHttp.carpeta = folder + "/a_http";
     aHttp.urlBase = nginx.Url("/plano/");
     DownloadRun download = RunDownload(red, aHttp);
     EXPECT_FALSE(download.result.ok) << download.All();
     EXPECT_TRUE(download.Log("sin manifiesto: ")) << download.All();
 
     vyr::OpcionesDescarga aHttps = Options();
-    aHttps.carpeta = carpeta + "/a_https";
+    aHttps.carpeta = folder + "/a_https";
     aHttps.urlBase = nginx.Url("/otra/");
     DownloadRun secure = RunDownload(red, aHttps);
     // The manifest follows the https redirect; its files live below /otra/,
@@ -522,12 +522,12 @@ TEST_F(DownloadNginx, KilledTwentyTimesWithSigkillItAlwaysEndsWell)
         shaDe[a.ruta] = a.sha;
     ::setenv("VYR_DATA_URL", nginx.Url("/movil/").c_str(), 1);
     std::mt19937 chance(20261216);
-    const std::string output = carpeta + "/child.log";
+    const std::string output = folder + "/child.log";
     int finished = 0;
     for (int i = 0; i < 20; ++i) {
         vyr_tests::Process child;
         const size_t before = LinesOf(nginx.LogAccesses()).size();
-        ASSERT_TRUE(child.Launch({vyr_tests::Program("vyrdownload"), "--engine", datos}, "", output));
+        ASSERT_TRUE(child.Launch({vyr_tests::Program("vyrdownload"), "--engine", data}, "", output));
         // The random point is counted from the manifest's answer, so a slow
         // start (a loaded machine, a sanitizer build) does not eat it.
         for (int wait = 0; wait < 500 && LinesOf(nginx.LogAccesses()).size() == before; ++wait)
@@ -537,15 +537,15 @@ TEST_F(DownloadNginx, KilledTwentyTimesWithSigkillItAlwaysEndsWell)
         if (child.Wait() == 0)
             ++finished;
         // Whatever the state lines vouch for is on disk with that digest.
-        for (const auto& [ruta, sha] : vyr::LeerEstado(datos + "/datos_estado.txt")) {
-            auto it = shaDe.find(ruta);
+        for (const auto& [path, sha] : vyr::LeerEstado(data + "/datos_estado.txt")) {
+            auto it = shaDe.find(path);
             if (it == shaDe.end() || it->second != sha)
                 continue;
-            const std::string contents = LeerArchivo(datos + "/" + ruta);
+            const std::string contents = LeerArchivo(data + "/" + path);
             vyr::Sha256 h;
             h.Sumar(contents.data(), contents.size());
-            if (fs::exists(datos + "/" + ruta)) {
-                EXPECT_EQ(h.Hex(), sha) << ruta << " tras la muerte " << i;
+            if (fs::exists(data + "/" + path)) {
+                EXPECT_EQ(h.Hex(), sha) << path << " tras la muerte " << i;
             }
         }
     }
@@ -556,18 +556,18 @@ TEST_F(DownloadNginx, KilledTwentyTimesWithSigkillItAlwaysEndsWell)
     ASSERT_TRUE(quick.Launch(withoutLimit));
     ::setenv("VYR_DATA_URL", quick.Url("/movil/").c_str(), 1);
     vyr_tests::Process lastRun;
-    ASSERT_TRUE(lastRun.Launch({vyr_tests::Program("vyrdownload"), "--engine", datos}, "", output));
+    ASSERT_TRUE(lastRun.Launch({vyr_tests::Program("vyrdownload"), "--engine", data}, "", output));
     EXPECT_EQ(HowItEnded(lastRun.Wait(kChildMs)), "exit 0") << LeerArchivo(output);
     ::unsetenv("VYR_DATA_URL");
-    EXPECT_EQ(CheckWithSha256sum(datos, m), "");
-    EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "k1");
+    EXPECT_EQ(CheckWithSha256sum(data, m), "");
+    EXPECT_EQ(LeerArchivo(data + "/datos_version.txt"), "k1");
     EXPECT_EQ(finished, 0) << "the kills must land during the download\n" << LeerArchivo(output);
     int partial = 0;
-    for (const std::string& registro : {nginx.LogAccesses(), quick.LogAccesses()})
-        for (const auto& l : LinesOf(registro))
+    for (const std::string& log : {nginx.LogAccesses(), quick.LogAccesses()})
+        for (const auto& l : LinesOf(log))
             partial += l.rfind("206 GET", 0) == 0 ? 1 : 0;
     EXPECT_GT(partial, 0);
-    for (const auto& e : fs::recursive_directory_iterator(datos))
+    for (const auto& e : fs::recursive_directory_iterator(data))
         EXPECT_NE(e.path().extension(), ".part") << e.path();
 }
 
@@ -576,27 +576,27 @@ namespace {
 // The file clock may tick coarser than the test's own steps: a change is
 // given a modification time of its own, as a later edit would have, or the
 // one it had, to the nanosecond, as a tool that keeps times would leave it.
-void Cambiar(const std::string& ruta, bool flipAByte, bool returnTime)
+void Cambiar(const std::string& path, bool flipAByte, bool returnTime)
 {
-    const auto before = fs::last_write_time(ruta);
+    const auto before = fs::last_write_time(path);
     if (flipAByte) {
-        const auto half = std::streamoff(fs::file_size(ruta) / 2);
-        std::fstream f(ruta, std::ios::in | std::ios::out | std::ios::binary);
+        const auto half = std::streamoff(fs::file_size(path) / 2);
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
         f.seekg(half);
         const int c = f.get();
         f.seekp(half);
         f.put(char(c ^ 0x5a));
     }
-    fs::last_write_time(ruta, returnTime ? before : before + std::chrono::seconds(2));
+    fs::last_write_time(path, returnTime ? before : before + std::chrono::seconds(2));
 }
 
 // The state file as an older client wrote it: "<digest> <path>", no times.
-void RemoveTimes(const std::string& ruta)
+void RemoveTimes(const std::string& path)
 {
-    std::string texto;
-    for (const auto& [filePath, linea] : vyr::ReadStateLines(ruta))
-        texto += linea.sha + " " + filePath + "\n";
-    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << texto;
+    std::string text;
+    for (const auto& [filePath, line] : vyr::ReadStateLines(path))
+        text += line.sha + " " + filePath + "\n";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 } // namespace
@@ -607,13 +607,13 @@ void RemoveTimes(const std::string& ruta)
 TEST_F(DownloadNginx, AFileChangedOnDiskIsReadAgainAndDownloadedIfItNoLongerMatches)
 {
     ASSERT_TRUE(StartNginx());
-    auto archivos = vyr_tests::PlanSet({20, 1, 100000, 4096, 7});
-    vyr::Manifiesto actual = Publish(archivos, "v1");
+    auto files = vyr_tests::PlanSet({20, 1, 100000, 4096, 7});
+    vyr::Manifiesto actual = Publish(files, "v1");
     const DownloadRun first = RunDownload(red, Options());
     ASSERT_TRUE(first.result.ok) << first.All();
     EXPECT_EQ(first.result.readSoFar, 0);
-    for (const auto& [filePath, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
-        EXPECT_TRUE(linea.modifiedTime.has_value()) << filePath;
+    for (const auto& [filePath, line] : vyr::ReadStateLines(data + "/datos_estado.txt"))
+        EXPECT_TRUE(line.modifiedTime.has_value()) << filePath;
 
     const struct {
         const char* testCase;
@@ -634,44 +634,44 @@ TEST_F(DownloadNginx, AFileChangedOnDiskIsReadAgainAndDownloadedIfItNoLongerMatc
     int version = 1;
     for (const auto& c : caseRows) {
         SCOPED_TRACE(c.testCase);
-        const vyr_tests::FileData& a = archivos[c.file];
-        ASSERT_GT(a.tamano, 0);
+        const vyr_tests::FileData& a = files[c.file];
+        ASSERT_GT(a.size, 0);
         int64_t changed = 0;
         if (c.newVersion) {
-            archivos[1].seed += 1000;
-            changed = archivos[1].tamano;
-            actual = Publish(archivos, "v" + std::to_string(++version));
+            files[1].seed += 1000;
+            changed = files[1].size;
+            actual = Publish(files, "v" + std::to_string(++version));
         }
-        const size_t lineas = vyr::ReadStateLines(datos + "/datos_estado.txt").size();
+        const size_t lines = vyr::ReadStateLines(data + "/datos_estado.txt").size();
         if (c.withoutTimes)
-            RemoveTimes(datos + "/datos_estado.txt");
-        Cambiar(datos + "/" + a.ruta, c.flip, c.returnTime);
+            RemoveTimes(data + "/datos_estado.txt");
+        Cambiar(data + "/" + a.path, c.flip, c.returnTime);
         AccessesNewAfterWait(0);
 
         const DownloadRun r = RunDownload(red, Options());
         ASSERT_TRUE(r.result.ok) << r.result.error << r.All();
-        const int64_t faltan = (c.flip ? a.tamano : 0) + changed;
+        const int64_t faltan = (c.flip ? a.size : 0) + changed;
         EXPECT_EQ(r.result.faltan, c.newVersion || c.flip ? faltan : 0) << r.All();
-        EXPECT_EQ(r.result.readSoFar, c.withoutTimes ? int64_t(lineas) : 1) << r.All();
-        EXPECT_EQ(CheckWithSha256sum(datos, actual), "");
+        EXPECT_EQ(r.result.readSoFar, c.withoutTimes ? int64_t(lines) : 1) << r.All();
+        EXPECT_EQ(CheckWithSha256sum(data, actual), "");
         bool lowered = false;
         for (const auto& l : AccessesNewAfterWait(c.flip ? 3 : 1))
-            lowered = lowered || l.find("GET \"/movil/" + a.ruta + "\"") != std::string::npos;
+            lowered = lowered || l.find("GET \"/movil/" + a.path + "\"") != std::string::npos;
         EXPECT_EQ(lowered, c.flip);
-        std::string contents = LeerArchivo(datos + "/" + a.ruta);
+        std::string contents = LeerArchivo(data + "/" + a.path);
         vyr::Sha256 h;
         h.Sumar(contents.data(), contents.size());
-        EXPECT_EQ(h.Hex(), vyr::LeerEstado(datos + "/datos_estado.txt").at(a.ruta));
+        EXPECT_EQ(h.Hex(), vyr::LeerEstado(data + "/datos_estado.txt").at(a.path));
 
         // Every line now carries the time of the file it vouches for, so the
         // next start reads nothing and trusts the 304.
-        for (const auto& [filePath, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
-            EXPECT_TRUE(linea.Matches(vyr::FileStampOf(datos + "/" + filePath))) << filePath;
-        const DownloadRun siguiente = RunDownload(red, Options());
-        ASSERT_TRUE(siguiente.result.ok) << siguiente.All();
-        EXPECT_TRUE(siguiente.Log("datos al día")) << siguiente.All();
-        EXPECT_EQ(siguiente.result.readSoFar, 0);
-        EXPECT_EQ(siguiente.confirmed, -1);
+        for (const auto& [filePath, line] : vyr::ReadStateLines(data + "/datos_estado.txt"))
+            EXPECT_TRUE(line.Matches(vyr::FileStampOf(data + "/" + filePath))) << filePath;
+        const DownloadRun next = RunDownload(red, Options());
+        ASSERT_TRUE(next.result.ok) << next.All();
+        EXPECT_TRUE(next.Log("datos al día")) << next.All();
+        EXPECT_EQ(next.result.readSoFar, 0);
+        EXPECT_EQ(next.confirmed, -1);
         AccessesNewAfterWait(1);
     }
 }

@@ -34,11 +34,11 @@ struct Image {
     }
 };
 
-Image ReadPng(const std::string& ruta)
+Image ReadPng(const std::string& path)
 {
     Image im;
     int n = 0;
-    uint8_t* d = stbi_load(ruta.c_str(), &im.w, &im.h, &n, 4);
+    uint8_t* d = stbi_load(path.c_str(), &im.w, &im.h, &n, 4);
     if (d) {
         im.px.assign(d, d + size_t(im.w * im.h * 4));
         stbi_image_free(d);
@@ -54,9 +54,9 @@ bool Equal(SDL_Color a, SDL_Color b)
 class DownloadScreen : public ::testing::Test
 {
 protected:
-    void SetUp() override { carpeta = vyr_tests::FolderTemporary("vyr_pantalla_"); }
-    void TearDown() override { fs::remove_all(carpeta); }
-    std::string carpeta;
+    void SetUp() override { folder = vyr_tests::FolderTemporary("vyr_pantalla_"); }
+    void TearDown() override { fs::remove_all(folder); }
+    std::string folder;
 };
 
 SDL_Event Click(float x, float y)
@@ -102,12 +102,12 @@ TEST_F(DownloadScreen, PngWithoutScreenShowsLabelsAndBar)
     vc.titulo.texto = "Descargando datos del juego";
     vc.detalle.texto = vyr::FormatearAvance(40 << 20, 100 << 20, 8.0);
     vc.barra.progreso = 0.4f;
-    const std::string png = carpeta + "/screen.png";
+    const std::string png = folder + "/screen.png";
     ASSERT_TRUE(vc.SavePng(png, 1280, 720));
-    std::string formato;
+    std::string format;
     if (vyr_tests::Ejecutar("command -v identify") == 0) {
-        ASSERT_EQ(vyr_tests::Ejecutar("identify -format '%m %w %h' '" + png + "'", &formato), 0);
-        EXPECT_EQ(formato, "PNG 1280 720");
+        ASSERT_EQ(vyr_tests::Ejecutar("identify -format '%m %w %h' '" + png + "'", &format), 0);
+        EXPECT_EQ(format, "PNG 1280 720");
     }
     const Image im = ReadPng(png);
     ASSERT_EQ(im.w, 1280);
@@ -142,21 +142,21 @@ TEST_F(DownloadScreen, ALongTextIsSplitWithinSeventyPercent)
         length += "un motivo muy largo que ocupa varias lineas ";
     vc.detalle.texto = length;
     vc.reintentar.hidden = false;
-    const std::string png = carpeta + "/error.png";
+    const std::string png = folder + "/error.png";
     ASSERT_TRUE(vc.SavePng(png, 1280, 720));
     const Image im = ReadPng(png);
     int rowsWithText = 0;
     for (int y = 0; y < im.h; ++y) {
-        bool fila = false;
+        bool row = false;
         for (int x = 0; x < im.w; ++x) {
             const SDL_Color c = im.En(x, y);
             if (Equal(c, {255, 205, 130, 255})) {
                 EXPECT_GE(x, int(0.15 * 1280) - 1);
                 EXPECT_LE(x, int(0.85 * 1280) + 1);
-                fila = true;
+                row = true;
             }
         }
-        rowsWithText += fila;
+        rowsWithText += row;
     }
     EXPECT_GT(rowsWithText, 8 * 4) << "several lines of detail";
     EXPECT_GT(vc.reintentar.frame.w, 0);
@@ -168,7 +168,7 @@ TEST_F(DownloadScreen, TheRetryButtonAndTheQuestion)
     vc.viewDidLoad();
     EXPECT_TRUE(vc.reintentar.hidden);
     vc.reintentar.hidden = false;
-    ASSERT_TRUE(vc.SavePng(carpeta + "/b.png", 1280, 720));
+    ASSERT_TRUE(vc.SavePng(folder + "/b.png", 1280, 720));
     const SDL_FRect m = vc.reintentar.frame;
     EXPECT_FALSE(vc.HandleEvent(Click(m.x - 5, m.y - 5)));
     EXPECT_FALSE(vc.pulsado);
@@ -250,9 +250,9 @@ TEST_F(DownloadScreen, OnlyARealFontFaceIsTaken)
 {
     vyr::VyrDescargaVC vc;
     vc.viewDidLoad();
-    std::ofstream(carpeta + "/broken.ttf") << "not a font at all";
-    EXPECT_FALSE(vc.UseFont(carpeta + "/broken.ttf"));
-    EXPECT_FALSE(vc.UseFont(carpeta + "/none_here.ttf"));
+    std::ofstream(folder + "/broken.ttf") << "not a font at all";
+    EXPECT_FALSE(vc.UseFont(folder + "/broken.ttf"));
+    EXPECT_FALSE(vc.UseFont(folder + "/none_here.ttf"));
     EXPECT_FALSE(vc.HasFont());
     const char* dejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     if (!fs::exists(dejaVu))
@@ -270,23 +270,23 @@ TEST(VisibleText, AccentsLoseTheirMarks)
 TEST_F(DownloadScreen, TheControllerRunsOnlyFromTheMainThread)
 {
     bool r = true;
-    std::thread t([&] { r = vyr::DescargarDatosIos(carpeta + "/datos"); });
+    std::thread t([&] { r = vyr::DescargarDatosIos(folder + "/datos"); });
     t.join();
     EXPECT_FALSE(r);
-    EXPECT_FALSE(fs::exists(carpeta + "/datos"));
+    EXPECT_FALSE(fs::exists(folder + "/datos"));
 }
 
 TEST_F(DownloadScreen, TheControllerDownloadsWithItsWindow)
 {
     vyr_tests::ServerFailures server;
-    ASSERT_TRUE(server.Launch(carpeta + "/www"));
+    ASSERT_TRUE(server.Launch(folder + "/www"));
     const vyr::Manifiesto m =
-        vyr_tests::WriteSet(carpeta + "/www", vyr_tests::PlanSet({30, 1, 200000, 8192, 4}), "p1");
+        vyr_tests::WriteSet(folder + "/www", vyr_tests::PlanSet({30, 1, 200000, 8192, 4}), "p1");
     ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
-    const bool r = vyr::DescargarDatosIos(carpeta + "/datos");
+    const bool r = vyr::DescargarDatosIos(folder + "/datos");
     ::unsetenv("VYR_DATA_URL");
     EXPECT_TRUE(r);
-    EXPECT_EQ(CheckWithSha256sum(carpeta + "/datos", m), "");
+    EXPECT_EQ(CheckWithSha256sum(folder + "/datos", m), "");
 }
 
 // Without video the question and the retry are answered on standard input:
@@ -294,34 +294,34 @@ TEST_F(DownloadScreen, TheControllerDownloadsWithItsWindow)
 TEST_F(DownloadScreen, WithoutVideoTheQuestionAndRetryAreAnsweredOnInput)
 {
     vyr_tests::ServerFailures server;
-    ASSERT_TRUE(server.Launch(carpeta + "/www"));
+    ASSERT_TRUE(server.Launch(folder + "/www"));
     const vyr::Manifiesto m =
-        vyr_tests::WriteSet(carpeta + "/www", vyr_tests::PlanSet({10, 0, 0, 4096, 6}), "p2");
-    std::ofstream(carpeta + "/input.txt") << "e\n\nd\n";
-    const std::string output = carpeta + "/output.txt";
+        vyr_tests::WriteSet(folder + "/www", vyr_tests::PlanSet({10, 0, 0, 4096, 6}), "p2");
+    std::ofstream(folder + "/input.txt") << "e\n\nd\n";
+    const std::string output = folder + "/output.txt";
     ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
     ::setenv("VYR_LIMITED_NETWORK", "1", 1);
     const std::string video = std::getenv("SDL_VIDEO_DRIVER") ? std::getenv("SDL_VIDEO_DRIVER") : "";
     ::setenv("SDL_VIDEO_DRIVER", "ninguno", 1);
     vyr_tests::Process child;
     ASSERT_TRUE(
-        child.Launch({vyr_tests::Program("vyrdownload"), carpeta + "/datos"}, carpeta + "/input.txt", output));
+        child.Launch({vyr_tests::Program("vyrdownload"), folder + "/datos"}, folder + "/input.txt", output));
     ::unsetenv("VYR_DATA_URL");
     ::unsetenv("VYR_LIMITED_NETWORK");
     video.empty() ? ::unsetenv("SDL_VIDEO_DRIVER") : ::setenv("SDL_VIDEO_DRIVER", video.c_str(), 1);
     const std::string ended = HowItEnded(child.Wait(kChildMs));
-    const std::string texto = LeerArchivo(output);
-    EXPECT_EQ(ended, "exit 0") << texto;
-    EXPECT_NE(texto.find("Descarga grande: Faltan 0.0 GB de datos del juego y no estás en WiFi."), std::string::npos)
-        << texto;
+    const std::string text = LeerArchivo(output);
+    EXPECT_EQ(ended, "exit 0") << text;
+    EXPECT_NE(text.find("Descarga grande: Faltan 0.0 GB de datos del juego y no estás en WiFi."), std::string::npos)
+        << text;
     EXPECT_NE(
-        texto.find(
+        text.find(
             "No se pudieron descargar los datos - Descarga cancelada. Conéctate a una red WiFi y toca Reintentar."),
         std::string::npos)
-        << texto;
-    EXPECT_NE(texto.find("VYR DESCARGA OK version=p2 sinRed=0 bajados="), std::string::npos) << texto;
-    EXPECT_NE(texto.find("Datos listos"), std::string::npos) << texto;
-    EXPECT_EQ(CheckWithSha256sum(carpeta + "/datos", m), "");
+        << text;
+    EXPECT_NE(text.find("VYR DESCARGA OK version=p2 sinRed=0 bajados="), std::string::npos) << text;
+    EXPECT_NE(text.find("Datos listos"), std::string::npos) << text;
+    EXPECT_EQ(CheckWithSha256sum(folder + "/datos", m), "");
 }
 
 // A window close while the data server sends nothing ends the driver at once,
@@ -329,9 +329,9 @@ TEST_F(DownloadScreen, WithoutVideoTheQuestionAndRetryAreAnsweredOnInput)
 TEST_F(DownloadScreen, CloseWindowEndsDownload)
 {
     vyr_tests::ServerFailures server;
-    fs::create_directories(carpeta + "/www");
-    std::ofstream(carpeta + "/www/manifiesto.json") << std::string(4000, ' ') << "{}";
-    ASSERT_TRUE(server.Launch(carpeta + "/www"));
+    fs::create_directories(folder + "/www");
+    std::ofstream(folder + "/www/manifiesto.json") << std::string(4000, ' ') << "{}";
+    ASSERT_TRUE(server.Launch(folder + "/www"));
     server.AddRule(
         vyr_tests::ServerFailures::New("manifiesto.json", vyr_tests::ServerFailures::Falla::Halt, -1, 100));
     ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
@@ -349,14 +349,14 @@ TEST_F(DownloadScreen, CloseWindowEndsDownload)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     });
-    const bool r = vyr::DescargarDatosIos(carpeta + "/datos");
+    const bool r = vyr::DescargarDatosIos(folder + "/datos");
     fin.store(true);
     closeTimer.join();
     ::unsetenv("VYR_DATA_URL");
     EXPECT_FALSE(r);
     EXPECT_TRUE(VyrExit_Requested());
     EXPECT_EQ(VyrExit_Signal(), 0) << "a close, not a signal";
-    EXPECT_FALSE(fs::exists(carpeta + "/datos/datos_version.txt"));
+    EXPECT_FALSE(fs::exists(folder + "/datos/datos_version.txt"));
     VyrExit_Start();
     EXPECT_FALSE(VyrExit_Requested());
 }
@@ -374,7 +374,7 @@ TEST_F(DownloadScreen, ATapOnAButtonAnswersAtTheSizeTheScreenWasDrawn)
         vyr::VyrDescargaVC vc;
         vc.viewDidLoad();
         vc.reintentar.hidden = false;
-        ASSERT_TRUE(vc.SavePng(carpeta + "/tap.png", c.width, c.height));
+        ASSERT_TRUE(vc.SavePng(folder + "/tap.png", c.width, c.height));
         const SDL_FRect m = vc.reintentar.frame;
         EXPECT_FALSE(vc.HandleEvent(Tap((m.x - 5) / w, (m.y - 5) / h)));
         EXPECT_FALSE(vc.pulsado);
@@ -384,7 +384,7 @@ TEST_F(DownloadScreen, ATapOnAButtonAnswersAtTheSizeTheScreenWasDrawn)
 
         // The question's "Descargar" is the left one of its two buttons, at the bottom of the panel.
         vc.Preguntar("Descarga grande", "otra vez");
-        ASSERT_TRUE(vc.SavePng(carpeta + "/tap.png", c.width, c.height));
+        ASSERT_TRUE(vc.SavePng(folder + "/tap.png", c.width, c.height));
         const float panelLeft = 0.2f * w + 20, panelBottom = 0.75f * h - 20;
         const float halfWidth = (0.6f * w - 40) / 2;
         EXPECT_TRUE(vc.HandleEvent(Tap((panelLeft + halfWidth / 2) / w, (panelBottom - 10) / h)));

@@ -17,13 +17,13 @@ namespace download_test {
 
 struct DownloadRun {
     vyr::ResultadoDescarga result;
-    std::vector<std::string> lineas;
+    std::vector<std::string> lines;
     std::vector<int32_t> waits;
     int64_t confirmed = -1;
 
     bool Log(const std::string& part) const
     {
-        for (const std::string& l : lineas)
+        for (const std::string& l : lines)
             if (l.find(part) != std::string::npos)
                 return true;
         return false;
@@ -31,43 +31,43 @@ struct DownloadRun {
     std::string All() const
     {
         std::string t;
-        for (const std::string& l : lineas)
+        for (const std::string& l : lines)
             t += l + "\n";
         return t;
     }
 };
 
-inline DownloadRun RunDownload(vyr::RedDescarga& red, vyr::OpcionesDescarga op, bool confirmar = true,
+inline DownloadRun RunDownload(vyr::RedDescarga& red, vyr::OpcionesDescarga op, bool confirm = true,
                       bool waitOfTruth = false)
 {
     DownloadRun c;
     std::mutex m;
     op.registro = [&](const std::string& l) {
         std::lock_guard<std::mutex> g(m);
-        c.lineas.push_back(l);
+        c.lines.push_back(l);
     };
     if (!waitOfTruth)
         op.esperar = [&](int32_t ms) {
             std::lock_guard<std::mutex> g(m);
             c.waits.push_back(ms);
         };
-    op.confirmar = [&, confirmar](int64_t bytes) {
+    op.confirmar = [&, confirm](int64_t bytes) {
         c.confirmed = bytes;
-        return confirmar;
+        return confirm;
     };
     c.result = vyr::DescargarDatos(red, op);
     return c;
 }
 
 // Every file below the folder with its content.
-inline std::map<std::string, std::string> Photo(const std::string& carpeta)
+inline std::map<std::string, std::string> Photo(const std::string& folder)
 {
     std::map<std::string, std::string> photo;
     std::error_code ec;
-    if (!std::filesystem::exists(carpeta, ec))
+    if (!std::filesystem::exists(folder, ec))
         return photo;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(carpeta)) {
-        const std::string rel = std::filesystem::relative(e.path(), carpeta).string();
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string rel = std::filesystem::relative(e.path(), folder).string();
         if (e.is_regular_file()) {
             std::ifstream f(e.path(), std::ios::binary);
             photo[rel] = std::string((std::istreambuf_iterator<char>(f)), {});
@@ -79,17 +79,17 @@ inline std::map<std::string, std::string> Photo(const std::string& carpeta)
 }
 
 // sha256sum -c over the manifest's entries in the data folder; "" when all pass.
-inline std::string CheckWithSha256sum(const std::string& carpeta, const vyr::Manifiesto& m)
+inline std::string CheckWithSha256sum(const std::string& folder, const vyr::Manifiesto& m)
 {
-    const std::string lista = carpeta + "/../lista.sha256";
+    const std::string list = folder + "/../lista.sha256";
     {
-        std::ofstream f(lista, std::ios::binary);
+        std::ofstream f(list, std::ios::binary);
         for (const auto& a : m.archivos)
             f << a.sha << "  " << a.ruta << "\n";
     }
     std::string output;
-    const int r = vyr_tests::Ejecutar("cd '" + carpeta + "' && sha256sum --quiet -c '" + lista + "'", &output);
-    std::filesystem::remove(lista);
+    const int r = vyr_tests::Ejecutar("cd '" + folder + "' && sha256sum --quiet -c '" + list + "'", &output);
+    std::filesystem::remove(list);
     return r == 0 ? std::string() : output.empty() ? std::string("sha256sum fallo") : output;
 }
 
@@ -104,17 +104,17 @@ inline std::string HowItEnded(int status)
     return status < 0 ? "signal " + std::to_string(-status) : "exit " + std::to_string(status);
 }
 
-inline std::string LeerArchivo(const std::string& ruta)
+inline std::string LeerArchivo(const std::string& path)
 {
     std::string t;
-    vyr::LeerTexto(ruta, t);
+    vyr::LeerTexto(path, t);
     return t;
 }
 
-inline std::vector<std::string> LinesOf(const std::string& ruta)
+inline std::vector<std::string> LinesOf(const std::string& path)
 {
     std::vector<std::string> v;
-    std::ifstream f(ruta);
+    std::ifstream f(path);
     for (std::string l; std::getline(f, l);)
         v.push_back(l);
     return v;

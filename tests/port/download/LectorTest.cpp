@@ -12,10 +12,10 @@ using vyr::Lector;
 
 namespace {
 
-std::string ErrorDe(const std::string& texto)
+std::string ErrorDe(const std::string& text)
 {
     try {
-        Lector l(texto);
+        Lector l(text);
         l.Valor();
     } catch (const vyr::ErrorDescarga& e) {
         return e.what();
@@ -23,9 +23,9 @@ std::string ErrorDe(const std::string& texto)
     return "";
 }
 
-Json Read(const std::string& texto, size_t* pos = nullptr)
+Json Read(const std::string& text, size_t* pos = nullptr)
 {
-    Lector l(texto);
+    Lector l(text);
     Json v = l.Valor();
     if (pos)
         *pos = l.pos;
@@ -37,7 +37,7 @@ Json Read(const std::string& texto, size_t* pos = nullptr)
 TEST(Lector, ErrorsWithReasonAndPosition)
 {
     const struct {
-        const char* texto;
+        const char* text;
         const char* error;
     } caseRows[] = {
         {"  \t\r\n", "JSON: fin inesperado en 5"},
@@ -65,7 +65,7 @@ TEST(Lector, ErrorsWithReasonAndPosition)
         {"\"\\uDE00\"", "JSON: \\u sustituto suelto en 7"},
     };
     for (const auto& c : caseRows)
-        EXPECT_EQ(ErrorDe(c.texto), c.error) << c.texto;
+        EXPECT_EQ(ErrorDe(c.text), c.error) << c.text;
 }
 
 TEST(Lector, DepthAtMostThirtyTwo)
@@ -89,8 +89,8 @@ TEST(Lector, DepthAtMostThirtyTwo)
 TEST(Lector, NumbersKeepTheirLeadingInteger)
 {
     const struct {
-        const char* texto;
-        int64_t valor;
+        const char* text;
+        int64_t value;
         bool integer;
     } caseRows[] = {
         {"-0", 0, false},
@@ -106,10 +106,10 @@ TEST(Lector, NumbersKeepTheirLeadingInteger)
         {"42", 42, true},
     };
     for (const auto& c : caseRows) {
-        const Json v = Read(c.texto);
-        EXPECT_EQ(v.tipo, Json::Number) << c.texto;
-        EXPECT_EQ(v.numero, c.valor) << c.texto;
-        EXPECT_EQ(v.integer, c.integer) << c.texto;
+        const Json v = Read(c.text);
+        EXPECT_EQ(v.tipo, Json::Number) << c.text;
+        EXPECT_EQ(v.numero, c.value) << c.text;
+        EXPECT_EQ(v.integer, c.integer) << c.text;
     }
 }
 
@@ -155,29 +155,29 @@ TEST(Lector, RepeatedKeysAreKeptInOrder)
 // anything else; every case it marks as valid JSON reads with nothing left over.
 TEST(Lector, JsonParsingSuite)
 {
-    const std::filesystem::path carpeta = std::filesystem::path(VYR_SHARED_DIR) / "testsuites/json/test_parsing";
-    if (!std::filesystem::is_directory(carpeta))
-        GTEST_SKIP() << "sin " << carpeta;
+    const std::filesystem::path folder = std::filesystem::path(VYR_SHARED_DIR) / "testsuites/json/test_parsing";
+    if (!std::filesystem::is_directory(folder))
+        GTEST_SKIP() << "sin " << folder;
     int valid = 0;
-    for (const auto& e : std::filesystem::directory_iterator(carpeta)) {
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
         std::ifstream f(e.path(), std::ios::binary);
-        const std::string texto((std::istreambuf_iterator<char>(f)), {});
-        const std::string nombre = e.path().filename().string();
+        const std::string text((std::istreambuf_iterator<char>(f)), {});
+        const std::string name = e.path().filename().string();
         std::string error;
         size_t pos = 0;
         try {
-            Lector l(texto);
+            Lector l(text);
             l.Valor();
             pos = l.pos;
         } catch (const vyr::ErrorDescarga& ex) {
             error = ex.what();
         }
         if (!error.empty()) {
-            EXPECT_EQ(error.rfind("JSON: ", 0), 0u) << nombre;
+            EXPECT_EQ(error.rfind("JSON: ", 0), 0u) << name;
         }
-        if (nombre.rfind("y_", 0) == 0) {
-            EXPECT_EQ(error, "") << nombre;
-            EXPECT_EQ(texto.find_first_not_of(" \t\r\n", pos), std::string::npos) << nombre;
+        if (name.rfind("y_", 0) == 0) {
+            EXPECT_EQ(error, "") << name;
+            EXPECT_EQ(text.find_first_not_of(" \t\r\n", pos), std::string::npos) << name;
             ++valid;
         }
     }

@@ -13,9 +13,9 @@ std::string Entry(const std::string& r, const std::string& t = "1", const std::s
     return "{\"r\":\"" + r + "\",\"t\":" + t + ",\"h\":\"" + h + "\"}";
 }
 
-std::string Manifiesto(const std::string& archivos, const std::string& total = "10")
+std::string Manifiesto(const std::string& files, const std::string& total = "10")
 {
-    return "{\"version\":\"v1\",\"total\":" + total + ",\"archivos\":[" + archivos + "]}";
+    return "{\"version\":\"v1\",\"total\":" + total + ",\"archivos\":[" + files + "]}";
 }
 
 } // namespace
@@ -68,7 +68,7 @@ TEST(Manifiesto, Valid)
 TEST(Manifiesto, MalformedOnesAreRefusedLeavingThePreviousOne)
 {
     const struct {
-        std::string texto;
+        std::string text;
         std::string error;
     } caseRows[] = {
         {"{\"version\":", "JSON: fin inesperado en 11"},
@@ -173,8 +173,8 @@ TEST(Manifiesto, MalformedOnesAreRefusedLeavingThePreviousOne)
         vyr::Manifiesto m;
         m.version = "anterior";
         std::string error;
-        EXPECT_FALSE(vyr::LeerManifiesto(c.texto, m, &error)) << c.texto;
-        EXPECT_EQ(error, c.error) << c.texto;
+        EXPECT_FALSE(vyr::LeerManifiesto(c.text, m, &error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
         EXPECT_EQ(m.version, "anterior");
         EXPECT_TRUE(m.archivos.empty());
     }

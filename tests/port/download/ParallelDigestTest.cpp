@@ -7,10 +7,10 @@
 
 namespace {
 
-std::string InLine(const std::vector<uint8_t>& datos)
+std::string InLine(const std::vector<uint8_t>& data)
 {
     vyr::Sha256 sha;
-    sha.Sumar(datos.data(), datos.size());
+    sha.Sumar(data.data(), data.size());
     return sha.Hex();
 }
 
@@ -18,15 +18,15 @@ std::string InLine(const std::vector<uint8_t>& datos)
 
 TEST(ParallelDigest, EqualToTheSequentialDigest)
 {
-    const size_t bloque = 262144;
-    const size_t longOnes[] = {0, 1, 64, 16384, bloque - 1, bloque, bloque + 1, 2 * bloque, 5 * bloque + 12345};
-    const size_t pieces[] = {1000, 16384, 65536, 3 * bloque};
+    const size_t block = 262144;
+    const size_t longOnes[] = {0, 1, 64, 16384, block - 1, block, block + 1, 2 * block, 5 * block + 12345};
+    const size_t pieces[] = {1000, 16384, 65536, 3 * block};
     std::mt19937 chance(148);
     for (size_t length : longOnes) {
-        std::vector<uint8_t> datos(length);
-        for (auto& b : datos)
+        std::vector<uint8_t> data(length);
+        for (auto& b : data)
             b = uint8_t(chance());
-        const std::string wanted = InLine(datos);
+        const std::string wanted = InLine(data);
         for (size_t chunk : pieces) {
             vyr::Sha256 sha, withWriter;
             std::vector<uint8_t> written;
@@ -37,8 +37,8 @@ TEST(ParallelDigest, EqualToTheSequentialDigest)
                     return true;
                 });
                 for (size_t i = 0; i < length; i += chunk) {
-                    parallel.Sumar(datos.data() + i, std::min(chunk, length - i));
-                    EXPECT_TRUE(writing.Sumar(datos.data() + i, std::min(chunk, length - i)));
+                    parallel.Sumar(data.data() + i, std::min(chunk, length - i));
+                    EXPECT_TRUE(writing.Sumar(data.data() + i, std::min(chunk, length - i)));
                 }
                 parallel.Finish();
                 parallel.Finish(); // a second end changes nothing
@@ -47,7 +47,7 @@ TEST(ParallelDigest, EqualToTheSequentialDigest)
             }
             EXPECT_EQ(sha.Hex(), wanted) << length << " bytes in chunks of " << chunk;
             EXPECT_EQ(withWriter.Hex(), wanted) << length << " bytes in chunks of " << chunk;
-            EXPECT_TRUE(written == datos) << length << " bytes in chunks of " << chunk << ": written as given";
+            EXPECT_TRUE(written == data) << length << " bytes in chunks of " << chunk << ": written as given";
         }
     }
 }
@@ -55,23 +55,23 @@ TEST(ParallelDigest, EqualToTheSequentialDigest)
 TEST(ParallelDigest, WhatIsAddedIsKept)
 {
     // A resumed file's bytes are in the digest before the transfer's.
-    std::vector<uint8_t> datos(700000);
-    for (size_t i = 0; i < datos.size(); ++i)
-        datos[i] = uint8_t(i * 7);
+    std::vector<uint8_t> data(700000);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = uint8_t(i * 7);
     vyr::Sha256 sha;
-    sha.Sumar(datos.data(), 100001);
+    sha.Sumar(data.data(), 100001);
     {
         vyr::ParallelDigest parallel(sha); // ends on destruction
-        parallel.Sumar(datos.data() + 100001, datos.size() - 100001);
+        parallel.Sumar(data.data() + 100001, data.size() - 100001);
     }
-    EXPECT_EQ(sha.Hex(), InLine(datos));
+    EXPECT_EQ(sha.Hex(), InLine(data));
 }
 
 TEST(ParallelDigest, AWriteFailedStops)
 {
     // A refused write (a full disk) ends the file: nothing after it is written, both calls say so. The
     // writes come every 64 KiB, so a killed process loses little.
-    std::vector<uint8_t> datos(4 * 65536, 7);
+    std::vector<uint8_t> data(4 * 65536, 7);
     for (size_t failsIn : {size_t(1), size_t(3), size_t(5)}) {
         vyr::Sha256 sha;
         size_t writes = 0;
@@ -80,8 +80,8 @@ TEST(ParallelDigest, AWriteFailedStops)
         {
             vyr::ParallelDigest parallel(
                 sha, [&writes, failsIn](const uint8_t*, size_t) { return ++writes < failsIn; });
-            for (size_t i = 0; i < datos.size() && accepted; i += 65536)
-                accepted = parallel.Sumar(datos.data() + i, 65536);
+            for (size_t i = 0; i < data.size() && accepted; i += 65536)
+                accepted = parallel.Sumar(data.data() + i, 65536);
             finished = parallel.Finish();
         }
         EXPECT_EQ(writes, std::min(failsIn, size_t(4))) << failsIn;

@@ -13,9 +13,9 @@
 
 namespace {
 
-std::string ReadWhole(const std::string& ruta)
+std::string ReadWhole(const std::string& path)
 {
-    std::ifstream f(ruta);
+    std::ifstream f(path);
     return std::string((std::istreambuf_iterator<char>(f)), {});
 }
 

@@ -22,9 +22,9 @@ namespace {
 class FolderTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { carpeta = vyr_tests::FolderTemporary("vyr_estado_"); }
-    void TearDown() override { fs::remove_all(carpeta); }
-    std::string Path(const std::string& r) const { return carpeta + "/" + r; }
+    void SetUp() override { folder = vyr_tests::FolderTemporary("vyr_estado_"); }
+    void TearDown() override { fs::remove_all(folder); }
+    std::string Path(const std::string& r) const { return folder + "/" + r; }
     void WriteFile(const std::string& r, const std::string& t) const
     {
         fs::create_directories(fs::path(Path(r)).parent_path());
@@ -36,7 +36,7 @@ protected:
         vyr::LeerTexto(Path(r), t);
         return t;
     }
-    std::string carpeta;
+    std::string folder;
 };
 
 const std::string kA = std::string(64, 'a');
@@ -109,7 +109,7 @@ TEST_F(StateFiles, TheDamagedFilesAreThoseWhoseBytesAreNotTheManifests)
     for (const char* name : {"data/intact.rdf", "data/written.rdf", "data/cut.rdf", "data/unlined.rdf",
                              "data/in_place.rdf", "data/gone.rdf"})
         m.archivos.push_back({name, int64_t(good.size()), digest(good)});
-    EXPECT_TRUE(vyr::DamagedFiles(carpeta).empty()) << "no saved manifest";
+    EXPECT_TRUE(vyr::DamagedFiles(folder).empty()) << "no saved manifest";
     WriteFile(vyr::kManifestFile, vyr_tests::TextManifest(m));
     fs::create_directories(Path("data"));
     for (const vyr::ArchivoManifiesto& a : m.archivos) {
@@ -117,7 +117,7 @@ TEST_F(StateFiles, TheDamagedFilesAreThoseWhoseBytesAreNotTheManifests)
         if (a.ruta != "data/unlined.rdf")
             vyr::AnotarEstado(Path(vyr::kStateFile), a, vyr::FileStampOf(Path(a.ruta)));
     }
-    EXPECT_TRUE(vyr::DamagedFiles(carpeta).empty()) << "every file as it was checked, or read and found good";
+    EXPECT_TRUE(vyr::DamagedFiles(folder).empty()) << "every file as it was checked, or read and found good";
     // Changed since the check: the same size with other bytes, cut short, and without a line with other
     // bytes; one changed beneath the check, its line given its new stamps, is what the line vouches for,
     // as for the download.
@@ -128,7 +128,7 @@ TEST_F(StateFiles, TheDamagedFilesAreThoseWhoseBytesAreNotTheManifests)
     WriteFile("data/cut.rdf", good.substr(0, 5));
     WriteFile("data/unlined.rdf", other);
     fs::remove(Path("data/gone.rdf"));
-    EXPECT_EQ(vyr::DamagedFiles(carpeta),
+    EXPECT_EQ(vyr::DamagedFiles(folder),
               (std::vector<std::string>{"data/written.rdf", "data/cut.rdf", "data/unlined.rdf"}));
 }
 
@@ -153,7 +153,7 @@ TEST_F(StateFiles, ForgettingALineDropsOnlyThatFile)
         fs::remove(Path(vyr::kStateFile));
         vyr::AnotarEstado(Path(vyr::kStateFile), {"gui/TradeCart.frm", 1, kA}, vyr::FileStamp{1234, 1234, 1});
         vyr::AnotarEstado(Path(vyr::kStateFile), {"gui/Kept.frm", 1, kB}, vyr::FileStamp{5678, 5678, 2});
-        EXPECT_EQ(vyr::ForgetStateLine(carpeta, c.asked), c.dropped);
+        EXPECT_EQ(vyr::ForgetStateLine(folder, c.asked), c.dropped);
         const vyr::StateLines lines = vyr::ReadStateLines(Path(vyr::kStateFile));
         EXPECT_EQ(lines.count("gui/TradeCart.frm"), c.dropped ? 0u : 1u);
         ASSERT_EQ(lines.count("gui/Kept.frm"), 1u);
@@ -161,7 +161,7 @@ TEST_F(StateFiles, ForgettingALineDropsOnlyThatFile)
         EXPECT_EQ(lines.at("gui/Kept.frm").modifiedTime, 5678);
     }
     fs::remove(Path(vyr::kStateFile));
-    EXPECT_FALSE(vyr::ForgetStateLine(carpeta, "gui/TradeCart.frm")) << "no state file";
+    EXPECT_FALSE(vyr::ForgetStateLine(folder, "gui/TradeCart.frm")) << "no state file";
     EXPECT_FALSE(fs::exists(Path(vyr::kStateFile)));
 }
 
@@ -237,7 +237,7 @@ TEST_F(StateFiles, CheckFileReadsOnlyFilesWhoseStampChanged)
     const struct {
         const char* testCase;
         const char* file;
-        vyr::StateLine linea;
+        vyr::StateLine line;
         bool ok, read, renew;
     } caseRows[] = {
         {"su marca", "f", {sha, stamp}, true, false, false},
@@ -255,13 +255,13 @@ TEST_F(StateFiles, CheckFileReadsOnlyFilesWhoseStampChanged)
     };
     for (const auto& c : caseRows) {
         SCOPED_TRACE(c.testCase);
-        const vyr::CheckedFile r = vyr::CheckFile(carpeta, {c.file, 3000, sha}, {{c.file, c.linea}}, {});
+        const vyr::CheckedFile r = vyr::CheckFile(folder, {c.file, 3000, sha}, {{c.file, c.line}}, {});
         EXPECT_EQ(r.ok, c.ok);
         EXPECT_EQ(r.read, c.read);
         EXPECT_EQ(r.renew, c.renew);
     }
-    EXPECT_FALSE(vyr::CheckFile(carpeta, {"f", 3000, sha}, {}, {}).ok) << "no line";
-    EXPECT_FALSE(vyr::CheckFile(carpeta, {"f", 2999, sha}, {{"f", {sha, stamp}}}, {}).ok) << "size";
+    EXPECT_FALSE(vyr::CheckFile(folder, {"f", 3000, sha}, {}, {}).ok) << "no line";
+    EXPECT_FALSE(vyr::CheckFile(folder, {"f", 2999, sha}, {{"f", {sha, stamp}}}, {}).ok) << "size";
 }
 
 TEST_F(StateFiles, ASafeWriteReplacesTheWhole)
@@ -306,32 +306,32 @@ TEST_F(StateFiles, AFileIsGoodByItsSizeAndTail)
 {
     const vyr::StateMap withoutZeros;
     WriteFile("d/bien", std::string(5000, 'x'));
-    EXPECT_TRUE(vyr::ArchivoBien(carpeta, {"d/bien", 5000, kA}, withoutZeros));
-    EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"d/bien", 4999, kA}, withoutZeros));
-    EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"falta", 1, kA}, withoutZeros));
+    EXPECT_TRUE(vyr::ArchivoBien(folder, {"d/bien", 5000, kA}, withoutZeros));
+    EXPECT_FALSE(vyr::ArchivoBien(folder, {"d/bien", 4999, kA}, withoutZeros));
+    EXPECT_FALSE(vyr::ArchivoBien(folder, {"falta", 1, kA}, withoutZeros));
     WriteFile("vacio", "");
-    EXPECT_TRUE(vyr::ArchivoBien(carpeta, {"vacio", 0, kA}, withoutZeros));
+    EXPECT_TRUE(vyr::ArchivoBien(folder, {"vacio", 0, kA}, withoutZeros));
     WriteFile("cola", "x" + std::string(5000, '\0'));
-    EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"cola", 5001, kA}, withoutZeros));
-    EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"cola", 5001, kA}, {{"cola", kB}}));
-    EXPECT_TRUE(vyr::ArchivoBien(carpeta, {"cola", 5001, kA}, {{"cola", kA}}));
+    EXPECT_FALSE(vyr::ArchivoBien(folder, {"cola", 5001, kA}, withoutZeros));
+    EXPECT_FALSE(vyr::ArchivoBien(folder, {"cola", 5001, kA}, {{"cola", kB}}));
+    EXPECT_TRUE(vyr::ArchivoBien(folder, {"cola", 5001, kA}, {{"cola", kA}}));
 }
 
 TEST_F(StateFiles, EnsureConfigOnlyReplacesUnusable)
 {
-    vyr::AsegurarConfig(carpeta);
+    vyr::AsegurarConfig(folder);
     const std::string defaults = Read("ConfigOptions.local.xml");
     EXPECT_EQ(defaults,
               "<?xml version=\"1.0\"?>\n<config_options>\n\t<op ver=\"0.1\" ip=\"127.0.0.1\" port=\"20200\"/>\n"
               "\t<BUGTRAP ip=\"127.0.0.1\" port=\"9999\" folder=\"\" />\n\t<localize folder=\"english\" />\n"
               "</config_options>\n");
     WriteFile("ConfigOptions.local.xml", "<config_options><op ver=\"1\" ip=\"mio\" port=\"1\"/></config_options>");
-    vyr::AsegurarConfig(carpeta);
+    vyr::AsegurarConfig(folder);
     EXPECT_EQ(Read("ConfigOptions.local.xml"),
               "<config_options><op ver=\"1\" ip=\"mio\" port=\"1\"/></config_options>");
     for (const std::string& bad : {std::string(), std::string("a\0b", 3)}) {
         WriteFile("ConfigOptions.local.xml", bad);
-        vyr::AsegurarConfig(carpeta);
+        vyr::AsegurarConfig(folder);
         EXPECT_EQ(Read("ConfigOptions.local.xml"), defaults);
     }
     // The file that xmllint reads is well-formed.
@@ -349,8 +349,8 @@ TEST_F(StateFiles, DefaultConfigTakesItsAddressesFromTheSettings)
     for (int i = 0; i < 4; ++i)
         ::setenv(names[i], values[i], 1);
     const std::string contents = vyr::DefaultConfigContent();
-    for (const char* nombre : names)
-        ::unsetenv(nombre);
+    for (const char* entryName : names)
+        ::unsetenv(entryName);
     EXPECT_NE(contents.find("ip=\"juego.example&quot;x\" port=\"30300\"/>"), std::string::npos) << contents;
     EXPECT_NE(contents.find("<BUGTRAP ip=\"informes.example\" port=\"8080\" folder=\"\" />"), std::string::npos)
         << contents;
@@ -383,13 +383,13 @@ TEST_F(StateFiles, SandboxPaths)
 TEST_F(StateFiles, BackupExclusionIsAnAttributeReadBack)
 {
     bool marked = true;
-    const std::string datos = Path("a/b/datos");
-    const bool r = vyr::ExcluirDeRespaldo(datos, &marked);
-    EXPECT_TRUE(fs::is_directory(datos));
+    const std::string data = Path("a/b/datos");
+    const bool r = vyr::ExcluirDeRespaldo(data, &marked);
+    EXPECT_TRUE(fs::is_directory(data));
     EXPECT_EQ(r, marked);
     std::string output;
     if (vyr_tests::Ejecutar(
-            "python3 -c 'import os,sys; print(os.getxattr(sys.argv[1], \"user.vyr.excluido_de_respaldo\"))' '" + datos +
+            "python3 -c 'import os,sys; print(os.getxattr(sys.argv[1], \"user.vyr.excluido_de_respaldo\"))' '" + data +
                 "'",
             &output) == 0) {
         EXPECT_TRUE(r);

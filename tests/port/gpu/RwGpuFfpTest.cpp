@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using vyr::shaders::PackEntry;
 
-std::string clave()
+std::string currentKey()
 {
     return rwgpu::ffp::keyText(rwgpu::ffp::claveActual());
 }
@@ -29,10 +29,10 @@ std::string clave()
 TEST_F(NoopGpu, KeyOfTheDefaultStateAndItsVariants)
 {
     rwgpu::traducirSucio();
-    EXPECT_EQ(clave(), "2100441001080000");
+    EXPECT_EQ(currentKey(), "2100441001080000");
     rwgpuSetState(1, 0, 1, 0x12); // texture, complemented
     rwgpu::traducirSucio();
-    EXPECT_EQ(clave().substr(4, 4), "4450"); // colour argument 1 code 0x0A at bits 11-15
+    EXPECT_EQ(currentKey().substr(4, 4), "4450"); // colour argument 1 code 0x0A at bits 11-15
     rwgpuSetState(1, 0, 1, 0x22);            // alpha replicated
     rwgpuSetState(1, 0, 5, 0x22);            // as an alpha argument: replicate is dropped
     rwgpu::traducirSucio();
@@ -51,10 +51,10 @@ TEST_F(NoopGpu, KeyOfTheDefaultStateAndItsVariants)
     k = rwgpu::ffp::claveActual();
     EXPECT_EQ(k.bytes[0], 0x31);
     EXPECT_EQ(k.bytes[1], 0x11); // linear fog, alpha test on (its function reaches the shader as a uniform)
-    for (const auto& [modo, byte] : {std::pair<uint32_t, uint8_t>{0, 0x11}, {1, 0x21}, {2, 0x31}, {3, 0x11}}) {
-        rwgpuSetState(0, 0, 25, modo);
+    for (const auto& [mode, byte] : {std::pair<uint32_t, uint8_t>{0, 0x11}, {1, 0x21}, {2, 0x31}, {3, 0x11}}) {
+        rwgpuSetState(0, 0, 25, mode);
         rwgpu::traducirSucio();
-        EXPECT_EQ(rwgpu::ffp::claveActual().bytes[1], byte) << modo;
+        EXPECT_EQ(rwgpu::ffp::claveActual().bytes[1], byte) << mode;
     }
     rwgpuSetState(0, 0, 23, 0);
     rwgpuSetState(0, 0, 9, 2); // another function: the same key
@@ -79,17 +79,17 @@ TEST(RwGpuFfpKeys, TheGeneratorEncodesLikeTheLayer)
     e.alphaArg1 = 2;
     c.stages.push_back(e);
     std::vector<uint8_t> k = vyr::shaders::keyOf(c);
-    RwGpuFfpClave clave{uint32_t(k.size()), {}};
-    std::memcpy(clave.bytes, k.data(), k.size());
-    EXPECT_EQ(rwgpu::ffp::keyText(clave), "2100441001080000");
+    RwGpuFfpClave currentKey{uint32_t(k.size()), {}};
+    std::memcpy(currentKey.bytes, k.data(), k.size());
+    EXPECT_EQ(rwgpu::ffp::keyText(currentKey), "2100441001080000");
     vyr::shaders::FfpConfig back;
     ASSERT_TRUE(vyr::shaders::configDe(k, back));
     EXPECT_EQ(back.stages[0].colorOp, 4u);
     EXPECT_EQ(back.stages[0].colorArg2, 1u);
-    char texto[4] = {'x', 'x', 'x', 'x'};
+    char text[4] = {'x', 'x', 'x', 'x'};
     RwGpuFfpClave emptyOne{0, {}};
-    rwgpuFfpHex(&emptyOne, texto);
-    EXPECT_EQ(texto[0], 0);
+    rwgpuFfpHex(&emptyOne, text);
+    EXPECT_EQ(text[0], 0);
 }
 
 std::vector<uint8_t> keyBytes(const char* hex)
@@ -101,7 +101,7 @@ std::vector<uint8_t> keyBytes(const char* hex)
 }
 
 struct PackCase {
-    const char* nombre;
+    const char* name;
     std::vector<uint8_t> bytes;
     bool valid;
     const char* message;
@@ -109,8 +109,8 @@ struct PackCase {
 
 TEST(RwGpuFfpPacks, CorruptPacksAreRefusedWithTheirMessages)
 {
-    std::vector<uint8_t> datos = {'b', 'g', 'f', 'x', '_', 'F', 'r', 'a', 'g', 'C', 'o', 'l', 'o', 'r'};
-    std::vector<uint8_t> good = vyr::shaders::writeShaderPack({{keyBytes("2100441001080000"), datos}});
+    std::vector<uint8_t> data = {'b', 'g', 'f', 'x', '_', 'F', 'r', 'a', 'g', 'C', 'o', 'l', 'o', 'r'};
+    std::vector<uint8_t> good = vyr::shaders::writeShaderPack({{keyBytes("2100441001080000"), data}});
     std::vector<uint8_t> crcBad = good;
     crcBad.back() ^= 1;
     std::vector<uint8_t> leftOver = good;
@@ -122,7 +122,7 @@ TEST(RwGpuFfpPacks, CorruptPacksAreRefusedWithTheirMessages)
     auto withKey = [&](size_t length) {
         std::vector<uint8_t> k(length, 0);
         k[0] = 0x21;
-        return vyr::shaders::writeShaderPack({{k, datos}});
+        return vyr::shaders::writeShaderPack({{k, data}});
     };
     std::vector<uint8_t> blank = vyr::shaders::writeShaderPack({});
     std::vector<uint8_t> truncated(good.begin(), good.end() - 3);
@@ -147,11 +147,11 @@ TEST(RwGpuFfpPacks, CorruptPacksAreRefusedWithTheirMessages)
         testing::internal::CaptureStderr();
         bool ok = rwgpu::ffp::parsearPack(c.bytes.data(), c.bytes.size(), packIndex);
         std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(ok, c.valid) << c.nombre;
+        EXPECT_EQ(ok, c.valid) << c.name;
         if (c.message)
-            EXPECT_NE(err.find(c.message), std::string::npos) << c.nombre << ": " << err;
+            EXPECT_NE(err.find(c.message), std::string::npos) << c.name << ": " << err;
         else
-            EXPECT_TRUE(err.empty()) << c.nombre << ": " << err;
+            EXPECT_TRUE(err.empty()) << c.name << ": " << err;
     }
 }
 
@@ -178,18 +178,18 @@ protected:
     std::vector<uint8_t> piece(uint32_t argb)
     {
         vyr::shaders::FfpConfig c;
-        std::string texto = "#version 330 core\nout vec4 bgfx_FragColor;\nvoid main(){ bgfx_FragColor = vec4(" +
+        std::string text = "#version 330 core\nout vec4 bgfx_FragColor;\nvoid main(){ bgfx_FragColor = vec4(" +
                             std::to_string(((argb >> 16) & 0xFF) / 255.0) + "," +
                             std::to_string(((argb >> 8) & 0xFF) / 255.0) + "," + std::to_string((argb & 0xFF) / 255.0) +
                             ",1.0); }\n";
         bgfx::ShaderBinary bin;
         bin.fragment = true;
-        bin.source = texto;
+        bin.source = text;
         return bgfx::writeShaderBinary(bin);
     }
-    void escribir(const char* nombre, const std::vector<uint8_t>& bytes)
+    void write(const char* name, const std::vector<uint8_t>& bytes)
     {
-        ASSERT_TRUE(vyr::shaders::writeFile((m_dir / nombre).string(), bytes));
+        ASSERT_TRUE(vyr::shaders::writeFile((m_dir / name).string(), bytes));
     }
     fs::path m_dir;
 };
@@ -197,8 +197,8 @@ protected:
 TEST_F(FfpPackSearch, AKeyInBothPacksUsesTheShaderPack)
 {
     std::vector<uint8_t> k = keyBytes("2100441001080000");
-    escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{k, piece(0xFFFF0000)}}));
-    escribir("ffp_pipe_glsl.pak",
+    write("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{k, piece(0xFFFF0000)}}));
+    write("ffp_pipe_glsl.pak",
              vyr::shaders::writeShaderPack({{k, piece(0xFF00FF00)}, {keyBytes("2000"), piece(0xFF0000FF)}}));
     restart();
     EXPECT_EQ(rwgpu::ffp::entryCount(), 2u);
@@ -214,7 +214,7 @@ TEST_F(FfpPackSearch, DamagedPacksAreReportedAndStopTheSearch)
     std::vector<uint8_t> good =
         vyr::shaders::writeShaderPack({{keyBytes("2100441001080000"), piece(0xFFFF0000)}});
     good.push_back(0);
-    escribir("ffp_ps_glsl.pak", good);
+    write("ffp_ps_glsl.pak", good);
     testing::internal::CaptureStderr();
     restart();
     std::string err = testing::internal::GetCapturedStderr();
@@ -234,9 +234,9 @@ TEST_F(FfpPackSearch, DamagedPacksAreReportedAndStopTheSearch)
 
 TEST_F(FfpPackSearch, ADamagedPipePackEmptiesTheIndex)
 {
-    escribir("ffp_ps_glsl.pak",
+    write("ffp_ps_glsl.pak",
              vyr::shaders::writeShaderPack({{keyBytes("2100441001080000"), piece(0xFFFF0000)}}));
-    escribir("ffp_pipe_glsl.pak", std::vector<uint8_t>{'R', 'W', 'F', 'P'});
+    write("ffp_pipe_glsl.pak", std::vector<uint8_t>{'R', 'W', 'F', 'P'});
     testing::internal::CaptureStderr();
     restart();
     std::string err = testing::internal::GetCapturedStderr();
@@ -251,7 +251,7 @@ TEST_F(FfpPackSearch, MissingPacksAndForeignProfilesAreReported)
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("no encuentro ffp_ps_glsl.pak (busqué en 2 carpetas, la última .)"), std::string::npos) << err;
     std::vector<uint8_t> metal = {'m', 'e', 't', 'a', 'l', '_', 's', 't', 'd', 'l', 'i', 'b'};
-    escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{keyBytes("2100441001080000"), metal}}));
+    write("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{keyBytes("2100441001080000"), metal}}));
     restart();
     testing::internal::CaptureStderr();
     RwGpuVertexFormat f = format2d();
@@ -280,7 +280,7 @@ TEST_F(FfpPackSearch, TheOldestPermutationIsEvictedPast192)
     std::vector<uint8_t> frag = piece(0xFFFFFFFF);
     for (const auto& k : keyList)
         entryCount.push_back({k, frag});
-    escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack(entryCount));
+    write("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack(entryCount));
     restart();
     ASSERT_EQ(rwgpu::ffp::entryCount(), keyList.size());
     RwGpuVertexFormat f = format2d();
@@ -309,27 +309,27 @@ TEST_F(FfpPackSearch, TheAlphaFunctionByUniformDrawsAsWithItInTheShader)
     diffuse.colorArg1 = 0;
     diffuse.alphaOp = 2;
     diffuse.alphaArg1 = 0;
-    auto written = [](std::string texto, uint32_t function) {
-        const std::string original = texto;
-        const std::string nombre = "u_rwAlpha.y";
+    auto written = [](std::string text, uint32_t function) {
+        const std::string original = text;
+        const std::string name = "u_rwAlpha.y";
         const std::string literal = "(" + std::to_string(function) + ".0)";
-        for (size_t at = texto.find(nombre); at != std::string::npos; at = texto.find(nombre, at))
-            texto.replace(at, nombre.size(), literal);
-        EXPECT_NE(texto, original);
-        return texto;
+        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at))
+            text.replace(at, name.size(), literal);
+        EXPECT_NE(text, original);
+        return text;
     };
-    auto binaryData = [](const std::string& texto) {
+    auto binaryData = [](const std::string& text) {
         bgfx::ShaderBinary bin;
         bin.fragment = true;
-        bin.source = texto;
+        bin.source = text;
         return bgfx::writeShaderBinary(bin);
     };
     const struct {
-        const char* nombre;
+        const char* name;
         uint32_t function; // the compare function
-        uint32_t modo;    // the fog's table mode; 9: fog off
+        uint32_t mode;    // the fog's table mode; 9: fog off
         uint32_t fogMode; // the key's fog
-    } filas[] = {
+    } rows[] = {
         {"never", 1, 9, 0},         {"less", 2, 9, 0},      {"equal", 3, 9, 0},
         {"less or equal", 4, 9, 0}, {"greater", 5, 9, 0},   {"not equal", 6, 9, 0},
         {"greater or equal", 7, 9, 0}, {"greater under linear fog", 5, 3, 1}, {"less under exp fog", 2, 1, 2},
@@ -345,26 +345,26 @@ TEST_F(FfpPackSearch, TheAlphaFunctionByUniformDrawsAsWithItInTheShader)
         std::memcpy(&u, &x, sizeof(u));
         return u;
     };
-    for (const auto& fila : filas) {
-        SCOPED_TRACE(fila.nombre);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
         vyr::shaders::FfpConfig c;
         c.stages.push_back(diffuse);
         c.alphaTest = true;
-        c.fogMode = fila.fogMode;
+        c.fogMode = row.fogMode;
         const std::vector<uint8_t> key = vyr::shaders::keyOf(c);
         const std::string uniform = vyr::shaders::glslFsFfp(c);
         auto draw = [&](const std::vector<uint8_t>& shader) {
-            escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{key, shader}}));
+            write("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{key, shader}}));
             restart();
             rwgpuSetState(1, 0, 0, 2);
             rwgpuSetState(1, 0, 1, 0);
             rwgpuSetState(1, 0, 4, 2);
             rwgpuSetState(1, 0, 5, 0);
             rwgpuSetState(0, 0, 7, 1);
-            rwgpuSetState(0, 0, 9, fila.function);
+            rwgpuSetState(0, 0, 9, row.function);
             rwgpuSetState(0, 0, 8, 0x80);
-            rwgpuSetState(0, 0, 23, fila.modo != 9 ? 1 : 0);
-            rwgpuSetState(0, 0, 25, fila.modo != 9 ? fila.modo : 0);
+            rwgpuSetState(0, 0, 23, row.mode != 9 ? 1 : 0);
+            rwgpuSetState(0, 0, 25, row.mode != 9 ? row.mode : 0);
             rwgpuSetState(0, 0, 24, 0xFF20C040);
             rwgpuSetState(0, 0, 27, bits(0.2f));
             rwgpuSetState(0, 0, 28, bits(0.9f));
@@ -379,13 +379,13 @@ TEST_F(FfpPackSearch, TheAlphaFunctionByUniformDrawsAsWithItInTheShader)
         };
         std::vector<uint8_t> withUniform = draw(binaryData(uniform));
         std::vector<uint8_t> withConstant =
-            draw(binaryData(written(uniform, fila.function)));
+            draw(binaryData(written(uniform, row.function)));
         ASSERT_EQ(withUniform.size(), withConstant.size());
         size_t distinct = 0;
         for (size_t i = 0; i < withUniform.size(); ++i)
             distinct += withUniform[i] != withConstant[i];
         EXPECT_EQ(distinct, 0u);
-        std::string png = (m_dir / (std::string(fila.nombre) + ".png")).string();
+        std::string png = (m_dir / (std::string(row.name) + ".png")).string();
         for (size_t i = 0; i < withUniform.size(); i += 4)
             std::swap(withUniform[i], withUniform[i + 2]);
         EXPECT_NE(stbi_write_png(png.c_str(), 64, 64, 4, withUniform.data(), 64 * 4), 0);
@@ -412,17 +412,17 @@ struct Stage {
 };
 
 struct CascadeCase {
-    const char* nombre;
+    const char* name;
     std::vector<Stage> stages;
-    uint32_t textura, diffuse, tfactor;
+    uint32_t texture, diffuse, tfactor;
     uint32_t alphaFunc = 0; // 0: alpha test off
     uint32_t alphaRef = 0;
     bool fog = false;
 };
 
-Rgba referencia(const CascadeCase& c, bool& discarded)
+Rgba reference(const CascadeCase& c, bool& discarded)
 {
-    Rgba d = deArgb(c.diffuse), t = deArgb(c.textura), f = deArgb(c.tfactor), cur = d;
+    Rgba d = deArgb(c.diffuse), t = deArgb(c.texture), f = deArgb(c.tfactor), cur = d;
     auto reg = [&](uint32_t arg) -> Rgba {
         Rgba v;
         switch (arg & 0xF) {
@@ -528,7 +528,7 @@ TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference)
             rwgpuSetState(1, unsigned(c.stages.size()), 4, 1);
         }
         uint32_t texel =
-            ((c.textura >> 16) & 0xFF) | (c.textura & 0xFF00) | ((c.textura & 0xFF) << 16) | (c.textura & 0xFF000000);
+            ((c.texture >> 16) & 0xFF) | (c.texture & 0xFF00) | ((c.texture & 0xFF) << 16) | (c.texture & 0xFF000000);
         RwGpuTextureDesc d{1, 1, 1, RWGPU_FORMAT_RGBA8, 0};
         unsigned t = rwgpuTextureCreate(&d);
         ASSERT_EQ(rwgpuTextureUpdate(t, 0, nullptr, &texel, 0), 1);
@@ -557,21 +557,21 @@ TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference)
         }
         rwgpuClear(3, kBackground, 1.0f, 0);
         std::vector<V2d> v = quad(0, 0, 64, 64, c.diffuse, 0.5f);
-        ASSERT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 1) << c.nombre;
+        ASSERT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 1) << c.name;
         uint32_t got = pixel(readWindow(), 32, 32);
         rwgpuTextureDestroy(t);
         bool discarded;
-        Rgba want = referencia(c, discarded);
+        Rgba want = reference(c, discarded);
         if (discarded) {
-            EXPECT_EQ(got, kBackground) << c.nombre;
+            EXPECT_EQ(got, kBackground) << c.name;
             continue;
         }
         auto channel = [](uint32_t v, int s) { return int((v >> s) & 0xFF); };
         auto b = [](float x) { return int(std::floor(x * 255 + 0.5f)); };
-        EXPECT_NEAR(channel(got, 16), b(want.r), 1) << c.nombre;
-        EXPECT_NEAR(channel(got, 8), b(want.g), 1) << c.nombre;
-        EXPECT_NEAR(channel(got, 0), b(want.b), 1) << c.nombre;
-        EXPECT_NEAR(channel(got, 24), b(want.a), 1) << c.nombre;
+        EXPECT_NEAR(channel(got, 16), b(want.r), 1) << c.name;
+        EXPECT_NEAR(channel(got, 8), b(want.g), 1) << c.name;
+        EXPECT_NEAR(channel(got, 0), b(want.b), 1) << c.name;
+        EXPECT_NEAR(channel(got, 24), b(want.a), 1) << c.name;
     }
 }
 

@@ -74,9 +74,9 @@ protected:
         EXPECT_EQ(rwgpuReadbackWait(id), 1);
         return px;
     }
-    static uint32_t pixel(const std::vector<uint8_t>& px, int x, int y, int ancho = 64)
+    static uint32_t pixel(const std::vector<uint8_t>& px, int x, int y, int width = 64)
     {
-        const uint8_t* p = &px[(size_t(y) * ancho + x) * 4];
+        const uint8_t* p = &px[(size_t(y) * width + x) * 4];
         return (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0]; // back to A, R, G, B
     }
     SDL_Window* m_window = nullptr;

@@ -113,9 +113,9 @@ TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
         uint32_t texel;
     };
     struct Row {
-        const char* nombre;
+        const char* name;
         std::vector<FingerUp> uploads;
-        uint32_t izquierda, right;
+        uint32_t left, right;
     };
     const Row caseRows[] = {
         {"whole, whole", {{false, green}}, 0xFF00FF00u, 0xFF00FF00u},
@@ -131,14 +131,14 @@ TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
         for (const FingerUp& s : c.uploads) {
             const int half[4] = {0, 0, 2, 4};
             std::vector<uint32_t> texels(16, s.texel);
-            EXPECT_EQ(rwgpuTextureUpdate(t, 0, s.half ? half : nullptr, texels.data(), 0), 1) << c.nombre;
+            EXPECT_EQ(rwgpuTextureUpdate(t, 0, s.half ? half : nullptr, texels.data(), 0), 1) << c.name;
         }
         rwgpuSetTexture(0, t);
         rwgpuClear(3, kBlack, 1.0f, 0);
         ASSERT_TRUE(strip(quad(0, 0, 64, 64, 0xFFFFFFFF)));
         std::vector<uint8_t> px = readWindow();
-        EXPECT_EQ(pixel(px, 8, 32), c.izquierda) << c.nombre;
-        EXPECT_EQ(pixel(px, 56, 32), c.right) << c.nombre;
+        EXPECT_EQ(pixel(px, 8, 32), c.left) << c.name;
+        EXPECT_EQ(pixel(px, 56, 32), c.right) << c.name;
         rwgpuSetTexture(0, 0);
         rwgpuTextureDestroy(t);
     }
@@ -286,9 +286,9 @@ TEST_F(GlGpu, OneFrameOfTheTestSceneSavedAsPng)
     // B, G, R, A to R, G, B, A for the file.
     for (size_t i = 0; i < px.size(); i += 4)
         std::swap(px[i], px[i + 2]);
-    std::string ruta = VYR_BUILD_DIR + "/rwgpu_scene.png";
-    ASSERT_NE(stbi_write_png(ruta.c_str(), 64, 64, 4, px.data(), 64 * 4), 0);
-    FILE* f = std::fopen(ruta.c_str(), "rb");
+    std::string path = VYR_BUILD_DIR + "/rwgpu_scene.png";
+    ASSERT_NE(stbi_write_png(path.c_str(), 64, 64, 4, px.data(), 64 * 4), 0);
+    FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     unsigned char signature[8];
     ASSERT_EQ(std::fread(signature, 1, 8, f), 8u);
@@ -301,22 +301,22 @@ TEST_F(GlGpu, SuspendAndResumeOnANewWindowKeepDrawing)
     unsigned t = textureRgba(1, 1, {0xFF00FF00u});
     rwgpuSetTexture(0, t);
     rwgpuSuspend();
-    SDL_Window* otra = SDL_CreateWindow("rwgpu2", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    ASSERT_NE(otra, nullptr);
-    RwGpuPlatform p{3, otra, nullptr, RWGPU_BACKEND_GL};
+    SDL_Window* other = SDL_CreateWindow("rwgpu2", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    ASSERT_NE(other, nullptr);
+    RwGpuPlatform p{3, other, nullptr, RWGPU_BACKEND_GL};
     ASSERT_EQ(rwgpuResume(&p), 1);
     rwgpuClear(3, kBlack, 1.0f, 0);
     ASSERT_TRUE(strip(quad(0, 0, 64, 64, 0xFFFFFFFF)));
     EXPECT_EQ(pixel(readWindow(), 10, 10), kGreen);
     rwgpuShutdown();
-    SDL_DestroyWindow(otra);
+    SDL_DestroyWindow(other);
 }
 
 // An owner that keeps a texture's bytes: one 4 x 4 BGRA level, rows packed.
 struct Owner {
     std::vector<uint8_t> bytes = std::vector<uint8_t>(4 * 4 * 4, 0);
     int orders = 0;
-    static int nivel(void* owner, unsigned level, void* destination, unsigned pitch)
+    static int fillLevel(void* owner, unsigned level, void* destination, unsigned pitch)
     {
         auto* d = static_cast<Owner*>(owner);
         if (level != 0)
@@ -339,7 +339,7 @@ TEST_F(GlGpu, ATextureWhoseOwnerKeepsTheBytesDrawsTheSameTexelsAfterARestart)
         std::memcpy(&ownerName.bytes[i * 4], &argb, 4);
     }
     ASSERT_EQ(rwgpuTextureUpdate(t, 0, nullptr, ownerName.bytes.data(), 0), 1);
-    ASSERT_EQ(rwgpuTextureSetSource(t, &Owner::nivel, &ownerName), 1);
+    ASSERT_EQ(rwgpuTextureSetSource(t, &Owner::fillLevel, &ownerName), 1);
     // A later partial update reaches the GPU from the caller's bytes alone.
     const uint32_t whitePixel = 0xFFFFFFFFu;
     std::memcpy(&ownerName.bytes[(2 * 4 + 1) * 4], &whitePixel, 4);
@@ -359,9 +359,9 @@ TEST_F(GlGpu, ATextureWhoseOwnerKeepsTheBytesDrawsTheSameTexelsAfterARestart)
     EXPECT_EQ(pixel(before, 1 * 16 + 8, 2 * 16 + 8), whitePixel);
 
     rwgpuSuspend();
-    SDL_Window* otra = SDL_CreateWindow("rwgpu2", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    ASSERT_NE(otra, nullptr);
-    RwGpuPlatform p{3, otra, nullptr, RWGPU_BACKEND_GL};
+    SDL_Window* other = SDL_CreateWindow("rwgpu2", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    ASSERT_NE(other, nullptr);
+    RwGpuPlatform p{3, other, nullptr, RWGPU_BACKEND_GL};
     ASSERT_EQ(rwgpuResume(&p), 1);
     EXPECT_EQ(ownerName.orders, 1);
     std::vector<uint8_t> after = draw();
@@ -373,7 +373,7 @@ TEST_F(GlGpu, ATextureWhoseOwnerKeepsTheBytesDrawsTheSameTexelsAfterARestart)
             EXPECT_EQ(pixel(after, x * 16 + 8, y * 16 + 8), pixel(before, x * 16 + 8, y * 16 + 8));
         }
     rwgpuShutdown();
-    SDL_DestroyWindow(otra);
+    SDL_DestroyWindow(other);
 }
 
 } // namespace
@@ -382,10 +382,10 @@ TEST_F(GlGpu, ATextureWhoseOwnerKeepsTheBytesDrawsTheSameTexelsAfterARestart)
 namespace rwgpu_test {
 namespace {
 
-std::vector<uint8_t> leerArchivo(const std::string& ruta)
+std::vector<uint8_t> leerArchivo(const std::string& path)
 {
     std::vector<uint8_t> out;
-    FILE* f = std::fopen(ruta.c_str(), "rb");
+    FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         return out;
     int c;
@@ -532,8 +532,8 @@ protected:
         std::ifstream f(m_path);
         unsigned frame = 0;
         unsigned long long withTest = 0, withoutTest = 0;
-        for (std::string linea; std::getline(f, linea);)
-            if (std::sscanf(linea.c_str(), "%u %*u screen:%*u/%*u targets:%llu/%llu", &frame, &withTest,
+        for (std::string line; std::getline(f, line);)
+            if (std::sscanf(line.c_str(), "%u %*u screen:%*u/%*u targets:%llu/%llu", &frame, &withTest,
                             &withoutTest) == 3)
                 byFrame[frame] = withTest + withoutTest;
         return byFrame;

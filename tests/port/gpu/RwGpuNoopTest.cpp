@@ -78,7 +78,7 @@ TEST_F(NoopGpu, DefaultsFollowTheTables)
 }
 
 struct CaseState {
-    const char* nombre;
+    const char* name;
     std::vector<std::pair<unsigned, unsigned>> render; // id, value
     uint64_t word;                                  // without primitive bits
     uint32_t stencil;
@@ -128,13 +128,13 @@ TEST_F(NoopGpu, StateWordsMatchTheTranslationTables)
         ASSERT_EQ(rwgpuInit(&p, 64, 64), 1);
         for (auto [id, v] : c.render)
             rwgpuSetState(0, 0, id, v);
-        ASSERT_TRUE(draw()) << c.nombre;
+        ASSERT_TRUE(draw()) << c.name;
         const bgfx::NoopLoggedSubmit& s = lastSubmit();
-        EXPECT_EQ(s.state, c.word) << c.nombre;
-        EXPECT_EQ(s.stencilFront, c.stencil) << c.nombre;
+        EXPECT_EQ(s.state, c.word) << c.name;
+        EXPECT_EQ(s.stencilFront, c.stencil) << c.name;
         // No stray back-face stencil: "none" means "as the front".
-        EXPECT_EQ(s.stencilBack, 0u) << c.nombre;
-        EXPECT_EQ(s.rgba, 0xFFFFFFFFu) << c.nombre;
+        EXPECT_EQ(s.stencilBack, 0u) << c.name;
+        EXPECT_EQ(s.rgba, 0xFFFFFFFFu) << c.name;
     }
 }
 
@@ -378,8 +378,8 @@ TEST_F(NoopGpu, TextureUpdatesFollowTheLevelGeometry)
     int r2[4] = {2, 0, 6, 4};
     EXPECT_EQ(rwgpuTextureUpdate(b, 0, r2, px.data(), 0), 0);
     int r4[4] = {4, 0, 8, 4};
-    uint8_t bloque[8] = {1, 2, 3, 4, 5, 6, 7, 8};
-    EXPECT_EQ(rwgpuTextureUpdate(b, 0, r4, bloque, 0), 1);
+    uint8_t block[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(rwgpuTextureUpdate(b, 0, r4, block, 0), 1);
     EXPECT_EQ(rwgpu::textura(b)->mip_levels[0][8], 1);
     EXPECT_EQ(rwgpu::textura(b)->mip_levels[0][15], 8);
     RwGpuTextureDesc rt{16, 16, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
@@ -467,13 +467,13 @@ TEST_F(NoopGpu, SuspendRebuildAndResumeRecreateEveryObject)
     RwGpuTextureDesc d{8, 8, 1, RWGPU_FORMAT_RGBA8, 0};
     unsigned t = rwgpuTextureCreate(&d);
     RwGpuTextureDesc rt{8, 8, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
-    unsigned objetivo = rwgpuTextureCreate(&rt);
+    unsigned target = rwgpuTextureCreate(&rt);
     uint8_t bytes[4] = {'V', 'S', 'H', 'G'};
     RwGpuShaderBinary bin{RWGPU_BACKEND_NOOP, bytes, 4};
     unsigned prog = rwgpuProgramCreate(0, &bin, 1);
     ASSERT_NE(prog, 0u);
     unsigned u = rwgpuUniformCreate("u_demo", 0, 2);
-    ASSERT_EQ(rwgpuSetRenderTarget(1, &objetivo, 0), 1);
+    ASSERT_EQ(rwgpuSetRenderTarget(1, &target, 0), 1);
     ASSERT_TRUE(draw());
     rwgpuPresent();
     size_t texturesBefore = bgfx::noopLog().countCreates(bgfx::NoopResource::Texture);

@@ -197,7 +197,7 @@ TEST(TexLoadOpen, DdsPixelFormatsByCodeAndByMasks)
         uint32_t premultiplied;
     };
     DdsDescription d3d = dxt("DXT1", 2, 2);
-    auto codigo = [&](uint32_t n) {
+    auto codeOf = [&](uint32_t n) {
         d3d.fourCC = n;
         return d3d;
     };
@@ -207,19 +207,19 @@ TEST(TexLoadOpen, DdsPixelFormatsByCodeAndByMasks)
         {dxt("DXT3", 2, 2), TL_BC2, 0},
         {dxt("DXT4", 2, 2), TL_BC3, 1},
         {dxt("DXT5", 2, 2), TL_BC3, 0},
-        {codigo(20), TL_R8G8B8, 0},
-        {codigo(21), TL_A8R8G8B8, 0},
-        {codigo(22), TL_X8R8G8B8, 0},
-        {codigo(23), TL_R5G6B5, 0},
-        {codigo(24), TL_X1R5G5B5, 0},
-        {codigo(25), TL_A1R5G5B5, 0},
-        {codigo(26), TL_A4R4G4B4, 0},
-        {codigo(28), TL_A8, 0},
-        {codigo(30), TL_X4R4G4B4, 0},
-        {codigo(32), TL_A8B8G8R8, 0},
-        {codigo(33), TL_X8B8G8R8, 0},
-        {codigo(50), TL_L8, 0},
-        {codigo(51), TL_A8L8, 0},
+        {codeOf(20), TL_R8G8B8, 0},
+        {codeOf(21), TL_A8R8G8B8, 0},
+        {codeOf(22), TL_X8R8G8B8, 0},
+        {codeOf(23), TL_R5G6B5, 0},
+        {codeOf(24), TL_X1R5G5B5, 0},
+        {codeOf(25), TL_A1R5G5B5, 0},
+        {codeOf(26), TL_A4R4G4B4, 0},
+        {codeOf(28), TL_A8, 0},
+        {codeOf(30), TL_X4R4G4B4, 0},
+        {codeOf(32), TL_A8B8G8R8, 0},
+        {codeOf(33), TL_X8B8G8R8, 0},
+        {codeOf(50), TL_L8, 0},
+        {codeOf(51), TL_A8L8, 0},
         {withMasks(0x41, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000), TL_A8R8G8B8, 0},
         {withMasks(0x40, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000), TL_X8R8G8B8, 0},
         {withMasks(0x41, 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000), TL_A8B8G8R8, 0},
@@ -408,7 +408,7 @@ TEST(TexLoadDecode, Bc1OneTexelAndClippedBlocks)
 TEST(TexLoadDecode, Bc3AlphaRampsOnAFiveByThreeLevel)
 {
     // Two blocks: the first with a0 > a1 (six steps), the second a0 <= a1 (four steps, 0, 255).
-    auto bloque = [](uint8_t a0, uint8_t a1) {
+    auto chunk = [](uint8_t a0, uint8_t a1) {
         TextureBytes b = {a0, a1};
         uint64_t bits = 0;
         for (unsigned i = 0; i < 16; ++i)
@@ -419,8 +419,8 @@ TEST(TexLoadDecode, Bc3AlphaRampsOnAFiveByThreeLevel)
         b.insert(b.end(), color.begin(), color.end());
         return b;
     };
-    TextureBytes data = bloque(200, 60);
-    TextureBytes second = bloque(40, 240);
+    TextureBytes data = chunk(200, 60);
+    TextureBytes second = chunk(40, 240);
     data.insert(data.end(), second.begin(), second.end());
     std::vector<uint8_t> img = decode(vyr::tools::writeDds(dxt("DXT5", 5, 3), data));
     ASSERT_EQ(img.size(), 5u * 3 * 4);
@@ -550,10 +550,10 @@ TEST(TexLoadDecode, Etc2PlanarAndEacAlpha)
     TextureBytes color = blockEtc(0);
     block.insert(block.end(), color.begin(), color.end());
     img = decode(ktxEtc(0x9278, block));
-    const int tabla[8] = {-1, -2, -3, -10, 0, 1, 2, 9};
+    const int table[8] = {-1, -2, -3, -10, 0, 1, 2, 9};
     for (unsigned x = 0; x < 4; ++x)
         for (unsigned y = 0; y < 4; ++y)
-            EXPECT_EQ(texel(img, 4, x, y)[3], 100 + 2 * tabla[(x * 4 + y) & 7]);
+            EXPECT_EQ(texel(img, 4, x, y)[3], 100 + 2 * table[(x * 4 + y) & 7]);
 }
 
 TEST(TexLoadDecode, AstcVoidExtentAndErrorBlocks)

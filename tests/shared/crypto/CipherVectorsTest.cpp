@@ -35,38 +35,38 @@ Bytes Hex(const std::string& h)
 
 struct Log {
     bool encrypt;
-    std::map<std::string, std::string> campos;
+    std::map<std::string, std::string> fields;
 };
 
 // NIST-style .rsp files: [ENCRYPT]/[DECRYPT] sections of "NAME = value" records.
-std::vector<Log> ReadRsp(const fs::path& ruta)
+std::vector<Log> ReadRsp(const fs::path& path)
 {
     std::vector<Log> out;
-    std::ifstream in(ruta);
-    std::string linea;
+    std::ifstream in(path);
+    std::string line;
     bool encrypt = true;
     Log actual{true, {}};
     auto close = [&] {
-        if (actual.campos.count("PLAINTEXT") && actual.campos.count("CIPHERTEXT"))
+        if (actual.fields.count("PLAINTEXT") && actual.fields.count("CIPHERTEXT"))
             out.push_back(actual);
         actual = {encrypt, {}};
     };
-    while (std::getline(in, linea)) {
-        if (!linea.empty() && linea.back() == '\r')
-            linea.pop_back();
-        if (linea.rfind("[ENCRYPT]", 0) == 0 || linea.rfind("[DECRYPT]", 0) == 0) {
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind("[ENCRYPT]", 0) == 0 || line.rfind("[DECRYPT]", 0) == 0) {
             close();
-            encrypt = linea[1] == 'E';
+            encrypt = line[1] == 'E';
             actual.encrypt = encrypt;
             continue;
         }
-        if (linea.empty() || linea[0] == '#') {
+        if (line.empty() || line[0] == '#') {
             close();
             continue;
         }
-        size_t eq = linea.find(" = ");
+        size_t eq = line.find(" = ");
         if (eq != std::string::npos)
-            actual.campos[linea.substr(0, eq)] = linea.substr(eq + 3);
+            actual.fields[line.substr(0, eq)] = line.substr(eq + 3);
     }
     close();
     return out;
@@ -75,9 +75,9 @@ std::vector<Log> ReadRsp(const fs::path& ruta)
 const char kVectorsMissing[] = "python3-cryptography-vectors not installed";
 
 template <class Digit>
-int Contrast(Digit& digit, const Log& r, std::string& fallo)
+int Contrast(Digit& digit, const Log& r, std::string& failure)
 {
-    Bytes pt = Hex(r.campos.at("PLAINTEXT")), ct = Hex(r.campos.at("CIPHERTEXT"));
+    Bytes pt = Hex(r.fields.at("PLAINTEXT")), ct = Hex(r.fields.at("CIPHERTEXT"));
     std::vector<char> output(pt.size() + 16);
     Bytes& entryLine = r.encrypt ? pt : ct;
     Bytes& wanted = r.encrypt ? ct : pt;
@@ -86,7 +86,7 @@ int Contrast(Digit& digit, const Log& r, std::string& fallo)
                      : digit.Decrypt(reinterpret_cast<char*>(entryLine.data()), int(entryLine.size()), output.data(),
                                      int(output.size()));
     if (n < int(wanted.size()) || std::memcmp(output.data(), wanted.data(), wanted.size()) != 0) {
-        fallo = (r.encrypt ? "encrypt " : "decrypt ") + r.campos.at("PLAINTEXT");
+        failure = (r.encrypt ? "encrypt " : "decrypt ") + r.fields.at("PLAINTEXT");
         return 0;
     }
     return 1;
@@ -98,12 +98,12 @@ TEST(CipherVectors, AesEcbKnownAnswersAndMultiBlock)
     int checked = 0;
     for (const auto& entryLine : fs::directory_iterator(kVectors / "AES/ECB")) {
         for (const Log& r : ReadRsp(entryLine.path())) {
-            Bytes clave = Hex(r.campos.at("KEY"));
+            Bytes key = Hex(r.fields.at("KEY"));
             CAESCipher aes;
-            ASSERT_EQ(aes.SetKey(clave.data(), int(clave.size())), 1);
-            std::string fallo;
-            checked += Contrast(aes, r, fallo);
-            ASSERT_TRUE(fallo.empty()) << entryLine.path().filename() << ": " << fallo;
+            ASSERT_EQ(aes.SetKey(key.data(), int(key.size())), 1);
+            std::string failure;
+            checked += Contrast(aes, r, failure);
+            ASSERT_TRUE(failure.empty()) << entryLine.path().filename() << ": " << failure;
         }
     }
     EXPECT_GT(checked, 1000);
@@ -115,28 +115,28 @@ TEST(CipherVectors, TripleDesEcbKnownAnswersAndMultiBlock)
     int checked = 0;
     for (const auto& entryLine : fs::directory_iterator(kVectors / "3DES/ECB")) {
         for (const Log& r : ReadRsp(entryLine.path())) {
-            Bytes clave;
-            if (r.campos.count("KEYs")) {
-                Bytes k = Hex(r.campos.at("KEYs"));
+            Bytes key;
+            if (r.fields.count("KEYs")) {
+                Bytes k = Hex(r.fields.at("KEYs"));
                 for (int i = 0; i < 3; ++i)
-                    clave.insert(clave.end(), k.begin(), k.end());
+                    key.insert(key.end(), k.begin(), k.end());
             } else {
-                for (const char* nombre : {"KEY1", "KEY2", "KEY3"}) {
-                    Bytes k = Hex(r.campos.at(nombre));
-                    clave.insert(clave.end(), k.begin(), k.end());
+                for (const char* name : {"KEY1", "KEY2", "KEY3"}) {
+                    Bytes k = Hex(r.fields.at(name));
+                    key.insert(key.end(), k.begin(), k.end());
                 }
             }
             CTripleDes tdes;
-            ASSERT_EQ(tdes.SetKey(clave.data(), int(clave.size())), 1);
-            std::string fallo;
-            checked += Contrast(tdes, r, fallo);
-            ASSERT_TRUE(fallo.empty()) << entryLine.path().filename() << ": " << fallo;
+            ASSERT_EQ(tdes.SetKey(key.data(), int(key.size())), 1);
+            std::string failure;
+            checked += Contrast(tdes, r, failure);
+            ASSERT_TRUE(failure.empty()) << entryLine.path().filename() << ": " << failure;
             // Two-key form: a 16-byte key is K1, K2, K1.
-            if (r.campos.count("KEY1") && r.campos.at("KEY1") == r.campos.at("KEY3")) {
+            if (r.fields.count("KEY1") && r.fields.at("KEY1") == r.fields.at("KEY3")) {
                 CTripleDes dos;
-                ASSERT_EQ(dos.SetKey(clave.data(), 16), 1);
-                checked += Contrast(dos, r, fallo);
-                ASSERT_TRUE(fallo.empty()) << "two-key " << fallo;
+                ASSERT_EQ(dos.SetKey(key.data(), 16), 1);
+                checked += Contrast(dos, r, failure);
+                ASSERT_TRUE(failure.empty()) << "two-key " << failure;
             }
         }
     }
@@ -158,14 +158,14 @@ TEST(CipherVectors, BlowfishPublishedVectors)
     VYR_SKIP_UNLESS_INSTALLED(fs::exists(kVectors), kVectorsMissing);
     int checked = 0;
     for (const Log& r : ReadRsp(kVectors / "Blowfish/bf-ecb.txt")) {
-        Bytes clave = Hex(r.campos.at("KEY")), pt = Hex(r.campos.at("PLAINTEXT")), ct = Hex(r.campos.at("CIPHERTEXT"));
+        Bytes key = Hex(r.fields.at("KEY")), pt = Hex(r.fields.at("PLAINTEXT")), ct = Hex(r.fields.at("CIPHERTEXT"));
         CBlowfish bf;
-        ASSERT_EQ(bf.SetKey(clave.data(), int(clave.size())), 1);
+        ASSERT_EQ(bf.SetKey(key.data(), int(key.size())), 1);
         Turn(pt.data(), pt.size());
         char output[16];
         ASSERT_EQ(bf.Encrypt(reinterpret_cast<char*>(pt.data()), 8, output, 16), 16);
         Turn(reinterpret_cast<uint8_t*>(output), 8);
-        EXPECT_EQ(Bytes(output, output + 8), ct) << r.campos.at("KEY");
+        EXPECT_EQ(Bytes(output, output + 8), ct) << r.fields.at("KEY");
         Turn(ct.data(), ct.size());
         ASSERT_EQ(bf.Decrypt(reinterpret_cast<char*>(ct.data()), 8, output, 16), 8);
         Turn(reinterpret_cast<uint8_t*>(output), 8);
@@ -190,14 +190,14 @@ TEST(CipherVectors, TwofishPublishedTables)
         {32, "57FF739D4DC92C1BD7FC01700CC8216F", "37FE26FF1CF66175F5DDF4C33B97A205"},
     };
     for (const auto& t : tables) {
-        Bytes clave(size_t(t.bytes), 0), texto(16, 0);
+        Bytes key(size_t(t.bytes), 0), text(16, 0);
         for (int i = 1; i <= 49; ++i) {
             CTwofishCipher tf;
-            ASSERT_EQ(tf.SetKey(clave.data(), t.bytes), 1);
+            ASSERT_EQ(tf.SetKey(key.data(), t.bytes), 1);
             char encrypted[16], turnBack[16];
-            ASSERT_EQ(tf.Encrypt(reinterpret_cast<char*>(texto.data()), 16, encrypted, 16), 16);
+            ASSERT_EQ(tf.Encrypt(reinterpret_cast<char*>(text.data()), 16, encrypted, 16), 16);
             ASSERT_EQ(tf.Decrypt(encrypted, 16, turnBack, 16), 16);
-            ASSERT_EQ(Bytes(turnBack, turnBack + 16), texto);
+            ASSERT_EQ(Bytes(turnBack, turnBack + 16), text);
             Bytes c(encrypted, encrypted + 16);
             if (i == 1) {
                 EXPECT_EQ(c, Hex(t.primero)) << t.bytes;
@@ -205,10 +205,10 @@ TEST(CipherVectors, TwofishPublishedTables)
             if (i == 49) {
                 EXPECT_EQ(c, Hex(t.fortyNinth)) << t.bytes;
             }
-            Bytes siguiente(texto);
-            siguiente.insert(siguiente.end(), clave.begin(), clave.end() - 16);
-            clave = siguiente;
-            texto = c;
+            Bytes next(text);
+            next.insert(next.end(), key.begin(), key.end() - 16);
+            key = next;
+            text = c;
         }
     }
     // The 192- and 256-bit keys of the paper's intermediate values.
@@ -227,10 +227,10 @@ TEST(CipherVectors, TwofishPublishedTables)
 
 TEST(BlockCiphers, BufferRulesAndCodes)
 {
-    unsigned char clave[32] = "0123456789abcdef0123456789abcde";
+    unsigned char key[32] = "0123456789abcdef0123456789abcde";
     char in[64] = "seventeen bytes!!", out[2048];
     CAESCipher aes;
-    ASSERT_EQ(aes.SetKey(clave, 16), 1);
+    ASSERT_EQ(aes.SetKey(key, 16), 1);
     EXPECT_EQ(aes.Encrypt(in, 16, out, 64), 16);
     EXPECT_EQ(aes.Encrypt(in, 17, out, 64), 32);
     EXPECT_EQ(aes.Encrypt(in, 17, out, 2048), -4) << "the working area bounds the capacity";
@@ -240,11 +240,11 @@ TEST(BlockCiphers, BufferRulesAndCodes)
     EXPECT_EQ(out[0], 'X') << "nothing written";
     EXPECT_EQ(aes.Decrypt(in, 40, out, 64), 32);
     EXPECT_EQ(aes.SetKey(nullptr, 16), -10);
-    EXPECT_EQ(aes.SetKey(clave, 20), -7);
+    EXPECT_EQ(aes.SetKey(key, 20), -7);
 
     CBlowfish bf;
-    ASSERT_EQ(bf.SetKey(clave, 18), 1) << "the object itself takes any length";
-    EXPECT_EQ(bf.SetKey(clave, 0), -7) << "an empty key has nothing to cycle through";
+    ASSERT_EQ(bf.SetKey(key, 18), 1) << "the object itself takes any length";
+    EXPECT_EQ(bf.SetKey(key, 0), -7) << "an empty key has nothing to cycle through";
     EXPECT_EQ(bf.Encrypt(in, 8, out, 64), 16);
     EXPECT_EQ(bf.Decrypt(in, 13, out, 64), 8);
     EXPECT_EQ(std::memcmp(out + 8, in + 8, 5), 0) << "the trailing bytes stay as copied";
@@ -252,14 +252,14 @@ TEST(BlockCiphers, BufferRulesAndCodes)
     EXPECT_EQ(bf.Encrypt(in, 8, out, 15), -4);
 
     CTripleDes tdes;
-    ASSERT_EQ(tdes.SetKey(clave, 24), 1);
+    ASSERT_EQ(tdes.SetKey(key, 24), 1);
     EXPECT_EQ(tdes.Encrypt(in, 13, out, 64), 16);
     EXPECT_EQ(tdes.Encrypt(in, 16, out, 64), 16);
     EXPECT_EQ(tdes.Encrypt(in, 13, out, 15), -4);
-    EXPECT_EQ(tdes.SetKey(clave, 15), -7);
+    EXPECT_EQ(tdes.SetKey(key, 15), -7);
 
     CTwofishCipher tf;
-    EXPECT_EQ(tf.SetKey(clave, 20), 0);
+    EXPECT_EQ(tf.SetKey(key, 20), 0);
     EXPECT_EQ(tf.SetKey(nullptr, 16), 0);
 
     CCryptRSA rsa;
@@ -271,17 +271,17 @@ TEST(BlockCiphers, BufferRulesAndCodes)
 
     // Round trips through every algorithm the facade makes.
     struct {
-        unsigned char tipo;
+        unsigned char kind;
         int longKey;
-    } tipos[] = {{1, 12}, {2, 32}, {3, 24}, {4, 16}, {5, 20}, {8, 16}};
-    for (const auto& t : tipos) {
+    } types[] = {{1, 12}, {2, 32}, {3, 24}, {4, 16}, {5, 20}, {8, 16}};
+    for (const auto& t : types) {
         CQelCipher c;
-        ASSERT_EQ(c.SetKey(t.tipo, reinterpret_cast<char*>(clave), t.longKey), 1) << int(t.tipo);
+        ASSERT_EQ(c.SetKey(t.kind, reinterpret_cast<char*>(key), t.longKey), 1) << int(t.kind);
         char encrypted[128], lightOne[128];
         int n = c.Encrypt(in, 32, encrypted, sizeof encrypted);
         ASSERT_GE(n, 32);
         ASSERT_GE(c.Decrypt(encrypted, n, lightOne, sizeof lightOne), 32);
-        EXPECT_EQ(std::memcmp(lightOne, in, 32), 0) << int(t.tipo);
+        EXPECT_EQ(std::memcmp(lightOne, in, 32), 0) << int(t.kind);
     }
 }
 

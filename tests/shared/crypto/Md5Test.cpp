@@ -30,34 +30,34 @@ TEST(Md5, RfcVectors)
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57edf4a22be3c955ac49da2e2107b67a"},
     };
-    for (const auto& [texto, wanted] : caseRows)
-        EXPECT_EQ(DigestMd5(texto), wanted) << texto;
+    for (const auto& [text, wanted] : caseRows)
+        EXPECT_EQ(DigestMd5(text), wanted) << text;
 }
 
 TEST(Md5, AnyCutGivesSameDigest)
 {
-    std::string datos;
+    std::string data;
     for (int i = 0; i < 300; ++i)
-        datos += static_cast<char>(i * 7);
-    const std::string integer = DigestMd5(datos);
+        data += static_cast<char>(i * 7);
+    const std::string integer = DigestMd5(data);
     for (std::size_t cut : {1u, 55u, 56u, 63u, 64u, 65u, 128u, 299u}) {
         vyr::Md5 h;
-        h.Sumar(datos.data(), cut);
-        h.Sumar(datos.data() + cut, datos.size() - cut);
+        h.Sumar(data.data(), cut);
+        h.Sumar(data.data() + cut, data.size() - cut);
         EXPECT_EQ(h.Hex(), integer) << cut;
     }
 }
 
 TEST(Md5, MatchesWithOpenssl)
 {
-    const std::string carpeta = vyr_tests::FolderTemporary("md5");
-    const std::string ruta = carpeta + "/bytes.bin";
-    std::string datos;
+    const std::string folder = vyr_tests::FolderTemporary("md5");
+    const std::string path = folder + "/bytes.bin";
+    std::string data;
     for (int turnBack = 0; turnBack < 5; ++turnBack)
         for (int b = 0; b < 256; ++b)
-            datos += static_cast<char>(b);
-    std::ofstream(ruta, std::ios::binary) << datos;
+            data += static_cast<char>(b);
+    std::ofstream(path, std::ios::binary) << data;
     std::string output;
-    ASSERT_EQ(vyr_tests::Ejecutar("openssl md5 -r '" + ruta + "'", &output), 0);
-    EXPECT_EQ(output.substr(0, 32), DigestMd5(datos));
+    ASSERT_EQ(vyr_tests::Ejecutar("openssl md5 -r '" + path + "'", &output), 0);
+    EXPECT_EQ(output.substr(0, 32), DigestMd5(data));
 }

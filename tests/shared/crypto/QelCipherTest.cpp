@@ -58,15 +58,15 @@ TEST_F(DesAgainstOpenssl, SameBytesAsOpensslUnderTheFoldedKey)
 {
     VYR_SKIP_UNLESS_INSTALLED(std::system("openssl version >/dev/null 2>&1") == 0, "openssl not installed");
     const char* keyList[] = {"", "k", "0123456789ab", "a key string of exactly forty characters"};
-    for (const char* clave : keyList) {
-        SCOPED_TRACE(clave);
+    for (const char* key : keyList) {
+        SCOPED_TRACE(key);
         CDes des;
-        ASSERT_EQ(des.SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(clave)), int(std::strlen(clave))), 1);
-        std::vector<char> lightOne = Random(4096, unsigned(std::strlen(clave)));
+        ASSERT_EQ(des.SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(key)), int(std::strlen(key))), 1);
+        std::vector<char> lightOne = Random(4096, unsigned(std::strlen(key)));
         std::ofstream("plain.bin", std::ios::binary).write(lightOne.data(), std::streamsize(lightOne.size()));
-        std::string orden = "openssl enc -des-ecb -nopad -provider legacy -provider default -K " +
+        std::string order = "openssl enc -des-ecb -nopad -provider legacy -provider default -K " +
                             Hex(des.FoldedKey(), 8) + " -in plain.bin -out ciphered.bin 2>/dev/null";
-        ASSERT_EQ(std::system(orden.c_str()), 0) << orden;
+        ASSERT_EQ(std::system(order.c_str()), 0) << order;
         std::vector<char> deOpenssl = Read("ciphered.bin");
         ASSERT_EQ(deOpenssl.size(), lightOne.size());
 
@@ -106,8 +106,8 @@ TEST(CDes, KeyFolding)
 TEST(CDes, PaddingAndLengths)
 {
     CDes des;
-    unsigned char clave[] = "clave";
-    des.SetKey(clave, 5);
+    unsigned char key[] = "clave";
+    des.SetKey(key, 5);
     char in[24] = "sixteen bytes...", out[32], lightOne[32];
     EXPECT_EQ(des.Encrypt(in, 13, out, 32), 16);
     ASSERT_EQ(des.Encrypt(in, 16, out, 32), 24);
@@ -136,34 +136,34 @@ TEST(CDes, PaddingAndLengths)
 
 TEST(CQelCipher, SetKeyCodes)
 {
-    char clave[64] = "0123456789012345678901234567890123456789X";
+    char key[64] = "0123456789012345678901234567890123456789X";
     struct {
-        unsigned char tipo;
-        const char* clave;
+        unsigned char kind;
+        const char* key;
         int length;
         int wanted;
     } caseRows[] = {
-        {0, clave, 8, -8},  {9, clave, 8, -8},   {1, nullptr, 8, -9}, {1, clave, 41, -7}, {1, clave, 40, 1},
-        {1, clave, 0, 1},   {2, clave, 20, -7},  {2, clave, 16, 1},   {3, clave, 32, 1},  {4, clave, 15, -7},
-        {4, clave, 20, 1},  {5, clave, 18, -7},  {5, clave, 20, 1},   {5, clave, 60, -7}, {6, nullptr, 0, -9},
-        {7, clave, 149, 1}, {7, clave, 150, -7}, {8, clave, 17, -7},  {8, clave, 24, 1},
+        {0, key, 8, -8},  {9, key, 8, -8},   {1, nullptr, 8, -9}, {1, key, 41, -7}, {1, key, 40, 1},
+        {1, key, 0, 1},   {2, key, 20, -7},  {2, key, 16, 1},   {3, key, 32, 1},  {4, key, 15, -7},
+        {4, key, 20, 1},  {5, key, 18, -7},  {5, key, 20, 1},   {5, key, 60, -7}, {6, nullptr, 0, -9},
+        {7, key, 149, 1}, {7, key, 150, -7}, {8, key, 17, -7},  {8, key, 24, 1},
     };
     for (const auto& c : caseRows) {
         CQelCipher digit;
-        EXPECT_EQ(digit.SetKey(c.tipo, c.clave, c.length), c.wanted) << int(c.tipo) << " " << c.length;
+        EXPECT_EQ(digit.SetKey(c.kind, c.key, c.length), c.wanted) << int(c.kind) << " " << c.length;
     }
     CQelCipher once;
-    EXPECT_EQ(once.Decrypt(clave, 8, clave, 8), -9) << "no algorithm yet";
+    EXPECT_EQ(once.Decrypt(key, 8, key, 8), -9) << "no algorithm yet";
     ASSERT_EQ(once.SetKey(1, "k", 1), 1);
     EXPECT_EQ(once.SetKey(1, "k", 1), -9) << "one algorithm for life";
     char out[16];
-    EXPECT_EQ(once.Encrypt(clave, 8, nullptr, 16), -3);
+    EXPECT_EQ(once.Encrypt(key, 8, nullptr, 16), -3);
     EXPECT_EQ(once.Encrypt(nullptr, 8, out, 16), -5);
-    EXPECT_EQ(once.Encrypt(clave, 0, out, 16), -6);
-    EXPECT_EQ(once.Encrypt(clave, 8, out, 0), -4);
+    EXPECT_EQ(once.Encrypt(key, 0, out, 16), -6);
+    EXPECT_EQ(once.Encrypt(key, 8, out, 0), -4);
     CQelCipher refusedKey;
-    EXPECT_EQ(refusedKey.SetKey(8, clave, 17), -7);
-    EXPECT_EQ(refusedKey.Decrypt(clave, 16, out, 16), -9);
+    EXPECT_EQ(refusedKey.SetKey(8, key, 17), -7);
+    EXPECT_EQ(refusedKey.Decrypt(key, 16, out, 16), -9);
 }
 
 using DecipherCache = FolderTemporary;
@@ -178,14 +178,14 @@ TEST_F(DecipherCache, AnEntryThatCannotBeWrittenIsOnlyAMiss)
     CQelCipher d;
     ASSERT_EQ(d.SetKey(1, "clave de prueba", 15), 1);
     const std::string entryLine = d.CacheEntryName(encrypted.data(), n);
-    const std::string nombre = fs::path(entryLine).filename().string();
+    const std::string name = fs::path(entryLine).filename().string();
     for (vyr_fs::ReplaceStep step : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Rename}) {
         SCOPED_TRACE(static_cast<int>(step));
         // A damaged entry is replaced on the next decipher; when that write
         // fails the old file stays and the answer is still right.
         fs::create_directories("cache_des");
         std::ofstream(entryLine, std::ios::binary) << "danado";
-        vyr_fs::FailReplace(step, nombre);
+        vyr_fs::FailReplace(step, name);
         std::vector<char> output(static_cast<size_t>(n));
         ASSERT_EQ(d.Decrypt(encrypted.data(), n, output.data(), n), n);
         vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
@@ -218,9 +218,9 @@ TEST_F(DecipherCache, LargeInputsAreCachedUnderADigestOfKeyAndInput)
     EXPECT_FALSE(fs::exists(entryLine + ".tmp"));
 
     // A hit returns the same bytes.
-    std::vector<char> otra(static_cast<size_t>(n));
-    ASSERT_EQ(d.Decrypt(encrypted.data(), n, otra.data(), n), n);
-    EXPECT_EQ(otra, output);
+    std::vector<char> other(static_cast<size_t>(n));
+    ASSERT_EQ(d.Decrypt(encrypted.data(), n, other.data(), n), n);
+    EXPECT_EQ(other, output);
 
     // The same bytes under another key name another entry, and decipher under that key.
     CQelCipher otherKey;
@@ -255,9 +255,9 @@ TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
         f.seekp(4 + 100);
         f.put(char(lightOne[100] ^ 0x5A));
     }
-    std::vector<char> otra(static_cast<size_t>(n));
-    ASSERT_EQ(c.Decrypt(encrypted.data(), n, otra.data(), n), n);
-    EXPECT_EQ(otra, output);
+    std::vector<char> other(static_cast<size_t>(n));
+    ASSERT_EQ(c.Decrypt(encrypted.data(), n, other.data(), n), n);
+    EXPECT_EQ(other, output);
 
     // A length field beyond the caller's capacity is ignored and the entry rewritten.
     {
@@ -265,16 +265,16 @@ TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
         const char huge[4] = {0, 0, 0, 0x10};
         f.write(huge, 4);
     }
-    ASSERT_EQ(c.Decrypt(encrypted.data(), n, otra.data(), n), n);
-    EXPECT_EQ(otra, output);
+    ASSERT_EQ(c.Decrypt(encrypted.data(), n, other.data(), n), n);
+    EXPECT_EQ(other, output);
     std::vector<char> rewritten = Read(entryLine);
     ASSERT_GE(rewritten.size(), 4u);
     EXPECT_EQ(std::memcmp(rewritten.data(), "\x00\x00\x01\x00", 4), 0);
 
     // A truncated entry is a miss as well.
     fs::resize_file(entryLine, 1000);
-    ASSERT_EQ(c.Decrypt(encrypted.data(), n, otra.data(), n), n);
-    EXPECT_EQ(otra, output);
+    ASSERT_EQ(c.Decrypt(encrypted.data(), n, other.data(), n), n);
+    EXPECT_EQ(other, output);
 }
 
 } // namespace

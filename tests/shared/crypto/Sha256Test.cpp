@@ -31,20 +31,20 @@ TEST(Sha256, KnownVectors)
 TEST(Sha256, AnyPartitionGivesTheSame)
 {
     std::mt19937 chance(7);
-    std::string datos(5000, '\0');
-    for (char& c : datos)
+    std::string data(5000, '\0');
+    for (char& c : data)
         c = char(chance());
-    const std::string integer = Digest(datos);
+    const std::string integer = Digest(data);
     for (size_t step : {1, 3, 63, 64, 65, 127, 128, 1000, 4999}) {
         vyr::Sha256 h;
-        for (size_t i = 0; i < datos.size(); i += step)
-            h.Sumar(datos.data() + i, std::min(step, datos.size() - i));
+        for (size_t i = 0; i < data.size(); i += step)
+            h.Sumar(data.data() + i, std::min(step, data.size() - i));
         EXPECT_EQ(h.Hex(), integer) << step;
     }
     vyr::Sha256 irregular;
-    for (size_t i = 0; i < datos.size();) {
-        const size_t n = std::min<size_t>(chance() % 200, datos.size() - i);
-        irregular.Sumar(datos.data() + i, n);
+    for (size_t i = 0; i < data.size();) {
+        const size_t n = std::min<size_t>(chance() % 200, data.size() - i);
+        irregular.Sumar(data.data() + i, n);
         i += n;
     }
     EXPECT_EQ(irregular.Hex(), integer);
@@ -69,15 +69,15 @@ TEST(Sha256, CpuInstructionsAndPortableCodeMatch)
 
 TEST(Sha256, MatchesWithSha256sum)
 {
-    const std::string carpeta = vyr_tests::FolderTemporary("vyr_sha_");
-    const std::string ruta = carpeta + "/datos.bin";
+    const std::string folder = vyr_tests::FolderTemporary("vyr_sha_");
+    const std::string path = folder + "/datos.bin";
     std::mt19937 chance(3);
-    std::string datos(3 * 1048576 + 17, '\0');
-    for (char& c : datos)
+    std::string data(3 * 1048576 + 17, '\0');
+    for (char& c : data)
         c = char(chance());
-    std::ofstream(ruta, std::ios::binary) << datos;
+    std::ofstream(path, std::ios::binary) << data;
     std::string output;
-    ASSERT_EQ(vyr_tests::Ejecutar("sha256sum '" + ruta + "'", &output), 0);
-    EXPECT_EQ(output.substr(0, 64), Digest(datos));
-    std::filesystem::remove_all(carpeta);
+    ASSERT_EQ(vyr_tests::Ejecutar("sha256sum '" + path + "'", &output), 0);
+    EXPECT_EQ(output.substr(0, 64), Digest(data));
+    std::filesystem::remove_all(folder);
 }

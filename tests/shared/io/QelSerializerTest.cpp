@@ -40,8 +40,8 @@ TEST(CQelSerializer, RoundTripOfEveryValueTypeLittleEndian)
     Viewer s;
     s << char(-5) << static_cast<unsigned char>(250) << static_cast<unsigned short>(0xBEEF) << int(-123456789)
       << 0xDEADBEEFu << static_cast<unsigned long>(0x1234567890ABCDEFul) << 3.5f << "hola" << std::string().c_str();
-    char texto[] = "mutable";
-    s << texto;
+    char text[] = "mutable";
+    s << text;
     s.In("\x01\x02\x03", 3).In(nullptr, 0);
     const unsigned char wanted[] = {0xFB, 0xFA, 0xEF, 0xBE, 0xEB, 0x32, 0xA4, 0xF8, 0xEF, 0xBE, 0xAD, 0xDE, 0xEF,
                                       0xCD, 0xAB, 0x90, 0x00, 0x00, 0x60, 0x40, 'h',  'o',  'l',  'a',  0,    0,
@@ -151,13 +151,13 @@ TEST(CQelSerializer, ShortReadsLeaveTargetsAndEmptyTheReader)
     EXPECT_EQ(buf[0], 'x');
     EXPECT_TRUE(out.IsEmpty());
 
-    Viewer source, destino;
+    Viewer source, destination;
     source.In("0123456789", 10);
-    source.Out(destino, 4);
-    EXPECT_EQ(destino.GetDataSize(), 4);
+    source.Out(destination, 4);
+    EXPECT_EQ(destination.GetDataSize(), 4);
     EXPECT_EQ(source.GetDataSize(), 6);
-    source.Out(destino, 7);
-    EXPECT_EQ(destino.GetDataSize(), 4);
+    source.Out(destination, 7);
+    EXPECT_EQ(destination.GetDataSize(), 4);
     EXPECT_TRUE(source.IsEmpty());
 
     Viewer check;
@@ -201,7 +201,7 @@ TEST(CQelSerializer, NegativeAndOverflowingCountsAreRefused)
 class CQelFileSerializerTest : public ::testing::Test
 {
 protected:
-    std::string Path(const char* nombre) const { return m_tmp.File(nombre); }
+    std::string Path(const char* name) const { return m_tmp.File(name); }
     TempFolder m_tmp{"vyr_serializer_", TempFolder::Stay};
 };
 
@@ -209,9 +209,9 @@ TEST_F(CQelFileSerializerTest, EncipheredSaveReadsBackEqual)
 {
     Viewer s;
     s << 42 << 1.25f << "registro" << static_cast<unsigned short>(7);
-    const int datos = s.GetDataSize();
+    const int data = s.GetDataSize();
     ASSERT_TRUE(s.SaveFile(Path("datos.bin").c_str(), true, "clave secreta"));
-    EXPECT_EQ(int(fs::file_size(Path("datos.bin"))), (datos / 8) * 8 + 8);
+    EXPECT_EQ(int(fs::file_size(Path("datos.bin"))), (data / 8) * 8 + 8);
 
     Viewer l;
     ASSERT_TRUE(l.LoadFile(Path("datos.bin").c_str(), true, "clave secreta"));
@@ -224,12 +224,12 @@ TEST_F(CQelFileSerializerTest, EncipheredSaveReadsBackEqual)
     EXPECT_EQ(f, 1.25f);
     EXPECT_EQ(t, "registro");
     EXPECT_EQ(u, 7);
-    EXPECT_EQ(l.GetDataSize(), (datos / 8) * 8 + 8 - datos) << "the padding zeros stay";
+    EXPECT_EQ(l.GetDataSize(), (data / 8) * 8 + 8 - data) << "the padding zeros stay";
 
     // The wide and UTF-16 forms narrow to the same path and key.
-    std::string ruta = Path("datos.bin");
-    std::wstring pathW(ruta.begin(), ruta.end());
-    std::u16string path16(ruta.begin(), ruta.end());
+    std::string path = Path("datos.bin");
+    std::wstring pathW(path.begin(), path.end());
+    std::u16string path16(path.begin(), path.end());
     Viewer w, u16;
     EXPECT_TRUE(w.LoadFile(pathW.c_str(), true, L"clave secreta"));
     EXPECT_TRUE(u16.LoadFile(path16.c_str(), true, u"clave secreta"));
@@ -240,10 +240,10 @@ TEST_F(CQelFileSerializerTest, EncipheredSaveReadsBackEqual)
 
 TEST_F(CQelFileSerializerTest, EnciphermentLengths)
 {
-    for (auto [datos, file] : {std::pair{13, 16}, std::pair{16, 24}}) {
+    for (auto [data, file] : {std::pair{13, 16}, std::pair{16, 24}}) {
         Viewer s;
-        std::vector<char> bytes(size_t(datos), 'q');
-        s.In(bytes.data(), datos);
+        std::vector<char> bytes(size_t(data), 'q');
+        s.In(bytes.data(), data);
         ASSERT_TRUE(s.SaveFile(Path("n.bin").c_str(), true, "k"));
         EXPECT_EQ(int(fs::file_size(Path("n.bin"))), file);
     }
@@ -257,14 +257,14 @@ TEST_F(CQelFileSerializerTest, DeciphersWhatOpensslEnciphered)
         lightOne[i] = char(i * 7 + 3);
     std::ofstream(Path("plain.bin"), std::ios::binary) << lightOne;
     CDes des;
-    unsigned char clave[] = "tabla de datos";
-    des.SetKey(clave, 14);
+    unsigned char key[] = "tabla de datos";
+    des.SetKey(key, 14);
     char hex[17];
     for (int i = 0; i < 8; ++i)
         std::snprintf(hex + 2 * i, 3, "%02x", des.FoldedKey()[i]);
-    std::string orden = "openssl enc -des-ecb -nopad -provider legacy -provider default -K " + std::string(hex) +
+    std::string order = "openssl enc -des-ecb -nopad -provider legacy -provider default -K " + std::string(hex) +
                         " -in " + Path("plain.bin") + " -out " + Path("ciphered.bin") + " 2>/dev/null";
-    ASSERT_EQ(std::system(orden.c_str()), 0);
+    ASSERT_EQ(std::system(order.c_str()), 0);
     Viewer s;
     ASSERT_TRUE(s.LoadFile(Path("ciphered.bin").c_str(), true, "tabla de datos"));
     ASSERT_EQ(s.GetDataSize(), 4000);

@@ -32,18 +32,18 @@ void WriteFiles(const fs::path& p, const std::string& content)
 }
 
 // What a command writes to standard output (the test runs in its own folder).
-std::string Output(const std::string& orden)
+std::string Output(const std::string& order)
 {
-    if (std::system((orden + " > salida.out").c_str()) != 0)
+    if (std::system((order + " > salida.out").c_str()) != 0)
         return "<failed>";
     std::vector<char> v = ReadBytes("salida.out");
     return std::string(v.begin(), v.end());
 }
 
 struct Entry {
-    std::string nombre; // as stored, with "\"
-    bool carpeta;
-    std::string datos;
+    std::string entryName; // as stored, with "\"
+    bool dataFolder;
+    std::string data;
 };
 
 // The caller's usual sequence: walk, skip folders, allocate the declared size, read.
@@ -55,8 +55,8 @@ std::vector<Entry> AllEntries(CQelUnzip& zip)
         EXPECT_TRUE(zip.GetFileInfo(info));
         Entry e{info.szFileName, info.bFolder, {}};
         if (!info.bFolder) {
-            e.datos.resize(info.dwUncompressedSize);
-            EXPECT_TRUE(zip.ReadFileData(e.datos.data(), int(info.dwUncompressedSize))) << info.szFileName;
+            e.data.resize(info.dwUncompressedSize);
+            EXPECT_TRUE(zip.ReadFileData(e.data.data(), int(info.dwUncompressedSize))) << info.szFileName;
         }
         out.push_back(std::move(e));
     }
@@ -75,8 +75,8 @@ protected:
     }
     void Zip(const std::string& options, const std::string& file, const std::string& que = ".")
     {
-        std::string orden = "cd src && zip -q -r " + options + " ../" + file + " " + que;
-        ASSERT_EQ(std::system(orden.c_str()), 0);
+        std::string order = "cd src && zip -q -r " + options + " ../" + file + " " + que;
+        ASSERT_EQ(std::system(order.c_str()), 0);
     }
     TempFolder m_tmp{"vyr_unzip_"};
     const fs::path& m_dir = m_tmp.Path();
@@ -109,20 +109,20 @@ TEST_F(CQelUnzipTest, EveryEntryMatchesUnzipFromFileAndFromMemory)
 
         std::vector<Entry> a = AllEntries(fromFile), m = AllEntries(fromMemory);
         ASSERT_EQ(a.size(), m.size());
-        int folders = 0, archivos = 0;
+        int folders = 0, files = 0;
         for (size_t i = 0; i < a.size(); ++i) {
-            EXPECT_EQ(a[i].nombre, m[i].nombre);
-            EXPECT_EQ(a[i].datos, m[i].datos);
-            if (a[i].carpeta) {
+            EXPECT_EQ(a[i].entryName, m[i].entryName);
+            EXPECT_EQ(a[i].data, m[i].data);
+            if (a[i].dataFolder) {
                 ++folders;
                 continue;
             }
-            ++archivos;
-            std::string nombre = a[i].nombre;
-            std::replace(nombre.begin(), nombre.end(), '\\', '/');
-            EXPECT_EQ(a[i].datos, Output("unzip -p " + file + " '" + nombre + "'")) << nombre;
+            ++files;
+            std::string entryName = a[i].entryName;
+            std::replace(entryName.begin(), entryName.end(), '\\', '/');
+            EXPECT_EQ(a[i].data, Output("unzip -p " + file + " '" + entryName + "'")) << entryName;
         }
-        EXPECT_EQ(archivos, 5);
+        EXPECT_EQ(files, 5);
         EXPECT_GE(folders, 4);
     }
 }
@@ -139,7 +139,7 @@ TEST_F(CQelUnzipTest, AThousandEntriesInArchiveOrder)
     std::string everything;
     int n = 0;
     for (const Entry& e : AllEntries(zip)) {
-        everything += e.datos;
+        everything += e.data;
         ++n;
     }
     EXPECT_EQ(n, 1000);
@@ -256,25 +256,25 @@ TEST_F(CQelUnzipTest, MemoryFileFunctions)
 }
 
 // Little-endian 32-bit field at an offset of every header with the signature.
-void Patch(std::vector<char>& z, uint32_t signature, size_t field, uint32_t valor)
+void Patch(std::vector<char>& z, uint32_t signature, size_t field, uint32_t value)
 {
     for (size_t i = 0; i + field + 4 <= z.size(); ++i) {
         uint32_t s;
         std::memcpy(&s, &z[i], 4);
         if (s == signature)
-            std::memcpy(&z[i + field], &valor, 4);
+            std::memcpy(&z[i + field], &value, 4);
     }
 }
 
 TEST_F(CQelUnzipTest, DamagedArchivesFailCleanly)
 {
-    std::string texto;
+    std::string text;
     for (int i = 0; i < 2000; ++i)
-        texto += "linea " + std::to_string(i) + "\n";
-    WriteFiles(m_dir / "src/datos.txt", texto);
+        text += "linea " + std::to_string(i) + "\n";
+    WriteFiles(m_dir / "src/datos.txt", text);
     Zip("", "d.zip");
     const std::vector<char> sound = ReadBytes("d.zip");
-    const int declaredOne = int(texto.size());
+    const int declaredOne = int(text.size());
 
     // Truncated anywhere before the central directory's end: no archive.
     for (size_t cut : {size_t(1), size_t(10), sound.size() / 2, sound.size() - 22}) {
@@ -285,8 +285,8 @@ TEST_F(CQelUnzipTest, DamagedArchivesFailCleanly)
     // A flipped byte inside the deflated data: the entry does not read back.
     {
         std::vector<char> z = sound;
-        size_t datos = 30 + uint8_t(z[26]) + 256u * uint8_t(z[27]) + uint8_t(z[28]) + 256u * uint8_t(z[29]);
-        z[datos + 200] ^= 0x55;
+        size_t data = 30 + uint8_t(z[26]) + 256u * uint8_t(z[27]) + uint8_t(z[28]) + 256u * uint8_t(z[29]);
+        z[data + 200] ^= 0x55;
         CQelUnzip zip;
         ASSERT_TRUE(zip.OpenZip("c", z.data(), int(z.size())));
         ASSERT_TRUE(zip.GotoFirstFile());
@@ -331,8 +331,8 @@ TEST_F(CQelUnzipTest, DamagedArchivesFailCleanly)
 
 TEST_F(CQelUnzipTest, MethodsOtherThanStoredAndDeflatedAreRefused)
 {
-    const std::string texto(4000, 'z');
-    WriteFiles(m_dir / "src/b.txt", texto);
+    const std::string text(4000, 'z');
+    WriteFiles(m_dir / "src/b.txt", text);
     Zip("-Z bzip2", "bz.zip", "b.txt");
     Zip("-Z store", "st.zip", "b.txt");
     Zip("-Z deflate", "df.zip", "b.txt");
@@ -341,14 +341,14 @@ TEST_F(CQelUnzipTest, MethodsOtherThanStoredAndDeflatedAreRefused)
         ASSERT_TRUE(zip.GotoFile("b.txt", false)) << file;
         sUZ_FILEINFO info;
         ASSERT_TRUE(zip.GetFileInfo(info));
-        std::string datos(info.dwUncompressedSize, '\0');
-        const bool readText = zip.ReadFileData(datos.data(), int(datos.size()));
+        std::string data(info.dwUncompressedSize, '\0');
+        const bool readText = zip.ReadFileData(data.data(), int(data.size()));
         if (std::string(file) == "bz.zip") {
             EXPECT_EQ(info.dwCompressionMethod, 12u);
             EXPECT_FALSE(readText) << "bzip2 bytes are not the entry's data";
         } else {
             EXPECT_TRUE(readText) << file;
-            EXPECT_EQ(datos, texto) << file;
+            EXPECT_EQ(data, text) << file;
         }
     }
 }

@@ -28,20 +28,20 @@ void HandlerB(const char* m)
     g_messages.push_back(std::string("B:") + m);
 }
 
-CQelLuaState* g_estado = nullptr;
+CQelLuaState* g_state = nullptr;
 
 int Sumar(lua_State*)
 {
-    double a = g_estado->GetNumberArgument(1, 0.0);
-    double b = g_estado->GetNumberArgument(2, 5.0);
-    g_estado->PushNumber(float(a + b));
+    double a = g_state->GetNumberArgument(1, 0.0);
+    double b = g_state->GetNumberArgument(2, 5.0);
+    g_state->PushNumber(float(a + b));
     return 1;
 }
 
 int Three(lua_State*)
 {
-    g_estado->PushNumber(3);
-    g_estado->PushNumber(7u);
+    g_state->PushNumber(3);
+    g_state->PushNumber(7u);
     return 2;
 }
 
@@ -51,16 +51,16 @@ protected:
     void SetUp() override
     {
         g_messages.clear();
-        g_estado = &m_lua;
+        g_state = &m_lua;
     }
-    void TearDown() override { g_estado = nullptr; }
+    void TearDown() override { g_state = nullptr; }
     // Runs a chunk that sets the global "r", and reads it back as a string.
     std::string Evaluar(const std::string& expression)
     {
         EXPECT_TRUE(m_lua.RunString(("r = tostring(" + expression + ")").c_str())) << expression;
         return Global("r");
     }
-    std::string Global(const char* nombre)
+    std::string Global(const char* entryName)
     {
         m_lua.AddFunction("__leer", [](lua_State* L) -> int {
             lua_getglobal(L, "r");
@@ -68,7 +68,7 @@ protected:
             return 0;
         });
         g_messages.clear();
-        m_lua.RunString((std::string("r = ") + nombre + "; __leer()").c_str());
+        m_lua.RunString((std::string("r = ") + entryName + "; __leer()").c_str());
         return g_messages.empty() ? "" : g_messages.back().substr(1);
     }
     CQelLuaState m_lua;
@@ -142,14 +142,14 @@ TEST_F(CQelLuaStateTest, ScriptFilesComeFromTheScriptFolderOnly)
 {
     namespace fs = std::filesystem;
     TempFolder tmp{"vyr_luadir_", TempFolder::Stay};
-    const fs::path carpeta = tmp.Path() / "script";
-    fs::create_directories(carpeta / "sub");
-    TempFolder::Write(carpeta / "sub" / "mod.lua", "cargas = (cargas or 0) + 1\nreturn 7\n");
+    const fs::path folder = tmp.Path() / "script";
+    fs::create_directories(folder / "sub");
+    TempFolder::Write(folder / "sub" / "mod.lua", "cargas = (cargas or 0) + 1\nreturn 7\n");
     TempFolder::Write(tmp.Path() / "fuera.lua", "fuera = true\nreturn 1\n");
-    fs::create_symlink(tmp.Path() / "fuera.lua", carpeta / "enlace.lua");
+    fs::create_symlink(tmp.Path() / "fuera.lua", folder / "enlace.lua");
 
     EXPECT_EQ(Evaluar("pcall(dofile, 'sub/mod.lua')"), "false") << "no folder given, no files";
-    m_lua.SetScriptFolder(carpeta.c_str());
+    m_lua.SetScriptFolder(folder.c_str());
     EXPECT_EQ(Evaluar("dofile('sub/mod.lua')"), "7");
     EXPECT_EQ(Evaluar("loadfile('sub/mod.lua')()"), "7");
     EXPECT_EQ(Evaluar("require('sub.mod') + require('sub.mod')"), "14");
@@ -157,13 +157,13 @@ TEST_F(CQelLuaStateTest, ScriptFilesComeFromTheScriptFolderOnly)
     EXPECT_EQ(Evaluar("loadfile('sub/mod.lua', 't', {})()"), "7") << "the environment argument still applies";
 
     const std::string away = (tmp.Path() / "fuera.lua").string();
-    for (const std::string& nombre : {std::string("../fuera.lua"), away, std::string("sub/../../fuera.lua"),
+    for (const std::string& entryName : {std::string("../fuera.lua"), away, std::string("sub/../../fuera.lua"),
                                       std::string("enlace.lua"), std::string("/etc/passwd"), std::string("")}) {
-        EXPECT_EQ(Evaluar("select(2, pcall(dofile, '" + nombre +
+        EXPECT_EQ(Evaluar("select(2, pcall(dofile, '" + entryName +
                           "')):find('not a file of the script folder', 1, true) ~= nil"),
                   "true")
-            << nombre;
-        EXPECT_EQ(Evaluar("loadfile('" + nombre + "')"), "nil") << nombre;
+            << entryName;
+        EXPECT_EQ(Evaluar("loadfile('" + entryName + "')"), "nil") << entryName;
     }
     for (const char* modulo : {"..fuera", "sub..mod", "/etc/passwd", ".mod", "mod.", "enlace"})
         EXPECT_EQ(Evaluar(std::string("pcall(require, '") + modulo + "')"), "false") << modulo;
@@ -281,10 +281,10 @@ TEST_F(CQelLuaStateTest, HostileScriptsEndWithAnErrorAndTheStateLivesOn)
         if (c.message) {
             EXPECT_FALSE(done) << c.script.substr(0, 80);
             const std::string_view wanted = c.message;
-            const size_t barra = wanted.find('|');
-            const bool seen1 = seen.find(wanted.substr(0, barra)) != std::string::npos;
+            const size_t bar = wanted.find('|');
+            const bool seen1 = seen.find(wanted.substr(0, bar)) != std::string::npos;
             const bool seen2 =
-                barra != std::string_view::npos && seen.find(wanted.substr(barra + 1)) != std::string::npos;
+                bar != std::string_view::npos && seen.find(wanted.substr(bar + 1)) != std::string::npos;
             EXPECT_TRUE(seen1 || seen2) << c.script.substr(0, 80) << " gave " << seen;
         }
         g_messages.clear();

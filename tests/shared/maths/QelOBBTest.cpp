@@ -43,7 +43,7 @@ TEST(QelOBB, CalcFromMatrixScalesExtentsAndNormalisesAxes)
 TEST(QelOBB, OverlapCases)
 {
     struct Row {
-        const char* nombre;
+        const char* name;
         CQelOBB a, b;
         int wanted;
     };
@@ -57,8 +57,8 @@ TEST(QelOBB, OverlapCases)
         {"turned 30, diagonal overlap", Box({0, 0, 0}, 1), Box({1.5f, 0, 1.5f}, 1, 30), 1},
     };
     for (Row& c : caseRows) {
-        EXPECT_EQ(CQelOBB::IntersectionOBBvsOBB(&c.a, &c.b), c.wanted) << c.nombre;
-        EXPECT_EQ(CQelOBB::IntersectionOBBvsOBB(&c.b, &c.a), c.wanted) << c.nombre << " (swapped)";
+        EXPECT_EQ(CQelOBB::IntersectionOBBvsOBB(&c.a, &c.b), c.wanted) << c.name;
+        EXPECT_EQ(CQelOBB::IntersectionOBBvsOBB(&c.b, &c.a), c.wanted) << c.name << " (swapped)";
     }
 }
 

@@ -38,7 +38,7 @@ TEST(QelTokenizer, WordOperatorStringAndRemark)
 TEST(QelTokenizer, SlashesAndHashInsideWords)
 {
     struct Row {
-        const char* texto;
+        const char* content;
         Tokens tokens;
     };
     const Row caseRows[] = {
@@ -51,9 +51,9 @@ TEST(QelTokenizer, SlashesAndHashInsideWords)
         {"", {}},
     };
     for (const Row& c : caseRows) {
-        CQelTokenizer tok(c.texto);
-        EXPECT_EQ(All(tok), c.tokens) << c.texto;
-        EXPECT_TRUE(tok.IsSuccess()) << c.texto;
+        CQelTokenizer tok(c.content);
+        EXPECT_EQ(All(tok), c.tokens) << c.content;
+        EXPECT_TRUE(tok.IsSuccess()) << c.content;
     }
 }
 
@@ -61,16 +61,16 @@ TEST(QelTokenizer, LinesAndPositions)
 {
     CQelTokenizer tok("uno\r\ndos\n\ncuatro \"s\"");
     struct Expected {
-        const char* texto;
+        const char* content;
         int pos;
         int line;
     };
     const Expected wantedList[] = {{"uno", 0, 0}, {"dos", 5, 1}, {"cuatro", 10, 3}, {"s", 20, 3}};
     for (const Expected& e : wantedList) {
         int pos = -1, line = -1;
-        EXPECT_EQ(tok.PeekNextToken(&pos, &line), e.texto);
-        EXPECT_EQ(pos, e.pos) << e.texto;
-        EXPECT_EQ(line, e.line) << e.texto;
+        EXPECT_EQ(tok.PeekNextToken(&pos, &line), e.content);
+        EXPECT_EQ(pos, e.pos) << e.content;
+        EXPECT_EQ(line, e.line) << e.content;
     }
     int pos = -7;
     EXPECT_EQ(tok.PeekNextToken(&pos), "");
@@ -94,7 +94,7 @@ TEST(QelTokenizer, PeekAndPop)
 TEST(QelTokenizer, CutStringsAreReportedAndClearSuccess)
 {
     struct Row {
-        std::string texto;
+        std::string content;
         Tokens before;
     };
     const Row caseRows[] = {
@@ -106,7 +106,7 @@ TEST(QelTokenizer, CutStringsAreReportedAndClearSuccess)
     for (std::size_t i = 0; i < std::size(caseRows); ++i) {
         TempFolder tmp; // reports go to the debug stream and its log file
         testing::internal::CaptureStdout();
-        CQelTokenizer tok(caseRows[i].texto.c_str());
+        CQelTokenizer tok(caseRows[i].content.c_str());
         const std::string report = testing::internal::GetCapturedStdout();
         const Tokens tokens = All(tok);
         if (i == 3) {

@@ -89,19 +89,19 @@ TEST(IXMLDOMDocument, ZeroBasedPositionsSelectTableRows)
     };
     for (const auto& c : caseRows) {
         SCOPED_TRACE(VyrXmlW2A(c.xpath));
-        Loose<IXMLDOMNodeList> lista;
-        ASSERT_EQ(doc->selectNodes(c.xpath, &lista), S_OK);
+        Loose<IXMLDOMNodeList> list;
+        ASSERT_EQ(doc->selectNodes(c.xpath, &list), S_OK);
         long n = -1;
-        lista->get_length(&n);
+        list->get_length(&n);
         ASSERT_EQ(n, long(c.textList.size()));
         for (long i = 0; i < n; ++i) {
             Loose<IXMLDOMNode> item;
-            ASSERT_EQ(lista->get_item(i, &item), S_OK);
+            ASSERT_EQ(list->get_item(i, &item), S_OK);
             EXPECT_EQ(Text(item.p), c.textList[size_t(i)]);
         }
         Loose<IXMLDOMNode> away;
-        EXPECT_EQ(lista->get_item(n, &away), S_FALSE);
-        EXPECT_EQ(lista->get_item(-1, &away), S_FALSE);
+        EXPECT_EQ(list->get_item(n, &away), S_FALSE);
+        EXPECT_EQ(list->get_item(-1, &away), S_FALSE);
     }
     Loose<IXMLDOMNode> nothing;
     EXPECT_EQ(doc->selectSingleNode(L"/dataroot/Missing", &nothing), S_FALSE);
@@ -154,10 +154,10 @@ TEST(IXMLDOMDocument, WhitespaceOnlyTextIsInvisible)
     IXMLDOMDocument* doc = Cargar("<r><s>   </s><t>\n  <u/></t><v> text </v></r>");
     Loose<IXMLDOMNode> n;
     EXPECT_EQ(doc->selectSingleNode(L"/r/s/text()", &n), S_FALSE);
-    Loose<IXMLDOMNodeList> lista;
-    EXPECT_EQ(doc->selectNodes(L"/r/s/text()", &lista), S_OK);
+    Loose<IXMLDOMNodeList> list;
+    EXPECT_EQ(doc->selectNodes(L"/r/s/text()", &list), S_OK);
     long length = -1;
-    lista->get_length(&length);
+    list->get_length(&length);
     EXPECT_EQ(length, 0);
 
     Loose<IXMLDOMNode> s, t, primero, none;
@@ -165,18 +165,18 @@ TEST(IXMLDOMDocument, WhitespaceOnlyTextIsInvisible)
     EXPECT_EQ(s->get_firstChild(&none), S_FALSE);
     doc->selectSingleNode(L"/r/t", &t);
     ASSERT_EQ(t->get_firstChild(&primero), S_OK);
-    wchar_t* nombre = nullptr;
-    primero->get_nodeName(&nombre);
-    EXPECT_EQ(Take(nombre), L"u");
+    wchar_t* name = nullptr;
+    primero->get_nodeName(&name);
+    EXPECT_EQ(Take(name), L"u");
 
-    Loose<IXMLDOMNode> texto;
-    ASSERT_EQ(doc->selectSingleNode(L"/r/v/text()", &texto), S_OK);
-    wchar_t* valor = nullptr;
-    texto->get_nodeValue(&valor);
-    EXPECT_EQ(Take(valor), L" text ");
-    EXPECT_EQ(Text(texto.p), L"text");
-    texto->get_nodeName(&nombre);
-    EXPECT_EQ(Take(nombre), L"#text");
+    Loose<IXMLDOMNode> text;
+    ASSERT_EQ(doc->selectSingleNode(L"/r/v/text()", &text), S_OK);
+    wchar_t* value = nullptr;
+    text->get_nodeValue(&value);
+    EXPECT_EQ(Take(value), L" text ");
+    EXPECT_EQ(Text(text.p), L"text");
+    text->get_nodeName(&name);
+    EXPECT_EQ(Take(name), L"#text");
     doc->Release();
 }
 
@@ -207,9 +207,9 @@ TEST(IXMLDOMDocument, TextOfDeeplyNestedElements)
     IXMLDOMDocument* doc = Cargar(xml);
     wchar_t* t = nullptr;
     ASSERT_EQ(doc->get_text(&t), S_OK);
-    std::wstring texto = Take(t);
-    EXPECT_EQ(texto.size(), 5u + kDepth - 1);
-    EXPECT_TRUE(texto.starts_with(L"fondox"));
+    std::wstring text = Take(t);
+    EXPECT_EQ(text.size(), 5u + kDepth - 1);
+    EXPECT_TRUE(text.starts_with(L"fondox"));
     doc->Release();
 }
 
@@ -283,12 +283,12 @@ TEST(IXMLDOMDocument, CreatesAppendsAndSaves)
     Loose<IXMLDOMProcessingInstruction> decl;
     doc->createProcessingInstruction(L"xml", L"version=\"1.0\" encoding=\"UTF-8\"", &decl);
     Loose<IXMLDOMElement> root, child, second;
-    Loose<IXMLDOMText> texto;
+    Loose<IXMLDOMText> text;
     doc->createElement(L"Config", &root);
     doc->createElement(L"Opcion", &child);
-    doc->createTextNode(L"valor & <m\u00e1s>", &texto);
+    doc->createTextNode(L"valor & <m\u00e1s>", &text);
     EXPECT_EQ(child->setAttribute(L"nombre", VyrXmlVariant("\xE9")), S_OK);
-    EXPECT_EQ(child->appendChild(texto.p), S_OK);
+    EXPECT_EQ(child->appendChild(text.p), S_OK);
     Loose<IXMLDOMNode> returned;
     EXPECT_EQ(root->appendChild(child.p, &returned), S_OK);
     EXPECT_EQ(returned.p, static_cast<IXMLDOMNode*>(child.p));
@@ -308,15 +308,15 @@ TEST(IXMLDOMDocument, CreatesAppendsAndSaves)
               "valor &amp; &lt;m\xC3\xA1s&gt;</Opcion>\n</Config>\n");
 
     // The saved file loads back (through the backslash path form) with the same texts.
-    IXMLDOMDocument* otra = IXMLDOMDocument::Crear();
+    IXMLDOMDocument* other = IXMLDOMDocument::Crear();
     VARIANT_BOOL success = 0;
-    std::string ruta = (dir / "indent.xml").string();
-    EXPECT_EQ(otra->load(VyrXmlVariant(ruta.c_str()), &success), S_OK);
-    EXPECT_EQ(TextOf(otra, L"/Config/Opcion"), L"valor & <m\u00e1s>");
-    EXPECT_EQ(TextOf(otra, L"/Config/Opcion/@nombre"), L"\u00e9");
+    std::string path = (dir / "indent.xml").string();
+    EXPECT_EQ(other->load(VyrXmlVariant(path.c_str()), &success), S_OK);
+    EXPECT_EQ(TextOf(other, L"/Config/Opcion"), L"valor & <m\u00e1s>");
+    EXPECT_EQ(TextOf(other, L"/Config/Opcion/@nombre"), L"\u00e9");
     // Nodes of another document's context are refused.
-    EXPECT_EQ(otra->appendChild(second.p), E_INVALIDARG);
-    otra->Release();
+    EXPECT_EQ(other->appendChild(second.p), E_INVALIDARG);
+    other->Release();
 
     EXPECT_EQ(doc->save(VyrXmlVariant((dir / "no/such/dir.xml").c_str())), E_FAIL);
     doc->Release();
@@ -347,9 +347,9 @@ TEST(IXMLDOMDocument, LoadFailuresRegisterTheError)
     wchar_t* reason = nullptr;
     error->get_reason(&reason);
     EXPECT_EQ(Take(reason), L"The system cannot locate the object specified.");
-    int linea = -1;
-    error->get_line(&linea);
-    EXPECT_EQ(linea, 0);
+    int line = -1;
+    error->get_line(&line);
+    EXPECT_EQ(line, 0);
     EXPECT_EQ(doc->load(VyrXmlVariant("x"), nullptr), E_INVALIDARG);
 
     // Old handles keep their nodes across a reload.
@@ -358,14 +358,14 @@ TEST(IXMLDOMDocument, LoadFailuresRegisterTheError)
     EXPECT_EQ(doc->loadXML(L"<a>\n<b></a>", &success), S_FALSE);
     Loose<IXMLDOMParseError> error2;
     doc->get_parseError(&error2);
-    error2->get_line(&linea);
-    EXPECT_EQ(linea, 2);
-    wchar_t* nombre = nullptr;
-    old->get_nodeName(&nombre);
-    EXPECT_EQ(Take(nombre), L"keep");
+    error2->get_line(&line);
+    EXPECT_EQ(line, 2);
+    wchar_t* name = nullptr;
+    old->get_nodeName(&name);
+    EXPECT_EQ(Take(name), L"keep");
     doc->Release();
-    old->get_nodeName(&nombre);
-    EXPECT_EQ(Take(nombre), L"keep") << "a handle outlives its document";
+    old->get_nodeName(&name);
+    EXPECT_EQ(Take(name), L"keep") << "a handle outlives its document";
 }
 
 // A file's text is parsed where it was read: handles into it outlive the next
@@ -385,9 +385,9 @@ TEST(IXMLDOMDocument, FileLoadsKeepTheirTextForTheirHandles)
         doc->selectSingleNode(L"/r/a", &a);
         doc->selectSingleNode(L"/r", &r);
         ASSERT_EQ(r->get_firstChild(&primero), S_OK);
-        wchar_t* nombre = nullptr;
-        primero->get_nodeName(&nombre);
-        EXPECT_EQ(Take(nombre), L"a") << omit;
+        wchar_t* name = nullptr;
+        primero->get_nodeName(&name);
+        EXPECT_EQ(Take(name), L"a") << omit;
         Loose<IXMLDOMNodeList> children;
         r->get_childNodes(&children);
         long length = -1;

@@ -18,9 +18,9 @@ class QelXMLDocTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_doc.Create()); }
-    std::string WriteFiles(const std::string& nombre, const std::string& content)
+    std::string WriteFiles(const std::string& name, const std::string& content)
     {
-        fs::path p = m_dir / nombre;
+        fs::path p = m_dir / name;
         std::ofstream(p, std::ios::binary) << content;
         return p.string();
     }
@@ -32,7 +32,7 @@ protected:
 TEST_F(QelXMLDocTest, LoadsOnceAndOnlyShortNarrowPaths)
 {
     EXPECT_FALSE(m_doc.Create());
-    std::string ruta = WriteFiles("a.xml", "<a v=\"1\"/>");
+    std::string path = WriteFiles("a.xml", "<a v=\"1\"/>");
     std::string path127 = m_dir.string() + std::string(127 - (m_dir.string().size() + 6), '/') + "/a.xml";
     ASSERT_EQ(path127.size(), 127u);
     std::string path128 = "/" + path127;
@@ -40,7 +40,7 @@ TEST_F(QelXMLDocTest, LoadsOnceAndOnlyShortNarrowPaths)
     EXPECT_FALSE(m_doc.Load(path128.c_str()));
     EXPECT_FALSE(m_doc.Load(""));
     EXPECT_TRUE(m_doc.Load(path127.c_str()));
-    EXPECT_FALSE(m_doc.Load(ruta.c_str())) << "a wrapper loads once";
+    EXPECT_FALSE(m_doc.Load(path.c_str())) << "a wrapper loads once";
     EXPECT_FALSE(m_doc.LoadXML("<b/>"));
     IXMLDOMNode* a = m_doc.SelectSingleNode("/a");
     ASSERT_NE(a, nullptr);
@@ -52,26 +52,26 @@ TEST_F(QelXMLDocTest, LoadsOnceAndOnlyShortNarrowPaths)
 
 TEST_F(QelXMLDocTest, WideLoadReportsLineAndReason)
 {
-    std::string ruta = WriteFiles("bad.xml", "<a>\n<b>\n</a>");
-    std::wstring wide = VyrXmlA2W(ruta.c_str());
-    int linea = -1;
+    std::string path = WriteFiles("bad.xml", "<a>\n<b>\n</a>");
+    std::wstring wide = VyrXmlA2W(path.c_str());
+    int line = -1;
     wchar_t* reason = nullptr;
-    EXPECT_FALSE(m_doc.Load(wide.c_str(), &linea, &reason));
-    EXPECT_EQ(linea, 3);
+    EXPECT_FALSE(m_doc.Load(wide.c_str(), &line, &reason));
+    EXPECT_EQ(line, 3);
     ASSERT_NE(reason, nullptr);
     EXPECT_EQ(std::wstring(reason), L"End tag does not match the start tag.");
     SysFreeString(reason);
 
     std::u16string shortText(wide.begin(), wide.end());
     char16_t* reason16 = nullptr;
-    linea = -1;
-    EXPECT_FALSE(m_doc.Load(shortText.c_str(), &linea, &reason16));
+    line = -1;
+    EXPECT_FALSE(m_doc.Load(shortText.c_str(), &line, &reason16));
     EXPECT_EQ(std::u16string(reason16), u"End tag does not match the start tag.");
     SysFreeString(reason16);
 
     std::string good = WriteFiles("good.xml", "<a>\xC3\xA9</a>");
     std::u16string good16(good.begin(), good.end());
-    EXPECT_TRUE(m_doc.Load(good16.c_str(), &linea, nullptr));
+    EXPECT_TRUE(m_doc.Load(good16.c_str(), &line, nullptr));
     IXMLDOMNode* a = m_doc.SelectSingleNode(u"/a");
     ASSERT_NE(a, nullptr);
     a->Release();
@@ -99,8 +99,8 @@ TEST_F(QelXMLDocTest, AttributeBuffersMustHoldTheValueAndItsNul)
 
 TEST_F(QelXMLDocTest, NarrowingOfWideValues)
 {
-    std::string ruta = WriteFiles("u.xml", "<a e=\"\xC3\xA9\" c=\"\xE4\xB8\xAD\">  t\xC3\xA9xt  </a>");
-    ASSERT_TRUE(m_doc.Load(ruta.c_str()));
+    std::string path = WriteFiles("u.xml", "<a e=\"\xC3\xA9\" c=\"\xE4\xB8\xAD\">  t\xC3\xA9xt  </a>");
+    ASSERT_TRUE(m_doc.Load(path.c_str()));
     IXMLDOMNode* a = m_doc.SelectSingleNode("/a");
     char buf[16];
     EXPECT_TRUE(m_doc.GetTextWithAttributeName(a, "e", buf, sizeof buf));
@@ -121,16 +121,16 @@ TEST_F(QelXMLDocTest, XPathTextsUpTo1024Characters)
     EXPECT_TRUE(m_doc.GetDataWithXPath("/r/a", buf.data(), 1025));
     EXPECT_EQ(std::strlen(buf.c_str()), 1024u);
     EXPECT_FALSE(m_doc.GetDataWithXPath("/r/b", buf.data(), 2000));
-    std::wstring ancho(2000, L'\0');
-    EXPECT_TRUE(m_doc.GetDataWithXPath(L"/r/b", ancho.data(), 2000)) << "the wide form has no local limit";
-    EXPECT_FALSE(m_doc.GetDataWithXPath(L"/r/none", ancho.data(), 2000));
+    std::wstring width(2000, L'\0');
+    EXPECT_TRUE(m_doc.GetDataWithXPath(L"/r/b", width.data(), 2000)) << "the wide form has no local limit";
+    EXPECT_FALSE(m_doc.GetDataWithXPath(L"/r/none", width.data(), 2000));
 
-    IXMLDOMNodeList* lista = m_doc.SelectNodeList("/r/*");
-    ASSERT_NE(lista, nullptr);
+    IXMLDOMNodeList* list = m_doc.SelectNodeList("/r/*");
+    ASSERT_NE(list, nullptr);
     int n = 0;
-    lista->get_length(&n);
+    list->get_length(&n);
     EXPECT_EQ(n, 2);
-    lista->Release();
+    list->Release();
     EXPECT_EQ(m_doc.SelectNodeList("/r/["), nullptr);
     EXPECT_EQ(m_doc.SelectNodeList(u""), nullptr);
     EXPECT_EQ(m_doc.SelectSingleNode(std::string(128, 'r').c_str()), nullptr);
@@ -172,12 +172,12 @@ TEST_F(QelXMLDocTest, WriterSequenceSavesIndented)
 TEST_F(QelXMLDocTest, AFolderWhereTheFileShouldBeIsRefusedAndSaidSo)
 {
     fs::create_directories(m_dir / "UIConfig.xml");
-    const std::string ruta = (m_dir / "UIConfig.xml").string();
-    EXPECT_FALSE(m_doc.Load(ruta.c_str()));
-    std::wstring wide = VyrXmlA2W(ruta.c_str());
-    int linea = -1;
+    const std::string path = (m_dir / "UIConfig.xml").string();
+    EXPECT_FALSE(m_doc.Load(path.c_str()));
+    std::wstring wide = VyrXmlA2W(path.c_str());
+    int line = -1;
     wchar_t* reason = nullptr;
-    EXPECT_FALSE(m_doc.Load(wide.c_str(), &linea, &reason));
+    EXPECT_FALSE(m_doc.Load(wide.c_str(), &line, &reason));
     ASSERT_NE(reason, nullptr);
     EXPECT_EQ(std::wstring(reason), L"The path names a folder or something else, not a file.");
     SysFreeString(reason);

@@ -32,7 +32,7 @@ std::string Utf16(const std::u16string& s, bool bigEndian)
 }
 
 struct XmlCase {
-    const char* nombre;
+    const char* name;
     std::string bytes;
     const char* reason; // nullptr: well-formed
 };
@@ -112,17 +112,17 @@ protected:
 TEST_F(XmlAgainstXmllint, AcceptsWhatXmllintAcceptsAndRejectsWithTheMsxmlText)
 {
     for (const XmlCase& testCase : Cases()) {
-        SCOPED_TRACE(testCase.nombre);
-        fs::path ruta = m_dir / (std::string(testCase.nombre) + ".xml");
-        std::ofstream(ruta, std::ios::binary) << testCase.bytes;
+        SCOPED_TRACE(testCase.name);
+        fs::path path = m_dir / (std::string(testCase.name) + ".xml");
+        std::ofstream(path, std::ios::binary) << testCase.bytes;
 
-        std::string orden = "xmllint --noout --nonet '" + ruta.string() + "' >/dev/null 2>&1";
-        bool xmllintAccepts = std::system(orden.c_str()) == 0;
+        std::string order = "xmllint --noout --nonet '" + path.string() + "' >/dev/null 2>&1";
+        bool xmllintAccepts = std::system(order.c_str()) == 0;
         EXPECT_EQ(xmllintAccepts, testCase.reason == nullptr) << "the table disagrees with xmllint";
 
         IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
         VARIANT_BOOL success = 0;
-        HRESULT hr = doc->load(VyrXmlVariant(ruta.c_str()), &success);
+        HRESULT hr = doc->load(VyrXmlVariant(path.c_str()), &success);
         IXMLDOMParseError* error = nullptr;
         ASSERT_EQ(doc->get_parseError(&error), S_OK);
         wchar_t* reason = nullptr;
@@ -146,11 +146,11 @@ TEST_F(XmlAgainstXmllint, AcceptsWhatXmllintAcceptsAndRejectsWithTheMsxmlText)
 
 std::string Decoded(const std::string& bytes)
 {
-    std::string texto;
+    std::string text;
     vyrxml::ErrorXml error;
     EXPECT_TRUE(
-        vyrxml::DecodificarArchivo({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, texto, error));
-    return texto;
+        vyrxml::DecodificarArchivo({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, text, error));
+    return text;
 }
 
 TEST(VyrXmlDecode, Utf16SurrogatesPairedOrAlone)
@@ -182,7 +182,7 @@ TEST(VyrXmlDecode, UnknownEncodingAndBadUtf8Positions)
     struct {
         std::string bytes;
         const char* reason;
-        int64_t linea, posicion;
+        int64_t line, position;
         const char* source;
     } caseRows[] = {
         {"<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<a/>", "System does not support the specified encoding.", 1, 1,
@@ -192,14 +192,14 @@ TEST(VyrXmlDecode, UnknownEncodingAndBadUtf8Positions)
         {"<a>\xF0\x9F\x98", "An invalid character was found in text content.", 1, 4, "<a>\xF0\x9F\x98"},
     };
     for (const auto& c : caseRows) {
-        std::string texto = "sin tocar";
+        std::string text = "sin tocar";
         vyrxml::ErrorXml error;
         EXPECT_FALSE(vyrxml::DecodificarArchivo({reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()},
-                                                texto, error));
-        EXPECT_TRUE(texto.empty());
+                                                text, error));
+        EXPECT_TRUE(text.empty());
         EXPECT_EQ(error.reason, c.reason);
-        EXPECT_EQ(error.linea, c.linea);
-        EXPECT_EQ(error.posicion, c.posicion);
+        EXPECT_EQ(error.linea, c.line);
+        EXPECT_EQ(error.posicion, c.position);
         EXPECT_EQ(error.source, c.source);
     }
 }
@@ -212,10 +212,10 @@ TEST(VyrXmlDecode, BadUtf8FoundAtEveryPlaceOfABlock)
         for (size_t fill = 0; fill < 20; ++fill) {
             const std::string bytes = "<a>" + before + std::string(fill, 'x') + "\xFF" + "yyyyyyyyyy</a>";
             const size_t offset = 3 + before.size() + fill;
-            std::string texto;
+            std::string text;
             vyrxml::ErrorXml error;
             EXPECT_FALSE(vyrxml::DecodificarArchivo({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
-                                                    texto, error));
+                                                    text, error));
             EXPECT_EQ(error.posicion, static_cast<int64_t>(offset + 1)) << before.size() << " " << fill;
         }
     }
@@ -224,9 +224,9 @@ TEST(VyrXmlDecode, BadUtf8FoundAtEveryPlaceOfABlock)
 TEST(VyrXmlVerificar, ErrorPositionsAndSourceLines)
 {
     struct {
-        const char* texto;
+        const char* text;
         const char* reason;
-        int64_t linea, posicion;
+        int64_t line, position;
         const char* source;
     } caseRows[] = {
         {"<a>\n<b/>\n<c>&nbsp;</c>\n</a>", "Reference to undefined entity.", 3, 4, "<c>&nbsp;</c>"},
@@ -264,13 +264,13 @@ TEST(VyrXmlVerificar, ErrorPositionsAndSourceLines)
     // The pass that collects a table's rows and cells finds the same errors.
     for (const auto& c : caseRows)
         for (bool picksUp : {false, true}) {
-            SCOPED_TRACE(std::string(c.texto) + (picksUp ? " (collecting)" : ""));
+            SCOPED_TRACE(std::string(c.text) + (picksUp ? " (collecting)" : ""));
             vyrxml::ErrorXml error;
-            vyrxml::FlatTable tabla;
-            EXPECT_FALSE(vyrxml::Verificador(c.texto, error, picksUp ? &tabla : nullptr).Verificar());
+            vyrxml::FlatTable table;
+            EXPECT_FALSE(vyrxml::Verificador(c.text, error, picksUp ? &table : nullptr).Verificar());
             EXPECT_EQ(error.reason, c.reason);
-            EXPECT_EQ(error.linea, c.linea);
-            EXPECT_EQ(error.posicion, c.posicion);
+            EXPECT_EQ(error.linea, c.line);
+            EXPECT_EQ(error.posicion, c.position);
             EXPECT_EQ(error.source, c.source);
         }
 }
@@ -297,24 +297,24 @@ TEST(VyrXmlVerificar, AcceptsWhatTheGameWrites)
 // them: names, the character data of each cell as written, empty cells.
 TEST(VyrXmlVerificar, CollectsTheRowsAndCellsOfATable)
 {
-    const std::string texto = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding='UTF-8' ?>\r\n"
+    const std::string text = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding='UTF-8' ?>\r\n"
                               "<dataroot xmlns:od=\"urn:x\">\r\n"
                               " <T>\r\n  <F1>x</F1>\r\n  <F2 k='v'> y ]> </F2><F3/><F4></F4>\t<F5>  </F5>\r\n </T>\r\n"
                               " <T/>\n <U><F1>\xC3\xB1</F1></U>\n<V>  </V></dataroot>\n";
     vyrxml::ErrorXml error;
-    vyrxml::FlatTable tabla;
-    vyrxml::Verificador verificador(texto, error, &tabla);
-    ASSERT_TRUE(verificador.Verificar()) << error.reason;
-    ASSERT_TRUE(verificador.Flat());
-    EXPECT_EQ(tabla.root, "dataroot");
-    ASSERT_EQ(tabla.filas.size(), 4u);
+    vyrxml::FlatTable table;
+    vyrxml::Verificador checker(text, error, &table);
+    ASSERT_TRUE(checker.Verificar()) << error.reason;
+    ASSERT_TRUE(checker.Flat());
+    EXPECT_EQ(table.root, "dataroot");
+    ASSERT_EQ(table.filas.size(), 4u);
     const std::vector<std::pair<std::string, std::vector<std::string>>> wanted = {
         {"T", {"x", " y ]> ", "", "", "  "}}, {"T", {}}, {"U", {"\xC3\xB1"}}, {"V", {}}};
     for (size_t f = 0; f < wanted.size(); ++f) {
-        EXPECT_EQ(tabla.filas[f].nombre, wanted[f].first);
-        ASSERT_EQ(tabla.filas[f].celdas, wanted[f].second.size()) << f;
+        EXPECT_EQ(table.filas[f].nombre, wanted[f].first);
+        ASSERT_EQ(table.filas[f].celdas, wanted[f].second.size()) << f;
         for (size_t c = 0; c < wanted[f].second.size(); ++c)
-            EXPECT_EQ(tabla.Text(tabla.celdas[tabla.filas[f].firstCell + c]), wanted[f].second[c]) << f << ' ' << c;
+            EXPECT_EQ(table.Text(table.celdas[table.filas[f].firstCell + c]), wanted[f].second[c]) << f << ' ' << c;
     }
 }
 
@@ -344,10 +344,10 @@ TEST(VyrXmlVerificar, LeavesOtherDocumentsToTheParse)
     };
     for (const char* t : others) {
         vyrxml::ErrorXml error;
-        vyrxml::FlatTable tabla;
-        vyrxml::Verificador verificador(t, error, &tabla);
-        EXPECT_TRUE(verificador.Verificar()) << t << ": " << error.reason;
-        EXPECT_FALSE(verificador.Flat()) << t;
+        vyrxml::FlatTable table;
+        vyrxml::Verificador checker(t, error, &table);
+        EXPECT_TRUE(checker.Verificar()) << t << ": " << error.reason;
+        EXPECT_FALSE(checker.Flat()) << t;
     }
 }
 

@@ -29,6 +29,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
+#include "VyrClient/Client/Main/shell/stage/CGameStageWatches.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CVYRUIConfig.h"
@@ -1062,9 +1063,7 @@ bool CVyrApplication::CaptureEngineFrame(const std::string& png)
             });
             gui::CTextLayout::Write(gui::CTextLayout::PathBeside(png), lines);
         }
-        CGameStage::LogCharactersOnScreen(w, h);
-        CGameStage::LogPlacedSounds();
-        CGameStage::LogWeather();
+        CGameStageWatches::LogShot(w, h);
     }
     SDL_Log(ok ? "VYR shot %s" : "VYR shot failed %s", png.c_str());
     return ok;

@@ -48,8 +48,10 @@ ESendResult CGamePacketGenerator::SendNPCShopBuy(std::uint32_t npcHandle, const 
     sUG_SHOP_BUY_REQ p;
     p.handle = npcHandle;
     shopgen::FillCart(lines, p.asBuyData);
+    // Departure [empty-cart-refused]: a cart with no counted line sends nothing and answers a failure
+    // (as do the sale and the event shop's purchase), so no caller takes it for a request sent.
     if (p.asBuyData.size() == 0)
-        return ESendResult::Sent;
+        return ESendResult::Failed;
     return SendWireLocked(p.Body(), GU_SHOP_BUY_RES);
 }
 
@@ -59,7 +61,7 @@ ESendResult CGamePacketGenerator::SendNPCShopSell(std::uint32_t npcHandle, const
     p.handle = npcHandle;
     shopgen::FillCart(lines, p.asSellData);
     if (p.asSellData.size() == 0)
-        return ESendResult::Sent;
+        return ESendResult::Failed;
     return SendWireLocked(p.Body(), GU_SHOP_SELL_RES);
 }
 
@@ -75,7 +77,7 @@ ESendResult CGamePacketGenerator::SendEventItemShopBuyReq(std::uint32_t npcHandl
     p.handle = npcHandle;
     shopgen::FillCart(lines, p.asBuyData);
     if (p.asBuyData.size() == 0)
-        return ESendResult::Sent;
+        return ESendResult::Failed;
     return SendWireLocked(p.Body(), GU_SHOP_EVENTITEM_BUY_RES);
 }
 

@@ -5,16 +5,14 @@
 // steps that name them.
 #pragma once
 #include "VyrClient/Client/Main/logic/CAvatarController.h"
+#include "VyrClient/Client/Main/shell/stage/CGameStageWatches.h"
 #include "VyrClient/Client/Main/shell/stage/CGameTeleportScene.h"
 #include "core/QelStage.h"
 #include "core/RwsEventHandler.h"
 #include "engine/types/RwV3d.h"
 
-#include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <vector>
 
 class CGameGuiGroup;
 class CGameLoadingThread;
@@ -22,8 +20,6 @@ class CGameLoadingScene;
 class CGameStageState;
 class CQelPLWorldEntity;
 class CQelSob;
-class CQelSobActor;
-class CQelSobManager;
 class CVyrTSCMain;
 
 class CGameStage : public CQelStage, public RWS::CEventHandler
@@ -61,14 +57,6 @@ public:
     // Under a fixed frame time each of the entry's dialog rows counts this many seconds of a frame's share
     // instead of the time it took (0: the time it takes).
     static void SetFixedGuiRowCost(float seconds) { m_fGuiRowCost = seconds; }
-    // Where the avatar and the other characters stand and where their feet
-    // fall on a screen of this size, and what the avatar plays: what a
-    // scripted user's picture is measured by.
-    static void LogCharactersOnScreen(int width, int height);
-    // The sounds the world places, each with whether the sound layer plays it.
-    static void LogPlacedSounds();
-    // Each weather entity of the camera's place: its emitter, live and drawn particles.
-    static void LogWeather();
 
     void PreMutiThreadLoading();
     void MutiThreadLoading();
@@ -143,57 +131,8 @@ private:
     std::int32_t m_bWorldReady = 0;
     bool m_bEntered = false;
     bool m_bAvatarStoodLogged = false;
-    bool m_bRidingLogged = false;
-    void LogRide(CQelSobActor* avatar);
-    bool m_bGMChatLogged = false;
-    bool m_bBroadcastLogged = false;
-    std::array<bool, 2> m_abQuestWindowLogged{};
-    bool m_bCountdownLogged = false;
-    bool m_bNpcMenuLogged = false;
-    bool m_bWishLogged = false;
-    void LogGMChat();
-    void LogBroadcast();
-    void LogQuestWindows();
-    void LogNpcMenu();
-    void LogWish();
-    void LogCountdown();
-    // A scripted user sees each quest of the avatar registered and finished.
-    void LogQuests();
-    std::map<std::uint16_t, bool> m_QuestsLogged;
-    // ... each player trigger as it starts, steps and ends.
-    void LogTriggers();
-    std::map<std::uint16_t, std::uint8_t> m_TriggersLogged;
-    // ... and each NPC's quest mark as it changes.
-    std::map<std::uint32_t, std::uint8_t> m_QuestMarksLogged;
-    void LogQuestMarks(const CQelSobManager& sobs);
-    // Each trigger object's main state as it appears and changes.
-    std::map<std::uint32_t, std::uint8_t> m_TriggerStatesLogged;
-    void LogTriggerObjects(const CQelSobManager& sobs);
-    // ... and for the players and monsters around, once their fades have ended.
-    int m_iPlayersLogged = 0;
-    int m_iMonstersLogged = 0;
-    // ... and for each monster as it dies, so that its fade can be pictured on time.
-    std::vector<std::uint32_t> m_DyingLogged;
-    void LogCrowd();
-    void LogDying(const CQelSobManager& sobs);
-    // ... and for each monster as it starts and stops following its target.
-    std::vector<std::uint32_t> m_FollowingLogged;
-    void LogFollowing(const CQelSobManager& sobs);
-    // The avatar's direction indicator as it points somewhere, and as it goes off: on arrival or otherwise.
-    bool m_bDirectionLogged = false;
-    float m_afDirectionLogged[2] = {};
-    void LogDirection();
-    // ... and for the start and end of a cinematic, and where its camera is.
-    bool m_bCinematicLogged = false;
-    bool m_bWeatherLogged = false;
-    int m_iCinematicFrames = 0;
-    float m_fPlayerFov = 0.0f;
-    float m_fPlayerDist = 0.0f;
-    void LogCinematic();
-    void LogWeatherStart();
-    static constexpr unsigned int kAvatarIdleState = 3, kFollowState = 17, kDieState = 41;
-    static constexpr int kPlayerClass = 2, kNpcClass = 3, kMonsterClass = 4, kPetClass = 5, kWorldItemClass = 6,
-                         kTriggerObjectClass = 23;
+    // The lines a scripted user waits for, as the states they watch change.
+    CGameStageWatches m_Watches;
     std::int32_t m_bCommunityReadyPending = 0;
     std::int32_t m_bWorldChanged = 0;
     // A world change that arrived while the loading thread still builds the world.

@@ -27,6 +27,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/shop/CNPCShop.h"
 #include "VyrClient/Client/Main/ui/shop/CTradeMovil.h"
+#include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
@@ -680,8 +681,8 @@ void CTradeCart::StartShop(std::uint32_t npc, bool eventItemShop)
         return;
     }
     m_eShopType = CNPCShop::ShopTypeOf(eventItemShop, record->byJob);
-    const bool tournament = record->byJob == 36 || record->byJob == 60 || record->byJob == 61;
-    ResetCartTexture(tournament ? TEXTURE_TYPE_TOURNAMENT : TEXTURE_TYPE_NORMAL);
+    ResetCartTexture(ShopTouchParts::TournamentMerchant(record->byJob) ? TEXTURE_TYPE_TOURNAMENT
+                                                                      : TEXTURE_TYPE_NORMAL);
     if (!m_pRoot)
         return;
     m_iMode = kShopCartDialog;
@@ -853,14 +854,10 @@ bool CTradeCart::ClickedBuyButton(gui::CComponent*)
     CGamePacketGenerator* game = ctc::Game();
     if (!game)
         return false;
+    // The builders refuse a cart with no counted line.
     const sSHOP_BUY_CART* lines[kSlots];
-    bool any = false;
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < kSlots; ++i)
         lines[i] = &m_aBuy[i];
-        any = any || m_aBuy[i].byStack != 0;
-    }
-    if (!any)
-        return false;
     if (m_eShopType == CNPCShop::SHOP_TYPE_NORMAL)
         return ctc::Sent(game->SendNPCShopBuy(m_hTargetSerial, lines));
     return ctc::Sent(game->SendEventItemShopBuyReq(m_hTargetSerial, lines));
@@ -1069,13 +1066,8 @@ bool CTradeCart::ClickedSellButton(gui::CComponent*)
         return false;
     if (m_iMode == kShopCartDialog) {
         const sSHOP_SELL_CART* lines[kSlots];
-        bool any = false;
-        for (int i = 0; i < kSlots; ++i) {
+        for (int i = 0; i < kSlots; ++i)
             lines[i] = &m_aSell[i];
-            any = any || m_aSell[i].byStack != 0;
-        }
-        if (!any)
-            return false;
         return ctc::Sent(game->SendNPCShopSell(m_hTargetSerial, lines));
     }
     if (!IsTrading()) {

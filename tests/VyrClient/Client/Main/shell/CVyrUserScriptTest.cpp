@@ -49,9 +49,9 @@ TEST(CVyrUserScript, UnderFixedFramesAPauseIsTheFramesOfItsTimeNotTheClock)
 TEST(CVyrUserScript, AnUnfinishedScriptNamesItsStepAsWrittenAndWhatItWaitsFor)
 {
     const struct {
-        const char* texto;
+        const char* text;
         int frameCount; // frames run before asking
-        const char* pendiente;
+        const char* pending;
         bool finished;
     } caseRows[] = {
         {"frames 1\nwait   VYR login  estado=4\n", 3,
@@ -70,15 +70,15 @@ TEST(CVyrUserScript, AnUnfinishedScriptNamesItsStepAsWrittenAndWhatItWaitsFor)
         {"frames 2\n", 3, "", true},
     };
     for (const auto& c : caseRows) {
-        SCOPED_TRACE(c.texto);
+        SCOPED_TRACE(c.text);
         CVyrUserScript script;
-        ASSERT_TRUE(script.LoadText(c.texto, "g.txt")) << script.Error();
+        ASSERT_TRUE(script.LoadText(c.text, "g.txt")) << script.Error();
         script.UseFixedFrame(0.016f);
         for (int i = 0; i < c.frameCount; ++i)
             script.Advance();
-        EXPECT_EQ(script.Pending(), c.pendiente);
+        EXPECT_EQ(script.Pending(), c.pending);
         EXPECT_EQ(script.Finished(), c.finished);
-        EXPECT_EQ(script.Complete(), std::string(c.pendiente).empty());
+        EXPECT_EQ(script.Complete(), std::string(c.pending).empty());
     }
 }
 
@@ -131,12 +131,12 @@ TEST(CVyrUserScript, AWaitsGuardCountsItsFramesAndTheClock)
 TEST(CVyrUserScript, QuitIsAStepWithoutArguments)
 {
     const struct {
-        const char* texto;
+        const char* text;
         bool ok;
     } caseRows[] = {{"quit\n", true}, {"frames 3\nquit\n", true}, {"quit ya\n", false}, {"quit 0\n", false}};
     for (const auto& c : caseRows) {
         CVyrUserScript script;
-        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
+        EXPECT_EQ(script.LoadText(c.text, "g.txt"), c.ok) << c.text;
         if (!c.ok) {
             EXPECT_NE(script.Error().find("invalid step: quit"), std::string::npos) << script.Error();
         }
@@ -146,7 +146,7 @@ TEST(CVyrUserScript, QuitIsAStepWithoutArguments)
 TEST(CVyrUserScript, PointTakesAPointOrADialogsComponent)
 {
     const struct {
-        const char* texto;
+        const char* text;
         bool ok;
     } caseRows[] = {{"point 328 23\n", true},
                  {"point HpGui dlgMain\n", true},
@@ -162,7 +162,7 @@ TEST(CVyrUserScript, PointTakesAPointOrADialogsComponent)
                  {"point QuickSlotGui dlgMain 17 19 3\n", false}};
     for (const auto& c : caseRows) {
         CVyrUserScript script;
-        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
+        EXPECT_EQ(script.LoadText(c.text, "g.txt"), c.ok) << c.text;
     }
 }
 
@@ -170,7 +170,7 @@ TEST(CVyrUserScript, PointTakesAPointOrADialogsComponent)
 TEST(CVyrUserScript, ClickAndDragTakeADialogsComponentToo)
 {
     const struct {
-        const char* texto;
+        const char* text;
         bool ok;
     } caseRows[] = {{"click 869 359\n", true},
                  {"click 68 dlgMain\n", true},
@@ -209,7 +209,7 @@ TEST(CVyrUserScript, ClickAndDragTakeADialogsComponentToo)
                  {"hold right 85 113 -1\n", false}};
     for (const auto& c : caseRows) {
         CVyrUserScript script;
-        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
+        EXPECT_EQ(script.LoadText(c.text, "g.txt"), c.ok) << c.text;
     }
 }
 
@@ -217,7 +217,7 @@ TEST(CVyrUserScript, ClickAndDragTakeADialogsComponentToo)
 TEST(CVyrUserScript, ClickAndPointTakeAWorldObjectByItsHandle)
 {
     const struct {
-        const char* texto;
+        const char* text;
         bool ok;
     } caseRows[] = {{"click item 0x93 100\n", true}, {"point item 0xA1 15\n", true},
                  {"click item 147 0\n", true},    {"click item 0x93\n", true}, // a dialog "item" and its component
@@ -225,7 +225,7 @@ TEST(CVyrUserScript, ClickAndPointTakeAWorldObjectByItsHandle)
                  {"click otro 0x93 100\n", false},  {"point item\n", false}};
     for (const auto& c : caseRows) {
         CVyrUserScript script;
-        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
+        EXPECT_EQ(script.LoadText(c.text, "g.txt"), c.ok) << c.text;
     }
     // Without a world the object is nowhere: the step stops the script and says why.
     CVyrUserScript script;
@@ -242,7 +242,7 @@ TEST(CVyrUserScript, ClickAndPointTakeAWorldObjectByItsHandle)
 TEST(CVyrUserScript, ClickPointAndDragTakeABagCellByItsItemsHandle)
 {
     const struct {
-        const char* texto;
+        const char* text;
         bool ok;
     } caseRows[] = {{"click 68 item 0x8500\n", true},
                  {"point 68 item 0x8500\n", true},
@@ -255,7 +255,7 @@ TEST(CVyrUserScript, ClickPointAndDragTakeABagCellByItsItemsHandle)
                  {"click 68 item 0x8500 3\n", false}};
     for (const auto& c : caseRows) {
         CVyrUserScript script;
-        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
+        EXPECT_EQ(script.LoadText(c.text, "g.txt"), c.ok) << c.text;
     }
     // Without a bag window the item's cell is nowhere, for a click and for a drag, in a bag named or in any;
     // so is the shop's sale cell without the shop.
@@ -289,7 +289,7 @@ TEST(CVyrUserScript, ADragOnAComponentThatIsNotThereStopsTheScript)
 TEST(CVyrUserScript, FingerAndTapTakeAPoint)
 {
     const struct {
-        const char* texto;
+        const char* text;
         bool ok;
     } caseRows[] = {
         {"finger 180 590\n", true}, {"finger up\n", true},   {"tap 757 640\n", true},        {"finger 180\n", false},
@@ -297,7 +297,7 @@ TEST(CVyrUserScript, FingerAndTapTakeAPoint)
         {"tap\n", false}};
     for (const auto& c : caseRows) {
         CVyrUserScript script;
-        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
+        EXPECT_EQ(script.LoadText(c.text, "g.txt"), c.ok) << c.text;
     }
 }
 
@@ -312,7 +312,7 @@ TEST(CVyrUserScript, FingerStepsPushTheFingersEvents)
     CVyrUserScript script;
     ASSERT_TRUE(script.LoadText("finger 512 384\nfinger 256 192\ntap 1024 0\nfinger up\n", "g.txt")) << script.Error();
     const struct {
-        Uint32 tipo;
+        Uint32 kind;
         SDL_FingerID finger;
         float x, y;
     } wantedList[] = {
@@ -324,7 +324,7 @@ TEST(CVyrUserScript, FingerStepsPushTheFingersEvents)
     for (const auto& wanted : wantedList) {
         SDL_Event e{};
         ASSERT_TRUE(SDL_PollEvent(&e));
-        EXPECT_EQ(e.type, wanted.tipo);
+        EXPECT_EQ(e.type, wanted.kind);
         EXPECT_EQ(e.tfinger.fingerID, wanted.finger);
         EXPECT_FLOAT_EQ(e.tfinger.x, wanted.x);
         EXPECT_FLOAT_EQ(e.tfinger.y, wanted.y);
@@ -339,7 +339,7 @@ TEST(CVyrUserScript, FingerStepsPushTheFingersEvents)
 TEST(CVyrUserScript, WheelTurnsTheWheelANotchAnEventAtItsPoint)
 {
     const struct {
-        const char* texto;
+        const char* text;
         bool ok;
     } caseRows[] = {{"wheel 120 300 -12\n", true},
                  {"wheel StatusWindowGui dlgStats 4\n", true},
@@ -350,7 +350,7 @@ TEST(CVyrUserScript, WheelTurnsTheWheelANotchAnEventAtItsPoint)
                  {"wheel -3\n", false}};
     for (const auto& c : caseRows) {
         CVyrUserScript script;
-        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
+        EXPECT_EQ(script.LoadText(c.text, "g.txt"), c.ok) << c.text;
     }
     ASSERT_TRUE(SDL_Init(SDL_INIT_EVENTS)) << SDL_GetError();
     for (SDL_Event e; SDL_PollEvent(&e);) {
@@ -414,7 +414,7 @@ TEST(CVyrUserScript, ClickCtrlHoldsControlOverThePressAndTheRelease)
 TEST(CVyrUserScript, TouchTakesYesOrNo)
 {
     const struct {
-        const char* texto;
+        const char* text;
         bool ok;
     } caseRows[] = {{"touch no\n", true},
                  {"touch yes\n", true},
@@ -423,7 +423,7 @@ TEST(CVyrUserScript, TouchTakesYesOrNo)
                  {"touch no si\n", false}};
     for (const auto& c : caseRows) {
         CVyrUserScript script;
-        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
+        EXPECT_EQ(script.LoadText(c.text, "g.txt"), c.ok) << c.text;
     }
 }
 
@@ -485,14 +485,14 @@ TEST(CVyrUserScript, QuitPushesTheQuitAfterTheFramesCapture)
 TEST(CVyrUserScript, ReplyWaitsForTheServersBodiesOfItsOpcodeReadFromItsStepOn)
 {
     const struct {
-        const char* texto;
+        const char* text;
         bool ok;
     } caseRows[] = {{"reply 5318\n", true},    {"reply 0x14C6\n", true},    {"reply 5318 2\n", true},
                  {"reply\n", false},        {"reply x\n", false},        {"reply 70000\n", false},
                  {"reply 5318 0\n", false}, {"reply 5318 2 3\n", false}, {"reply 0x\n", false}};
     for (const auto& c : caseRows) {
         CVyrUserScript script;
-        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
+        EXPECT_EQ(script.LoadText(c.text, "g.txt"), c.ok) << c.text;
     }
     CPacketProc* pump = CPacketProc::GetInstance();
     const std::uint8_t body[] = {0xC6, 0x14, 0}; // 5318, low byte first

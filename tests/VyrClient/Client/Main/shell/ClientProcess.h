@@ -63,9 +63,9 @@ namespace {
 std::string ReadFile(const fs::path& p)
 {
     std::ifstream f(p, std::ios::binary);
-    std::ostringstream texto;
-    texto << f.rdbuf();
-    return std::move(texto).str();
+    std::ostringstream text;
+    text << f.rdbuf();
+    return std::move(text).str();
 }
 
 // The demo's road files, and the shaders this build tree generated.
@@ -104,26 +104,26 @@ class SavedEnvironment
 public:
     explicit SavedEnvironment(std::initializer_list<const char*> names)
     {
-        for (const char* nombre : names) {
-            const char* valor = std::getenv(nombre);
-            m_values.push_back({nombre, valor != nullptr, valor ? valor : ""});
+        for (const char* name : names) {
+            const char* value = std::getenv(name);
+            m_values.push_back({name, value != nullptr, value ? value : ""});
         }
     }
     ~SavedEnvironment()
     {
         for (const auto& v : m_values) {
             if (v.had)
-                ::setenv(v.nombre, v.valor.c_str(), 1);
+                ::setenv(v.name, v.value.c_str(), 1);
             else
-                ::unsetenv(v.nombre);
+                ::unsetenv(v.name);
         }
     }
 
 private:
     struct Valor {
-        const char* nombre;
+        const char* name;
         bool had;
-        std::string valor;
+        std::string value;
     };
     std::vector<Valor> m_values;
 };
@@ -229,25 +229,25 @@ protected:
             return done / "datos";
         const fs::path own = fs::path(done.string() + ".escribiendo-" + std::to_string(::getpid()));
         fs::remove_all(own, error);
-        const std::string datos = (own / "datos").string();
+        const std::string data = (own / "datos").string();
         if (!omitted.empty()) {
             // The whole set less one table's file: copied from the whole set, which costs no writing again.
             const fs::path allOf = DataWritten({});
-            std::string tabla(omitted);
-            std::transform(tabla.begin(), tabla.end(), tabla.begin(),
+            std::string table(omitted);
+            std::transform(table.begin(), table.end(), table.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            bool ok = !allOf.empty() && fs::create_directories(datos, error);
+            bool ok = !allOf.empty() && fs::create_directories(data, error);
             if (ok) {
-                fs::copy(allOf, datos, fs::copy_options::recursive, error);
-                ok = !error && fs::remove(fs::path(datos) / "data" / (tabla + ".rdf"), error);
+                fs::copy(allOf, data, fs::copy_options::recursive, error);
+                ok = !error && fs::remove(fs::path(data) / "data" / (table + ".rdf"), error);
             }
             if (!ok) {
                 fs::remove_all(own, error);
                 return {};
             }
-        } else if (!vyr_demo::WriteTablesDemo(datos + "/data") || !vyr_demo::WriteBootDemo(datos) ||
-                   !vyr_demo::WriteWeatherOff(datos) || !vyr_demo::WriteSunWithoutFlare(datos) ||
-                   !vyr_demo::WriteOptionsDemo(datos)) {
+        } else if (!vyr_demo::WriteTablesDemo(data + "/data") || !vyr_demo::WriteBootDemo(data) ||
+                   !vyr_demo::WriteWeatherOff(data) || !vyr_demo::WriteSunWithoutFlare(data) ||
+                   !vyr_demo::WriteOptionsDemo(data)) {
             // The rain's streaks and the sun's flare would cross every picture these tests read; their own
             // tests bring them back.
             fs::remove_all(own, error);
@@ -274,14 +274,14 @@ protected:
     }
 
     // Waits (a guard against a hang, not a measure) for a text in the output.
-    bool WaitForText(const std::string& texto, int secondCount = 60)
+    bool WaitForText(const std::string& text, int secondCount = 60)
     {
         const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(secondCount);
         while (std::chrono::steady_clock::now() < fin) {
-            if (Output().find(texto) != std::string::npos)
+            if (Output().find(text) != std::string::npos)
                 return true;
             if (!client.Alive())
-                return Output().find(texto) != std::string::npos;
+                return Output().find(text) != std::string::npos;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return false;
@@ -352,19 +352,19 @@ std::optional<SInScreen> OnScreen(const std::string& output, const std::string& 
     if (picture == std::string::npos)
         return std::nullopt;
     const std::size_t preview = picture == 0 ? std::string::npos : output.rfind("VYR shot ", picture - 1);
-    const std::string clave = "VYR game: " + who + " at ";
-    const std::size_t linea = output.rfind(clave, picture);
-    if (linea == std::string::npos || (preview != std::string::npos && linea < preview))
+    const std::string key = "VYR game: " + who + " at ";
+    const std::size_t line = output.rfind(key, picture);
+    if (line == std::string::npos || (preview != std::string::npos && line < preview))
         return std::nullopt;
     SInScreen p;
-    const char* rest = output.c_str() + linea + clave.size();
+    const char* rest = output.c_str() + line + key.size();
     const int readSoFar =
         std::sscanf(rest, "%f %f %f screen %d %d animation %u", &p.x, &p.y, &p.z, &p.sx, &p.sy, &p.animation);
     if (readSoFar < 5)
         return std::nullopt;
-    const std::string texto = output.substr(linea, output.find('\n', linea) - linea);
-    if (const std::size_t alpha = texto.find(" alpha "); alpha != std::string::npos)
-        p.alpha = std::atoi(texto.c_str() + alpha + 7);
+    const std::string text = output.substr(line, output.find('\n', line) - line);
+    if (const std::size_t alpha = text.find(" alpha "); alpha != std::string::npos)
+        p.alpha = std::atoi(text.c_str() + alpha + 7);
     return p;
 }
 
@@ -414,11 +414,11 @@ DrawnFigure Figure(const PngPicture& png, int sx, int sy,
     return f;
 }
 
-// A figure drawn at its projected point: centred on its column within 3 px (or `columna`), its feet within 4 rows.
-void ExpectFigureIn(const DrawnFigure& f, const SInScreen& p, const std::string& que, double columna = 3.0)
+// A figure drawn at its projected point: centred on its column within 3 px (or `column`), its feet within 4 rows.
+void ExpectFigureIn(const DrawnFigure& f, const SInScreen& p, const std::string& que, double column = 3.0)
 {
     EXPECT_GT(f.n, 300) << que;
-    EXPECT_NEAR(f.x, p.sx, columna) << que;
+    EXPECT_NEAR(f.x, p.sx, column) << que;
     EXPECT_NEAR(f.feet, p.sy, 4) << que;
 }
 

@@ -103,9 +103,9 @@ protected:
                 "script=" + dir + "/road.txt"},
                optimised ? optimised : "");
         bool seen = true;
-        for (const auto& [linea, accion] : when)
-            if ((seen = seen && WaitForText(linea, 900)))
-                accion();
+        for (const auto& [line, action] : when)
+            if ((seen = seen && WaitForText(line, 900)))
+                action();
         // A hang guard, many times what a road takes on a slow machine: the road itself waits on the log.
         const bool arrived = seen && WaitForText("VYR shot " + dir + "/shot_end.png", 900);
         client.Signal(SIGTERM);
@@ -255,10 +255,10 @@ protected:
             "flash: sin cuadros para flash\\Mix_Level_Up",  // a crafting rise, which entering the world is not
         };
         std::istringstream log(ReadFile(Data() + "/vyrlog.txt"));
-        for (std::string linea; std::getline(log, linea);)
-            if (linea.find("[WARNING]") != std::string::npos) {
+        for (std::string line; std::getline(log, line);)
+            if (line.find("[WARNING]") != std::string::npos) {
                 for (const char* missing : kMissing)
-                    EXPECT_EQ(linea.find(missing), std::string::npos) << linea;
+                    EXPECT_EQ(line.find(missing), std::string::npos) << line;
             }
     }
     // A failed road leaves the client's log and the requests the servers read beside its pictures.
@@ -270,8 +270,8 @@ protected:
             fs::create_directories(kept);
             std::ofstream(kept / "output.txt") << Output();
             std::ofstream requests(kept / "requests.txt");
-            for (const std::string& linea : m_requests)
-                requests << linea << "\n";
+            for (const std::string& line : m_requests)
+                requests << line << "\n";
         }
         VyrClientProcess::TearDown();
     }

@@ -108,11 +108,11 @@ inline std::string ReadDigits(const ReadPixel& pixel, int x0, int y0, int x1, in
         const std::uint8_t* t = &strip.Rgba()[static_cast<std::size_t>((y * strip.Width() + x) * 4)];
         return t[3] >= 191 && t[0] >= 191 && t[1] >= 191 && t[2] >= 191;
     };
-    std::vector<Mask> celdas;
+    std::vector<Mask> cells;
     for (int c = 0; c < 11; ++c)
-        celdas.push_back(Crop(inkStrip, c * cellW, 0, (c + 1) * cellW, cellH));
+        cells.push_back(Crop(inkStrip, c * cellW, 0, (c + 1) * cellW, cellH));
     const auto inkLevel = [&](int x, int y) { return IsInk(pixel(x, y), tint); };
-    const auto columna = [&](int x) {
+    const auto column = [&](int x) {
         for (int y = y0; y < y1; ++y)
             if (inkLevel(x, y))
                 return true;
@@ -120,18 +120,18 @@ inline std::string ReadDigits(const ReadPixel& pixel, int x0, int y0, int x1, in
     };
     std::string readLines;
     for (int x = x0; x < x1;) {
-        if (!columna(x)) {
+        if (!column(x)) {
             ++x;
             continue;
         }
-        const int desde = x;
-        while (x < x1 && columna(x))
+        const int from = x;
+        while (x < x1 && column(x))
             ++x;
-        const Mask glyph = Crop(inkLevel, desde, y0, x, y1);
+        const Mask glyph = Crop(inkLevel, from, y0, x, y1);
         int better = -1;
         double points = 0.0;
         for (int c = 0; c < 11; ++c)
-            if (const double p = Alike(glyph, celdas[static_cast<std::size_t>(c)]); p > points)
+            if (const double p = Alike(glyph, cells[static_cast<std::size_t>(c)]); p > points)
                 points = p, better = c;
         readLines += better < 0 || points < 0.7 ? '?' : better == 10 ? '+' : static_cast<char>('0' + better);
     }

@@ -182,15 +182,15 @@ TEST_F(VyrClientProcess, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
     EXPECT_EQ(s.find("world VYR_Select_Character"), std::string::npos) << "the backdrop is built";
 
     const auto& look = vyr_demo::kDemoLook;
-    const PngPicture seleccion(dir + "/shot_selection.png");
-    ASSERT_EQ(seleccion.w, 1024) << "shot_selection.png";
+    const PngPicture selection(dir + "/shot_selection.png");
+    ASSERT_EQ(selection.w, 1024) << "shot_selection.png";
     // Kael stands in the middle, between the information box and the cards, over the backdrop's ground.
-    EXPECT_GT(Tone(seleccion, 400, 150, 560, 660, look.top, 40), 400) << "the model's shirt";
-    EXPECT_GT(Tone(seleccion, 400, 150, 560, 660, look.legs, 30), 400) << "its trousers";
-    EXPECT_GT(Tone(seleccion, 400, 150, 560, 660, look.skin, 40), 100) << "its head and hands";
+    EXPECT_GT(Tone(selection, 400, 150, 560, 660, look.top, 40), 400) << "the model's shirt";
+    EXPECT_GT(Tone(selection, 400, 150, 560, 660, look.legs, 30), 400) << "its trousers";
+    EXPECT_GT(Tone(selection, 400, 150, 560, 660, look.skin, 40), 100) << "its head and hands";
     const PngPicture turned(dir + "/shot_selection_turned.png");
     ASSERT_EQ(turned.w, 1024) << "shot_selection_turned.png";
-    EXPECT_GT(seleccion.Different(turned, 400, 150, 560, 660, 0), 500) << "a drag turns the model";
+    EXPECT_GT(selection.Different(turned, 400, 150, 560, 660, 0), 500) << "a drag turns the model";
 
     const PngPicture before(dir + "/shot_creation_1.png"), after(dir + "/shot_creation_2.png");
     ASSERT_EQ(before.w, 1024) << "shot_creation_1.png";

@@ -89,13 +89,13 @@ int PngPicture::Cloth(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4
 {
     if (!Inside(x0, y0, x1, y1))
         return 0;
-    const std::ptrdiff_t fila = static_cast<std::ptrdiff_t>(w) * 3;
+    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(w) * 3;
     int n = 0;
     for (int y = y0; y + 1 < y1; ++y) {
         const unsigned char* p = rgb.data() + (static_cast<std::ptrdiff_t>(y) * w + x0) * 3;
         for (int x = x0; x + 1 < x1; ++x, p += 3)
             n += IsNear(p, color, tolerance) && IsNear(p + 3, color, tolerance) &&
-                         IsNear(p + fila, color, tolerance) && IsNear(p + fila + 3, color, tolerance)
+                         IsNear(p + row, color, tolerance) && IsNear(p + row + 3, color, tolerance)
                      ? 1
                      : 0;
     }
@@ -107,14 +107,14 @@ int PngPicture::Near(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4>
     return Count(x0, y0, x1, y1, [&](const unsigned char* p) { return IsNear(p, color, tolerance); });
 }
 
-int PngPicture::Different(const PngPicture& otra, int x0, int y0, int x1, int y1, int threshold) const
+int PngPicture::Different(const PngPicture& other, int x0, int y0, int x1, int y1, int threshold) const
 {
-    if (!Inside(x0, y0, x1, y1) || !otra.Inside(x0, y0, x1, y1))
+    if (!Inside(x0, y0, x1, y1) || !other.Inside(x0, y0, x1, y1))
         return 0;
     int n = 0;
     for (int y = y0; y < y1; ++y) {
         const unsigned char* a = rgb.data() + (static_cast<std::ptrdiff_t>(y) * w + x0) * 3;
-        const unsigned char* b = otra.rgb.data() + (static_cast<std::ptrdiff_t>(y) * otra.w + x0) * 3;
+        const unsigned char* b = other.rgb.data() + (static_cast<std::ptrdiff_t>(y) * other.w + x0) * 3;
         for (int x = x0; x < x1; ++x, a += 3, b += 3)
             n += std::abs(a[0] - b[0]) > threshold || std::abs(a[1] - b[1]) > threshold || std::abs(a[2] - b[2]) > threshold ? 1
                                                                                                                     : 0;
@@ -122,9 +122,9 @@ int PngPicture::Different(const PngPicture& otra, int x0, int y0, int x1, int y1
     return n;
 }
 
-int PngPicture::Blues(int x0, int y0, int x1, int y1, int maximo) const
+int PngPicture::Blues(int x0, int y0, int x1, int y1, int maximum) const
 {
-    return Count(x0, y0, x1, y1, [maximo](const unsigned char* p) { return p[2] >= p[0] + 60 && p[2] <= maximo; });
+    return Count(x0, y0, x1, y1, [maximum](const unsigned char* p) { return p[2] >= p[0] + 60 && p[2] <= maximum; });
 }
 
 } // namespace vyr_tests

@@ -26,9 +26,9 @@ public:
     int Near(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerance) const;
     // Pixels of a box where this picture and another differ by more than `threshold` in a channel (any
     // difference for 0, as in two pictures whose channels must match exactly where nothing moved).
-    int Different(const PngPicture& otra, int x0, int y0, int x1, int y1, int threshold = 60) const;
-    // Pixels of a box whose blue stands well above their red and is at most `maximo`.
-    int Blues(int x0, int y0, int x1, int y1, int maximo) const;
+    int Different(const PngPicture& other, int x0, int y0, int x1, int y1, int threshold = 60) const;
+    // Pixels of a box whose blue stands well above their red and is at most `maximum`.
+    int Blues(int x0, int y0, int x1, int y1, int maximum) const;
     // How far a text's letters stand from what they are drawn on, in luminance (0-255): the box's commonest
     // luminance is the ground, and the pixel farthest from it the letters' core.
     int Contrast(int x0, int y0, int x1, int y1) const;

@@ -23,13 +23,13 @@ protected:
         dir = vyr_tests::FolderTemporary("vyr_png_");
         const unsigned char red[3] = {250, 10, 10}, blueColor[3] = {20, 30, 200}, white[3] = {255, 255, 255},
                             gray[3] = {128, 128, 128};
-        const unsigned char* filas[3][4] = {
+        const unsigned char* rows[3][4] = {
             {red, red, red, red}, {blueColor, blueColor, white, blueColor}, {gray, gray, gray, gray}};
         unsigned char rgba[3 * 4 * 4];
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 4; ++x)
                 for (int c = 0; c < 4; ++c)
-                    rgba[(y * 4 + x) * 4 + c] = c < 3 ? filas[y][x][c] : 255;
+                    rgba[(y * 4 + x) * 4 + c] = c < 3 ? rows[y][x][c] : 255;
         ASSERT_NE(stbi_write_png((dir + "/p.png").c_str(), 4, 3, 4, rgba, 4 * 4), 0);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
@@ -52,8 +52,8 @@ TEST_F(PngPictureTest, CountsTheBoxesPixels)
     EXPECT_EQ(p.Cloth(0, 0, 4, 3, {250, 10, 10, 255}, 5), 0);
     EXPECT_EQ(p.Cloth(0, 0, 4, 2, {20, 30, 200, 255}, 5), 0);
     EXPECT_EQ(p.Cloth(0, 1, 2, 3, {20, 30, 200, 255}, 200), 1) << "blue and grey within a wide tolerance";
-    const PngPicture otra(dir + "/p.png");
-    EXPECT_EQ(p.Different(otra, 0, 0, 4, 3, 0), 0);
+    const PngPicture other(dir + "/p.png");
+    EXPECT_EQ(p.Different(other, 0, 0, 4, 3, 0), 0);
     // A row runs on into the next one, as the counts always have.
     EXPECT_EQ(p.Near(3, 0, 5, 1, {20, 30, 200, 255}, 5), 1);
 }

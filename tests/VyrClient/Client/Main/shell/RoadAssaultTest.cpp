@@ -26,32 +26,32 @@ TEST_F(DemoRoads, Assault)
     // The side dialog stands under the minimap: the challengers' block above on its art, the avatar's
     // guild below on the other's, each block's gauge back under its texts.
     const std::array<std::uint8_t, 4> up{33, 61, 132, 255}, bottom{131, 37, 38, 255}, gold{236, 196, 40, 255};
-    const PngPicture listo(dir + "/shot_assault_ready.png");
-    ASSERT_EQ(listo.w, 1024) << "shot_assault_ready.png";
-    EXPECT_GT(listo.Near(810, 242, 1018, 314, up, 12), 9000) << "the upper block";
-    EXPECT_GT(listo.Near(810, 412, 1018, 484, bottom, 12), 9000) << "the lower block";
-    EXPECT_GT(listo.Bright(862, 256, 960, 278, {200, 200, 200}), 60) << "Halcones";
-    EXPECT_GT(listo.Bright(862, 428, 940, 450, {200, 200, 200}), 25) << "Lobos";
+    const PngPicture ready(dir + "/shot_assault_ready.png");
+    ASSERT_EQ(ready.w, 1024) << "shot_assault_ready.png";
+    EXPECT_GT(ready.Near(810, 242, 1018, 314, up, 12), 9000) << "the upper block";
+    EXPECT_GT(ready.Near(810, 412, 1018, 484, bottom, 12), 9000) << "the lower block";
+    EXPECT_GT(ready.Bright(862, 256, 960, 278, {200, 200, 200}), 60) << "Halcones";
+    EXPECT_GT(ready.Bright(862, 428, 940, 450, {200, 200, 200}), 25) << "Lobos";
     // The challengers' emblem, made from its parts, at the upper block's corner; the avatar's guild has
     // none, so its block shows the empty emblem.
-    EXPECT_GT(listo.Near(812, 244, 860, 290, {255, 70, 70, 255}, 12), 800) << "Halcones' emblem";
-    EXPECT_GT(listo.Near(812, 412, 860, 460, {120, 120, 120, 255}, 8), 1500) << "Lobos' empty emblem";
-    EXPECT_GT(listo.Near(812, 412, 860, 460, {54, 54, 54, 255}, 14), 60) << "the empty emblem's shield outline";
-    EXPECT_LT(listo.Near(812, 412, 860, 460, {255, 70, 70, 255}, 12), 20) << "no emblem for Lobos";
-    EXPECT_GT(listo.Near(862, 316, 1010, 325, {60, 20, 20, 255}, 12), 1000) << "the upper gauge's back";
-    EXPECT_LT(listo.Bright(866, 346, 962, 364, {200, 200, 200}), 5) << "no clock before the battle";
-    EXPECT_LT(listo.Near(862, 316, 1010, 325, gold, 20), 5) << "no charge yet";
-    EXPECT_LT(listo.Bright(886, 282, 960, 304, {200, 200, 200}), 5) << "no points yet";
+    EXPECT_GT(ready.Near(812, 244, 860, 290, {255, 70, 70, 255}, 12), 800) << "Halcones' emblem";
+    EXPECT_GT(ready.Near(812, 412, 860, 460, {120, 120, 120, 255}, 8), 1500) << "Lobos' empty emblem";
+    EXPECT_GT(ready.Near(812, 412, 860, 460, {54, 54, 54, 255}, 14), 60) << "the empty emblem's shield outline";
+    EXPECT_LT(ready.Near(812, 412, 860, 460, {255, 70, 70, 255}, 12), 20) << "no emblem for Lobos";
+    EXPECT_GT(ready.Near(862, 316, 1010, 325, {60, 20, 20, 255}, 12), 1000) << "the upper gauge's back";
+    EXPECT_LT(ready.Bright(866, 346, 962, 364, {200, 200, 200}), 5) << "no clock before the battle";
+    EXPECT_LT(ready.Near(862, 316, 1010, 325, gold, 20), 5) << "no charge yet";
+    EXPECT_LT(ready.Bright(886, 282, 960, 304, {200, 200, 200}), 5) << "no points yet";
     // In the dojo's world the battle starts: its notice across the middle of the screen while the side
     // dialog already counts the battle's time and shows both sides' points; once it has played it goes.
     const std::array<std::uint8_t, 4> noticeText{208, 170, 42, 255};
-    const PngPicture inicio(dir + "/shot_assault_notice.png");
-    ASSERT_EQ(inicio.w, 1024) << "shot_assault_notice.png";
-    EXPECT_GT(inicio.Near(212, 304, 812, 464, noticeText, 20), 40000) << "the battle's notice";
-    EXPECT_LT(listo.Near(212, 304, 812, 464, noticeText, 20), 1000) << "no notice while it gets ready";
-    EXPECT_GT(inicio.Bright(866, 346, 962, 364, {200, 200, 200}), 20) << "the clock beside the notice";
-    EXPECT_GT(inicio.Bright(886, 282, 960, 304, {200, 200, 200}), 25) << "the challengers' points";
-    EXPECT_GT(inicio.Bright(886, 452, 960, 474, {200, 200, 200}), 25) << "Lobos' points";
+    const PngPicture start(dir + "/shot_assault_notice.png");
+    ASSERT_EQ(start.w, 1024) << "shot_assault_notice.png";
+    EXPECT_GT(start.Near(212, 304, 812, 464, noticeText, 20), 40000) << "the battle's notice";
+    EXPECT_LT(ready.Near(212, 304, 812, 464, noticeText, 20), 1000) << "no notice while it gets ready";
+    EXPECT_GT(start.Bright(866, 346, 962, 364, {200, 200, 200}), 20) << "the clock beside the notice";
+    EXPECT_GT(start.Bright(886, 282, 960, 304, {200, 200, 200}), 25) << "the challengers' points";
+    EXPECT_GT(start.Bright(886, 452, 960, 474, {200, 200, 200}), 25) << "Lobos' points";
     // The battle: the clock, the points and the charge gauges, 700 and 250 of the dojo's 1000.
     const PngPicture battle(dir + "/shot_assault_battle.png");
     ASSERT_EQ(battle.w, 1024) << "shot_assault_battle.png";
@@ -92,15 +92,15 @@ TEST_F(DemoRoads, Assault)
     EXPECT_LT(shut.Near(380, 540, 644, 594, close, 20), 50) << "closed";
     EXPECT_LT(shut.Near(240, 160, 780, 230, panel, 12), 500) << "no panel";
     // Under the result, the machine's menu for another try: its name, its price and its two entries.
-    const std::array<std::uint8_t, 4> titulo{255, 170, 51, 255};
-    EXPECT_GT(shut.Near(84, 384, 176, 412, titulo, 12), 250) << "Ruleta";
+    const std::array<std::uint8_t, 4> title{255, 170, 51, 255};
+    EXPECT_GT(shut.Near(84, 384, 176, 412, title, 12), 250) << "Ruleta";
     EXPECT_GT(shut.Bright(84, 440, 360, 464, {220, 220, 220}), 300) << "its price";
     EXPECT_GT(shut.Bright(606, 460, 770, 486, {220, 220, 220}), 300) << "Probar suerte";
     EXPECT_GT(shut.Bright(606, 534, 664, 562, {220, 220, 220}), 100) << "Salir";
     // "Salir" closes the menu.
     const PngPicture withoutMenu(dir + "/shot_assault_without_menu.png");
     ASSERT_EQ(withoutMenu.w, 1024) << "shot_assault_without_menu.png";
-    EXPECT_LT(withoutMenu.Near(84, 384, 176, 412, titulo, 12), 20) << "no menu";
+    EXPECT_LT(withoutMenu.Near(84, 384, 176, 412, title, 12), 20) << "no menu";
     EXPECT_LT(withoutMenu.Bright(606, 460, 770, 486, {220, 220, 220}), 20) << "no entries";
     // The prize names the machine it came from, which the menu finds in the world and in the tables.
     EXPECT_EQ(Output().find("Invalid NPC SerialID"), std::string::npos);

@@ -43,10 +43,10 @@ TEST_F(DemoRoads, Auction)
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "auction"));
     const PngPicture house(dir + "/shot_auction_house.png"), search(dir + "/shot_auction_search.png"),
-        ranura(dir + "/shot_auction_slot.png"), sold(dir + "/shot_auction_sold.png"),
+        slot(dir + "/shot_auction_slot.png"), sold(dir + "/shot_auction_sold.png"),
         withdrawal(dir + "/shot_auction_withdrawal.png"), bought(dir + "/shot_auction_bought.png"),
         avatarInventory(dir + "/shot_auction_inventory.png"), tip(dir + "/shot_auction_tip.png");
-    for (const PngPicture* png : {&house, &search, &ranura, &sold, &withdrawal, &bought, &avatarInventory, &tip}) {
+    for (const PngPicture* png : {&house, &search, &slot, &sold, &withdrawal, &bought, &avatarInventory, &tip}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
     }
@@ -98,7 +98,7 @@ TEST_F(DemoRoads, Auction)
         EXPECT_GT(AuctionPrice(search, row), 10) << "sale " << row;
     // The sell page: the potions in the sell slot; sold, the own sales list them with their cancel
     // button and the bag's slot is empty; taken back, the list is empty and the bag holds them again.
-    EXPECT_GT(ranura.Bright(60, top + 105, 96, top + 140, {200, 30, 30}), 50) << "the sell slot";
+    EXPECT_GT(slot.Bright(60, top + 105, 96, top + 140, {200, 30, 30}), 50) << "the sell slot";
     EXPECT_EQ(sold.Bright(60, top + 105, 96, top + 140, {200, 30, 30}), 0) << "the sell slot after the sale";
     EXPECT_GT(sold.Bright(150, top + 212, 300, top + 230, {200, 200, 200}), 20) << "the own sale's name";
     EXPECT_GT(sold.Near(700, top + 208, 770, top + 228, {60, 110, 170, 255}, 8), 200) << "its cancel button";
@@ -109,7 +109,7 @@ TEST_F(DemoRoads, Auction)
     EXPECT_GT(AuctionPrice(bought, 1), 10);
     EXPECT_LT(AuctionPrice(bought, 2), 8) << "two sales left";
     EXPECT_GT(bought.Bright(1148, 452, 1182, 484, {180, 20, 20}), 100) << "the tonic in the bag";
-    EXPECT_GT(bought.Different(ranura, 1151, 420, 1208, 442), 20) << "the bag's money changed";
+    EXPECT_GT(bought.Different(slot, 1151, 420, 1208, 442), 20) << "the bag's money changed";
     EXPECT_EQ(sold.Different(withdrawal, 1151, 420, 1208, 442), 0) << "selling costs nothing here";
     // The touch inventory: the potions and the tonic, and the money that is left.
     EXPECT_GT(avatarInventory.Bright(606, 110, 691, 195, {180, 20, 20}), 300) << "the bought tonic";

@@ -21,12 +21,12 @@ TEST_F(DemoRoads, Bags)
         ExpectBodiesIn(picture, {"npc 0x91"});
     // The bar at (1016, 676), where the layout puts it: the main bag and the second bag show their used
     // and total slots in the bottom-left of their slots (0/16 and 2/8); the three empty slots show none.
-    const PngPicture barra(dir + "/shot_bags_bar.png");
-    ASSERT_EQ(barra.w, 1280) << "shot_bags_bar.png";
-    ASSERT_EQ(barra.h, 720) << "shot_bags_bar.png";
+    const PngPicture bar(dir + "/shot_bags_bar.png");
+    ASSERT_EQ(bar.w, 1280) << "shot_bags_bar.png";
+    ASSERT_EQ(bar.h, 720) << "shot_bags_bar.png";
     for (int slot = 0; slot < 5; ++slot) {
         const int left = 1017 + 35 * slot;
-        const int lightOnes = barra.Bright(left, 698, left + 32, 712, {110, 110, 110});
+        const int lightOnes = bar.Bright(left, 698, left + 32, 712, {110, 110, 110});
         if (slot < 2)
             EXPECT_GT(lightOnes, 30) << "the count of bag slot " << slot;
         else
@@ -60,9 +60,9 @@ TEST_F(DemoRoads, Bags)
     const std::vector<vyr::netpeer::Bytes> shortcuts = peer.GameBodies(4100);
     ASSERT_EQ(shortcuts.size(), 1u);
     ASSERT_EQ(shortcuts[0].size(), 10u);
-    std::uint32_t fila = 0;
-    std::memcpy(&fila, shortcuts[0].data() + 2, sizeof fila);
-    EXPECT_EQ(fila, 3u) << "the potion's row";
+    std::uint32_t row = 0;
+    std::memcpy(&row, shortcuts[0].data() + 2, sizeof row);
+    EXPECT_EQ(row, 3u) << "the potion's row";
     EXPECT_EQ(shortcuts[0][7], 0) << "an item";
     // The main bag (its corner at 1090, 389) holds the capsule in slot 4 (1109, 490) and the ring in slot 5
     // (1149, 490). The identification's reply lights the ring's slot with the sparks' yellow, which the ring's
@@ -81,9 +81,9 @@ TEST_F(DemoRoads, Bags)
     // their face, where one flat block stood for all three: the kolda's coin, a bin, the menu's three lines.
     constexpr int bx = 1090 + 117, by = 389 + 32;
     const std::array<std::uint8_t, 4> face{90, 100, 130, 255};
-    for (int boton = 0; boton < 3; ++boton)
-        EXPECT_GT(free.Near(bx + 24 * boton, by, bx + 24 * boton + 20, by + 20, face, 40), 120)
-            << "button " << boton << "'s face";
+    for (int button = 0; button < 3; ++button)
+        EXPECT_GT(free.Near(bx + 24 * button, by, bx + 24 * button + 20, by + 20, face, 40), 120)
+            << "button " << button << "'s face";
     // Its close button at its top right (1254, 394), a white cross on its red face.
     EXPECT_GT(free.Near(1254, 394, 1272, 412, {150, 60, 50, 255}, 40), 120) << "the close button's face";
     EXPECT_GE(LikeTheDrawing(free, 1254, 394, 1272, 412, {255, 255, 255}, "PicBagExit"), 0.7) << "its cross";

@@ -50,36 +50,36 @@ TEST_F(DemoRoads, CashShop)
     // The warehouse's tabs, the chosen one too, read plainly on their faces.
     for (const char* tab : {"En espera", "\u00DAtiles"})
         EXPECT_GE(ContrastOf("shot_cashshop_cellar.png", tab), 100) << tab;
-    const PngPicture tienda(dir + "/shot_cashshop_shop.png"), buy(dir + "/shot_cashshop_buy.png"),
-        confirmar(dir + "/shot_cashshop_confirm.png"), cellar(dir + "/shot_cashshop_cellar.png"),
+    const PngPicture shop(dir + "/shot_cashshop_shop.png"), buy(dir + "/shot_cashshop_buy.png"),
+        confirm(dir + "/shot_cashshop_confirm.png"), cellar(dir + "/shot_cashshop_cellar.png"),
         moveStep(dir + "/shot_cashshop_move.png"), moved(dir + "/shot_cashshop_moved.png"),
         closed(dir + "/shot_cashshop_closed.png"), bag(dir + "/shot_cashshop_bag.png");
-    for (const PngPicture* png : {&tienda, &buy, &confirmar, &cellar, &moveStep, &moved, &closed, &bag}) {
+    for (const PngPicture* png : {&shop, &buy, &confirm, &cellar, &moveStep, &moved, &closed, &bag}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
     }
     // The shop's dark back on the left with its first category pressed (orange), the products' gold names
     // and prices; the warehouse's panel along the right edge, its first tab empty.
-    const std::array<std::uint8_t, 4> background{22, 27, 42, 255}, categoria{200, 120, 40, 255};
-    EXPECT_GT(tienda.Near(110, 300, 560, 480, background, 14), 450 * 180 * 8 / 10) << "the shop's back";
-    EXPECT_GT(tienda.Near(4, 218, 99, 252, categoria, 24), 95 * 34 / 2) << "the first category, pressed";
-    EXPECT_GT(tienda.Bright(110, 225, 560, 262, {90, 150, 200}), 50) << "the products' names and prices";
+    const std::array<std::uint8_t, 4> background{22, 27, 42, 255}, category{200, 120, 40, 255};
+    EXPECT_GT(shop.Near(110, 300, 560, 480, background, 14), 450 * 180 * 8 / 10) << "the shop's back";
+    EXPECT_GT(shop.Near(4, 218, 99, 252, category, 24), 95 * 34 / 2) << "the first category, pressed";
+    EXPECT_GT(shop.Bright(110, 225, 560, 262, {90, 150, 200}), 50) << "the products' names and prices";
     // The list's page buttons at its foot show their arrow heads (flat blocks once): two to the first page,
     // one to the next.
     for (const auto& [x, picture] : {std::pair{330, "PicListFirst"}, std::pair{446, "PicListNext"}}) {
-        EXPECT_GT(tienda.Bright(x, 664, x + 20, 684, {220, 220, 220}), 20) << picture;
-        EXPECT_GE(LikeTheDrawing(tienda, x, 664, x + 20, 684, {242, 242, 238}, picture), 0.7) << picture;
+        EXPECT_GT(shop.Bright(x, 664, x + 20, 684, {220, 220, 220}), 20) << picture;
+        EXPECT_GE(LikeTheDrawing(shop, x, 664, x + 20, 684, {242, 242, 238}, picture), 0.7) << picture;
     }
-    EXPECT_GT(tienda.Bright(856, 250, 1246, 285, {170, 170, 170}), 200) << "the warehouse's empty note";
+    EXPECT_GT(shop.Bright(856, 250, 1246, 285, {170, 170, 170}), 200) << "the warehouse's empty note";
     // Each product's name in its gold and its price in its orange, where the layout beside the picture puts
     // them: neither colour stands in the other's box. The letters' edges blend their colour into the shop's
     // back, so a pixel counts for a colour where it lies on the line from the back to that colour.
-    const std::array<int, 3> gold{255, 218, 75}, price{255, 168, 68}, back = tienda.At(20, 640);
+    const std::array<int, 3> gold{255, 218, 75}, price{255, 168, 68}, back = shop.At(20, 640);
     const auto enColor = [&](const CRectangle& r, const std::array<int, 3>& c) {
         int n = 0;
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x) {
-                const std::array<int, 3> p = tienda.At(x, y);
+                const std::array<int, 3> p = shop.At(x, y);
                 const double a = static_cast<double>(p[0] - back[0]) / (c[0] - back[0]);
                 bool blended = a >= 0.5;
                 for (int k = 1; k < 3 && blended; ++k)
@@ -90,22 +90,22 @@ TEST_F(DemoRoads, CashShop)
     };
     const std::vector<gui::CTextLayout::SLine> textList =
         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_cashshop_shop.png"));
-    for (const auto& [texto, isGold] : {std::pair{"T\u00F3nico de cash", true}, std::pair{"300", false},
+    for (const auto& [text, isGold] : {std::pair{"T\u00F3nico de cash", true}, std::pair{"300", false},
                                        std::pair{"Amuleto del viajero", true}, std::pair{"1,200", false}}) {
-        const auto l = std::find_if(textList.begin(), textList.end(), [t = std::string(texto)](const auto& x) {
+        const auto l = std::find_if(textList.begin(), textList.end(), [t = std::string(text)](const auto& x) {
             return x.window == "CQMXShopGui" && x.line >= 0 && x.text == t;
         });
-        ASSERT_NE(l, textList.end()) << texto;
+        ASSERT_NE(l, textList.end()) << text;
         const int inGold = enColor(l->rect, gold), inOrange = enColor(l->rect, price);
-        EXPECT_GT(isGold ? inGold : inOrange, 3 * static_cast<int>(l->text.size())) << texto << " in its colour";
-        EXPECT_LT(isGold ? inOrange : inGold, (isGold ? inGold : inOrange) / 8) << texto << " not in the other's";
+        EXPECT_GT(isGold ? inGold : inOrange, 3 * static_cast<int>(l->text.size())) << text << " in its colour";
+        EXPECT_LT(isGold ? inOrange : inGold, (isGold ? inGold : inOrange) / 8) << text << " not in the other's";
     }
     // The buy panel's orange "Comprar", then the confirm's with what would remain, each ending left of the
     // warehouse beside the shop.
     const std::array<std::uint8_t, 4> orange{236, 130, 28, 255};
     EXPECT_GT(buy.Near(230, 500, 500, 560, orange, 40), 270 * 60 / 2) << "the buy panel's button";
-    EXPECT_GT(confirmar.Near(230, 520, 500, 580, orange, 40), 270 * 60 / 2) << "the confirm's button";
-    EXPECT_GT(confirmar.Bright(228, 451, 598, 488, {235, 235, 235}), 300) << "what would remain";
+    EXPECT_GT(confirm.Near(230, 520, 500, 580, orange, 40), 270 * 60 / 2) << "the confirm's button";
+    EXPECT_GT(confirm.Bright(228, 451, 598, 488, {235, 235, 235}), 300) << "what would remain";
     // Bought, the tonics stand in the warehouse's second tab (a red flask); moved, the tab is empty again.
     const std::array<std::uint8_t, 4> red{220, 40, 50, 255};
     // The purchase shows at once: the warehouse left its empty first tab for the tonics' own, with no
@@ -133,10 +133,10 @@ TEST_F(DemoRoads, CashShop)
 
     // One visit asked, product 50 bought, the store's first item moved, the balance refreshed, the visit ended.
     EXPECT_EQ(peer.GameBodies(4199).size(), 2u) << "a visit on the desktop, one on touch";
-    const auto compra = peer.GameBodies(4202), moves = peer.GameBodies(4197);
-    ASSERT_EQ(compra.size(), 2u);
-    EXPECT_EQ(compra[0], (vyr::netpeer::Bytes{0x6A, 0x10, 50, 0, 0, 0}));
-    EXPECT_EQ(compra[1], (vyr::netpeer::Bytes{0x6A, 0x10, 51, 0, 0, 0})) << "the lent amulet";
+    const auto purchase = peer.GameBodies(4202), moves = peer.GameBodies(4197);
+    ASSERT_EQ(purchase.size(), 2u);
+    EXPECT_EQ(purchase[0], (vyr::netpeer::Bytes{0x6A, 0x10, 50, 0, 0, 0}));
+    EXPECT_EQ(purchase[1], (vyr::netpeer::Bytes{0x6A, 0x10, 51, 0, 0, 0})) << "the lent amulet";
     ASSERT_EQ(moves.size(), 2u);
     ASSERT_EQ(moves[0].size(), 10u);
     EXPECT_EQ(ShopCashU64(moves[0], 2), vyr::netpeer::kCashShopFirstItemId);

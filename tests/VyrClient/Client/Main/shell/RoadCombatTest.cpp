@@ -26,12 +26,12 @@ TEST_F(DemoRoads, Combat)
     // The kill's notices read plainly over the bright sky they stand on.
     for (const char* notice : {"Subes del nivel 12 al 13", "Recoges 250 de kolda"})
         EXPECT_GE(ContrastOf("shot_fallen.png", notice, "CActionNotifyGui"), 100) << notice;
-    const std::string registro = Output();
+    const std::string log = Output();
     // The road plays the first card, Kael at level 12: the avatar and its name plate are that character.
-    EXPECT_NE(registro.find("VYR game: avatar Kael level 12 plate Kael"), std::string::npos) << registro;
+    EXPECT_NE(log.find("VYR game: avatar Kael level 12 plate Kael"), std::string::npos) << log;
     // The demo data hold every picture the world, its characters and its effects ask for.
-    const std::size_t withoutTexture = registro.find("the texture find not(");
-    EXPECT_EQ(withoutTexture, std::string::npos) << registro.substr(withoutTexture == std::string::npos ? 0 : withoutTexture, 400);
+    const std::size_t withoutTexture = log.find("the texture find not(");
+    EXPECT_EQ(withoutTexture, std::string::npos) << log.substr(withoutTexture == std::string::npos ? 0 : withoutTexture, 400);
     const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);
     ASSERT_GE(targets.size(), 1u);
     EXPECT_EQ(targets[0].size(), 7u);
@@ -103,15 +103,15 @@ TEST_F(DemoRoads, Combat)
     EXPECT_NE(Output().find("VYR alarm DST_NOTIFY_GET_KOLDA"), std::string::npos);
 
     // Half a second into the level-up, its sparks of light rise round the avatar, below the movie's box.
-    const PngPicture nivel(dir + "/shot_level_2.png");
-    ASSERT_EQ(nivel.w, 1280) << "shot_level_2.png";
-    ASSERT_EQ(nivel.h, 720) << "shot_level_2.png";
-    EXPECT_GT(nivel.Bright(525, 418, 762, 580, {230, 230, 140}), 20) << "the level-up's sparks";
-    EXPECT_EQ(nivel.Bright(0, 418, 375, 720, {230, 230, 140}) + nivel.Bright(875, 418, 1280, 676, {230, 230, 140}), 0)
+    const PngPicture level(dir + "/shot_level_2.png");
+    ASSERT_EQ(level.w, 1280) << "shot_level_2.png";
+    ASSERT_EQ(level.h, 720) << "shot_level_2.png";
+    EXPECT_GT(level.Bright(525, 418, 762, 580, {230, 230, 140}), 20) << "the level-up's sparks";
+    EXPECT_EQ(level.Bright(0, 418, 375, 720, {230, 230, 140}) + level.Bright(875, 418, 1280, 676, {230, 230, 140}), 0)
         << "only round the avatar";
     // The movie's 400 x 80 box centred on the screen shows its gold words over the world, not a flat band.
-    EXPECT_GT(nivel.Bright(440, 320, 840, 400, {250, 200, 100}), 1000) << "the level-up's words";
-    EXPECT_LT(nivel.Near(440, 320, 840, 400, {255, 210, 80, 255}, 6), 400 * 80 / 4) << "no flat band over the avatar";
+    EXPECT_GT(level.Bright(440, 320, 840, 400, {250, 200, 100}), 1000) << "the level-up's words";
+    EXPECT_LT(level.Near(440, 320, 840, 400, {255, 210, 80, 255}, 6), 400 * 80 / 4) << "no flat band over the avatar";
     // The boss's fall is announced at the territory notice's rate of the height, or above the name plates
     // that stand there, in its own colour.
     const int noticeText = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
@@ -124,15 +124,15 @@ TEST_F(DemoRoads, Combat)
     // The server's fainting collapses the monster, then it dies: its body
     // fades from two seconds into its death, seen in the same view lying
     // whole, 3.5 s in, 5 s in and once it has gone.
-    EXPECT_NE(registro.find("VYR game: monster 0x61 dies"), std::string::npos);
-    const auto whole = OnScreen(registro, dir, "shot_fallen.png", "monster 0x61");
-    const auto half = OnScreen(registro, dir, "shot_death_half.png", "monster 0x61");
-    const auto fin = OnScreen(registro, dir, "shot_death_end.png", "monster 0x61");
+    EXPECT_NE(log.find("VYR game: monster 0x61 dies"), std::string::npos);
+    const auto whole = OnScreen(log, dir, "shot_fallen.png", "monster 0x61");
+    const auto half = OnScreen(log, dir, "shot_death_half.png", "monster 0x61");
+    const auto fin = OnScreen(log, dir, "shot_death_end.png", "monster 0x61");
     ASSERT_TRUE(whole && half && fin);
     EXPECT_EQ(whole->alpha, 255);
     EXPECT_NEAR(half->alpha, 255 - static_cast<int>(85 * 1.5), 2);
     EXPECT_EQ(fin->alpha, 1);
-    EXPECT_FALSE(OnScreen(registro, dir, "shot_without_fallen.png", "monster 0x61"));
+    EXPECT_FALSE(OnScreen(log, dir, "shot_without_fallen.png", "monster 0x61"));
     const PngPicture middle(dir + "/shot_death_half.png"), almost(dir + "/shot_death_end.png"),
         blank(dir + "/shot_without_fallen.png");
     ASSERT_EQ(blank.w, 1280);
@@ -174,15 +174,15 @@ TEST_F(DemoRoads, Combat)
     // The second monster: the server's follow sends it after the avatar backing away; it stops within its
     // 2 units. Backing away again, the client sends it after the avatar by itself: the server has said
     // nothing since, the monster still follows.
-    const std::size_t follows = registro.find("VYR game: monster 0x62 follows");
-    ASSERT_NE(follows, std::string::npos) << registro;
-    const std::size_t reaches = registro.find("VYR game: monster 0x62 stops following", follows);
+    const std::size_t follows = log.find("VYR game: monster 0x62 follows");
+    ASSERT_NE(follows, std::string::npos) << log;
+    const std::size_t reaches = log.find("VYR game: monster 0x62 stops following", follows);
     ASSERT_NE(reaches, std::string::npos);
-    EXPECT_NE(registro.find("VYR game: monster 0x62 follows", reaches), std::string::npos) << "followed again";
-    const auto followerFar = OnScreen(registro, dir, "shot_follows.png", "monster 0x62");
-    const auto followerNear = OnScreen(registro, dir, "shot_followed.png", "monster 0x62");
-    const auto avatarFar = OnScreen(registro, dir, "shot_follows.png", "avatar");
-    const auto avatarNear = OnScreen(registro, dir, "shot_followed.png", "avatar");
+    EXPECT_NE(log.find("VYR game: monster 0x62 follows", reaches), std::string::npos) << "followed again";
+    const auto followerFar = OnScreen(log, dir, "shot_follows.png", "monster 0x62");
+    const auto followerNear = OnScreen(log, dir, "shot_followed.png", "monster 0x62");
+    const auto avatarFar = OnScreen(log, dir, "shot_follows.png", "avatar");
+    const auto avatarNear = OnScreen(log, dir, "shot_followed.png", "avatar");
     ASSERT_TRUE(followerFar && followerNear && avatarFar && avatarNear);
     EXPECT_GT(std::hypot(followerFar->x - avatarFar->x, followerFar->z - avatarFar->z), 8.0f)
         << "where it stood";
@@ -216,8 +216,8 @@ TEST_F(DemoRoads, Combat)
     EXPECT_GT(nearDrawn, farDrawn) << "and larger, nearer the camera";
 
     // The other player and the monster came, and both are deleted once their fades end.
-    const std::size_t arrive = registro.find("VYR game: players 1 monsters 1");
+    const std::size_t arrive = log.find("VYR game: players 1 monsters 1");
     EXPECT_NE(arrive, std::string::npos);
-    EXPECT_NE(registro.find("VYR game: players 0 monsters 0", arrive), std::string::npos)
+    EXPECT_NE(log.find("VYR game: players 0 monsters 0", arrive), std::string::npos)
         << "both are deleted once their fades end";
 }

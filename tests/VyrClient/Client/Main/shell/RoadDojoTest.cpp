@@ -29,13 +29,13 @@ TEST_F(DemoRoads, Dojo)
     EXPECT_GT(menu.Bright(600, 455, 830, 490, {200, 200, 200}), 150) << "the dojo information entry";
     // The window in the NPC dialogs' place at the left: its back, the frame's top line, its title and the
     // information page's values.
-    const std::array<std::uint8_t, 4> background{26, 24, 38, 255}, linea{70, 90, 140, 255};
+    const std::array<std::uint8_t, 4> background{26, 24, 38, 255}, line{70, 90, 140, 255};
     // The dojo's windows stand in the row of regular windows, `top` down.
     const int top = 139;
     const PngPicture info(dir + "/shot_dojo_info.png");
     ASSERT_EQ(info.w, 1024) << "shot_dojo_info.png";
     EXPECT_GT(info.Near(262, top + 24, 350, top + 46, background, 20), 88 * 22 * 8 / 10) << "the window's back";
-    EXPECT_GT(info.Near(48, top + 51, 338, top + 55, linea, 16), 290 * 4 * 7 / 10) << "the frame's top line";
+    EXPECT_GT(info.Near(48, top + 51, 338, top + 55, line, 16), 290 * 4 * 7 / 10) << "the frame's top line";
     EXPECT_GT(info.Bright(67, top + 2, 230, top + 18, {200, 200, 200}), 60) << "the title";
     EXPECT_GT(info.Bright(183, top + 122, 333, top + 138, {200, 200, 200}), 8) << "the dojo's name";
     EXPECT_GT(info.Bright(183, top + 200, 333, top + 216, {200, 200, 200}), 60) << "the guild's points";
@@ -79,9 +79,9 @@ TEST_F(DemoRoads, Dojo)
     };
     for (const Level& n : {Level{52, 2, {170, 130, 40, 255}, {93, 71, 22, 255}},
                            Level{221, 3, {210, 160, 40, 255}, {115, 88, 22, 255}}}) {
-        const int cuenta = upgrade.Near(n.x, top + 76, n.x + 118, top + 160, n.color, 16);
-        EXPECT_GT(cuenta, 118 * 84 * 5 / 10) << "level " << n.stars << "'s picture";
-        EXPECT_LT(cuenta, 118 * 84 * 8 / 10) << "level " << n.stars << "'s hall stands on it";
+        const int count = upgrade.Near(n.x, top + 76, n.x + 118, top + 160, n.color, 16);
+        EXPECT_GT(count, 118 * 84 * 5 / 10) << "level " << n.stars << "'s picture";
+        EXPECT_LT(count, 118 * 84 * 8 / 10) << "level " << n.stars << "'s hall stands on it";
         EXPECT_GT(upgrade.Near(n.x + 20, top + 112, n.x + 80, top + 146, n.walls, 16), 1200)
             << "level " << n.stars << "'s walls";
         EXPECT_EQ(Marks(upgrade, n.x, top + 80, n.x + 118, top + 92, {230, 230, 230}), n.stars)

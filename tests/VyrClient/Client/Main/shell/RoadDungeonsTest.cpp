@@ -35,7 +35,7 @@ TEST_F(DemoRoads, Dungeons)
     EXPECT_GT(menu.Bright(600, 530, 670, 565, {200, 200, 200}), 60) << "the exit";
     // The board in the regular place, (37, top): its back, the coupon slot's picture, its words and stage line.
     const int top = 139;
-    const std::array<std::uint8_t, 4> background{36, 26, 30, 255}, coupon{90, 40, 40, 255}, boton{56, 70, 100, 255};
+    const std::array<std::uint8_t, 4> background{36, 26, 30, 255}, coupon{90, 40, 40, 255}, button{56, 70, 100, 255};
     const PngPicture board(dir + "/shot_dungeons_board.png");
     ASSERT_EQ(board.w, 1024) << "shot_dungeons_board.png";
     EXPECT_GT(board.Near(40, top + 120, 310, top + 210, background, 12), 270 * 90 * 9 / 10) << "the board's back";
@@ -49,7 +49,7 @@ TEST_F(DemoRoads, Dungeons)
     EXPECT_GT(board.Bright(45, top + 8, 200, top + 28, {200, 200, 200}), 80) << "the title";
     EXPECT_GT(board.Bright(45, top + 60, 310, top + 115, {200, 200, 200}), 400) << "the explanation";
     EXPECT_GT(board.Bright(45, top + 320, 200, top + 338, {200, 200, 200}), 80) << "the first stage's line";
-    EXPECT_GT(board.Near(40, top + 360, 310, top + 386, boton, 12), 3 * 86 * 26 / 2) << "its three buttons";
+    EXPECT_GT(board.Near(40, top + 360, 310, top + 386, button, 12), 3 * 86 * 26 / 2) << "its three buttons";
     EXPECT_GT(board.Bright(150, top + 362, 210, top + 384, {200, 200, 200}), 40) << "\"Entrar\"";
     // One entry request, for the keeper (0x1100) and no coupon.
     const std::vector<vyr::netpeer::Bytes> entries = peer.GameBodies(UG_BATTLE_DUNGEON_ENTER_REQ);
@@ -93,12 +93,12 @@ TEST_F(DemoRoads, Dungeons)
     ASSERT_EQ(chosen.w, 1024) << "shot_dungeons_chosen.png";
     EXPECT_GT(choice.Bright(380, 158, 600, 176, {200, 200, 200}), 60) << "its title";
     EXPECT_GT(choice.Bright(380, 184, 600, 202, {200, 130, 40}), 60) << "the stage reached";
-    for (int fila = 0; fila < 3; ++fila)
-        EXPECT_GT(choice.Near(401, 343 + 30 * fila, 413, 355 + 30 * fila, choosing, 12), 80) << "row " << fila;
+    for (int row = 0; row < 3; ++row)
+        EXPECT_GT(choice.Near(401, 343 + 30 * row, 413, 355 + 30 * row, choosing, 12), 80) << "row " << row;
     // The choosing rows show their three dots, dark on the grey.
-    for (int fila = 0; fila < 3; ++fila)
-        EXPECT_GT(choice.Near(401, 343 + 30 * fila, 413, 355 + 30 * fila, {45, 45, 48, 255}, 20), 6)
-            << "row " << fila << "'s dots";
+    for (int row = 0; row < 3; ++row)
+        EXPECT_GT(choice.Near(401, 343 + 30 * row, 413, 355 + 30 * row, {45, 45, 48, 255}, 20), 6)
+            << "row " << row << "'s dots";
     EXPECT_LT(choice.Near(401, 433, 413, 445, choosing, 12), 10) << "no fourth member";
     EXPECT_GT(choice.Bright(420, 536, 470, 554, {200, 200, 200}), 30) << "\"Premio\"";
     EXPECT_GT(choice.Bright(550, 536, 610, 554, {200, 200, 200}), 30) << "\"Seguir\"";

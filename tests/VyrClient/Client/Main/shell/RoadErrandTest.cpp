@@ -11,7 +11,7 @@ TEST_F(DemoRoads, Errand)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Errand);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "errand"));
-    const std::string registro = Output();
+    const std::string log = Output();
     const std::vector<vyr::netpeer::Bytes> stepsErrand = ConfirmedStepsOf(peer).errand;
     // The errand the jump brings: its offer's touch panel, accepted, then its
     // hand-in with the money's card chosen, taken; each step confirmed: start, offer, register, reward, end.
@@ -26,10 +26,10 @@ TEST_F(DemoRoads, Errand)
     std::uint32_t chosen = 0;
     std::memcpy(&chosen, stepsErrand[3].data() + 7, sizeof chosen);
     EXPECT_EQ(chosen, 0u) << "the money's card, the first";
-    const auto offered = registro.find("VYR game: quest window 94 opened");
+    const auto offered = log.find("VYR game: quest window 94 opened");
     ASSERT_NE(offered, std::string::npos);
-    EXPECT_LT(offered, registro.find("VYR game: quest window 95 opened"));
-    EXPECT_NE(registro.find("VYR game: quest 1203 ended and done", offered), std::string::npos);
+    EXPECT_LT(offered, log.find("VYR game: quest window 95 opened"));
+    EXPECT_NE(log.find("VYR game: quest 1203 ended and done", offered), std::string::npos);
     const PngPicture offer(dir + "/shot_offer.png"), reward(dir + "/shot_reward.png");
     for (const PngPicture* p : {&offer, &reward}) {
         ASSERT_EQ(p->w, 1280);
@@ -49,5 +49,5 @@ TEST_F(DemoRoads, Errand)
     // The demo's frame is a rim round a faint inside: the money's coin shows through it.
     EXPECT_GT(reward.Near(letter + 26, top + 440, letter + 58, top + 472, {240, 200, 60, 255}, 30), 300)
         << "the money's picture";
-    EXPECT_EQ(registro.find("VYR game: quest 1201 ended"), std::string::npos);
+    EXPECT_EQ(log.find("VYR game: quest 1201 ended"), std::string::npos);
 }

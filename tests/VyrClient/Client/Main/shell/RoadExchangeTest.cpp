@@ -21,9 +21,9 @@ TEST_F(DemoRoads, Exchange)
         ExpectBodiesIn(picture, who);
     // The shop's one tab, chosen, reads plainly on its face.
     EXPECT_GE(ContrastOf("shot_change_shop.png", "Jade"), 100);
-    const PngPicture tienda(dir + "/shot_change_shop.png"), question(dir + "/shot_change_question.png"),
+    const PngPicture shop(dir + "/shot_change_shop.png"), question(dir + "/shot_change_question.png"),
         done(dir + "/shot_change_done.png"), shut(dir + "/shot_change_closed.png"), fin(dir + "/shot_change_end.png");
-    for (const PngPicture* png : {&tienda, &question, &done, &shut, &fin})
+    for (const PngPicture* png : {&shop, &question, &done, &shut, &fin})
         ASSERT_EQ(png->w, 1024);
     // The shop's framed panels at the left and, 5 pixels to its right, its cart with its sell bar and the
     // arrows of its twelve lines; the pendant's gold and the shard's green in the first two entries, the
@@ -34,15 +34,15 @@ TEST_F(DemoRoads, Exchange)
     // The shop and its cart stand in the row of regular windows, `top` down; the shop at `left`, its cart
     // 320 + 5 to its right.
     const int top = 139, left = 37, cart = left + 325;
-    EXPECT_GT(tienda.Near(left + 20, top + 180, left + 300, top + 380, frame, 8), 280 * 200 / 2) << "the shop's panel";
-    EXPECT_GT(tienda.Near(cart + 4, top + 111, cart + 114, top + 148, cartBack, 8), 110 * 37 / 2) << "the cart";
-    EXPECT_GT(tienda.Near(cart + 16, top + 28, cart + 104, top + 42, sellBar, 8), 88 * 14 / 2) << "its sell bar";
-    EXPECT_GT(tienda.Bright(cart + 20, top + 93, cart + 104, top + 108, arrows), 40) << "its first arrows";
-    EXPECT_LT(tienda.Near(left + 321, top + 111, left + 324, top + 148, cartBack, 8), 10) << "apart by 5";
-    EXPECT_GT(tienda.Bright(left + 27, top + 68, left + 59, top + 100, gold), 30) << "the pendant offered";
-    EXPECT_GT(tienda.Near(left + 27, top + 122, left + 59, top + 154, green, 40), 100) << "the shard offered";
-    EXPECT_GT(tienda.Near(850, 385, 885, 415, green, 40), 100) << "the shards in the bag";
-    EXPECT_LT(tienda.Bright(895, 388, 922, 414, gold), 5) << "no pendant in the bag yet";
+    EXPECT_GT(shop.Near(left + 20, top + 180, left + 300, top + 380, frame, 8), 280 * 200 / 2) << "the shop's panel";
+    EXPECT_GT(shop.Near(cart + 4, top + 111, cart + 114, top + 148, cartBack, 8), 110 * 37 / 2) << "the cart";
+    EXPECT_GT(shop.Near(cart + 16, top + 28, cart + 104, top + 42, sellBar, 8), 88 * 14 / 2) << "its sell bar";
+    EXPECT_GT(shop.Bright(cart + 20, top + 93, cart + 104, top + 108, arrows), 40) << "its first arrows";
+    EXPECT_LT(shop.Near(left + 321, top + 111, left + 324, top + 148, cartBack, 8), 10) << "apart by 5";
+    EXPECT_GT(shop.Bright(left + 27, top + 68, left + 59, top + 100, gold), 30) << "the pendant offered";
+    EXPECT_GT(shop.Near(left + 27, top + 122, left + 59, top + 154, green, 40), 100) << "the shard offered";
+    EXPECT_GT(shop.Near(850, 385, 885, 415, green, 40), 100) << "the shards in the bag";
+    EXPECT_LT(shop.Bright(895, 388, 922, 414, gold), 5) << "no pendant in the bag yet";
     // The question, with its orange "Aceptar".
     EXPECT_GT(question.Near(282, 422, 518, 482, orange, 30), 236 * 60 / 2) << "the confirmation";
     // Done: the pendant in the bag beside the one shard left, and 70 kolda.

@@ -51,24 +51,24 @@ TEST_F(DemoRoads, Guild)
     EXPECT_EQ(replies[0], (vyr::netpeer::Bytes{0x7C, 0x17, 0}));
     // Joined: the guild tab marked, the guild's four members one to a card.
     // The chosen tab's mark: a brown rim round a face darker still.
-    const std::array<std::uint8_t, 4> pestana{80, 53, 15, 255};
+    const std::array<std::uint8_t, 4> tab{80, 53, 15, 255};
     const PngPicture members(dir + "/shot_guild_members.png");
     ASSERT_EQ(members.w, 1280) << "shot_guild_members.png";
     ASSERT_EQ(members.h, 720) << "shot_guild_members.png";
-    EXPECT_GT(members.Near(640, 106, 830, 116, pestana, 10), 190 * 10 * 6 / 10) << "the guild tab marked";
+    EXPECT_GT(members.Near(640, 106, 830, 116, tab, 10), 190 * 10 * 6 / 10) << "the guild tab marked";
     EXPECT_GT(members.Near(630, 96, 850, 136, {78, 51, 17, 255}, 10), 300) << "and its rim";
     // The avatar's own card says the level its portrait does.
     {
-        std::string nivel, card;
+        std::string level, card;
         for (const gui::CTextLayout::SLine& l :
              gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_guild_members.png"))) {
             if (l.window == "CHpGui" && l.box == "sttLevel")
-                nivel = l.text;
+                level = l.text;
             if (l.window == "CMovilSocialGui" && l.text.find("Nv ") != std::string::npos && card.empty())
                 card = l.text;
         }
-        ASSERT_FALSE(nivel.empty());
-        EXPECT_NE(card.find("Nv " + nivel + " "), std::string::npos) << card << " for level " << nivel;
+        ASSERT_FALSE(level.empty());
+        EXPECT_NE(card.find("Nv " + level + " "), std::string::npos) << card << " for level " << level;
     }
     for (int i = 0; i < 4; ++i)
         EXPECT_GT(members.Bright(226, 188 + 88 * i, 428, 212 + 88 * i, {150, 150, 150}), 60) << "member " << i;
@@ -224,11 +224,11 @@ TEST_F(DemoRoads, Guild)
         absent = absent || (l.window == "CFriendListGui" && l.text == "Ausente");
     EXPECT_TRUE(absent) << "the offline friend's channel, whole";
     // Her row picked: the community target's plate names her at the top.
-    const PngPicture objetivo(dir + "/shot_guild_target.png");
-    ASSERT_EQ(objetivo.w, 1280) << "shot_guild_target.png";
-    ASSERT_EQ(objetivo.h, 720) << "shot_guild_target.png";
-    EXPECT_GT(objetivo.Different(friends, 555, 3, 725, 45), 2000) << "the target plate";
-    EXPECT_GT(objetivo.Bright(561, 8, 598, 22, {150, 150, 150}), 8) << "her name on it";
+    const PngPicture target(dir + "/shot_guild_target.png");
+    ASSERT_EQ(target.w, 1280) << "shot_guild_target.png";
+    ASSERT_EQ(target.h, 720) << "shot_guild_target.png";
+    EXPECT_GT(target.Different(friends, 555, 3, 725, 45), 2000) << "the target plate";
+    EXPECT_GT(target.Bright(561, 8, 598, 22, {150, 150, 150}), 8) << "her name on it";
     // The block moved her: the request the chat server read carries her character id.
     const std::vector<vyr::netpeer::Bytes> locks = peer.ChatBodies(6020);
     ASSERT_EQ(locks.size(), 1u);
@@ -240,38 +240,38 @@ TEST_F(DemoRoads, Guild)
     ASSERT_EQ(blocked.h, 720) << "shot_guild_blocked.png";
     EXPECT_GT(blocked.Bright(75, top + 100, 100, top + 114, {120, 120, 120}), 4) << "Zed";
     EXPECT_GT(blocked.Bright(75, top + 123, 100, top + 137, {120, 120, 120}), 4) << "Lia";
-    EXPECT_GT(blocked.Different(objetivo, 555, 3, 725, 45), 2000) << "no community target";
+    EXPECT_GT(blocked.Different(target, 555, 3, 725, 45), 2000) << "no community target";
     const PngPicture withoutFriends(dir + "/shot_guild_friends_closed.png");
     ASSERT_EQ(withoutFriends.w, 1280) << "shot_guild_friends_closed.png";
     ASSERT_EQ(withoutFriends.h, 720) << "shot_guild_friends_closed.png";
     EXPECT_GT(withoutFriends.Different(blocked, 40, top + 60, 350, top + 430), 5000) << "the list closed";
     // "G", with the touch routes off: the desktop community window at the row's
     // head, (37, 115), on its guild page, the four members one to a row, "3/4" online and the notice.
-    const PngPicture pagina(dir + "/shot_guild_page.png");
-    ASSERT_EQ(pagina.w, 1280) << "shot_guild_page.png";
-    ASSERT_EQ(pagina.h, 720) << "shot_guild_page.png";
-    EXPECT_GT(pagina.Different(withoutFriends, 40, top, 350, top + 490), 20000) << "the community window";
+    const PngPicture page(dir + "/shot_guild_page.png");
+    ASSERT_EQ(page.w, 1280) << "shot_guild_page.png";
+    ASSERT_EQ(page.h, 720) << "shot_guild_page.png";
+    EXPECT_GT(page.Different(withoutFriends, 40, top, 350, top + 490), 20000) << "the community window";
     for (int i = 0; i < 4; ++i)
-        EXPECT_GT(pagina.Bright(75, top + 154 + 23 * i, 140, top + 169 + 23 * i, {110, 80, 0}), 15) << "member " << i;
-    EXPECT_GT(pagina.Bright(280, top + 335, 310, top + 350, {110, 110, 110}), 8) << "3/4";
-    EXPECT_GT(pagina.Near(58, top + 386, 210, top + 402, {208, 182, 11, 255}, 50), 60) << "the notice";
+        EXPECT_GT(page.Bright(75, top + 154 + 23 * i, 140, top + 169 + 23 * i, {110, 80, 0}), 15) << "member " << i;
+    EXPECT_GT(page.Bright(280, top + 335, 310, top + 350, {110, 110, 110}), 8) << "3/4";
+    EXPECT_GT(page.Near(58, top + 386, 210, top + 402, {208, 182, 11, 255}, 50), 60) << "the notice";
     // Its buttons at the foot say theirs in a word (flat blocks once), and the online count has its person.
     for (const auto& [x, picture, word] :
          {std::tuple{53, "PicGuildNotice", "Aviso"}, std::tuple{214, "PicGuildDojo", "Dojo"},
           std::tuple{277, "PicGuildLeave", "Dejar"}}) {
-        EXPECT_GT(pagina.Bright(x, top + 461, x + 62, top + 483, {220, 220, 220}), 25) << word;
-        EXPECT_GE(LikeTheDrawing(pagina, x, top + 461, x + 62, top + 483, {242, 242, 238}, picture), 0.7)
+        EXPECT_GT(page.Bright(x, top + 461, x + 62, top + 483, {220, 220, 220}), 25) << word;
+        EXPECT_GE(LikeTheDrawing(page, x, top + 461, x + 62, top + 483, {242, 242, 238}, picture), 0.7)
             << word << ": its letters";
     }
-    EXPECT_GE(LikeTheDrawing(pagina, 314, top + 333, 336, top + 357, {150, 170, 210}, "PicHumanShape"), 0.7)
+    EXPECT_GE(LikeTheDrawing(page, 314, top + 333, 336, top + 357, {150, 170, 210}, "PicHumanShape"), 0.7)
         << "the online members' person";
     // The emblem maker over the page: the shield and the band picked, the mark
     // painted with the palette's third colour in the preview.
     const PngPicture emblem(dir + "/shot_guild_emblem.png");
     ASSERT_EQ(emblem.w, 1280) << "shot_guild_emblem.png";
     ASSERT_EQ(emblem.h, 720) << "shot_guild_emblem.png";
-    EXPECT_GT(emblem.Different(pagina, 67, top + 128, 329, top + 450), 12000) << "the emblem maker";
-    EXPECT_GT(emblem.Different(pagina, 85, top + 345, 140, top + 400), 1000) << "its preview";
+    EXPECT_GT(emblem.Different(page, 67, top + 128, 329, top + 450), 12000) << "the emblem maker";
+    EXPECT_GT(emblem.Different(page, 85, top + 345, 140, top + 400), 1000) << "its preview";
     // Its rows' steppers and the uniform's point their way, where flat blocks stood.
     struct Step {
         const PngPicture* png;
@@ -300,10 +300,10 @@ TEST_F(DemoRoads, Guild)
     ASSERT_EQ(done.w, 1280) << "shot_guild_emblem_done.png";
     ASSERT_EQ(done.h, 720) << "shot_guild_emblem_done.png";
     EXPECT_GT(done.Different(emblem, 67, top + 128, 329, top + 450), 5000) << "the maker closed";
-    EXPECT_GT(done.Different(pagina, 48, top + 60, 112, top + 124), 500) << "the new emblem on the page";
+    EXPECT_GT(done.Different(page, 48, top + 60, 112, top + 124), 500) << "the new emblem on the page";
     // Its X closed the window.
     const PngPicture closed(dir + "/shot_guild_page_closed.png");
     ASSERT_EQ(closed.w, 1280) << "shot_guild_page_closed.png";
     ASSERT_EQ(closed.h, 720) << "shot_guild_page_closed.png";
-    EXPECT_GT(closed.Different(pagina, 40, top, 350, top + 490), 20000) << "the window closed";
+    EXPECT_GT(closed.Different(page, 40, top, 350, top + 490), 20000) << "the window closed";
 }

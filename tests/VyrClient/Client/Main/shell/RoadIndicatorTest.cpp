@@ -21,26 +21,26 @@ TEST_F(DemoRoads, Indicator)
              {"shot_indicator.png", {"avatar"}},
          })
         ExpectBodiesIn(picture, who);
-    const std::string registro = Output();
+    const std::string log = Output();
     // The point the client took is 20 units ahead of where the avatar jumped from.
     const std::vector<vyr::netpeer::Bytes> jumps = peer.GameBodies(4006);
     ASSERT_GE(jumps.size(), 1u);
     const std::array<float, 3> jumped = AvatarAt(jumps[0], 2);
-    const std::size_t towards = registro.find("VYR game: indicator toward ");
-    ASSERT_NE(towards, std::string::npos) << registro;
+    const std::size_t towards = log.find("VYR game: indicator toward ");
+    ASSERT_NE(towards, std::string::npos) << log;
     float px = 0, pz = 0;
-    ASSERT_EQ(std::sscanf(registro.c_str() + towards + 27, "%f %f", &px, &pz), 2);
+    ASSERT_EQ(std::sscanf(log.c_str() + towards + 27, "%f %f", &px, &pz), 2);
     EXPECT_NEAR(std::hypot(px - jumped[0], pz - jumped[2]), 20.0f, 0.2f);
     // The arrival comes once, within five units of the point, and no other switch-off before it.
-    const std::size_t arrival = registro.find("VYR game: indicator arrived ");
-    ASSERT_NE(arrival, std::string::npos) << registro;
-    EXPECT_LT(std::atof(registro.c_str() + arrival + 31), 5.0f);
-    EXPECT_EQ(registro.find("VYR game: indicator arrived", arrival + 1), std::string::npos);
-    EXPECT_EQ(registro.find("VYR game: indicator off"), std::string::npos);
+    const std::size_t arrival = log.find("VYR game: indicator arrived ");
+    ASSERT_NE(arrival, std::string::npos) << log;
+    EXPECT_LT(std::atof(log.c_str() + arrival + 31), 5.0f);
+    EXPECT_EQ(log.find("VYR game: indicator arrived", arrival + 1), std::string::npos);
+    EXPECT_EQ(log.find("VYR game: indicator off"), std::string::npos);
 
-    const auto beforeAvatar = OnScreen(registro, dir, "shot_indicator_before.png", "avatar");
-    const auto withAvatar = OnScreen(registro, dir, "shot_indicator.png", "avatar");
-    const auto avatarArrival = OnScreen(registro, dir, "shot_indicator_arrival.png", "avatar");
+    const auto beforeAvatar = OnScreen(log, dir, "shot_indicator_before.png", "avatar");
+    const auto withAvatar = OnScreen(log, dir, "shot_indicator.png", "avatar");
+    const auto avatarArrival = OnScreen(log, dir, "shot_indicator_arrival.png", "avatar");
     ASSERT_TRUE(beforeAvatar && withAvatar && avatarArrival);
     EXPECT_NEAR(withAvatar->x, beforeAvatar->x, 0.05f) << "it landed where it jumped";
     EXPECT_NEAR(withAvatar->z, beforeAvatar->z, 0.05f);
@@ -52,7 +52,7 @@ TEST_F(DemoRoads, Indicator)
     // The arrow's box round the avatar's feet, below its name plate: the same view, but for the arrow.
     const int x0 = withAvatar->sx - 120, y0 = withAvatar->sy - 90, x1 = withAvatar->sx + 120, y1 = withAvatar->sy + 40;
     const auto& arrow = vyr_demo::kIndicatorColor;
-    const auto& marca = vyr_demo::kColorMarkDestination;
+    const auto& mark = vyr_demo::kColorMarkDestination;
     EXPECT_GT(con.Different(before, x0, y0, x1, y1), 100) << "the arrow at the avatar";
     EXPECT_EQ(before.Cloth(x0, y0, x1, y1, arrow, 40), 0) << "no arrow before the notice";
     EXPECT_GT(con.Cloth(x0, y0, x1, y1, arrow, 40), 30) << "the arrow's colour";
@@ -60,9 +60,9 @@ TEST_F(DemoRoads, Indicator)
     // The world's view, below the portrait and the icons and left of the minimap, which marks the point too.
     const int vx0 = 150, vy0 = 110, vx1 = 820, vy1 = 720;
     // The mark stands ahead on the point, further up the screen than the feet.
-    EXPECT_EQ(before.Cloth(vx0, vy0, vx1, vy1, marca, 40), 0) << "no mark before the notice";
-    EXPECT_GT(con.Cloth(vx0, vy0, vx1, withAvatar->sy - 20, marca, 40), 10) << "the mark ahead";
+    EXPECT_EQ(before.Cloth(vx0, vy0, vx1, vy1, mark, 40), 0) << "no mark before the notice";
+    EXPECT_GT(con.Cloth(vx0, vy0, vx1, withAvatar->sy - 20, mark, 40), 10) << "the mark ahead";
     // Arrived: neither the arrow nor the mark is drawn anywhere.
     EXPECT_EQ(arrived.Cloth(vx0, vy0, vx1, vy1, arrow, 40), 0) << "no arrow";
-    EXPECT_EQ(arrived.Cloth(vx0, vy0, vx1, vy1, marca, 40), 0) << "no mark";
+    EXPECT_EQ(arrived.Cloth(vx0, vy0, vx1, vy1, mark, 40), 0) << "no mark";
 }

@@ -83,14 +83,14 @@ TEST_F(DemoRoads, Information)
     const std::set<std::string> entryLine{"UG_GAME_ENTER_REQ", "UG_ENTER_WORLD", "UG_LOADING_COMPLETE_NFY",
                                         "UG_CHAR_SPAWN_READY"};
     const std::string gameServer = "game ";
-    for (const std::string& linea : m_requests) {
-        if (linea.rfind(gameServer, 0) != 0)
+    for (const std::string& line : m_requests) {
+        if (line.rfind(gameServer, 0) != 0)
             continue;
-        const std::string rest = linea.substr(gameServer.size());
+        const std::string rest = line.substr(gameServer.size());
         const bool known = entryLine.count(rest) || rest.rfind("opcode 4325 ", 0) == 0 ||
                               rest.rfind("opcode 4023 ", 0) == 0 || rest.rfind("opcode 4089 ", 0) == 0 ||
                               rest.rfind("opcode 4025 ", 0) == 0 || rest.rfind("opcode 4039 ", 0) == 0;
-        EXPECT_TRUE(known) << linea;
+        EXPECT_TRUE(known) << line;
     }
     EXPECT_TRUE(peer.GameBodies(4054).empty() && peer.GameBodies(4055).empty() && peer.GameBodies(4060).empty());
 }

@@ -19,7 +19,7 @@ TEST_F(DemoRoads, Items)
              {"shot_quest.png", {"avatar"}},
          })
         ExpectBodiesIn(picture, who);
-    const std::string registro = Output();
+    const std::string log = Output();
     // The item moves: 3 of the potions as a stack move; the ring to the other
     // ring finger; the potions asked for while the ring waited are not sent,
     // and go once its reply came.
@@ -41,10 +41,10 @@ TEST_F(DemoRoads, Items)
     // The server keeps a time-machine quest running with 4 s left: the avatar's
     // agency restores it as the avatar is made, its countdown shows from the
     // entry in the warning digits and ends by itself.
-    const auto cuenta = registro.find("VYR game: countdown kind 0 quest 1201, 4 s");
-    ASSERT_NE(cuenta, std::string::npos);
-    EXPECT_LT(cuenta, registro.find("VYR shot " + dir + "/shot_quest.png"));
-    EXPECT_NE(registro.find("VYR game: countdown closed", cuenta), std::string::npos);
+    const auto count = log.find("VYR game: countdown kind 0 quest 1201, 4 s");
+    ASSERT_NE(count, std::string::npos);
+    EXPECT_LT(count, log.find("VYR shot " + dir + "/shot_quest.png"));
+    EXPECT_NE(log.find("VYR game: countdown closed", count), std::string::npos);
     const PngPicture questShot(dir + "/shot_quest.png"), withoutAccount(dir + "/shot_without_count.png");
     // Digits drawn as figures: flat blocks of their size would fill about 3400 points.
     const int red = questShot.Near(585, 126, 695, 157, {255, 60, 60, 255}, 30);
@@ -61,11 +61,11 @@ TEST_F(DemoRoads, Items)
     const std::vector<vyr::netpeer::Bytes>& stepsTrigger = confirmed.trigger;
     EXPECT_TRUE(confirmed.errand.empty()) << "no errand on this road";
     ASSERT_EQ(steps.size(), 4u);
-    const std::uint8_t desde[] = {0, 1, 2, 254}, towards[] = {1, 2, 254, 255};
+    const std::uint8_t from[] = {0, 1, 2, 254}, towards[] = {1, 2, 254, 255};
     for (std::size_t i = 0; i < steps.size(); ++i) {
         EXPECT_EQ(steps[i][2], 0);
         EXPECT_EQ(steps[i][3] | steps[i][4] << 8, vyr_demo::kQuestFirstSteps);
-        EXPECT_EQ(steps[i][5], desde[i]);
+        EXPECT_EQ(steps[i][5], from[i]);
         EXPECT_EQ(steps[i][6], towards[i]);
     }
     EXPECT_EQ(steps[0][23], 9) << "the region's crossing travels with the first step";
@@ -77,10 +77,10 @@ TEST_F(DemoRoads, Items)
         EXPECT_EQ(stepsTrigger[i][6], towardsD[i]);
     }
     EXPECT_EQ(stepsTrigger[0][23], 7) << "the server's event travels with the first step";
-    const auto registered = registro.find("VYR game: quest 1202 registered");
+    const auto registered = log.find("VYR game: quest 1202 registered");
     ASSERT_NE(registered, std::string::npos);
-    EXPECT_NE(registro.find("VYR game: quest 1202 ended and done", registered), std::string::npos);
-    EXPECT_NE(registro.find("VYR game: quest 1201 registered"), std::string::npos);
+    EXPECT_NE(log.find("VYR game: quest 1202 ended and done", registered), std::string::npos);
+    EXPECT_NE(log.find("VYR game: quest 1201 registered"), std::string::npos);
     // Two seconds after the entry the field's zone and sector are announced, at the territory notice's
     // rate of the height or, where the name plates stand there, above them.
     const int noticeText = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
@@ -96,8 +96,8 @@ TEST_F(DemoRoads, Items)
     }
     EXPECT_GT(territory.Bright(440, zone.top, 840, zone.top + 40, {150, 200, 200}), 200) << "the zone line";
     // Up to the party's notice the banner's rise may have come under.
-    const CRectangle grupo = TextsRect(dir + "/shot_territory.png", "CActionNotifyGui");
-    const int up = grupo.bottom < zone.top ? std::max(zone.top - 30, grupo.bottom + 1) : zone.top - 30;
+    const CRectangle group = TextsRect(dir + "/shot_territory.png", "CActionNotifyGui");
+    const int up = group.bottom < zone.top ? std::max(zone.top - 30, group.bottom + 1) : zone.top - 30;
     EXPECT_EQ(territory.Bright(440, up, 840, zone.top - 2, {150, 200, 200}), 0) << "nothing above it";
     // The first item move opens the door by the house, the world's trigger object 0x100000: its leaf,
     // closed across the doorway in the zone's picture, has swung about its hinge by the house in the door's
@@ -136,20 +136,20 @@ TEST_F(DemoRoads, Items)
     EXPECT_LE(shadow.y1, light.y1 + 2) << "the shade only on the walls";
     const int widthLight = light.x1 - light.x0, widthShadow = shadow.x1 - shadow.x0;
     EXPECT_TRUE(widthShadow > widthLight / 2 && widthShadow < widthLight * 2) << "half of the walls each";
-    const auto opens = registro.find("VYR game: object 0x100000 state 1");
+    const auto opens = log.find("VYR game: object 0x100000 state 1");
     ASSERT_NE(opens, std::string::npos);
-    EXPECT_LT(registro.find("VYR game: object 0x100000 state 0"), opens);
+    EXPECT_LT(log.find("VYR game: object 0x100000 state 0"), opens);
     // The server's event as the door opens starts the player trigger 1000, which ends. Its steps are
     // checked where the peer confirmed them; the log samples the trigger once a frame, and two steps
     // confirmed within one frame show only the later.
-    const auto running = registro.find("VYR game: trigger 1000 running");
+    const auto running = log.find("VYR game: trigger 1000 running");
     ASSERT_NE(running, std::string::npos);
-    EXPECT_NE(registro.find("VYR game: trigger 1000 ended", running), std::string::npos);
-    const auto closed = OnScreen(registro, dir, "shot_territory.png", "object 0x100000");
-    const auto abierta = OnScreen(registro, dir, "shot_door.png", "object 0x100000");
-    ASSERT_TRUE(closed && abierta);
-    EXPECT_EQ(closed->sx, abierta->sx) << "the same view";
-    EXPECT_EQ(closed->sy, abierta->sy) << "the same view";
+    EXPECT_NE(log.find("VYR game: trigger 1000 ended", running), std::string::npos);
+    const auto closed = OnScreen(log, dir, "shot_territory.png", "object 0x100000");
+    const auto open = OnScreen(log, dir, "shot_door.png", "object 0x100000");
+    ASSERT_TRUE(closed && open);
+    EXPECT_EQ(closed->sx, open->sx) << "the same view";
+    EXPECT_EQ(closed->sy, open->sy) << "the same view";
     const PngPicture doorModel(dir + "/shot_door.png");
     const std::array<std::uint8_t, 4> sheet{vyr_demo::kDoorLeafColor[0], vyr_demo::kDoorLeafColor[1],
                                            vyr_demo::kDoorLeafColor[2], 255};

@@ -229,12 +229,12 @@ TEST_F(DemoRoads, Mail)
         << "the mail window raised";
     // On the desktop writing page "Kia" typed in the recipient, then Tab and "Hola": the message counts the
     // four letters that went to it alone.
-    std::string cuenta;
+    std::string count;
     for (const gui::CTextLayout::SLine& l :
          gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_mail_tab.png")))
         if (l.window == "CMailSystemGui" && l.box == "dlgSendMail/stbMaxNumText" && l.line >= 0)
-            cuenta = l.text;
-    EXPECT_EQ(cuenta, "(4/128)") << "Tab moved to the message";
+            count = l.text;
+    EXPECT_EQ(count, "(4/128)") << "Tab moved to the message";
     // The bag's ten potions dropped on the desktop attachment slot, and the pointer on the slot: the slot
     // shows the stack, and the item's information stands open with the potion's name and what it does.
     std::string stack;

@@ -62,22 +62,22 @@ TEST_F(DemoRoads, Observer)
         ExpectBodiesIn(picture, who);
     constexpr int kFull = 28 * 28 * 5 / 10;
     // The game master's icon stands in the side column.
-    const PngPicture icono(dir + "/shot_observer_icon.png");
-    ASSERT_EQ(icono.w, 1024) << "shot_observer_icon.png";
-    EXPECT_GT(icono.Near(607, 17, 635, 45, kObserverIcon, 12), kFull) << "the observer icon";
-    EXPECT_EQ(ObserverSlot(icono, 1, kTournamentObserver), 0) << "no observer bar yet";
+    const PngPicture icon(dir + "/shot_observer_icon.png");
+    ASSERT_EQ(icon.w, 1024) << "shot_observer_icon.png";
+    EXPECT_GT(icon.Near(607, 17, 635, 45, kObserverIcon, 12), kFull) << "the observer icon";
+    EXPECT_EQ(ObserverSlot(icon, 1, kTournamentObserver), 0) << "no observer bar yet";
     // Its click puts the observer bar's main group in place of the quick slots.
-    const PngPicture barra(dir + "/shot_observer_bar.png");
-    ASSERT_EQ(barra.w, 1024) << "shot_observer_bar.png";
-    EXPECT_GT(ObserverSlot(barra, 0, kHiddenObserver), kFull) << "hide";
-    EXPECT_GT(ObserverSlot(barra, 1, kTournamentObserver), kFull) << "the tournament group";
-    EXPECT_GT(ObserverSlot(barra, 2, kPortalObserver), kFull) << "the portal";
-    EXPECT_GT(ObserverSlot(barra, 3, kFreeObserver), kFull) << "the free camera";
+    const PngPicture bar(dir + "/shot_observer_bar.png");
+    ASSERT_EQ(bar.w, 1024) << "shot_observer_bar.png";
+    EXPECT_GT(ObserverSlot(bar, 0, kHiddenObserver), kFull) << "hide";
+    EXPECT_GT(ObserverSlot(bar, 1, kTournamentObserver), kFull) << "the tournament group";
+    EXPECT_GT(ObserverSlot(bar, 2, kPortalObserver), kFull) << "the portal";
+    EXPECT_GT(ObserverSlot(bar, 3, kFreeObserver), kFull) << "the free camera";
     // Each face shows its symbol in white over its colour.
     for (int slot = 0; slot < 4; ++slot)
-        EXPECT_GT(ObserverSymbol(barra, slot), 50) << "the symbol on slot " << slot;
-    EXPECT_GT(barra.Near(607, 17, 635, 45, kObserverIcon, 12), kFull) << "the icon stays";
-    EXPECT_GT(icono.Different(barra, 300, 715, 388, 750), 500) << "the quick slots have gone";
+        EXPECT_GT(ObserverSymbol(bar, slot), 50) << "the symbol on slot " << slot;
+    EXPECT_GT(bar.Near(607, 17, 635, 45, kObserverIcon, 12), kFull) << "the icon stays";
+    EXPECT_GT(icon.Different(bar, 300, 715, 388, 750), 500) << "the quick slots have gone";
     // The server hid the avatar: "show" instead of "hide"; the free camera's button gives the normal one.
     const PngPicture hidden(dir + "/shot_observer_hidden.png");
     ASSERT_EQ(hidden.w, 1024) << "shot_observer_hidden.png";
@@ -126,7 +126,7 @@ TEST_F(DemoRoads, Observer)
     for (int slot = 0; slot < 4; ++slot)
         EXPECT_LT(ObserverSlot(fin, slot, kTournamentObserver) + ObserverSlot(fin, slot, kPortalObserver), 20)
             << slot;
-    EXPECT_GT(barra.Different(fin, 300, 715, 388, 750), 500) << "the quick slots";
+    EXPECT_GT(bar.Different(fin, 300, 715, 388, 750), 500) << "the quick slots";
 
     // What the server read: "@hide 1", the tournament server's gate, the team list, the running
     // match (its type, stages and index 8) and the arena's leave.

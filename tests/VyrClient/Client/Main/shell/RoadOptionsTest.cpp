@@ -80,21 +80,21 @@ TEST_F(DemoRoads, Options)
         {"chat",
          {L"Chat normal", L"Susurros", L"Grupo", L"Buscar grupo", L"Gremio", L"Comercio", L"Gritos", L"Sistema"}},
     };
-    for (const TabTouch& pestana : tabs) {
-        const PngPicture p(dir + "/shot_options_touch_" + pestana.png + ".png");
-        ASSERT_EQ(p.w, 1280) << pestana.png;
-        ASSERT_EQ(p.h, 720) << pestana.png;
-        for (std::size_t s = 0; s < pestana.labels.size(); ++s) {
-            const std::wstring& etiqueta = pestana.labels[s];
+    for (const TabTouch& tab : tabs) {
+        const PngPicture p(dir + "/shot_options_touch_" + tab.png + ".png");
+        ASSERT_EQ(p.w, 1280) << tab.png;
+        ASSERT_EQ(p.h, 720) << tab.png;
+        for (std::size_t s = 0; s < tab.labels.size(); ++s) {
+            const std::wstring& label = tab.labels[s];
             const int m = 24 + static_cast<int>(s / 6) * 604, y = 152 + static_cast<int>(s % 6) * 75;
             const int x0 = m + 42, x1 = m + 588, y0 = y + 2, y1 = y + 30;
             const Ink t = WhiteInk(p, x0, y0, x1, y1);
-            ASSERT_GE(t.x1, 0) << pestana.png << " " << etiqueta;
-            EXPECT_GE(t.x1 - t.x0 + 1, 9 * static_cast<int>(etiqueta.size())) << pestana.png << " " << etiqueta;
-            EXPECT_GT(t.y0, y0) << pestana.png << " " << etiqueta << ": cut at the top";
-            EXPECT_LT(t.y1, y1 - 1) << pestana.png << " " << etiqueta << ": cut at the bottom";
-            EXPECT_LT(t.x1, x1 - 1) << pestana.png << " " << etiqueta << ": cut at the end";
-            EXPECT_EQ(p.Bright(x0, y1, m + 250, y + 72, {200, 200, 200}), 0) << pestana.png << " " << etiqueta;
+            ASSERT_GE(t.x1, 0) << tab.png << " " << label;
+            EXPECT_GE(t.x1 - t.x0 + 1, 9 * static_cast<int>(label.size())) << tab.png << " " << label;
+            EXPECT_GT(t.y0, y0) << tab.png << " " << label << ": cut at the top";
+            EXPECT_LT(t.y1, y1 - 1) << tab.png << " " << label << ": cut at the bottom";
+            EXPECT_LT(t.x1, x1 - 1) << tab.png << " " << label << ": cut at the end";
+            EXPECT_EQ(p.Bright(x0, y1, m + 250, y + 72, {200, 200, 200}), 0) << tab.png << " " << label;
         }
     }
     // The window's dark back, 360 x 440 from (37, 115) where the dialog manager
@@ -102,17 +102,17 @@ TEST_F(DemoRoads, Options)
     // graphics page's sliders in their amber.
     const int top = 115;
     const std::array<std::uint8_t, 4> background{22, 28, 44, 255}, thumb{240, 200, 90, 255};
-    const PngPicture graficos(dir + "/shot_options_graphics.png");
-    ASSERT_EQ(graficos.w, 1280) << "shot_options_graphics.png";
-    ASSERT_EQ(graficos.h, 720) << "shot_options_graphics.png";
-    EXPECT_GT(graficos.Near(39, top + 2, 395, top + 26, background, 6), 356 * 24 / 2) << "the window's back";
-    EXPECT_GT(graficos.Near(195, top + 84, 365, top + 390, thumb, 12), 10 * 14 * 4) << "the graphics sliders";
-    EXPECT_GT(graficos.Bright(373, top + 4, 391, top + 26, {140, 140, 140}), 6) << "the close button's X";
+    const PngPicture graphics(dir + "/shot_options_graphics.png");
+    ASSERT_EQ(graphics.w, 1280) << "shot_options_graphics.png";
+    ASSERT_EQ(graphics.h, 720) << "shot_options_graphics.png";
+    EXPECT_GT(graphics.Near(39, top + 2, 395, top + 26, background, 6), 356 * 24 / 2) << "the window's back";
+    EXPECT_GT(graphics.Near(195, top + 84, 365, top + 390, thumb, 12), 10 * 14 * 4) << "the graphics sliders";
+    EXPECT_GT(graphics.Bright(373, top + 4, 391, top + 26, {140, 140, 140}), 6) << "the close button's X";
     // The resolution row under "Pantalla": its label, and its combo showing the window's 1280 x 720;
     // nothing stands between them.
-    EXPECT_GT(graficos.Bright(49, top + 112, 125, top + 128, {200, 200, 200}), 60) << "the resolution's label";
-    EXPECT_GT(graficos.Bright(195, top + 114, 290, top + 130, {200, 200, 200}), 30) << "its combo's mode";
-    EXPECT_EQ(graficos.Bright(130, top + 114, 190, top + 130, {200, 200, 200}), 0) << "apart";
+    EXPECT_GT(graphics.Bright(49, top + 112, 125, top + 128, {200, 200, 200}), 60) << "the resolution's label";
+    EXPECT_GT(graphics.Bright(195, top + 114, 290, top + 130, {200, 200, 200}), 30) << "its combo's mode";
+    EXPECT_EQ(graphics.Bright(130, top + 114, 190, top + 130, {200, 200, 200}), 0) << "apart";
     // The resolution row's choice sizes the window: 1024 x 768 after its OK, the combo showing it; the second
     // choice gives the window its 1280 x 720 back, and the system file keeps that.
     const auto comboText = [this](const char* png) {
@@ -177,16 +177,16 @@ TEST_F(DemoRoads, Options)
     // The chat and control lists' bars show their thumbs.
     road_bars::CheckBarThumbs(dir + "/shot_options_chat_desktop.png", "COptionWindowGui", "");
     road_bars::CheckBarThumbs(dir + "/shot_options_controls.png", "COptionWindowGui", "");
-    for (const auto& [fila, marked] :
+    for (const auto& [row, marked] :
          {std::pair{0, false}, std::pair{1, false}, std::pair{2, true}, std::pair{6, true}, std::pair{7, true}}) {
-        const int y = top + 113 + fila * 24;
-        EXPECT_GT(chat.Near(76, y, 92, y + 16, well, 14), 80) << "row " << fila << ": its box's well";
+        const int y = top + 113 + row * 24;
+        EXPECT_GT(chat.Near(76, y, 92, y + 16, well, 14), 80) << "row " << row << ": its box's well";
         const int tics = chat.Near(76, y, 92, y + 16, tic, 30);
         if (marked) {
-            EXPECT_GT(tics, 8) << "row " << fila << ": ticked";
-            EXPECT_LT(tics, 80) << "row " << fila << ": a tick, not a block";
+            EXPECT_GT(tics, 8) << "row " << row << ": ticked";
+            EXPECT_LT(tics, 80) << "row " << row << ": a tick, not a block";
         } else {
-            EXPECT_EQ(tics, 0) << "row " << fila << ": unticked";
+            EXPECT_EQ(tics, 0) << "row " << row << ": unticked";
         }
     }
     // OK sent forward on U (85) to the game server; U then walks the avatar forward. The second OK

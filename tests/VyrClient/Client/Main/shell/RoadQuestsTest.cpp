@@ -42,24 +42,24 @@ TEST_F(DemoRoads, Quests)
         ExpectBodiesIn(picture, who);
     const std::array<std::uint8_t, 4> orange{255, 170, 50, 255}, paleOrange{255, 205, 130, 255},
         green{130, 255, 140, 255};
-    const PngPicture lista(dir + "/shot_quests.png");
-    ASSERT_EQ(lista.w, 1280) << "shot_quests.png";
-    EXPECT_GT(lista.Near(396, 30, 556, 74, orange, 40), 300) << "the window's title";
-    EXPECT_GT(lista.Near(390, 116, 806, 190, {74, 47, 13, 255}, 20), 416 * 74 / 2) << "the errand's card selected";
-    EXPECT_GT(lista.Near(404, 160, 726, 184, green, 50), 200) << "its area and \"Lista para entregar\"";
-    EXPECT_GT(lista.Near(404, 248, 686, 272, paleOrange, 50), 200) << "the timed quest's category below";
-    EXPECT_GT(lista.Near(828, 110, 986, 142, orange, 40), 200) << "the errand's title in the detail";
-    EXPECT_GT(lista.Near(828, 184, 956, 206, paleOrange, 50), 100) << "its area";
-    EXPECT_GT(lista.Bright(828, 278, 1161, 302, {200, 200, 200}), 200) << "its goal on the objectives tab";
-    EXPECT_GT(lista.Bright(1082, 596, 1200, 622, {230, 230, 230}), 100) << "\"Compartir\": the avatar is in a party";
+    const PngPicture list(dir + "/shot_quests.png");
+    ASSERT_EQ(list.w, 1280) << "shot_quests.png";
+    EXPECT_GT(list.Near(396, 30, 556, 74, orange, 40), 300) << "the window's title";
+    EXPECT_GT(list.Near(390, 116, 806, 190, {74, 47, 13, 255}, 20), 416 * 74 / 2) << "the errand's card selected";
+    EXPECT_GT(list.Near(404, 160, 726, 184, green, 50), 200) << "its area and \"Lista para entregar\"";
+    EXPECT_GT(list.Near(404, 248, 686, 272, paleOrange, 50), 200) << "the timed quest's category below";
+    EXPECT_GT(list.Near(828, 110, 986, 142, orange, 40), 200) << "the errand's title in the detail";
+    EXPECT_GT(list.Near(828, 184, 956, 206, paleOrange, 50), 100) << "its area";
+    EXPECT_GT(list.Bright(828, 278, 1161, 302, {200, 200, 200}), 200) << "its goal on the objectives tab";
+    EXPECT_GT(list.Bright(1082, 596, 1200, 622, {230, 230, 230}), 100) << "\"Compartir\": the avatar is in a party";
     // The party's menu at the left under its name: its first button folds the members away, a white - on its
     // face (a flat block once), the members' two people beside it.
-    EXPECT_GT(lista.Near(0, 228, 20, 248, {90, 80, 60, 255}, 40), 150) << "the fold button's face";
-    EXPECT_GE(LikeTheDrawing(lista, 0, 228, 20, 248, {255, 255, 255}, "PicPartyFold"), 0.7) << "its -";
+    EXPECT_GT(list.Near(0, 228, 20, 248, {90, 80, 60, 255}, 40), 150) << "the fold button's face";
+    EXPECT_GE(LikeTheDrawing(list, 0, 228, 20, 248, {255, 255, 255}, "PicPartyFold"), 0.7) << "its -";
     const PngPicture shared(dir + "/shot_quests_shared.png");
     ASSERT_EQ(shared.w, 1280) << "shot_quests_shared.png";
     EXPECT_GT(shared.Near(828, 560, 1108, 582, green, 50), 150) << "shared with the party";
-    EXPECT_EQ(lista.Near(828, 560, 1108, 582, green, 50), 0) << "not before";
+    EXPECT_EQ(list.Near(828, 560, 1108, 582, green, 50), 0) << "not before";
     const PngPicture question(dir + "/shot_quests_abandon.png");
     ASSERT_EQ(question.w, 1280) << "shot_quests_abandon.png";
     EXPECT_GT(question.Bright(388, 281, 678, 311, {220, 220, 220}), 200) << "the give-up's question";
@@ -98,12 +98,12 @@ TEST_F(DemoRoads, Quests)
     EXPECT_GT(desktop.Near(40, top + 110, 290, top + 280, background, 30), 250 * 170 * 3 / 4) << "the list's back";
     EXPECT_GT(desktop.Near(70, top + 40, 210, top + 58, region, 60), 80) << "the region's line";
     EXPECT_EQ(desktop.Near(396, 30, 556, 74, orange, 40), 0) << "no touch window";
-    const PngPicture progreso(dir + "/shot_quests_progress.png");
-    ASSERT_EQ(progreso.w, 1280) << "shot_quests_progress.png";
-    EXPECT_GT(progreso.Near(310, top + 120, 720, top + 260, background, 30), 410 * 140 * 3 / 4)
+    const PngPicture progress(dir + "/shot_quests_progress.png");
+    ASSERT_EQ(progress.w, 1280) << "shot_quests_progress.png";
+    EXPECT_GT(progress.Near(310, top + 120, 720, top + 260, background, 30), 410 * 140 * 3 / 4)
         << "the progress window's back";
-    EXPECT_GT(progreso.Bright(315, top + 36, 430, top + 54, {200, 200, 200}), 60) << "the quest's title";
-    EXPECT_EQ(progreso.Near(396, 30, 556, 74, orange, 40), 0) << "no touch window";
+    EXPECT_GT(progress.Bright(315, top + 36, 430, top + 54, {200, 200, 200}), 60) << "the quest's title";
+    EXPECT_EQ(progress.Near(396, 30, 556, 74, orange, 40), 0) << "no touch window";
     // The timed quest's page: its goal text on the aim page, its goal's count against the monster, and its reward.
     std::map<std::string, std::string> progressTexts;
     CRectangle windowBox;
@@ -119,7 +119,7 @@ TEST_F(DemoRoads, Quests)
     EXPECT_NE(progressTexts["stbGoalResult1"].find(": 2 / 5"), std::string::npos) << progressTexts["stbGoalResult1"];
     EXPECT_EQ(progressTexts["stbRewardGetExpAmountText"], "300");
     EXPECT_EQ(progressTexts["stbRewardGetKoldaAmountText"], "120");
-    EXPECT_GT(progreso.Bright(windowBox.left + 18, windowBox.top + 116, windowBox.left + 249, windowBox.top + 263,
+    EXPECT_GT(progress.Bright(windowBox.left + 18, windowBox.top + 116, windowBox.left + 249, windowBox.top + 263,
                               {200, 200, 200}),
               100)
         << "the goal's text on the aim page";
@@ -130,20 +130,20 @@ TEST_F(DemoRoads, Quests)
     EXPECT_GT(desktop.Near(50, top + 315, 82, top + 347, seal, 40), 20) << "its seal";
     // Under the items the next page's button, its arrow head pointing right on its face (one flat block stood
     // for both page buttons), the page before it; on the first page the previous page's button stands hidden.
-    constexpr int siguiente = 37 + 103;
-    EXPECT_GT(desktop.Near(siguiente, top + 430, siguiente + 20, top + 450, {90, 110, 150, 255}, 40), 150)
+    constexpr int next = 37 + 103;
+    EXPECT_GT(desktop.Near(next, top + 430, next + 20, top + 450, {90, 110, 150, 255}, 40), 150)
         << "the next page's face";
-    EXPECT_GE(LikeTheDrawing(desktop, siguiente, top + 430, siguiente + 20, top + 450, {255, 255, 255},
+    EXPECT_GE(LikeTheDrawing(desktop, next, top + 430, next + 20, top + 450, {255, 255, 255},
                                "PicQuestPageNext"),
               0.7)
         << "the next page's arrow";
-    EXPECT_LT(LikeTheDrawing(desktop, siguiente, top + 430, siguiente + 20, top + 450, {255, 255, 255},
+    EXPECT_LT(LikeTheDrawing(desktop, next, top + 430, next + 20, top + 450, {255, 255, 255},
                                "PicQuestPagePrev"),
               0.7)
         << "not the previous page's";
-    const PngPicture tirar(dir + "/shot_quests_throw.png");
-    ASSERT_EQ(tirar.w, 1280) << "shot_quests_throw.png";
-    EXPECT_GT(tirar.Bright(388, 281, 628, 311, {220, 220, 220}), 200) << "the discard's question";
+    const PngPicture thrown(dir + "/shot_quests_throw.png");
+    ASSERT_EQ(thrown.w, 1280) << "shot_quests_throw.png";
+    EXPECT_GT(thrown.Bright(388, 281, 628, 311, {220, 220, 220}), 200) << "the discard's question";
     const PngPicture roll(dir + "/shot_quests_roll.png");
     ASSERT_EQ(roll.w, 1280) << "shot_quests_roll.png";
     EXPECT_EQ(roll.Near(50, top + 315, 82, top + 347, paper, 30), 0) << "the slot empty";
@@ -160,17 +160,17 @@ TEST_F(DemoRoads, Quests)
     EXPECT_GT(npc.Bright(743, 486, 968, 514, {220, 220, 220}), 200) << "the time-machine quest's entry";
     EXPECT_GT(npc.Bright(743, 562, 808, 590, {220, 220, 220}), 60) << "the exit";
     // Its time-machine entry: the board in the middle, the quest's name and story, its labels and "Entrar".
-    const std::array<std::uint8_t, 4> etiqueta{255, 168, 68, 255}, entrar{200, 120, 40, 255};
+    const std::array<std::uint8_t, 4> label{255, 168, 68, 255}, enter{200, 120, 40, 255};
     const PngPicture board(dir + "/shot_quests_board.png");
     ASSERT_EQ(board.w, 1280) << "shot_quests_board.png";
     EXPECT_GT(board.Near(473, 266, 808, 346, background, 30), 335 * 80 * 3 / 4) << "the board's back";
     EXPECT_GT(board.Bright(484, 200, 618, 218, {200, 200, 200}), 60) << "the quest's name";
     EXPECT_GT(board.Bright(484, 222, 788, 258, {200, 200, 200}), 150) << "its story";
-    EXPECT_GT(board.Near(484, 356, 578, 448, etiqueta, 50), 100) << "the orange labels";
-    EXPECT_GT(board.Near(594, 522, 686, 542, entrar, 20), 1000) << "\"Entrar\"";
+    EXPECT_GT(board.Near(484, 356, 578, 448, label, 50), 100) << "the orange labels";
+    EXPECT_GT(board.Near(594, 522, 686, 542, enter, 20), 1000) << "\"Entrar\"";
     const PngPicture entryLine(dir + "/shot_quests_entry.png");
     ASSERT_EQ(entryLine.w, 1280) << "shot_quests_entry.png";
-    EXPECT_LT(entryLine.Near(594, 522, 686, 542, entrar, 20), 50) << "the board closes once the server lets it in";
+    EXPECT_LT(entryLine.Near(594, 522, 686, 542, enter, 20), 50) << "the board closes once the server lets it in";
     // One entry request, for the quest giver and the first difficulty offered (normal).
     const auto entries = peer.GameBodies(4116);
     ASSERT_EQ(entries.size(), 1u);
@@ -193,14 +193,14 @@ TEST_F(DemoRoads, Quests)
     // Its buttons carry white marks where flat blocks stood (counted, not matched to the pictures: the window
     // is drawn 1.4 times its size): the next quest's arrow, its broad end at the left, and the scenario's page
     // and the stage's "i", marks and not white blocks.
-    constexpr std::array<int, 3> marca{215, 215, 215};
-    EXPECT_GT(time.Bright(1246, side + 44, 1258, side + 64, marca),
-              time.Bright(1258, side + 44, 1271, side + 64, marca) + 4)
+    constexpr std::array<int, 3> mark{215, 215, 215};
+    EXPECT_GT(time.Bright(1246, side + 44, 1258, side + 64, mark),
+              time.Bright(1258, side + 44, 1271, side + 64, mark) + 4)
         << "the next quest's arrow points right";
-    EXPECT_GT(time.Bright(1246, side + 44, 1271, side + 64, marca), 25) << "the next quest's arrow";
+    EXPECT_GT(time.Bright(1246, side + 44, 1271, side + 64, mark), 25) << "the next quest's arrow";
     for (const auto& [x, what] : {std::pair{1168, "the scenario's page"}, std::pair{1210, "the stage's i"}}) {
-        EXPECT_GT(time.Bright(x, side + 95, x + 33, side + 128, marca), 100) << what;
-        EXPECT_LT(time.Bright(x, side + 95, x + 33, side + 128, marca), 33 * 33 / 3) << what << ", not a block";
+        EXPECT_GT(time.Bright(x, side + 95, x + 33, side + 128, mark), 100) << what;
+        EXPECT_LT(time.Bright(x, side + 95, x + 33, side + 128, mark), 33 * 33 / 3) << what << ", not a block";
     }
     // Out in the open world again, as the road found it: the run's status gone.
     const PngPicture outer(dir + "/shot_quests_out.png");

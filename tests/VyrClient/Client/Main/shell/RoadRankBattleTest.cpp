@@ -54,7 +54,7 @@ std::vector<long> Numbers(const PngPicture& png, int x0, int y0, int x1, int y1,
     int endPrevious = x0;
     for (int x = x0; x < x1;) {
         int top = y1, bottom = y0 - 1;
-        const int desde = x;
+        const int from = x;
         for (; x < x1; ++x) {
             bool has = false;
             for (int y = y0; y < y1; ++y)
@@ -66,11 +66,11 @@ std::vector<long> Numbers(const PngPicture& png, int x0, int y0, int x1, int y1,
             if (!has)
                 break;
         }
-        if (x == desde) {
+        if (x == from) {
             ++x;
             continue;
         }
-        const int w = x - desde, h = bottom - top + 1;
+        const int w = x - from, h = bottom - top + 1;
         int better = -1;
         double points = 0.0;
         for (int d = 0; d < 10; ++d) {
@@ -84,7 +84,7 @@ std::vector<long> Numbers(const PngPicture& png, int x0, int y0, int x1, int y1,
                     for (int xx = -1; xx <= std::max(w, c.w); ++xx) {
                         const int tx = xx + dx;
                         const bool t = tx >= 0 && tx < c.w && c.mask[yy * c.w + tx];
-                        const bool i = ink(desde + xx, top + yy);
+                        const bool i = ink(from + xx, top + yy);
                         if (!t && !i)
                             continue;
                         ++total;
@@ -98,7 +98,7 @@ std::vector<long> Numbers(const PngPicture& png, int x0, int y0, int x1, int y1,
             }
         }
         const bool digit = better >= 0 && points >= 0.75;
-        const bool together = actual >= 0 && desde - endPrevious <= std::max(2, h / 2);
+        const bool together = actual >= 0 && from - endPrevious <= std::max(2, h / 2);
         if (actual >= 0 && (!digit || !together)) {
             numbers.push_back(actual);
             actual = -1;
@@ -133,10 +133,10 @@ TEST_F(DemoRoads, RankBattle)
     const std::vector<std::string> asked = peer.Requests();
     EXPECT_GE(std::count(asked.begin(), asked.end(), "game UG_CHAR_SPAWN_READY"), 2);
     // The introduction opens with its title across the top.
-    const std::array<std::uint8_t, 4> titulo{200, 160, 40, 255};
+    const std::array<std::uint8_t, 4> title{200, 160, 40, 255};
     const PngPicture presentation(dir + "/shot_rank_battle_presentation.png");
     ASSERT_EQ(presentation.w, 1024) << "shot_rank_battle_presentation.png";
-    EXPECT_GT(presentation.Near(222, 80, 802, 170, titulo, 30), 40000) << "the title";
+    EXPECT_GT(presentation.Near(222, 80, 802, 170, title, 30), 40000) << "the title";
     EXPECT_GT(presentation.Bright(222, 80, 802, 170, {240, 240, 240}), 3000) << "the title's caption";
     EXPECT_LT(presentation.Bright(442, 570, 582, 670, {225, 225, 225}), 100) << "no versus yet";
     // It ends on the versus, each team's fighter named on its side: Rasca red, Kael blue.
@@ -158,7 +158,7 @@ TEST_F(DemoRoads, RankBattle)
     // In the fight the introduction is gone and the side dialog lists the rival, still standing.
     const PngPicture fight(dir + "/shot_rank_battle_fight.png");
     ASSERT_EQ(fight.w, 1024) << "shot_rank_battle_fight.png";
-    EXPECT_LT(fight.Near(222, 80, 802, 170, titulo, 30), 100) << "no introduction";
+    EXPECT_LT(fight.Near(222, 80, 802, 170, title, 30), 100) << "no introduction";
     const std::array<std::uint8_t, 4> enPie{131, 255, 143, 255};
     EXPECT_GT(fight.Near(856, 330, 940, 350, enPie, 60), 20) << "the rival's row";
     EXPECT_GT(fight.Near(836, 332, 856, 352, {230, 90, 50, 255}, 40), 150) << "the rival's class icon";

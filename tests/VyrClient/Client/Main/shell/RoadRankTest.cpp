@@ -26,12 +26,12 @@ TEST_F(DemoRoads, Rank)
              {"shot_rank_entered.png", {"avatar"}},
          })
         ExpectBodiesIn(picture, who);
-    const std::array<std::uint8_t, 4> icono{230, 150, 40, 255};
+    const std::array<std::uint8_t, 4> icon{230, 150, 40, 255};
     // The board stands in the row of regular windows, `top` down.
     const int top = 115;
     // Gauge pixels of the valley's and the crag's rows.
-    const auto valley = [&](const PngPicture& png) { return png.Near(167, top + 135, 272, top + 146, icono, 30); };
-    const auto cliff = [&](const PngPicture& png) { return png.Near(167, top + 159, 272, top + 170, icono, 30); };
+    const auto valley = [&](const PngPicture& png) { return png.Near(167, top + 135, 272, top + 146, icon, 30); };
+    const auto cliff = [&](const PngPicture& png) { return png.Near(167, top + 159, 272, top + 170, icon, 30); };
     // Both openings of the board asked for the single fighters' arenas: the board object's and the icon's.
     const std::vector<vyr::netpeer::Bytes> board = peer.GameBodies(4117);
     ASSERT_EQ(board.size(), 2u);
@@ -47,18 +47,18 @@ TEST_F(DemoRoads, Rank)
     EXPECT_GT(open.Bright(45, top + 157, 160, top + 174, {180, 180, 180}), 60) << "the crag's arena";
     EXPECT_GT(valley(open), 400) << "seven applicants";
     EXPECT_GT(valley(open), cliff(open) + 300) << "more than the crag's three";
-    EXPECT_LT(open.Near(861, 15, 893, 47, icono, 12), 50) << "no icon before applying";
+    EXPECT_LT(open.Near(861, 15, 893, 47, icon, 12), 50) << "no icon before applying";
     // Applying at the board named the board object (handle 0x100003) and the crag's arena (81).
-    const std::vector<vyr::netpeer::Bytes> solicitud = peer.GameBodies(4118);
-    ASSERT_EQ(solicitud.size(), 1u);
-    EXPECT_EQ(solicitud[0], (vyr::netpeer::Bytes{0x16, 0x10, 0x03, 0x00, 0x10, 0x00, 81, 0, 0, 0}));
+    const std::vector<vyr::netpeer::Bytes> request = peer.GameBodies(4118);
+    ASSERT_EQ(request.size(), 1u);
+    EXPECT_EQ(request[0], (vyr::netpeer::Bytes{0x16, 0x10, 0x03, 0x00, 0x10, 0x00, 81, 0, 0, 0}));
     // The server took it: the side icon in the column at the top and its view naming the arena; the board
     // counts the avatar among the crag's applicants.
     const PngPicture entered(dir + "/shot_rank_entered.png");
     ASSERT_EQ(entered.w, 1280) << "shot_rank_entered.png";
     ASSERT_EQ(entered.h, 720) << "shot_rank_entered.png";
     // Tight enough to tell it from the cash shop's icon beside it (240, 180, 40).
-    EXPECT_GT(entered.Near(861, 15, 893, 47, icono, 12), 800) << "the side icon";
+    EXPECT_GT(entered.Near(861, 15, 893, 47, icon, 12), 800) << "the side icon";
     // Its box under the line: the bright sky there has as many light pixels as a line.
     EXPECT_GT(entered.Near(495, 96, 815, 146, {40, 45, 56, 255}, 8), 12000) << "the view";
     EXPECT_LT(open.Near(495, 96, 815, 146, {40, 45, 56, 255}, 8), 100) << "no view before applying";
@@ -84,52 +84,52 @@ TEST_F(DemoRoads, Rank)
     const PngPicture withdrawn(dir + "/shot_rank_withdrawn.png");
     ASSERT_EQ(withdrawn.w, 1280) << "shot_rank_withdrawn.png";
     ASSERT_EQ(withdrawn.h, 720) << "shot_rank_withdrawn.png";
-    EXPECT_LT(withdrawn.Near(861, 15, 893, 47, icono, 12), 50) << "no icon";
+    EXPECT_LT(withdrawn.Near(861, 15, 893, 47, icon, 12), 50) << "no icon";
     EXPECT_GT(arenas.Different(withdrawn, 37, top, 287, top + 330), 5000) << "no board";
     // The board asked for page 0 on opening and page 1 on "Siguiente", each with compare day 1.
-    const std::vector<vyr::netpeer::Bytes> paginas = peer.ChatBodies(6023);
-    ASSERT_EQ(paginas.size(), 2u);
-    EXPECT_EQ(paginas[0], (vyr::netpeer::Bytes{0x87, 0x17, 0, 0, 0, 0, 1}));
-    EXPECT_EQ(paginas[1], (vyr::netpeer::Bytes{0x87, 0x17, 1, 0, 0, 0, 1}));
+    const std::vector<vyr::netpeer::Bytes> pages = peer.ChatBodies(6023);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0], (vyr::netpeer::Bytes{0x87, 0x17, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(pages[1], (vyr::netpeer::Bytes{0x87, 0x17, 1, 0, 0, 0, 1}));
     // The board stands in the middle of the screen; its rows start 25 below the PvP board's top.
     constexpr int kTableX = 322, kRowAnd = 257, kStep = 24;
-    const PngPicture tabla(dir + "/shot_rank_table.png");
-    ASSERT_EQ(tabla.w, 1280) << "shot_rank_table.png";
-    ASSERT_EQ(tabla.h, 720) << "shot_rank_table.png";
+    const PngPicture table(dir + "/shot_rank_table.png");
+    ASSERT_EQ(table.w, 1280) << "shot_rank_table.png";
+    ASSERT_EQ(table.h, 720) << "shot_rank_table.png";
     for (int i = 0; i < 10; ++i) {
         const int y = kRowAnd + kStep * i;
-        EXPECT_GT(tabla.Bright(kTableX + 6, y + 4, kTableX + 49, y + 21, {150, 150, 150}), 4) << "rank of row " << i;
-        EXPECT_GT(tabla.Bright(kTableX + 61, y + 4, kTableX + 181, y + 21, {150, 150, 150}), 20) << "name of row " << i;
-        EXPECT_GT(tabla.Bright(kTableX + 432, y + 4, kTableX + 498, y + 21, {150, 150, 150}), 20)
+        EXPECT_GT(table.Bright(kTableX + 6, y + 4, kTableX + 49, y + 21, {150, 150, 150}), 4) << "rank of row " << i;
+        EXPECT_GT(table.Bright(kTableX + 61, y + 4, kTableX + 181, y + 21, {150, 150, 150}), 20) << "name of row " << i;
+        EXPECT_GT(table.Bright(kTableX + 432, y + 4, kTableX + 498, y + 21, {150, 150, 150}), 20)
             << "points of row " << i;
     }
     // Kael, first, climbed two places since the compare day; Bea, second, fell one.
-    EXPECT_GT(tabla.Near(kTableX + 593, kRowAnd + 8, kTableX + 601, kRowAnd + 15, {80, 220, 90, 255}, 40), 20)
+    EXPECT_GT(table.Near(kTableX + 593, kRowAnd + 8, kTableX + 601, kRowAnd + 15, {80, 220, 90, 255}, 40), 20)
         << "the climb's arrow";
     EXPECT_GT(
-        tabla.Near(kTableX + 593, kRowAnd + kStep + 8, kTableX + 601, kRowAnd + kStep + 15, {230, 70, 60, 255}, 40), 20)
+        table.Near(kTableX + 593, kRowAnd + kStep + 8, kTableX + 601, kRowAnd + kStep + 15, {230, 70, 60, 255}, 40), 20)
         << "the fall's arrow";
     // Each is an arrow, not a square: the climb's narrows to its tip at the top, the fall's at the bottom.
-    const auto filas = [&tabla](int y0, int y1, int top, std::array<std::uint8_t, 4> c) {
-        return tabla.Near(kTableX + 593, top + y0, kTableX + 601, top + y1, c, 40);
+    const auto rows = [&table](int y0, int y1, int top, std::array<std::uint8_t, 4> c) {
+        return table.Near(kTableX + 593, top + y0, kTableX + 601, top + y1, c, 40);
     };
-    EXPECT_LT(2 * filas(8, 10, kRowAnd, {80, 220, 90, 255}), filas(13, 15, kRowAnd, {80, 220, 90, 255}))
+    EXPECT_LT(2 * rows(8, 10, kRowAnd, {80, 220, 90, 255}), rows(13, 15, kRowAnd, {80, 220, 90, 255}))
         << "the climb's arrow points up";
-    EXPECT_LT(2 * filas(13, 15, kRowAnd + kStep, {230, 70, 60, 255}), filas(8, 10, kRowAnd + kStep, {230, 70, 60, 255}))
+    EXPECT_LT(2 * rows(13, 15, kRowAnd + kStep, {230, 70, 60, 255}), rows(8, 10, kRowAnd + kStep, {230, 70, 60, 255}))
         << "the fall's arrow points down";
-    EXPECT_GT(tabla.Near(kTableX + 252, kRowAnd + 2, kTableX + 271, kRowAnd + 21, {230, 90, 50, 255}, 40), 150)
+    EXPECT_GT(table.Near(kTableX + 252, kRowAnd + 2, kTableX + 271, kRowAnd + 21, {230, 90, 50, 255}, 40), 150)
         << "the fighter's class icon";
     // The search button beside the input shows its glass and caption in white, where a plain box stood.
-    EXPECT_GT(tabla.Bright(kTableX + 560, kRowAnd + 257, kTableX + 640, kRowAnd + 279, {230, 230, 230}), 40)
+    EXPECT_GT(table.Bright(kTableX + 560, kRowAnd + 257, kTableX + 640, kRowAnd + 279, {230, 230, 230}), 40)
         << "the search button";
     // The next page lists other players in the same rows.
-    const PngPicture pagina(dir + "/shot_rank_page.png");
-    ASSERT_EQ(pagina.w, 1280) << "shot_rank_page.png";
-    ASSERT_EQ(pagina.h, 720) << "shot_rank_page.png";
-    EXPECT_GT(tabla.Different(pagina, kTableX + 6, kRowAnd, kTableX + 181, kRowAnd + 10 * kStep), 300)
+    const PngPicture page(dir + "/shot_rank_page.png");
+    ASSERT_EQ(page.w, 1280) << "shot_rank_page.png";
+    ASSERT_EQ(page.h, 720) << "shot_rank_page.png";
+    EXPECT_GT(table.Different(page, kTableX + 6, kRowAnd, kTableX + 181, kRowAnd + 10 * kStep), 300)
         << "ranks 11 to 20";
     EXPECT_GT(
-        pagina.Bright(kTableX + 61, kRowAnd + 9 * kStep + 4, kTableX + 181, kRowAnd + 9 * kStep + 21, {150, 150, 150}),
+        page.Bright(kTableX + 61, kRowAnd + 9 * kStep + 4, kTableX + 181, kRowAnd + 9 * kStep + 21, {150, 150, 150}),
         20)
         << "the tenth row of the next page";
 }

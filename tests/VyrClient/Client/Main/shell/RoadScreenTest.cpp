@@ -60,11 +60,11 @@ TEST_F(DemoRoads, Screen)
     EXPECT_EQ(login.At(760, 470), (Rgb{255, 140, 20})) << "the login button";
     // The typed account stands in the box in its large dark font, asked of the platform without
     // auto-correct, as the password is.
-    const PngPicture cuenta(dir + "/shot_login_account.png");
-    ASSERT_EQ(cuenta.w, 1280) << "shot_login_account.png";
+    const PngPicture count(dir + "/shot_login_account.png");
+    ASSERT_EQ(count.w, 1280) << "shot_login_account.png";
     int up = 720, down = -1;
     for (int y = 255; y < 312; ++y)
-        if (cuenta.Near(690, y, 730, y + 1, {25, 25, 30, 255}, 40) > 0) {
+        if (count.Near(690, y, 730, y + 1, {25, 25, 30, 255}, 40) > 0) {
             up = std::min(up, y);
             down = std::max(down, y);
         }
@@ -88,8 +88,8 @@ TEST_F(DemoRoads, Screen)
     const PngPicture options(dir + "/shot_screen_options.png");
     EXPECT_GT(options.Bright(60, 158, 240, 180, {200, 200, 200}), 300) << "Calidad grafica";
     // The quest window shows the quest's progress itself: no desktop progress window beside it.
-    const PngPicture misiones(dir + "/shot_screen_quests.png");
-    EXPECT_LT(misiones.Bright(40, 70, 140, 100, {235, 235, 235}), 50) << "the desktop progress window";
+    const PngPicture quests(dir + "/shot_screen_quests.png");
+    EXPECT_LT(quests.Bright(40, 70, 140, 100, {235, 235, 235}), 50) << "the desktop progress window";
     // The bag key closed the inventory it opened.
     const PngPicture after(dir + "/shot_screen_community.png");
     EXPECT_LT(after.Near(1180, 27, 1243, 80, {48, 55, 69, 255}, 8), 200) << "the inventory stayed open";

@@ -49,21 +49,21 @@ TEST_F(DemoRoads, Shop)
     EXPECT_EQ(starts[0], (vyr::netpeer::Bytes{0xE0, 0x0F, 0x00, 0x0B, 0, 0, 0}));
     // Its touch layout right of the screen (x 228 to 1008): the dark panel, the first tab marked in orange,
     // the tea's cup first in the grid and the ring beside it.
-    const PngPicture tienda(dir + "/shot_shop.png");
-    ASSERT_EQ(tienda.w, 1024) << "shot_shop.png";
-    EXPECT_GT(tienda.Near(240, 330, 740, 560, {14, 18, 32, 255}, 30), 300 * 150) << "the panel";
+    const PngPicture shop(dir + "/shot_shop.png");
+    ASSERT_EQ(shop.w, 1024) << "shot_shop.png";
+    EXPECT_GT(shop.Near(240, 330, 740, 560, {14, 18, 32, 255}, 30), 300 * 150) << "the panel";
     // A marked tab: an orange rim round a dark amber face.
     const std::array<std::uint8_t, 4> rim{255, 150, 30, 255}, face{80, 47, 9, 255};
-    EXPECT_GT(tienda.Near(256, 120, 348, 168, face, 20), 2000) << "the goods' tab marked";
-    EXPECT_GT(tienda.Near(252, 116, 352, 172, rim, 40), 500) << "and its rim";
-    EXPECT_GT(ShopGreenTea(tienda, 256, 190, 336, 270), 60) << "the tea's cup";
-    EXPECT_GT(tienda.Near(352, 190, 432, 270, {232, 184, 58, 255}, 40), 100) << "the ring";
-    EXPECT_GT(tienda.Bright(256, 30, 330, 62, {230, 150, 30}), 80) << "the merchant's name";
+    EXPECT_GT(shop.Near(256, 120, 348, 168, face, 20), 2000) << "the goods' tab marked";
+    EXPECT_GT(shop.Near(252, 116, 352, 172, rim, 40), 500) << "and its rim";
+    EXPECT_GT(ShopGreenTea(shop, 256, 190, 336, 270), 60) << "the tea's cup";
+    EXPECT_GT(shop.Near(352, 190, 432, 270, {232, 184, 58, 255}, 40), 100) << "the ring";
+    EXPECT_GT(shop.Bright(256, 30, 330, 62, {230, 150, 30}), 80) << "the merchant's name";
     // The target panel, naming the same merchant at the screen's top, gives way to the shop over its place:
     // none of its texts on the screen, cut at the shop's top or seen through its back.
     for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_shop.png")))
         if (l.window == "CTargetHpGui" && !l.text.empty()) {
-            EXPECT_GE(l.rect.top, tienda.h) << BoxText(l) << " under the shop";
+            EXPECT_GE(l.rect.top, shop.h) << BoxText(l) << " under the shop";
         }
     // The tea's touch information, widened over the shop's left half, stays over it when the shop's "+" is
     // tapped: its title's orange where the shop's panel lies, and its X's slate face.
@@ -77,11 +77,11 @@ TEST_F(DemoRoads, Shop)
     for (const vyr::netpeer::Bytes& buy : buys)
         EXPECT_EQ(buy, (vyr::netpeer::Bytes{0xE1, 0x0F, 0x00, 0x0B, 0, 0, 1, 0, 0, 1}));
     // The money label changed with them (750 less 80), and the tea stands chosen with its price and total.
-    const PngPicture compra(dir + "/shot_shop_purchase.png");
-    ASSERT_EQ(compra.w, 1024) << "shot_shop_purchase.png";
-    EXPECT_GT(tienda.Different(compra, 380, 72, 470, 108), 30) << "the money spent";
-    EXPECT_GT(ShopGreenTea(compra, 820, 190, 920, 270), 100) << "the chosen tea's large cup";
-    EXPECT_GT(compra.Near(756, 540, 984, 604, {237, 131, 21, 255}, 40), 5000) << "Comprar";
+    const PngPicture purchase(dir + "/shot_shop_purchase.png");
+    ASSERT_EQ(purchase.w, 1024) << "shot_shop_purchase.png";
+    EXPECT_GT(shop.Different(purchase, 380, 72, 470, 108), 30) << "the money spent";
+    EXPECT_GT(ShopGreenTea(purchase, 820, 190, 920, 270), 100) << "the chosen tea's large cup";
+    EXPECT_GT(purchase.Near(756, 540, 984, 604, {237, 131, 21, 255}, 40), 5000) << "Comprar";
     // The sale asks to be sure first, then sells one tea of the main bag's slot 1 (the potions in slot 0).
     const PngPicture safe(dir + "/shot_shop_sure.png");
     ASSERT_EQ(safe.w, 1024) << "shot_shop_sure.png";

@@ -35,12 +35,12 @@ TEST_F(DemoRoads, Shops)
     }
     // The shop's dark panel against the right edge, its "Puntos" tab (an orange rim round dark amber) and the tonic (a red flask)
     // in its first cell; the balance reads four digits, and nothing is chosen yet.
-    const std::array<std::uint8_t, 4> background{16, 24, 33, 255}, pestana{80, 47, 9, 255}, red{200, 35, 46, 255},
+    const std::array<std::uint8_t, 4> background{16, 24, 33, 255}, tab{80, 47, 9, 255}, red{200, 35, 46, 255},
         orange{236, 131, 21, 255};
     const std::array<int, 3> digits{200, 170, 100};
     EXPECT_GT(points.Near(656, 450, 956, 580, background, 8), 300 * 130 * 8 / 10) << "the shop's panel";
     EXPECT_LT(points.Near(300, 450, 460, 580, background, 8), 160 * 130 / 10) << "the panel keeps to the right";
-    EXPECT_GT(points.Near(516, 125, 651, 170, pestana, 20), 135 * 45 / 2) << "the tab, its face dark amber";
+    EXPECT_GT(points.Near(516, 125, 651, 170, tab, 20), 135 * 45 / 2) << "the tab, its face dark amber";
     EXPECT_GT(points.Near(526, 215, 576, 260, red, 25), 300) << "the tonic in the first cell";
     EXPECT_GT(points.Bright(701, 75, 746, 112, digits), 60) << "1,000 points";
     EXPECT_LT(points.Near(1012, 540, 1240, 604, orange, 30), 50) << "no buy button before a choice";
@@ -54,13 +54,13 @@ TEST_F(DemoRoads, Shops)
     EXPECT_LT(closed.Near(656, 450, 956, 580, background, 8), 300 * 130 / 20) << "the shop closed";
 
     // One purchase of one tonic (tab 0, position 0), then the end of the visit.
-    const auto compra = peer.GameBodies(4214);
-    ASSERT_GE(compra.size(), 1u);
-    ASSERT_EQ(compra[0].size(), 39u);
-    EXPECT_EQ(compra[0][2], 1);
-    EXPECT_EQ(compra[0][3], 0);
-    EXPECT_EQ(compra[0][4], 0);
-    EXPECT_EQ(compra[0][5], 1);
+    const auto purchase = peer.GameBodies(4214);
+    ASSERT_GE(purchase.size(), 1u);
+    ASSERT_EQ(purchase[0].size(), 39u);
+    EXPECT_EQ(purchase[0][2], 1);
+    EXPECT_EQ(purchase[0][3], 0);
+    EXPECT_EQ(purchase[0][4], 0);
+    EXPECT_EQ(purchase[0][5], 1);
     EXPECT_EQ(peer.GameBodies(4215).size(), 1u);
 
     // The cart, from its window script, in the row of regular windows at `left`, its top at `top`: its line
@@ -79,9 +79,9 @@ TEST_F(DemoRoads, Shops)
     EXPECT_GT(cartBought.Bright(634, 75, 701, 112, digits), 100) << "100 points";
     EXPECT_LT(closed.Near(left + 10, top + 438, left + 100, top + 458, button, 12), 90 * 20 / 20)
         << "the cart closed with the shop";
-    ASSERT_EQ(compra.size(), 2u);
-    ASSERT_EQ(compra[1].size(), 39u);
-    EXPECT_EQ((std::vector<std::uint8_t>(compra[1].begin() + 2, compra[1].begin() + 6)),
+    ASSERT_EQ(purchase.size(), 2u);
+    ASSERT_EQ(purchase[1].size(), 39u);
+    EXPECT_EQ((std::vector<std::uint8_t>(purchase[1].begin() + 2, purchase[1].begin() + 6)),
               (std::vector<std::uint8_t>{1, 0, 0, 2}))
         << "the cart's one line: two tonics";
     EXPECT_EQ(peer.PointBalance(), 100u);
@@ -108,9 +108,9 @@ TEST_F(DemoRoads, Shops)
     // The stand's requests: made, the potion (main bag, slot 14) registered at position 0, the sale opened
     // under the stand's name with no away mark, and the stand left.
     EXPECT_EQ(peer.GameBodies(4122).size(), 1u);
-    const auto registro = peer.GameBodies(4127);
-    ASSERT_EQ(registro.size(), 1u);
-    EXPECT_EQ(registro[0], (std::vector<std::uint8_t>{0x1F, 0x10, 0, 1, 13}));
+    const auto log = peer.GameBodies(4127);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], (std::vector<std::uint8_t>{0x1F, 0x10, 0, 1, 13}));
     const auto opening = peer.GameBodies(4124);
     ASSERT_EQ(opening.size(), 1u);
     ASSERT_GE(opening[0].size(), 70u);
@@ -136,7 +136,7 @@ TEST_F(DemoRoads, Shops)
     for (const PngPicture* png : {&stall, &visit, &marked, &bought})
         ASSERT_EQ(png->w, 1280);
     const std::array<std::uint8_t, 4> awning{230, 90, 150, 255}, counter{140, 90, 50, 255}, balloon{60, 40, 90, 255},
-        golden{245, 194, 61, 255}, marca{255, 150, 30, 255}, green{120, 235, 130, 255};
+        golden{245, 194, 61, 255}, mark{255, 150, 30, 255}, green{120, 235, 130, 255};
     EXPECT_GT(stall.Near(700, 250, 900, 285, awning, 12), 300) << "the stand's awning";
     EXPECT_GT(stall.Near(700, 280, 900, 420, counter, 12), 2000) << "its counter";
     EXPECT_GT(stall.Near(700, 205, 900, 245, balloon, 10), 1500) << "the balloon with the stall's name";
@@ -150,10 +150,10 @@ TEST_F(DemoRoads, Shops)
     // marked and "Comprar (0)" is off.
     EXPECT_GT(visit.Near(214, 207, 302, 295, golden, 25), 300) << "the amulet in the first cell";
     EXPECT_GT(visit.Near(310, 207, 398, 295, red, 25), 300) << "the potion in the second";
-    EXPECT_LT(visit.Near(214, 207, 302, 295, marca, 20), 100) << "nothing marked";
+    EXPECT_LT(visit.Near(214, 207, 302, 295, mark, 20), 100) << "nothing marked";
     EXPECT_LT(visit.Near(806, 627, 1066, 691, orange, 30), 50) << "nothing to buy";
     // Reserved: its cell marked, its price green, the total line and an orange "Comprar (1)".
-    EXPECT_GT(marked.Near(214, 207, 302, 295, marca, 20), 2000) << "the amulet marked";
+    EXPECT_GT(marked.Near(214, 207, 302, 295, mark, 20), 2000) << "the amulet marked";
     EXPECT_GT(marked.Near(210, 297, 306, 325, green, 30), 40) << "its price green";
     EXPECT_LT(marked.Near(306, 297, 402, 325, green, 30), 10) << "the potion's price not";
     EXPECT_GT(marked.Bright(806, 589, 1066, 623, gold), 100) << "the total";

@@ -23,56 +23,56 @@ TEST_F(DemoRoads, Shortcuts)
         ExpectBodiesIn(picture, {"avatar", "player 0x51", "npc 0x91", "monster 0x61"});
     for (const char* picture : {"shot_shortcuts_cooling_2.png", "shot_shortcuts_cooled.png"})
         ExpectBodiesIn(picture, {"avatar", "player 0x51"});
-    const PngPicture inicio(dir + "/shot_shortcuts_start.png");
-    ASSERT_EQ(inicio.w, 1280) << "shot_shortcuts_start.png";
-    ASSERT_EQ(inicio.h, 720) << "shot_shortcuts_start.png";
-    const PngPicture barra(dir + "/shot_shortcuts_bar.png");
-    ASSERT_EQ(barra.w, 1280) << "shot_shortcuts_bar.png";
+    const PngPicture start(dir + "/shot_shortcuts_start.png");
+    ASSERT_EQ(start.w, 1280) << "shot_shortcuts_start.png";
+    ASSERT_EQ(start.h, 720) << "shot_shortcuts_start.png";
+    const PngPicture bar(dir + "/shot_shortcuts_bar.png");
+    ASSERT_EQ(bar.w, 1280) << "shot_shortcuts_bar.png";
     // Before any finger the quick slot bar stands left of the bag bar at the bottom, its slots 35
     // pixels apart from (572, 677).
     constexpr int x0 = 572, y0 = 677;
     // The potion (its red) on the bar's second slot and in the HUD's second slot button, a disc at (1040, 528).
     const std::array<std::uint8_t, 4> potion{199, 34, 46, 255};
-    EXPECT_GT(inicio.Near(x0 + 35, y0 + 2, x0 + 67, y0 + 34, potion, 30), 50) << "the bar's potion";
-    EXPECT_GT(barra.Near(1010, 498, 1070, 558, potion, 30), 600) << "the HUD button's potion";
+    EXPECT_GT(start.Near(x0 + 35, y0 + 2, x0 + 67, y0 + 34, potion, 30), 50) << "the bar's potion";
+    EXPECT_GT(bar.Near(1010, 498, 1070, 558, potion, 30), 600) << "the HUD button's potion";
     // Its count, 10, under its icon, where the empty third slot has none; the keys' names over the slots.
-    EXPECT_GT(inicio.Bright(x0 + 33, y0 + 22, x0 + 71, y0 + 35, {170, 170, 170}), 6) << "10";
-    EXPECT_EQ(inicio.Bright(x0 + 68, y0 + 22, x0 + 106, y0 + 35, {170, 170, 170}), 0);
-    EXPECT_GT(inicio.Bright(x0, y0, x0 + 17, y0 + 12, {170, 170, 170}), 0) << "the first slot's key, 1";
+    EXPECT_GT(start.Bright(x0 + 33, y0 + 22, x0 + 71, y0 + 35, {170, 170, 170}), 6) << "10";
+    EXPECT_EQ(start.Bright(x0 + 68, y0 + 22, x0 + 106, y0 + 35, {170, 170, 170}), 0);
+    EXPECT_GT(start.Bright(x0, y0, x0 + 17, y0 + 12, {170, 170, 170}), 0) << "the first slot's key, 1";
     // Right of the slots the page buttons, the previous page's above the page number and the next's below it:
     // each its arrow head, pointing its way, on its face (one flat block stood for both).
     constexpr int px = x0 - 2 + 421, py = y0 - 2;
     for (int y : {py + 2, py + 25})
-        EXPECT_GT(inicio.Near(px, y, px + 14, y + 12, {140, 130, 110, 255}, 40), 60)
+        EXPECT_GT(start.Near(px, y, px + 14, y + 12, {140, 130, 110, 255}, 40), 60)
             << "the page button's face at " << y;
-    EXPECT_GE(LikeTheDrawing(inicio, px, py + 2, px + 14, py + 14, {255, 255, 255}, "PicSlotPrev"), 0.7)
+    EXPECT_GE(LikeTheDrawing(start, px, py + 2, px + 14, py + 14, {255, 255, 255}, "PicSlotPrev"), 0.7)
         << "the previous page's arrow";
-    EXPECT_GE(LikeTheDrawing(inicio, px, py + 25, px + 14, py + 37, {255, 255, 255}, "PicSlotNext"), 0.7)
+    EXPECT_GE(LikeTheDrawing(start, px, py + 25, px + 14, py + 37, {255, 255, 255}, "PicSlotNext"), 0.7)
         << "the next page's arrow";
-    EXPECT_LT(LikeTheDrawing(inicio, px, py + 2, px + 14, py + 14, {255, 255, 255}, "PicSlotNext"), 0.7)
+    EXPECT_LT(LikeTheDrawing(start, px, py + 2, px + 14, py + 14, {255, 255, 255}, "PicSlotNext"), 0.7)
         << "not the next page's";
     // With the HUD up the bar hides (it comes back with the skills window or a bag), so no button stands
     // on it; the chat's lines leave the stick for the room right of it (from x 300), short of the sixth
     // slot's button (its reach from x 838).
-    EXPECT_EQ(barra.Near(x0 + 35, y0 + 2, x0 + 67, y0 + 34, potion, 30), 0) << "the bar hidden";
-    EXPECT_EQ(barra.Bright(x0, y0, x0 + 17, y0 + 12, {170, 170, 170}), 0) << "its keys' names with it";
+    EXPECT_EQ(bar.Near(x0 + 35, y0 + 2, x0 + 67, y0 + 34, potion, 30), 0) << "the bar hidden";
+    EXPECT_EQ(bar.Bright(x0, y0, x0 + 17, y0 + 12, {170, 170, 170}), 0) << "its keys' names with it";
     const std::array<std::uint8_t, 4> pink{255, 119, 153, 255};
-    EXPECT_GT(inicio.Near(5, 552, 260, 642, pink, 12), 100) << "the desktop's chat, at the left";
-    EXPECT_EQ(barra.Near(40, 420, 300, 720, pink, 12), 0) << "nothing of the chat by the stick";
-    EXPECT_GT(barra.Near(300, 552, 838, 720, pink, 12), 100) << "Bo se une al grupo";
+    EXPECT_GT(start.Near(5, 552, 260, 642, pink, 12), 100) << "the desktop's chat, at the left";
+    EXPECT_EQ(bar.Near(40, 420, 300, 720, pink, 12), 0) << "nothing of the chat by the stick";
+    EXPECT_GT(bar.Near(300, 552, 838, 720, pink, 12), 100) << "Bo se une al grupo";
     // The skill on the first slot: its button's ring (top arc at y 564) is drawn as a held slot's,
     // brighter than an empty slot's (the third, its top arc at y 432).
     const std::array<std::uint8_t, 4> ringFull{60, 104, 176, 255};
-    EXPECT_GT(barra.Near(1015, 558, 1045, 570, ringFull, 14), 20) << "the skill's slot";
-    EXPECT_EQ(barra.Near(1066, 426, 1096, 438, ringFull, 14), 0) << "an empty slot";
+    EXPECT_GT(bar.Near(1015, 558, 1045, 570, ringFull, 14), 20) << "the skill's slot";
+    EXPECT_EQ(bar.Near(1066, 426, 1096, 438, ringFull, 14), 0) << "an empty slot";
     // The stick pushed up walks the avatar ahead: one move request from where it stood, then the stop
     // ahead of it, and the world moves round the avatar the camera follows.
     const std::vector<vyr::netpeer::Bytes> steps = peer.GameBodies(4026);
     ASSERT_GE(steps.size(), 2u);
     for (const auto& step : steps)
         EXPECT_EQ(step.size(), 26u);
-    const std::array<float, 3> desde = AvatarAt(steps[0]), until = AvatarAt(steps[1]);
-    EXPECT_GT(std::hypot(until[0] - desde[0], until[2] - desde[2]), 1.0f) << "the stop lies ahead";
+    const std::array<float, 3> from = AvatarAt(steps[0]), until = AvatarAt(steps[1]);
+    EXPECT_GT(std::hypot(until[0] - from[0], until[2] - from[2]), 1.0f) << "the stop lies ahead";
     const PngPicture step1(dir + "/shot_shortcuts_step_1.png"), step2(dir + "/shot_shortcuts_step_2.png");
     ASSERT_EQ(step1.w, 1280);
     ASSERT_EQ(step2.w, 1280);
@@ -82,9 +82,9 @@ TEST_F(DemoRoads, Shortcuts)
     const std::vector<vyr::netpeer::Bytes> stalls = peer.GameBodies(4100);
     ASSERT_EQ(stalls.size(), 1u);
     ASSERT_EQ(stalls[0].size(), 10u);
-    std::uint32_t tabla = 0;
-    std::memcpy(&tabla, stalls[0].data() + 2, sizeof tabla);
-    EXPECT_EQ(tabla, 3u) << "the potion's row";
+    std::uint32_t table = 0;
+    std::memcpy(&table, stalls[0].data() + 2, sizeof table);
+    EXPECT_EQ(table, 3u) << "the potion's row";
     EXPECT_EQ(stalls[0][6], 5) << "the sixth slot";
     EXPECT_EQ(stalls[0][7], 0) << "an item";
     EXPECT_EQ(stalls[0][8], 1) << "the first bag";
@@ -93,8 +93,8 @@ TEST_F(DemoRoads, Shortcuts)
     ASSERT_EQ(skill.w, 1280) << "shot_shortcuts_skill.png";
     const PngPicture sixth(dir + "/shot_shortcuts_sixth.png");
     ASSERT_EQ(sixth.w, 1280) << "shot_shortcuts_sixth.png";
-    EXPECT_EQ(inicio.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, potion, 30), 0);
-    EXPECT_EQ(barra.Near(840, 620, 900, 680, potion, 30), 0);
+    EXPECT_EQ(start.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, potion, 30), 0);
+    EXPECT_EQ(bar.Near(840, 620, 900, 680, potion, 30), 0);
     EXPECT_GT(sixth.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, potion, 30), 50) << "the bar's sixth slot";
     EXPECT_GT(skill.Near(840, 620, 900, 680, potion, 30), 600) << "the HUD's sixth slot button";
     EXPECT_EQ(skill.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, potion, 30), 0) << "the bar hidden again";
@@ -104,7 +104,7 @@ TEST_F(DemoRoads, Shortcuts)
     EXPECT_EQ(skill.Near(838, 552, 1280, 720, pink, 12), 0);
     // The slot 2 key uses the potion, which the full life refuses with its message.
     const std::array<std::uint8_t, 4> noticeText{254, 237, 86, 255};
-    EXPECT_EQ(barra.Near(558, 155, 723, 170, noticeText, 10), 0);
+    EXPECT_EQ(bar.Near(558, 155, 723, 170, noticeText, 10), 0);
     EXPECT_GT(skill.Near(558, 155, 723, 170, noticeText, 10), 50) << "Tu vida ya está al máximo.";
     // The HUD's target button takes the monster and its first slot button uses the skill on it, the
     // request "skill 1" makes.
@@ -142,7 +142,7 @@ TEST_F(DemoRoads, Shortcuts)
     for (const PngPicture* png : {&cooling1, &cooling2, &cooled})
         ASSERT_EQ(png->w, 1280);
     const auto covered = [&](const PngPicture& png) {
-        return png.Different(inicio, x0 + 1, y0 + 1, x0 + 31, y0 + 31, 30);
+        return png.Different(start, x0 + 1, y0 + 1, x0 + 31, y0 + 31, 30);
     };
     const int primero = covered(cooling1), second = covered(cooling2), last = covered(cooled);
     EXPECT_GT(primero, 30 * 30 * 6 / 10) << "most of the icon covered just after the use";
@@ -150,7 +150,7 @@ TEST_F(DemoRoads, Shortcuts)
     EXPECT_GT(second, 30 * 30 / 10) << "and has not yet ended";
     EXPECT_LT(last, 20) << "the cooling over";
     for (const PngPicture* png : {&cooling1, &cooling2, &cooled})
-        EXPECT_LT(png->Different(inicio, x0 + 36, y0 + 1, x0 + 66, y0 + 31, 30), 20) << "the potion's slot";
+        EXPECT_LT(png->Different(start, x0 + 36, y0 + 1, x0 + 66, y0 + 31, 30), 20) << "the potion's slot";
     // With the fingers playing, the main-menu button and the bag bar stand in a row left of the minimap's top.
     CRectangle menu, bags(9999, 9999, -1, -1), map(9999, 9999, -1, -1);
     for (const gui::CTextLayout::SLine& l :

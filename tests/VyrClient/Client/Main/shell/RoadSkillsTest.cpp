@@ -32,7 +32,7 @@ TEST_F(DemoRoads, Skills)
     // it), its frame the available green, its ki ball inside; the wave below it is blocked (grey-blue); the
     // learn button under the detail, no level-up button beside it.
     const std::array<std::uint8_t, 4> available{90, 225, 110, 255}, learned{255, 170, 50, 255},
-        boton{47, 54, 69, 255};
+        button{47, 54, 69, 255};
     const PngPicture tree(dir + "/shot_skills_tree.png");
     ASSERT_EQ(tree.w, 1280) << "shot_skills_tree.png";
     EXPECT_GT(tree.Near(402, 198, 405, 262, available, 10), 150) << "the strike is available";
@@ -41,21 +41,21 @@ TEST_F(DemoRoads, Skills)
     EXPECT_GT(tree.Near(484, 278, 487, 342, {70, 74, 92, 255}, 8), 150) << "the wave is blocked";
     EXPECT_GT(tree.Near(566, 198, 569, 262, available, 10), 150) << "the book kick is available";
     EXPECT_EQ(tree.Near(470, 226, 562, 234, learned, 20), 0) << "the line from an unlearned node is grey";
-    EXPECT_GT(tree.Near(828, 422, 1028, 478, boton, 12), 200 * 56 / 2) << "the learn button";
+    EXPECT_GT(tree.Near(828, 422, 1028, 478, button, 12), 200 * 56 / 2) << "the learn button";
     EXPECT_GT(tree.Bright(856, 435, 1001, 465, {220, 220, 220}), 100) << "Aprender";
-    EXPECT_LT(tree.Near(1040, 422, 1240, 478, boton, 12), 500) << "nothing to level up yet";
+    EXPECT_LT(tree.Near(1040, 422, 1240, 478, button, 12), 500) << "nothing to level up yet";
     // Learned: the node's frame turns orange, its line to the kick lights up, the level-up button shows
     // with its cost in green.
     const PngPicture learnedSkill(dir + "/shot_skills_learned.png");
     ASSERT_EQ(learnedSkill.w, 1280) << "shot_skills_learned.png";
     EXPECT_GT(learnedSkill.Near(402, 198, 405, 262, learned, 10), 150) << "the strike is learned";
     EXPECT_GT(learnedSkill.Near(470, 226, 562, 234, learned, 20), 100) << "its line to the kick";
-    EXPECT_GT(learnedSkill.Near(1040, 422, 1240, 478, boton, 12), 200 * 56 / 2) << "the level-up button";
+    EXPECT_GT(learnedSkill.Near(1040, 422, 1240, 478, button, 12), 200 * 56 / 2) << "the level-up button";
     EXPECT_GT(learnedSkill.Near(828, 290, 976, 318, {130, 255, 140, 255}, 40), 40) << "its cost";
     // Levelled up to its last level: no level-up button, "Nivel máximo" in the plain cream.
     const PngPicture uploaded(dir + "/shot_skills_up.png");
     ASSERT_EQ(uploaded.w, 1280) << "shot_skills_up.png";
-    EXPECT_LT(uploaded.Near(1040, 422, 1240, 478, boton, 12), 500) << "nothing more to level up";
+    EXPECT_LT(uploaded.Near(1040, 422, 1240, 478, button, 12), 500) << "nothing more to level up";
     EXPECT_GT(uploaded.Near(828, 290, 976, 318, {255, 205, 130, 255}, 40), 40) << "Nivel máximo";
     EXPECT_EQ(uploaded.Near(828, 290, 976, 318, {130, 255, 140, 255}, 30), 0);
     // With the touch routes off, K opened the desktop tree in the row of regular windows, `top` down, its
@@ -101,14 +101,14 @@ TEST_F(DemoRoads, Skills)
               (std::vector<std::string>{"Acciones", "Luchador", "Luchador callejero", "Maestro de la espada"}));
     // The title buttons say help and close; the strip under them (at y top + 28) shows its tabs' faces, the
     // chosen one lit, where a white bar once stood.
-    const auto texto = [this](const std::string& photo, const std::string& windowBox, const std::string& boxArea) {
+    const auto text = [this](const std::string& photo, const std::string& windowBox, const std::string& boxArea) {
         for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + photo)))
             if (l.window == windowBox && l.box == boxArea)
                 return l.text;
         return std::string("(none)");
     };
-    EXPECT_EQ(texto("shot_skills_desktop.png", "CSkillCustomizeGui", "btnHelp/#0"), "?");
-    EXPECT_EQ(texto("shot_skills_desktop.png", "CSkillCustomizeGui", "btnClose/#0"), "X");
+    EXPECT_EQ(text("shot_skills_desktop.png", "CSkillCustomizeGui", "btnHelp/#0"), "?");
+    EXPECT_EQ(text("shot_skills_desktop.png", "CSkillCustomizeGui", "btnClose/#0"), "X");
     EXPECT_LT(desktop.Near(45, top + 28, 685, top + 48, {255, 255, 255, 255}, 10), 640 * 20 / 20) << "no white bar";
     EXPECT_GT(desktop.Near(45, top + 28, 685, top + 48, {44, 52, 76, 255}, 6), 640 * 20 / 2) << "the tabs' faces";
     EXPECT_GT(desktop.Near(45, top + 28, 685, top + 48, {70, 90, 140, 255}, 6), 2500) << "the chosen tab";
@@ -131,7 +131,7 @@ TEST_F(DemoRoads, Skills)
     EXPECT_GT(bonus.Bright(198, top + 177, 203, top + 190, white), 40) << "the arrow's shaft";
     EXPECT_EQ(bonus.Bright(180, top + 177, 192, top + 190, white), 0) << "clear beside it";
     EXPECT_GT(bonus.Bright(185, top + 206, 215, top + 210, white), 50) << "the floor";
-    EXPECT_EQ(texto("shot_skills_bonus.png", "CSkillAbilitySetGui", "btnClose/#0"), "X");
+    EXPECT_EQ(text("shot_skills_bonus.png", "CSkillAbilitySetGui", "btnClose/#0"), "X");
     const std::array<std::uint8_t, 4> seen{120, 235, 130, 255}, well{44, 50, 70, 255}, pie{96, 110, 154, 255};
     for (const auto& [x, what] : {std::pair{231, "Elegir"}, std::pair{313, "Ninguno"}}) {
         EXPECT_GT(bonus.Near(x + 3, top + 277, x + 17, top + 291, well, 14), 150) << what << ": its well";
@@ -163,17 +163,17 @@ TEST_F(DemoRoads, Skills)
     EXPECT_EQ(std::find(chat.begin(), chat.end(), "Poner en el gaugel"), chat.end()) << "nor a menu's";
     // Set back to a choice at each use, a long right press on the strike showed the row of its bonuses under
     // the middle of the screen, numbered 1 to 3: knock-down, the lower EP cost, the shorter cool time.
-    const PngPicture fila(dir + "/shot_skills_bonus_row.png");
-    ASSERT_EQ(fila.w, 1280) << "shot_skills_bonus_row.png";
-    EXPECT_GT(fila.Near(537, 474, 597, 534, {230, 90, 60, 255}, 12), 2500) << "knock-down";
-    EXPECT_GT(fila.Near(607, 474, 667, 534, {70, 150, 240, 255}, 12), 2500) << "the lower EP cost";
-    EXPECT_GT(fila.Near(677, 474, 737, 534, {80, 220, 220, 255}, 12), 2500) << "the shorter cool time";
-    EXPECT_GT(fila.Bright(609, 476, 620, 492, {170, 170, 170}), 6) << "its number, at the icon's top left";
-    EXPECT_EQ(fila.Bright(647, 517, 668, 535, {170, 170, 170}), 0) << "nothing at its lower right";
+    const PngPicture row(dir + "/shot_skills_bonus_row.png");
+    ASSERT_EQ(row.w, 1280) << "shot_skills_bonus_row.png";
+    EXPECT_GT(row.Near(537, 474, 597, 534, {230, 90, 60, 255}, 12), 2500) << "knock-down";
+    EXPECT_GT(row.Near(607, 474, 667, 534, {70, 150, 240, 255}, 12), 2500) << "the lower EP cost";
+    EXPECT_GT(row.Near(677, 474, 737, 534, {80, 220, 220, 255}, 12), 2500) << "the shorter cool time";
+    EXPECT_GT(row.Bright(609, 476, 620, 492, {170, 170, 170}), 6) << "its number, at the icon's top left";
+    EXPECT_EQ(row.Bright(647, 517, 668, 535, {170, 170, 170}), 0) << "nothing at its lower right";
     // Each shows its symbol in white, where a flat square once stood.
     for (const auto& [x, what, least] : {std::tuple{541, "knock-down's arrow", 300}, std::tuple{611, "EP", 200},
                                          std::tuple{681, "the cool time's clock", 300}})
-        EXPECT_GT(fila.Bright(x, 478, x + 44, 520, white), least) << what;
+        EXPECT_GT(row.Bright(x, 478, x + 44, 520, white), least) << what;
     // "Cerrar" closed it.
     const PngPicture fin(dir + "/shot_end.png");
     ASSERT_EQ(fin.w, 1280) << "shot_end.png";

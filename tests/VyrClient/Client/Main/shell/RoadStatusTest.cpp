@@ -30,10 +30,10 @@ std::vector<StateGlyph> StateGlyphs(const PngPicture& png, int x0, int y0, int x
             return;
         StateGlyph g;
         for (int y = y0; y < y1; ++y) {
-            std::string fila;
+            std::string row;
             for (int x : columns)
-                fila += lightOne(x, y) ? '#' : '.';
-            g.push_back(fila);
+                row += lightOne(x, y) ? '#' : '.';
+            g.push_back(row);
         }
         const auto emptyOne = [](const std::string& f) { return f.find('#') == std::string::npos; };
         while (!g.empty() && emptyOne(g.front()))
@@ -61,24 +61,24 @@ std::vector<StateGlyph> StateGlyphs(const PngPicture& png, int x0, int y0, int x
 struct StateReader {
     std::map<StateGlyph, char> known;
     // False when the box does not hold as many glyphs as the text has characters (spaces aside).
-    bool Learn(const PngPicture& png, int x0, int y0, int x1, int y1, std::string texto)
+    bool Learn(const PngPicture& png, int x0, int y0, int x1, int y1, std::string text)
     {
-        texto.erase(std::remove(texto.begin(), texto.end(), ' '), texto.end());
+        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
         const std::vector<StateGlyph> glyphs = StateGlyphs(png, x0, y0, x1, y1);
-        if (glyphs.size() != texto.size())
+        if (glyphs.size() != text.size())
             return false;
         for (std::size_t i = 0; i < glyphs.size(); ++i)
-            known[glyphs[i]] = texto[i];
+            known[glyphs[i]] = text[i];
         return true;
     }
     std::string ReadFile(const PngPicture& png, int x0, int y0, int x1, int y1) const
     {
-        std::string texto;
+        std::string text;
         for (const StateGlyph& g : StateGlyphs(png, x0, y0, x1, y1)) {
             const auto it = known.find(g);
-            texto += it == known.end() ? '?' : it->second;
+            text += it == known.end() ? '?' : it->second;
         }
-        return texto;
+        return text;
     }
 };
 
@@ -133,15 +133,15 @@ TEST_F(DemoRoads, Status)
     EXPECT_EQ(reader.ReadFile(avatar, 134, top + 386, 185, top + 400), "0") << "the vigour";
     // The pointer on the battle-attribute mark opens the chart beside it, its title in yellow and the first
     // attribute's name in green; the jump's refresh of the modifiers draws it again under the pointer.
-    const PngPicture attribute(dir + "/shot_status_attribute.png"), otra(dir + "/shot_status_attribute_other.png");
+    const PngPicture attribute(dir + "/shot_status_attribute.png"), other(dir + "/shot_status_attribute_other.png");
     ASSERT_EQ(attribute.w, 1280) << "shot_status_attribute.png";
-    ASSERT_EQ(otra.w, 1280) << "shot_status_attribute_other.png";
+    ASSERT_EQ(other.w, 1280) << "shot_status_attribute_other.png";
     const std::array<std::uint8_t, 4> titleLetter{255, 210, 80, 255}, first{140, 220, 80, 255};
     EXPECT_GT(attribute.Near(165, top + 363, 325, top + 385, titleLetter, 60), 200) << "the chart's title";
     EXPECT_GT(attribute.Near(165, top + 393, 240, top + 413, first, 70), 60) << "its first row";
     EXPECT_EQ(avatar.Near(165, top + 363, 325, top + 385, titleLetter, 60), 0) << "no chart before";
-    EXPECT_GT(otra.Near(165, top + 363, 325, top + 385, titleLetter, 60), 200) << "drawn again after the refresh";
-    EXPECT_LT(otra.Different(attribute, 158, top + 358, 437, top + 500), 20) << "with the same rows";
+    EXPECT_GT(other.Near(165, top + 363, 325, top + 385, titleLetter, 60), 200) << "drawn again after the refresh";
+    EXPECT_LT(other.Different(attribute, 158, top + 358, 437, top + 500), 20) << "with the same rows";
     // The ring worn on the last ring finger (its slot's screen square from 57, top + 325): picked up by a
     // click, its slot greys and the ring follows the pointer; a click on its slot puts it back, with no move
     // asked of the server.
@@ -182,18 +182,18 @@ TEST_F(DemoRoads, Status)
     const PngPicture bottom(dir + "/shot_status_values_down.png"), chosenLp(dir + "/shot_status_title_chosen.png");
     ASSERT_EQ(bottom.w, 1280) << "shot_status_values_down.png";
     ASSERT_EQ(chosenLp.w, 1280) << "shot_status_title_chosen.png";
-    const auto linea = [top](int i) { return top + 61 + (i - 6) * 17; };
-    EXPECT_EQ(reader.ReadFile(bottom, 245, linea(6), 300, linea(6) + 14), "4") << "LP Regen, six lines up";
+    const auto line = [top](int i) { return top + 61 + (i - 6) * 17; };
+    EXPECT_EQ(reader.ReadFile(bottom, 245, line(6), 300, line(6) + 14), "4") << "LP Regen, six lines up";
     ASSERT_TRUE(reader.Learn(chosenLp, 45, top + 114, 130, top + 128, "1500 / 1500")) << "the LP with the title";
-    ASSERT_TRUE(reader.Learn(bottom, 245, linea(31), 300, linea(31) + 14, "0.00")) << "a rate the block leaves out";
-    EXPECT_EQ(reader.ReadFile(bottom, 245, linea(33), 300, linea(33) + 14), "5.50") << "the walk speed";
+    ASSERT_TRUE(reader.Learn(bottom, 245, line(31), 300, line(31) + 14, "0.00")) << "a rate the block leaves out";
+    EXPECT_EQ(reader.ReadFile(bottom, 245, line(33), 300, line(33) + 14), "5.50") << "the walk speed";
     EXPECT_GT(bottom.Different(values, 38, top + 60, 312, top + 330), 1000) << "the list scrolled";
     // The title dialog beside it (its left at 327): the hunter's title the server granted reads white as an
     // owned title (not the grey of one not owned).
-    const PngPicture titulos(dir + "/shot_status_titles.png");
-    ASSERT_EQ(titulos.w, 1280) << "shot_status_titles.png";
-    EXPECT_GT(titulos.Near(348, top + 110, 622, top + 330, {40, 46, 66, 255}, 8), 270 * 200 / 2) << "the list's rows";
-    EXPECT_GT(titulos.Bright(368, top + 88, 470, top + 104, {200, 200, 200}), 15) << "the granted title, owned";
+    const PngPicture titles(dir + "/shot_status_titles.png");
+    ASSERT_EQ(titles.w, 1280) << "shot_status_titles.png";
+    EXPECT_GT(titles.Near(348, top + 110, 622, top + 330, {40, 46, 66, 255}, 8), 270 * 200 / 2) << "the list's rows";
+    EXPECT_GT(titles.Bright(368, top + 88, 470, top + 104, {200, 200, 200}), 15) << "the granted title, owned";
     // Applied: the status window's title line names it, its effect shows in the dialog and the HP panel's
     // maximum is the one the title's bonus brought (1500, after 1000 at the entry).
     const PngPicture chosen(dir + "/shot_status_title_chosen.png");
@@ -202,22 +202,22 @@ TEST_F(DemoRoads, Status)
         << "the title's name in the avatar tab";
     EXPECT_LT(avatar.Bright(150, top + 96, 240, top + 111, {200, 200, 200}), 5) << "no title before";
     EXPECT_GT(chosen.Near(350, top + 370, 620, top + 390, {255, 210, 0, 255}, 95), 40) << "the title's effect";
-    EXPECT_LT(titulos.Near(350, top + 370, 620, top + 390, {255, 210, 0, 255}, 95), 5)
+    EXPECT_LT(titles.Near(350, top + 370, 620, top + 390, {255, 210, 0, 255}, 95), 5)
         << "no effect before a title is chosen";
     // Its apply button, down with the title applied, bears a tick where a flat block stood.
     EXPECT_GE(LikeTheDrawing(chosen, 547, top + 343, 625, top + 361, {242, 242, 238}, "PicTitleApplyDown"), 0.7)
         << "the apply button's tick";
-    const PngPicture nombre(dir + "/shot_status_title_name.png"), entryLine(dir + "/shot_game.png");
-    ASSERT_EQ(nombre.w, 1280) << "shot_status_title_name.png";
+    const PngPicture name(dir + "/shot_status_title_name.png"), entryLine(dir + "/shot_game.png");
+    ASSERT_EQ(name.w, 1280) << "shot_status_title_name.png";
     ASSERT_EQ(entryLine.w, 1280) << "shot_game.png";
-    EXPECT_GT(nombre.Near(106, 27, 284, 39, {220, 50, 50, 255}, 60), 150 * 8) << "the LP bar, full";
-    EXPECT_GT(nombre.Different(entryLine, 150, 26, 240, 40), 8) << "1500 / 1500 where 1000 / 1000 stood";
+    EXPECT_GT(name.Near(106, 27, 284, 39, {220, 50, 50, 255}, 60), 150 * 8) << "the LP bar, full";
+    EXPECT_GT(name.Different(entryLine, 150, 26, 240, 40), 8) << "1500 / 1500 where 1000 / 1000 stood";
     // Over the avatar's head its plate reads the title in its green before the name, in the party's colour;
     // at the entry the plate had no title.
     const std::array<std::uint8_t, 4> greenTitle{157, 255, 5, 255}, colorParty{81, 231, 190, 255};
-    EXPECT_GT(nombre.Near(525, 230, 707, 265, greenTitle, 50), 150) << "the title over the avatar";
-    EXPECT_LT(nombre.Near(707, 230, 765, 265, greenTitle, 50), 5) << "before the name, not after it";
-    EXPECT_GT(nombre.Near(700, 230, 765, 265, colorParty, 50), 40) << "the avatar's name beside it";
+    EXPECT_GT(name.Near(525, 230, 707, 265, greenTitle, 50), 150) << "the title over the avatar";
+    EXPECT_LT(name.Near(707, 230, 765, 265, greenTitle, 50), 5) << "before the name, not after it";
+    EXPECT_GT(name.Near(700, 230, 765, 265, colorParty, 50), 40) << "the avatar's name beside it";
     EXPECT_LT(entryLine.Near(500, 217, 775, 280, greenTitle, 50), 5) << "no title at the entry";
     // The title request the server read: the hunter's title (2), in a request of 6 bytes.
     const std::vector<vyr::netpeer::Bytes> orders = peer.GameBodies(4282);
@@ -226,15 +226,15 @@ TEST_F(DemoRoads, Status)
     EXPECT_EQ(orders[0][2] | orders[0][3] << 8 | orders[0][4] << 16 | orders[0][5] << 24, 2);
     // The chart tells what each of the five attributes does, each row its name and the effect's text with
     // its value, as the demo's system effects give them.
-    std::vector<std::string> filas;
+    std::vector<std::string> rows;
     for (const gui::CTextLayout::SLine& l :
          gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_status_attribute.png")))
         if (l.window == "CInfoWindowGui" && l.Row())
-            filas.push_back(l.text);
+            rows.push_back(l.text);
     for (const char* effectOne : {"Bloqueo de golpe crítico +5%", "Defensa crítica de energía +5%",
                                   "Penetración física +5%", "Penetración de energía +5%", "Defensa crítica física +5%"})
-        EXPECT_NE(std::find_if(filas.begin(), filas.end(),
-                               [&](const std::string& fila) { return fila.ends_with(effectOne); }),
-                  filas.end())
+        EXPECT_NE(std::find_if(rows.begin(), rows.end(),
+                               [&](const std::string& row) { return row.ends_with(effectOne); }),
+                  rows.end())
             << effectOne;
 }

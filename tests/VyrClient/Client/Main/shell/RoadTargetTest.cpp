@@ -49,7 +49,7 @@ TEST_F(DemoRoads, Target)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Target);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "target"));
-    const std::string registro = Output();
+    const std::string log = Output();
     // Tab targets the monster the jump brought: the server reads its serial.
     const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);
     ASSERT_GE(targets.size(), 1u);
@@ -75,7 +75,7 @@ TEST_F(DemoRoads, Target)
     // The log says each new target and each change of its life once, however often the panel refreshes: the
     // monster full, after each blow, then the pet's quarry full.
     std::vector<std::string> said;
-    std::istringstream lines(registro);
+    std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("VYR target: ", 0) == 0)
             said.push_back(line);
@@ -126,8 +126,8 @@ TEST_F(DemoRoads, Target)
 
     // The avatar's pet the server summons: its bar under the HP panel (200 x 64 at 0, 126) names it and
     // draws its LP, 180 of 240, on a gauge 130 wide from x 60; dismissed from its skill bar, the bar closes.
-    EXPECT_NE(registro.find("VYR pet: Pipo lp 180/240"), std::string::npos);
-    EXPECT_NE(registro.find("VYR pet: none"), std::string::npos);
+    EXPECT_NE(log.find("VYR pet: Pipo lp 180/240"), std::string::npos);
+    EXPECT_NE(log.find("VYR pet: none"), std::string::npos);
     const PngPicture pet(dir + "/shot_pet.png"), withoutPet(dir + "/shot_without_pet.png");
     ASSERT_EQ(pet.w, 1280);
     ASSERT_EQ(withoutPet.w, 1280);
@@ -194,11 +194,11 @@ TEST_F(DemoRoads, Target)
     EXPECT_NEAR(members[0].first, 274 + 9, 4) << "Bea's gauge first";
     EXPECT_NEAR(members[1].first, 274 + 72 - 32 + 38 + 9, 4) << "Bo's under it";
     // Joining members write no line of their own to the log.
-    EXPECT_EQ(registro.find("VYR party: member"), std::string::npos);
-    const auto partyEndOfRed = [](const PngPicture& png, int fila) {
+    EXPECT_EQ(log.find("VYR party: member"), std::string::npos);
+    const auto partyEndOfRed = [](const PngPicture& png, int row) {
         int fin = -1;
         for (int x = 0; x < 240; ++x) {
-            const auto c = png.At(x, fila);
+            const auto c = png.At(x, row);
             if (c[0] > 220 && c[1] > 80 && c[1] < 140 && c[2] > 60 && c[2] < 120)
                 fin = x;
         }

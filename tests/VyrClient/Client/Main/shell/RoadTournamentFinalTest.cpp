@@ -31,8 +31,8 @@ TEST_F(DemoRoads, TournamentFinal)
         ExpectBodiesIn(picture, who);
     const PngPicture arrival(dir + "/shot_final_arrival.png");
     ASSERT_EQ(arrival.w, 1024) << "shot_final_arrival.png";
-    const PngPicture inicio(dir + "/shot_final_start.png");
-    ASSERT_EQ(inicio.w, 1024) << "shot_final_start.png";
+    const PngPicture start(dir + "/shot_final_start.png");
+    ASSERT_EQ(start.w, 1024) << "shot_final_start.png";
     const PngPicture side(dir + "/shot_final_side.png");
     ASSERT_EQ(side.w, 1024) << "shot_final_side.png";
     const PngPicture prizes(dir + "/shot_final_prizes.png");
@@ -43,22 +43,22 @@ TEST_F(DemoRoads, TournamentFinal)
     ASSERT_EQ(fin.w, 1024) << "shot_final_end.png";
     // The HUD's life bar: hidden while the direction narrates the final's start and its awarding.
     const std::array<std::uint8_t, 4> lifeSpan{220, 50, 40, 255};
-    EXPECT_LT(inicio.Near(100, 26, 280, 38, lifeSpan, 20), 50) << "no HUD under the banner";
+    EXPECT_LT(start.Near(100, 26, 280, 38, lifeSpan, 20), 50) << "no HUD under the banner";
     EXPECT_GT(side.Near(100, 26, 280, 38, lifeSpan, 20), 1500) << "the HUD back for the stage";
     EXPECT_LT(prizes.Near(100, 26, 280, 38, lifeSpan, 20), 50) << "no HUD at the awarding";
     EXPECT_GT(fin.Near(100, 26, 280, 38, lifeSpan, 20), 1500) << "the HUD back in the open world";
     // The final's banner across the middle, gold; none before the match's state came.
     const std::array<std::uint8_t, 4> gold{216, 197, 62, 255};
-    EXPECT_GT(inicio.Near(212, 324, 812, 444, gold, 25), 40000) << "the final's banner";
-    EXPECT_GT(inicio.Bright(212, 324, 812, 444, {235, 235, 235}), 600) << "the final's banner says so";
+    EXPECT_GT(start.Near(212, 324, 812, 444, gold, 25), 40000) << "the final's banner";
+    EXPECT_GT(start.Bright(212, 324, 812, 444, {235, 235, 235}), 600) << "the final's banner says so";
     EXPECT_LT(arrival.Near(212, 324, 812, 444, gold, 25), 1000) << "no banner on arrival";
     // The side dialog at the right edge: its dark page, the rival's name in green, the avatar's blue
     // caption lit yellow; gone when the match is over.
-    EXPECT_GT(inicio.Different(side, 824, 208, 1024, 448), 20000) << "the side dialog came";
+    EXPECT_GT(start.Different(side, 824, 208, 1024, 448), 20000) << "the side dialog came";
     EXPECT_GT(side.Near(824, 360, 1024, 448, {22, 28, 48, 255}, 30), 12000) << "its page";
     EXPECT_GT(side.Near(856, 330, 1010, 350, {131, 255, 143, 255}, 50), 20) << "Ceniza";
     EXPECT_GT(side.Near(930, 240, 1020, 260, {255, 254, 0, 255}, 50), 20) << "Azules lit";
-    EXPECT_LT(inicio.Near(856, 330, 1010, 350, {131, 255, 143, 255}, 50), 5) << "no rival before the stage";
+    EXPECT_LT(start.Near(856, 330, 1010, 350, {131, 255, 143, 255}, 50), 5) << "no rival before the stage";
     EXPECT_LT(fin.Near(824, 360, 1024, 448, {22, 28, 48, 255}, 30), 2000) << "closed after the match";
     // The award screen: its panel, the winners' names in the left column, the amounts in the middle one,
     // the prizes at the right, the semifinalists' potions with their count.
@@ -81,10 +81,10 @@ TEST_F(DemoRoads, TournamentFinal)
     const std::array<std::uint8_t, 4> rival{255, 255, 0, 255}, own{255, 185, 83, 255}, plate{120, 230, 220, 255};
     // The stage's camera looks from its pitch and distance (the heading kept where the table gives no place).
     EXPECT_GT(side.Near(470, 272, 560, 302, rival, 40), 30) << "the rival's gauge";
-    EXPECT_LT(inicio.Near(470, 272, 560, 302, rival, 40), 5) << "no gauge before the stage runs";
+    EXPECT_LT(start.Near(470, 272, 560, 302, rival, 40), 5) << "no gauge before the stage runs";
     EXPECT_GT(side.Near(470, 307, 560, 323, own, 40), 20) << "the avatar's gauge";
-    EXPECT_LT(inicio.Near(470, 307, 560, 323, own, 40), 5);
-    EXPECT_GT(inicio.Near(470, 285, 560, 310, plate, 60), 60) << "the avatar's plate before it";
+    EXPECT_LT(start.Near(470, 307, 560, 323, own, 40), 5);
+    EXPECT_GT(start.Near(470, 285, 560, 310, plate, 60), 60) << "the avatar's plate before it";
     EXPECT_LT(side.Near(470, 285, 560, 310, plate, 60), 20) << "the gauge stands for the plate";
     // The awarding's scene keeps the camera at a point: the final's places the demo's table leaves
     // unset turn it nowhere.

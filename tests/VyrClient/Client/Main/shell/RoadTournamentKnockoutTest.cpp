@@ -77,9 +77,9 @@ TEST_F(DemoRoads, TournamentKnockout)
     ASSERT_EQ(frame.w, 1024) << "shot_knockout_frame.png";
     const PngPicture shut(dir + "/shot_knockout_closed.png");
     ASSERT_EQ(shut.w, 1024) << "shot_knockout_closed.png";
-    const std::array<std::uint8_t, 4> linea{200, 170, 90, 255};
-    EXPECT_GT(frame.Near(130, 340, 890, 620, linea, 20), 3000) << "the bracket board";
-    EXPECT_LT(result.Near(130, 340, 890, 620, linea, 20), 100) << "not yet with the result";
-    EXPECT_LT(shut.Near(130, 340, 890, 620, linea, 20), 100) << "the board closed at the end";
+    const std::array<std::uint8_t, 4> line{200, 170, 90, 255};
+    EXPECT_GT(frame.Near(130, 340, 890, 620, line, 20), 3000) << "the bracket board";
+    EXPECT_LT(result.Near(130, 340, 890, 620, line, 20), 100) << "not yet with the result";
+    EXPECT_LT(shut.Near(130, 340, 890, 620, line, 20), 100) << "the board closed at the end";
     EXPECT_LT(shut.Near(60, 364, 964, 584, panel, 4), 1000) << "the result gone at its end";
 }

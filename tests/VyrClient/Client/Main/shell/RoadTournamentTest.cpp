@@ -50,13 +50,13 @@ TEST_F(DemoRoads, Tournament)
     // What the board says, by the layout beside its picture: the title with the number, the subtitle, the
     // page's rows in its html box beside the picture (the headline in its gold), the notice titles and
     // their dates, and the line that says the avatar is not yet entered.
-    std::vector<gui::CTextLayout::SLine> pagina;
+    std::vector<gui::CTextLayout::SLine> page;
     std::map<std::string, std::string> textList;
     for (const gui::CTextLayout::SLine& l :
          gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_tournament_news.png")))
         if (l.window == "CQVTNewsGui" && l.line >= 0) {
             if (l.box == "htmlNews")
-                pagina.push_back(l);
+                page.push_back(l);
             else
                 textList[l.box] += l.text;
         }
@@ -69,23 +69,23 @@ TEST_F(DemoRoads, Tournament)
             << date << ": " << textList[date];
     }
     EXPECT_EQ(textList["dlgInfo/stbInfo0"], "A\u00FAn no est\u00E1s inscrito.");
-    ASSERT_EQ(pagina.size(), 3u) << "the headline and the line it wraps to two rows";
-    EXPECT_EQ(pagina[0].text, "Inscripciones abiertas");
-    EXPECT_EQ(pagina[1].text + " " + pagina[2].text, "Ap\u00FAntate en el tabl\u00F3n antes del cierre.");
-    for (std::size_t i = 0; i < pagina.size(); ++i) {
-        const CRectangle& r = pagina[i].rect;
-        EXPECT_EQ(pagina[i].line, static_cast<int>(i));
+    ASSERT_EQ(page.size(), 3u) << "the headline and the line it wraps to two rows";
+    EXPECT_EQ(page[0].text, "Inscripciones abiertas");
+    EXPECT_EQ(page[1].text + " " + page[2].text, "Ap\u00FAntate en el tabl\u00F3n antes del cierre.");
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        const CRectangle& r = page[i].rect;
+        EXPECT_EQ(page[i].line, static_cast<int>(i));
         EXPECT_TRUE(r.left >= 506 && r.right <= 780 && r.top >= 212 && r.bottom <= 366)
             << "row " << i << " off the page";
         if (i > 0) {
-            EXPECT_GE(r.top, pagina[i - 1].rect.bottom) << "row " << i << " under the one before";
+            EXPECT_GE(r.top, page[i - 1].rect.bottom) << "row " << i << " under the one before";
         }
     }
-    EXPECT_GT(news.Near(pagina[0].rect.left, pagina[0].rect.top, pagina[0].rect.right, pagina[0].rect.bottom,
+    EXPECT_GT(news.Near(page[0].rect.left, page[0].rect.top, page[0].rect.right, page[0].rect.bottom,
                              {255, 210, 74, 255}, 40),
               60)
         << "the headline's row in gold";
-    EXPECT_LT(news.Near(pagina[1].rect.left, pagina[1].rect.top, pagina[1].rect.right, pagina[1].rect.bottom,
+    EXPECT_LT(news.Near(page[1].rect.left, page[1].rect.top, page[1].rect.right, page[1].rect.bottom,
                              {255, 210, 74, 255}, 40),
               10)
         << "the line's rows are not";
@@ -100,13 +100,13 @@ TEST_F(DemoRoads, Tournament)
     const PngPicture ticket(dir + "/shot_tournament_entry.png");
     ASSERT_EQ(ticket.w, 1024) << "shot_tournament_entry.png";
     // The entry number in the tournament's gold digits, centred 215, 192 from the ticket's corner.
-    const auto numero = [](const PngPicture& p) { return p.Near(497, 396, 597, 436, {255, 210, 80, 255}, 40); };
-    EXPECT_GT(numero(ticket), 60) << "the entry number";
+    const auto number = [](const PngPicture& p) { return p.Near(497, 396, 597, 436, {255, 210, 80, 255}, 40); };
+    EXPECT_GT(number(ticket), 60) << "the entry number";
     EXPECT_GT(form.Different(ticket, 344, 268, 680, 488), 500) << "the form became the ticket";
     // The bracket board asked for the bracket with no result counted yet, and draws the first half.
-    const std::vector<vyr::netpeer::Bytes> lista = peer.ChatBodies(6029);
-    ASSERT_GE(lista.size(), 1u);
-    EXPECT_EQ(lista[0], (vyr::netpeer::Bytes{0x8D, 0x17, 255}));
+    const std::vector<vyr::netpeer::Bytes> list = peer.ChatBodies(6029);
+    ASSERT_GE(list.size(), 1u);
+    EXPECT_EQ(list[0], (vyr::netpeer::Bytes{0x8D, 0x17, 255}));
     const PngPicture frame(dir + "/shot_tournament_frame.png");
     ASSERT_EQ(frame.w, 1024) << "shot_tournament_frame.png";
     EXPECT_GT(frame.Near(131, 329, 891, 611, {200, 170, 90, 255}, 20), 3000) << "the bracket's lines";
@@ -137,20 +137,20 @@ TEST_F(DemoRoads, Tournament)
     EXPECT_GT(info.Bright(540, 274, 690, 290, {200, 200, 200}), 15) << "Bea";
     EXPECT_GT(info.Near(340, 304, 390, 342, {255, 220, 120, 255}, 40), 20) << "Kael's score, in the minute digits";
     // The fight's record rows and the side view's notice say what they hold whole, no line cut short.
-    const auto lineas = [&](const char* png, const char* window) {
+    const auto lines = [&](const char* png, const char* window) {
         std::vector<std::string> out;
         for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + png)))
             if (l.window == window && !l.Cover() && !l.Face() && !l.Mark())
                 out.push_back(l.text);
         return out;
     };
-    const std::vector<std::string> tiles = lineas("shot_tournament_combat.png", "CQVTTournamentMatchInfoGui");
-    const auto registro = [](const std::string& t) { return t.starts_with("9 combates, 6-"); };
-    EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(), registro)) << "a fighter's record";
-    const std::vector<std::string> noticeText = lineas("shot_tournament_rest.png", "CTolvarSideViewGui");
+    const std::vector<std::string> tiles = lines("shot_tournament_combat.png", "CQVTTournamentMatchInfoGui");
+    const auto log = [](const std::string& t) { return t.starts_with("9 combates, 6-"); };
+    EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(), log)) << "a fighter's record";
+    const std::vector<std::string> noticeText = lines("shot_tournament_rest.png", "CTolvarSideViewGui");
     EXPECT_NE(std::find(noticeText.begin(), noticeText.end(), "Torneo: inscripciones abiertas."), noticeText.end());
-    for (const auto* grupo : {&tiles, &noticeText})
-        for (const std::string& t : *grupo)
+    for (const auto* group : {&tiles, &noticeText})
+        for (const std::string& t : *group)
             EXPECT_FALSE(t.ends_with("...")) << t;
     // Watching: the bar at the top centre, its red score 1 left and blue 2 right, the seconds under them.
     const PngPicture spectator(dir + "/shot_tournament_spectator.png");
@@ -182,13 +182,13 @@ TEST_F(DemoRoads, Tournament)
     // the entry, so opened again the board offers the form, with the avatar's name and no number.
     const PngPicture ticketShot(dir + "/shot_tournament_ticket.png");
     ASSERT_EQ(ticketShot.w, 1024) << "shot_tournament_ticket.png";
-    EXPECT_GT(numero(ticketShot), 60) << "the entry number";
+    EXPECT_GT(number(ticketShot), 60) << "the entry number";
     const PngPicture rest(dir + "/shot_tournament_rest.png");
     ASSERT_EQ(rest.w, 1024) << "shot_tournament_rest.png";
     EXPECT_GT(ticketShot.Different(rest, 344, 268, 680, 488), 20000) << "at rest the ticket and the board closed";
     const PngPicture withoutEntry(dir + "/shot_tournament_without_entry.png");
     ASSERT_EQ(withoutEntry.w, 1024) << "shot_tournament_without_entry.png";
-    EXPECT_LT(numero(withoutEntry), 10) << "no entry number";
+    EXPECT_LT(number(withoutEntry), 10) << "no entry number";
     EXPECT_GT(withoutEntry.Bright(472, 278, 560, 296, {200, 200, 200}), 20) << "the form's avatar name";
     EXPECT_LT(withoutEntry.Different(form, 344, 268, 680, 488), 200) << "the form as before the entry";
     // The end: every window closed and the icon gone.

@@ -74,12 +74,12 @@ TEST_F(DemoRoads, Travel)
     EXPECT_GT(map.Near(728, 511, 783, 561, {205, 210, 220, 255}, 20), 40 * 40) << "the fog over the ford";
     EXPECT_EQ(map.Bright(723, 551, 788, 568, {240, 240, 240}), 0) << "no name under the fog";
     // The pointer on the icon: the brighter hover picture, and the landmark's line beside it.
-    const PngPicture marca(dir + "/shot_map_mark.png");
-    ASSERT_EQ(marca.w, 1280) << "shot_map_mark.png";
-    ASSERT_EQ(marca.h, 720) << "shot_map_mark.png";
-    EXPECT_GT(marca.Near(512, 250, 529, 260, {255, 110, 100, 255}, 30), 20) << "the hover picture";
-    EXPECT_EQ(marca.Near(512, 250, 529, 260, {200, 50, 40, 255}, 20), 0);
-    EXPECT_GT(marca.Bright(558, 301, 738, 333, {220, 220, 220}), 30) << "the landmark's line";
+    const PngPicture mark(dir + "/shot_map_mark.png");
+    ASSERT_EQ(mark.w, 1280) << "shot_map_mark.png";
+    ASSERT_EQ(mark.h, 720) << "shot_map_mark.png";
+    EXPECT_GT(mark.Near(512, 250, 529, 260, {255, 110, 100, 255}, 30), 20) << "the hover picture";
+    EXPECT_EQ(mark.Near(512, 250, 529, 260, {200, 50, 40, 255}, 20), 0);
+    EXPECT_GT(mark.Bright(558, 301, 738, 333, {220, 220, 220}), 30) << "the landmark's line";
     // The map said it opened, and then that it closed.
     const std::vector<vyr::netpeer::Bytes> states = peer.GameBodies(4216);
     ASSERT_EQ(states.size(), 2u);
@@ -92,10 +92,10 @@ TEST_F(DemoRoads, Travel)
     ASSERT_EQ(offer.h, 720) << "shot_travel_offer.png";
     ASSERT_EQ(accepted.w, 1280) << "shot_offer_accepted.png";
     ASSERT_EQ(accepted.h, 720) << "shot_offer_accepted.png";
-    const std::array<std::uint8_t, 4> boton{50, 56, 72, 255};
-    EXPECT_GT(offer.Near(433, 406, 623, 451, boton, 14), 190 * 45 / 2) << "Viajar";
-    EXPECT_GT(offer.Near(658, 406, 848, 451, boton, 14), 190 * 45 / 2) << "No";
-    EXPECT_LT(accepted.Near(433, 406, 848, 451, boton, 14), 400) << "the box is gone";
+    const std::array<std::uint8_t, 4> button{50, 56, 72, 255};
+    EXPECT_GT(offer.Near(433, 406, 623, 451, button, 14), 190 * 45 / 2) << "Viajar";
+    EXPECT_GT(offer.Near(658, 406, 848, 451, button, 14), 190 * 45 / 2) << "No";
+    EXPECT_LT(accepted.Near(433, 406, 848, 451, button, 14), 400) << "the box is gone";
     EXPECT_GT(offer.Bright(388, 281, 848, 341, {200, 200, 200}), 300) << "its question";
     const std::vector<vyr::netpeer::Bytes> answers = peer.GameBodies(4192);
     ASSERT_EQ(answers.size(), 1u);
@@ -136,16 +136,16 @@ TEST_F(DemoRoads, Travel)
     EXPECT_GT(portal.Near(568, 301, 740, 326, {140, 170, 230, 255}, 60), 60) << "its cost";
     // Its click asks for the cost and the name; OK sends the move, which the server refuses (the avatar
     // has no kolda) in a box; the map's X then closes it.
-    const PngPicture coste(dir + "/shot_portal_cost.png");
+    const PngPicture cost(dir + "/shot_portal_cost.png");
     const PngPicture done(dir + "/shot_portal_done.png");
     const PngPicture shut(dir + "/shot_portal_closed.png");
-    ASSERT_EQ(coste.w, 1280) << "shot_portal_cost.png";
-    ASSERT_EQ(coste.h, 720) << "shot_portal_cost.png";
+    ASSERT_EQ(cost.w, 1280) << "shot_portal_cost.png";
+    ASSERT_EQ(cost.h, 720) << "shot_portal_cost.png";
     ASSERT_EQ(done.w, 1280) << "shot_portal_done.png";
     ASSERT_EQ(done.h, 720) << "shot_portal_done.png";
     ASSERT_EQ(shut.w, 1280) << "shot_portal_closed.png";
     ASSERT_EQ(shut.h, 720) << "shot_portal_closed.png";
-    EXPECT_GT(coste.Bright(383, 276, 868, 316, {220, 220, 220}), 300) << "the question";
+    EXPECT_GT(cost.Bright(383, 276, 868, 316, {220, 220, 220}), 300) << "the question";
     EXPECT_GT(done.Bright(383, 276, 868, 316, {220, 220, 220}), 200) << "the refusal";
     EXPECT_LT(shut.Near(386, 136, 894, 576, {70, 110, 70, 255}, 6), 2000) << "the map is gone";
     const std::vector<vyr::netpeer::Bytes> portalMoves = peer.GameBodies(4121);

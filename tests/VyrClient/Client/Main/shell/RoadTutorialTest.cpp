@@ -21,7 +21,7 @@ TEST_F(DemoRoads, Tutorial)
              {"shot_tutorial_done.png", {"avatar", "npc 0x91"}},
          })
         ExpectBodiesIn(picture, who);
-    const std::string registro = Output();
+    const std::string log = Output();
 
     // The question the play asks, and the game entry that follows its yes.
     bool question = false;
@@ -32,13 +32,13 @@ TEST_F(DemoRoads, Tutorial)
     EXPECT_TRUE(peer.TutorialAsked()) << "the game entry asks for the tutorial";
     // The character stage readies the tutorial's entry (28), waits in the tutorial's queue the game server
     // reports (29), and goes on to the world once its information comes (33).
-    const auto lista = registro.find("VYR character state=28");
-    ASSERT_NE(lista, std::string::npos) << "the tutorial's entry readied";
-    const auto tail = registro.find("VYR character state=29", lista);
+    const auto list = log.find("VYR character state=28");
+    ASSERT_NE(list, std::string::npos) << "the tutorial's entry readied";
+    const auto tail = log.find("VYR character state=29", list);
     ASSERT_NE(tail, std::string::npos) << "the tutorial's queue";
-    EXPECT_NE(registro.find("VYR character state=33", tail), std::string::npos) << "the world's information";
+    EXPECT_NE(log.find("VYR character state=33", tail), std::string::npos) << "the world's information";
     // Entered under the tutorial's rule, the loading plays its second movie, the tutorial's, before the world.
-    EXPECT_NE(registro.find("VYR loading state=5"), std::string::npos);
+    EXPECT_NE(log.find("VYR loading state=5"), std::string::npos);
 
     // The timeline's order starts the quest; each of its steps asks the game server to confirm it, in order.
     std::vector<std::pair<int, int>> steps;
@@ -47,9 +47,9 @@ TEST_F(DemoRoads, Tutorial)
             steps.emplace_back(step[5], step[6]);
     const std::vector<std::pair<int, int>> wantedList{{0, 1}, {1, 2}, {2, 254}, {254, 255}};
     EXPECT_EQ(steps, wantedList) << "the start, the registration, the quest giver's click and the end";
-    const auto registered = registro.find("VYR game: quest 1204 registered");
+    const auto registered = log.find("VYR game: quest 1204 registered");
     ASSERT_NE(registered, std::string::npos);
-    EXPECT_NE(registro.find("VYR game: quest 1204 ended and done", registered), std::string::npos);
+    EXPECT_NE(log.find("VYR game: quest 1204 ended and done", registered), std::string::npos);
 
     // The quest indicator shows the quest by its title, drawn plainly on the screen; the quest giver's menu has
     // a row for it; done, the quest leaves the indicator.

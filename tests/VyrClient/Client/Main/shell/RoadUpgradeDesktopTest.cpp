@@ -22,10 +22,10 @@ TEST_F(DemoRoads, UpgradeDesktop)
              {"shot_upgrade_desktop_keeps.png", {"npc 0x91"}},
          })
         ExpectBodiesIn(picture, who);
-    const PngPicture marca(dir + "/shot_upgrade_desktop_mark.png"),
+    const PngPicture mark(dir + "/shot_upgrade_desktop_mark.png"),
         set(dir + "/shot_upgrade_desktop_put.png"), keeps(dir + "/shot_upgrade_desktop_keeps.png"),
         made(dir + "/shot_upgrade_desktop_made.png");
-    for (const PngPicture* png : {&marca, &set, &keeps, &made}) {
+    for (const PngPicture* png : {&mark, &set, &keeps, &made}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
     }
@@ -37,15 +37,15 @@ TEST_F(DemoRoads, UpgradeDesktop)
         return png.Near(x + 1, y + 1, x + 31, y + 31, color, 10);
     };
     // The sword in hand marks the item slot, the one it fits; the stone's and the guard's stay plain.
-    EXPECT_GT(hole(marca, kItemX, kItemY, light), 800) << "the item slot marked";
-    EXPECT_GT(hole(marca, kStoneX, kStonesY, board), 800) << "the stone slot not";
-    EXPECT_GT(hole(marca, kGuardX, kStonesY, board), 800) << "the guard slot not";
+    EXPECT_GT(hole(mark, kItemX, kItemY, light), 800) << "the item slot marked";
+    EXPECT_GT(hole(mark, kStoneX, kStonesY, board), 800) << "the stone slot not";
+    EXPECT_GT(hole(mark, kGuardX, kStonesY, board), 800) << "the guard slot not";
     // Under them the button says what it does from the first look, before any stone left it: "Mejorar", in
     // the disabled button's grey while the slots wait.
-    EXPECT_GT(marca.Bright(183, 566, 291, 594, {120, 120, 120}), 40) << "the upgrade button's caption";
+    EXPECT_GT(mark.Bright(183, 566, 291, 594, {120, 120, 120}), 40) << "the upgrade button's caption";
     // Its close button in the corner: the light strokes of its X on its red face.
-    EXPECT_GT(marca.Bright(413, 123, 429, 139, {150, 150, 150}), 10) << "the close button's X";
-    EXPECT_GT(marca.Near(413, 123, 429, 139, {200, 60, 60, 255}, 20), 150) << "on its red face";
+    EXPECT_GT(mark.Bright(413, 123, 429, 139, {150, 150, 150}), 10) << "the close button's X";
+    EXPECT_GT(mark.Near(413, 123, 429, 139, {200, 60, 60, 255}, 20), 150) << "on its red face";
     // Both in: the sword's bright blade in the item slot, the stone's green in its own with the count of 5.
     EXPECT_GT(set.Bright(kItemX, kItemY, kItemX + 32, kItemY + 32, {150, 150, 150}), 60) << "the sword";
     EXPECT_GT(set.Near(kStoneX, kStonesY, kStoneX + 32, kStonesY + 32, {40, 190, 90, 255}, 50), 150) << "the stone";

@@ -10,13 +10,13 @@
 
 namespace {
 // The stone's marker over the grass, as bright as its blue says: the grass's is 60, the gem's about 90.
-int UpgradeMarkBetween(const PngPicture& png, int least, int maximo)
+int UpgradeMarkBetween(const PngPicture& png, int least, int maximum)
 {
     int n = 0;
     for (int y = 268; y < 312; ++y)
         for (int x = 467; x < 517; ++x) {
             const auto c = png.At(x, y);
-            n += c[1] > 160 && c[2] >= least && c[2] <= maximo ? 1 : 0;
+            n += c[1] > 160 && c[2] >= least && c[2] <= maximum ? 1 : 0;
         }
     return n;
 }
@@ -39,14 +39,14 @@ TEST_F(DemoRoads, Upgrade)
         ExpectBodiesIn(picture, who);
     // The marker over the stone (at about (488, 405) on the screen, the marker 60 above it) fades in over
     // a second: half way at half a second, whole at one.
-    const PngPicture middle(dir + "/shot_upgrade_mark_middle.png"), marca(dir + "/shot_upgrade_mark.png");
+    const PngPicture middle(dir + "/shot_upgrade_mark_middle.png"), mark(dir + "/shot_upgrade_mark.png");
     ASSERT_EQ(middle.w, 1280) << "shot_upgrade_mark_middle.png";
     ASSERT_EQ(middle.h, 720) << "shot_upgrade_mark_middle.png";
-    ASSERT_EQ(marca.w, 1280) << "shot_upgrade_mark.png";
-    ASSERT_EQ(marca.h, 720) << "shot_upgrade_mark.png";
+    ASSERT_EQ(mark.w, 1280) << "shot_upgrade_mark.png";
+    ASSERT_EQ(mark.h, 720) << "shot_upgrade_mark.png";
     EXPECT_GT(UpgradeMarkBetween(middle, 66, 80), 60) << "half faded in";
     EXPECT_LT(UpgradeMarkBetween(middle, 81, 255), 10) << "not yet whole";
-    EXPECT_GT(UpgradeMarkBetween(marca, 81, 255), 60) << "whole";
+    EXPECT_GT(UpgradeMarkBetween(mark, 81, 255), 60) << "whole";
     // The click on the marker picks the stone up: one pick-up request for it.
     const std::vector<vyr::netpeer::Bytes> picks = peer.GameBodies(UG_ITEM_PICK_REQ);
     ASSERT_EQ(picks.size(), 1u);

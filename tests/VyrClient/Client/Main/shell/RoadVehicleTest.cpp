@@ -33,7 +33,7 @@ TEST_F(DemoRoads, Vehicle)
     EXPECT_EQ(drive[21], 1) << "forward";
     EXPECT_EQ(halt[21], 0) << "the release";
     EXPECT_GT(AvatarAt(halt)[2], AvatarAt(drive)[2] + 4.0f) << "three seconds on a ramp towards 8 a second";
-    const std::string registro = Output();
+    const std::string log = Output();
     const auto& look = vyr_demo::kDemoLook;
     const std::array<std::uint8_t, 4> shadow = Shaded(look.top);
     const auto colors = [&](const char* png) { return ColoursInTheMiddle(dir + "/" + png); };
@@ -50,7 +50,7 @@ TEST_F(DemoRoads, Vehicle)
     // Ground only: neither is there to be placed, and no shirt is drawn
     // anywhere under the panels, the rider's own hidden.
     for (const char* who : {"player 0x51", "monster 0x61"})
-        EXPECT_FALSE(OnScreen(registro, dir, "shot_vehicle.png", who)) << who;
+        EXPECT_FALSE(OnScreen(log, dir, "shot_vehicle.png", who)) << who;
     // (A few edge pixels of the rider's name plate come near those colours; a shirt would be hundreds.)
     EXPECT_LT(mounted.Near(0, 100, 1280, 720, look.top, 40) + mounted.Near(0, 100, 1280, 720, shadow, 40), 20);
     const auto [red, blueColor] = colors("shot_driving.png");
@@ -73,17 +73,17 @@ TEST_F(DemoRoads, Vehicle)
     // The panel at the bottom's middle, 190 pixels over the foot (at 578, 530): its exit button (a white
     // arrow down to the ground on its face), the fuel's icon (a red flask) in its slot, drawn where the
     // panel stands, and the fuel gauge standing at three quarters of its 74 pixels.
-    const std::array<std::uint8_t, 4> boton{150, 130, 80, 255}, petrol{230, 190, 40, 255};
-    EXPECT_GT(mounted.Near(664, 536, 698, 570, boton, 20), 400) << "the exit button's face";
+    const std::array<std::uint8_t, 4> button{150, 130, 80, 255}, petrol{230, 190, 40, 255};
+    EXPECT_GT(mounted.Near(664, 536, 698, 570, button, 20), 400) << "the exit button's face";
     EXPECT_GE(LikeTheDrawing(mounted, 666, 538, 696, 568, {255, 255, 255}, "PicVehicleGetOff"), 0.7)
         << "its arrow down";
     const std::array<std::uint8_t, 4> flask{210, 36, 49, 255};
     EXPECT_GT(mounted.Near(621, 536, 653, 568, flask, 20), 100) << "the fuel's icon in its slot";
-    const int llena = mounted.Near(598, 576, 684, 588, petrol, 25);
-    EXPECT_GT(llena, 6 * 50) << "the fuel left";
-    EXPECT_LT(llena, 6 * 62) << "a quarter of the hour gone";
+    const int full = mounted.Near(598, 576, 684, 588, petrol, 25);
+    EXPECT_GT(full, 6 * 50) << "the fuel left";
+    EXPECT_LT(full, 6 * 62) << "a quarter of the hour gone";
     const PngPicture aPie(dir + "/shot_on_foot.png");
     ASSERT_EQ(aPie.h, 720);
-    EXPECT_EQ(aPie.Near(568, 522, 718, 602, boton, 20) + aPie.Near(568, 522, 718, 602, petrol, 25), 0)
+    EXPECT_EQ(aPie.Near(568, 522, 718, 602, button, 20) + aPie.Near(568, 522, 718, 602, petrol, 25), 0)
         << "the panel goes with the ride";
 }

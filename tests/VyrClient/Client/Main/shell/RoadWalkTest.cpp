@@ -38,9 +38,9 @@ TEST_F(DemoRoads, Walk)
     // camera follows it, so its feet are drawn on one spot, where the camera
     // says its position falls; the monster that stands ahead to the left is
     // drawn where its own position falls, nearer and larger.
-    const std::string registro = Output();
-    const auto before = OnScreen(registro, dir, "shot_step_0.png", "avatar");
-    const auto running = OnScreen(registro, dir, "shot_step_1.png", "avatar");
+    const std::string log = Output();
+    const auto before = OnScreen(log, dir, "shot_step_0.png", "avatar");
+    const auto running = OnScreen(log, dir, "shot_step_1.png", "avatar");
     ASSERT_TRUE(before && running);
     EXPECT_NEAR(before->z, 0.0f, 0.01f);
     EXPECT_NEAR(running->z - before->z, 8.0f * 59 * 0.016f, 0.01f) << "run speed for 59 frames";
@@ -58,7 +58,7 @@ TEST_F(DemoRoads, Walk)
         const auto& avatar = i == 0 ? before : running;
         const DrawnFigure feet = Figure(step, avatar->sx, avatar->sy);
         EXPECT_NEAR(feet.feet, avatar->sy, 8) << "the avatar's lowest foot at its position, " << png;
-        const auto monster = OnScreen(registro, dir, png, "monster 0x61");
+        const auto monster = OnScreen(log, dir, png, "monster 0x61");
         ASSERT_TRUE(monster) << png;
         monsters[i] = Figure(step, monster->sx, monster->sy);
         ExpectFigureIn(monsters[i], *monster, png + ", the monster");
@@ -122,28 +122,28 @@ TEST_F(DemoRoads, Walk)
     for (const auto& [png, who] : {std::pair{"shot_monster.png", "monster 0x61"},
                                      {"shot_other_moved.png", "monster 0x61"},
                                      {"shot_other_moved.png", "player 0x51"}}) {
-        const auto en = OnScreen(registro, dir, png, who);
+        const auto en = OnScreen(log, dir, png, who);
         ASSERT_TRUE(en) << png << " " << who;
         ExpectFigureIn(Figure(PngPicture(dir + "/" + png), en->sx, en->sy), *en, std::string(png) + ", " + who);
     }
-    const auto otherBefore = OnScreen(registro, dir, "shot_monster.png", "player 0x51");
-    const auto otherAfter = OnScreen(registro, dir, "shot_other_moved.png", "player 0x51");
+    const auto otherBefore = OnScreen(log, dir, "shot_monster.png", "player 0x51");
+    const auto otherAfter = OnScreen(log, dir, "shot_other_moved.png", "player 0x51");
     ASSERT_TRUE(otherBefore && otherAfter);
     EXPECT_NEAR(otherAfter->x - otherBefore->x, -4.0f, 0.01f) << "the server's walk, four units";
     // The quest giver far ahead on the right: the timed quest waits at it, so the mark of a
     // quest in progress stands over its head, in that mark's colour, and nowhere else.
-    EXPECT_NE(registro.find("VYR game: npc 0x91 quest mark 2"), std::string::npos);
+    EXPECT_NE(log.find("VYR game: npc 0x91 quest mark 2"), std::string::npos);
     {
-        const auto giver = OnScreen(registro, dir, "shot_other_moved.png", "npc 0x91");
+        const auto giver = OnScreen(log, dir, "shot_other_moved.png", "npc 0x91");
         ASSERT_TRUE(giver);
         const auto& c = vyr_demo::kColorMarkQuest[1];
-        const std::array<std::uint8_t, 4> marca{c[0], c[1], c[2], 255};
+        const std::array<std::uint8_t, 4> mark{c[0], c[1], c[2], 255};
         // Its box takes in the minimap's corner (the window's 192 x 192, 10 px off the right edge) and the
         // mark's lights, which rise and fade over its head: the figure is measured without either, the
         // mark's rows down to its lowest light and a few rows of its glow.
         std::vector<std::array<int, 4>> outside{{moved.w - 10 - 192, 0, moved.w, 192}};
         for (int y = std::min(moved.h, giver->sy + 20) - 1; y >= std::max(0, giver->sy - 250); --y)
-            if (moved.Near(giver->sx - 70, y, giver->sx + 70, y + 1, marca, 40) > 0) {
+            if (moved.Near(giver->sx - 70, y, giver->sx + 70, y + 1, mark, 40) > 0) {
                 outside.push_back({0, 0, moved.w, y + 8});
                 break;
             }
@@ -152,8 +152,8 @@ TEST_F(DemoRoads, Walk)
         // what shows of it leans right by up to 3 px.
         ExpectFigureIn(figure, *giver, "shot_other_moved.png, the quest giver", 5.0);
         const int above =
-            moved.Near(giver->sx - 50, std::max(0, giver->sy - 400), giver->sx + 50, giver->sy - 60, marca, 40);
-        const int everything = moved.Near(0, 0, moved.w, moved.h, marca, 40);
+            moved.Near(giver->sx - 50, std::max(0, giver->sy - 400), giver->sx + 50, giver->sy - 60, mark, 40);
+        const int everything = moved.Near(0, 0, moved.w, moved.h, mark, 40);
         EXPECT_GT(above, 40) << "the mark over its head";
         EXPECT_LT(everything - above, above / 4) << "and only there";
     }
@@ -163,34 +163,34 @@ TEST_F(DemoRoads, Walk)
     // the left brings it back.
     const std::vector<vyr::netpeer::Bytes> walks = peer.GameBodies(4027);
     ASSERT_EQ(walks.size(), 2u);
-    const auto desde = OnScreen(registro, dir, "shot_other_moved.png", "avatar");
-    const auto arrival = OnScreen(registro, dir, "shot_click.png", "avatar");
-    const auto turnBack = OnScreen(registro, dir, "shot_click_back.png", "avatar");
-    ASSERT_TRUE(desde && arrival && turnBack);
+    const auto from = OnScreen(log, dir, "shot_other_moved.png", "avatar");
+    const auto arrival = OnScreen(log, dir, "shot_click.png", "avatar");
+    const auto turnBack = OnScreen(log, dir, "shot_click_back.png", "avatar");
+    ASSERT_TRUE(from && arrival && turnBack);
     for (const auto& walk : walks) {
         ASSERT_EQ(walk.size(), 31u);
         EXPECT_EQ(walk[2], 0) << "the avatar's own walk";
     }
-    const std::array<float, 3> ida = AvatarAt(walks[0], 3), destino = AvatarAt(walks[0], 15);
-    EXPECT_NEAR(ida[0], desde->x, 0.05f);
-    EXPECT_NEAR(ida[2], desde->z, 0.05f) << "from where it stood";
-    EXPECT_LT(destino[0], desde->x - 1.0f) << "to the right of the screen";
-    EXPECT_NEAR(destino[2], desde->z, 0.05f) << "on its row";
-    EXPECT_NEAR(destino[1], 0.0f, 0.05f) << "on the ground";
-    EXPECT_NEAR(arrival->x, destino[0], 0.05f) << "and stopped on the clicked point";
-    EXPECT_NEAR(arrival->z, destino[2], 0.05f);
+    const std::array<float, 3> ida = AvatarAt(walks[0], 3), destination = AvatarAt(walks[0], 15);
+    EXPECT_NEAR(ida[0], from->x, 0.05f);
+    EXPECT_NEAR(ida[2], from->z, 0.05f) << "from where it stood";
+    EXPECT_LT(destination[0], from->x - 1.0f) << "to the right of the screen";
+    EXPECT_NEAR(destination[2], from->z, 0.05f) << "on its row";
+    EXPECT_NEAR(destination[1], 0.0f, 0.05f) << "on the ground";
+    EXPECT_NEAR(arrival->x, destination[0], 0.05f) << "and stopped on the clicked point";
+    EXPECT_NEAR(arrival->z, destination[2], 0.05f);
     EXPECT_EQ(arrival->animation, 2u) << "standing there";
-    const std::array<float, 3> returnTrip = AvatarAt(walks[1], 3), origen = AvatarAt(walks[1], 15);
-    EXPECT_NEAR(returnTrip[0], destino[0], 0.05f);
-    EXPECT_NEAR(returnTrip[2], destino[2], 0.05f);
-    EXPECT_NEAR(origen[0], desde->x, 0.1f) << "back where it stood";
-    EXPECT_NEAR(origen[2], desde->z, 0.05f);
-    EXPECT_NEAR(turnBack->x, origen[0], 0.05f);
+    const std::array<float, 3> returnTrip = AvatarAt(walks[1], 3), source = AvatarAt(walks[1], 15);
+    EXPECT_NEAR(returnTrip[0], destination[0], 0.05f);
+    EXPECT_NEAR(returnTrip[2], destination[2], 0.05f);
+    EXPECT_NEAR(source[0], from->x, 0.1f) << "back where it stood";
+    EXPECT_NEAR(source[2], from->z, 0.05f);
+    EXPECT_NEAR(turnBack->x, source[0], 0.05f);
     // X sits the avatar down where it stands, as the server grants it: the sitting animation holds and its
     // figure is drawn folded; a second X stands it up again in the same place.
     EXPECT_EQ(peer.GameBodies(4009).size(), 2u) << "a sit and a stand asked";
-    const auto seated = OnScreen(registro, dir, "shot_seated.png", "avatar");
-    const auto dePie = OnScreen(registro, dir, "shot_standing.png", "avatar");
+    const auto seated = OnScreen(log, dir, "shot_seated.png", "avatar");
+    const auto dePie = OnScreen(log, dir, "shot_standing.png", "avatar");
     ASSERT_TRUE(seated && dePie);
     EXPECT_EQ(seated->animation, 8u) << "sitting";
     EXPECT_EQ(dePie->animation, 2u) << "standing again";

@@ -44,14 +44,14 @@ TEST_F(DemoRoads, Warehouse)
     EXPECT_EQ(moves[0], (vyr::netpeer::Bytes{0xF0, 0x0F, 0x01, 0x12, 0, 0, 8, 0, 1, 1}));
     EXPECT_EQ(peer.GameBodies(UG_BANK_END_REQ).size(), 1u) << "the bar's X ends the visit once";
 
-    const PngPicture pagina(dir + "/shot_warehouse_page.png"), takenOut(dir + "/shot_warehouse_taken.png"),
+    const PngPicture page(dir + "/shot_warehouse_page.png"), takenOut(dir + "/shot_warehouse_taken.png"),
         shut(dir + "/shot_warehouse_closed.png");
-    for (const PngPicture* png : {&pagina, &takenOut, &shut})
+    for (const PngPicture* png : {&page, &takenOut, &shut})
         ASSERT_EQ(png->w, 1024);
     // The desktop bar and its first page with the amulet; the bags beside them without it.
-    EXPECT_GT(WarehouseBar(pagina), 1000) << "the bar's page buttons";
-    EXPECT_GT(WarehouseJade(pagina, true), 80) << "the amulet in the page";
-    EXPECT_EQ(WarehouseJade(pagina, false), 0);
+    EXPECT_GT(WarehouseBar(page), 1000) << "the bar's page buttons";
+    EXPECT_GT(WarehouseJade(page, true), 80) << "the amulet in the page";
+    EXPECT_EQ(WarehouseJade(page, false), 0);
     // Taken out: in the bag, its slot in the page empty.
     EXPECT_EQ(WarehouseJade(takenOut, true), 0) << "the page's slot emptied";
     EXPECT_GT(WarehouseJade(takenOut, false), 80) << "the amulet in the basic bag";

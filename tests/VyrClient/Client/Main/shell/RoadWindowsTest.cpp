@@ -54,11 +54,11 @@ TEST_F(DemoRoads, Windows)
     ASSERT_EQ(soundName.w, 1280) << "shot_options_sound.png";
     ASSERT_EQ(soundName.h, 720) << "shot_options_sound.png";
     // The chosen tab's mark: a brown rim round a face darker still.
-    const std::array<std::uint8_t, 4> marca{80, 53, 15, 255};
+    const std::array<std::uint8_t, 4> mark{80, 53, 15, 255};
     const std::array<std::uint8_t, 4> background{14, 19, 28, 255};
-    EXPECT_GT(options.Near(52, 82, 284, 92, marca, 10), 232 * 10 * 6 / 10) << "the graphics tab marked";
-    EXPECT_GT(soundName.Near(304, 82, 536, 92, marca, 10), 232 * 10 * 6 / 10) << "then the sound tab";
-    EXPECT_LT(soundName.Near(52, 82, 284, 92, marca, 10), 100);
+    EXPECT_GT(options.Near(52, 82, 284, 92, mark, 10), 232 * 10 * 6 / 10) << "the graphics tab marked";
+    EXPECT_GT(soundName.Near(304, 82, 536, 92, mark, 10), 232 * 10 * 6 / 10) << "then the sound tab";
+    EXPECT_LT(soundName.Near(52, 82, 284, 92, mark, 10), 100);
     EXPECT_LT(options.Near(658, 162, 1246, 582, background, 8), 588 * 420 / 2) << "rows on the right";
     EXPECT_GT(soundName.Near(658, 162, 1246, 582, background, 8), 588 * 420 * 9 / 10) << "none on the right";
     std::stringstream system;
@@ -97,9 +97,9 @@ TEST_F(DemoRoads, Windows)
     ASSERT_EQ(social.w, 1280) << "shot_social.png";
     ASSERT_EQ(social.h, 720) << "shot_social.png";
     // The chosen tab's mark: a brown rim round a face darker still.
-    const std::array<std::uint8_t, 4> pestana{80, 53, 15, 255};
-    EXPECT_GT(social.Near(428, 106, 618, 116, pestana, 10), 190 * 10 * 6 / 10) << "the party tab marked";
-    EXPECT_LT(social.Near(216, 106, 406, 116, pestana, 10), 100) << "not the friends tab";
+    const std::array<std::uint8_t, 4> tab{80, 53, 15, 255};
+    EXPECT_GT(social.Near(428, 106, 618, 116, tab, 10), 190 * 10 * 6 / 10) << "the party tab marked";
+    EXPECT_LT(social.Near(216, 106, 406, 116, tab, 10), 100) << "not the friends tab";
     for (int i = 0; i < 3; ++i)
         EXPECT_GT(social.Bright(226, 188 + 88 * i, 428, 212 + 88 * i, {200, 200, 200}), 60) << "member " << i;
     EXPECT_EQ(social.Bright(226, 452, 428, 476, {200, 200, 200}), 0) << "no fourth member";
@@ -107,7 +107,7 @@ TEST_F(DemoRoads, Windows)
     const PngPicture guild(dir + "/shot_social_guild.png");
     ASSERT_EQ(guild.w, 1280) << "shot_social_guild.png";
     ASSERT_EQ(guild.h, 720) << "shot_social_guild.png";
-    EXPECT_GT(guild.Near(640, 106, 830, 116, pestana, 10), 190 * 10 * 6 / 10) << "the guild tab marked";
+    EXPECT_GT(guild.Near(640, 106, 830, 116, tab, 10), 190 * 10 * 6 / 10) << "the guild tab marked";
     for (int i = 0; i < 3; ++i)
         EXPECT_GT(guild.Bright(226, 188 + 88 * i, 428, 212 + 88 * i, {150, 150, 150}), 60) << "member " << i;
     EXPECT_GT(guild.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the notice";

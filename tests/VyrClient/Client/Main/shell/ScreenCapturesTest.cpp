@@ -21,7 +21,7 @@ TEST_F(ShotScreens, EachScreenLeavesThePictureOfItsFirstEntry)
     CVyrScreenCaptures shots;
     const struct {
         const char* screen;
-        const char* ruta; // empty: no picture now
+        const char* path; // empty: no picture now
     } steps[] = {
         {"login", "/tmp/shots/shot_login.png"},
         {"login", ""},
@@ -37,7 +37,7 @@ TEST_F(ShotScreens, EachScreenLeavesThePictureOfItsFirstEntry)
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.screen);
-        EXPECT_EQ(shots.ScreenPath(step.screen), step.ruta);
+        EXPECT_EQ(shots.ScreenPath(step.screen), step.path);
     }
 }
 

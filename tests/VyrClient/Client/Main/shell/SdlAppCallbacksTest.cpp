@@ -29,8 +29,8 @@ namespace {
 // A boot without download into a folder of its own holding the demo's tables
 // and start files; the folder and the settings go with it.
 struct BootWithoutDownload {
-    explicit BootWithoutDownload(const char* nombre)
-        : home(fs::current_path()), dir(fs::temp_directory_path() / (nombre + std::to_string(::getpid())))
+    explicit BootWithoutDownload(const char* name)
+        : home(fs::current_path()), dir(fs::temp_directory_path() / (name + std::to_string(::getpid())))
     {
         fs::create_directories(dir / "docs");
         ready = vyr_demo::WriteTablesDemo((dir / "elegida" / "data").string()) &&
@@ -41,8 +41,8 @@ struct BootWithoutDownload {
         ::setenv("VYR_DOCUMENTS", (dir / "docs").c_str(), 1);
         ::setenv("VYR_BUNDLE", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
         ::setenv("VYR_PREF_DIR", (dir / "prefs").c_str(), 1);
-        datos = "datos=" + (dir / "elegida").string();
-        argv[2] = datos.data();
+        data = "datos=" + (dir / "elegida").string();
+        argv[2] = data.data();
     }
     ~BootWithoutDownload()
     {
@@ -55,7 +55,7 @@ struct BootWithoutDownload {
     const fs::path home;
     const fs::path dir;
     bool ready = false;
-    std::string a0 = "vyrclient", a1 = "sin_descarga=1", datos;
+    std::string a0 = "vyrclient", a1 = "sin_descarga=1", data;
     char* argv[4] = {a0.data(), a1.data(), nullptr, nullptr};
 };
 
@@ -70,12 +70,12 @@ TEST(SdlAppCallbacks, BootIterateSuspendQuit)
     void* appstate = nullptr;
     ASSERT_EQ(SDL_AppInit(&appstate, 3, argv), SDL_APP_CONTINUE);
     EXPECT_EQ(fs::current_path(), dir / "elegida"); // taken as given, and made the working folder
-    auto* estado = static_cast<SVyrAppState*>(appstate);
-    ASSERT_NE(estado->app, nullptr);
+    auto* state = static_cast<SVyrAppState*>(appstate);
+    ASSERT_NE(state->app, nullptr);
     CQelApplication::m_uiFrameRate = 0;
     for (int i = 0; i < 60; ++i)
         EXPECT_EQ(SDL_AppIterate(appstate), SDL_APP_CONTINUE);
-    EXPECT_EQ(estado->frames, 60u);
+    EXPECT_EQ(state->frames, 60u);
 
     // The texture floor follows the machine's memory from the start and rises on a low-memory warning.
     const int ram = SDL_GetSystemRAM();
@@ -90,15 +90,15 @@ TEST(SdlAppCallbacks, BootIterateSuspendQuit)
     e.type = SDL_EVENT_WILL_ENTER_BACKGROUND;
     SDL_PushEvent(&e);
     EXPECT_TRUE(VyrCicloVida_Suspendido());
-    const std::uint64_t updates = estado->app->GetUpdateCount();
+    const std::uint64_t updates = state->app->GetUpdateCount();
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(SDL_AppIterate(appstate), SDL_APP_CONTINUE);
-    EXPECT_EQ(estado->frames, 60u);                    // stands still while suspended
-    EXPECT_EQ(estado->app->GetUpdateCount(), updates); // the update returns right after the lifecycle
+    EXPECT_EQ(state->frames, 60u);                    // stands still while suspended
+    EXPECT_EQ(state->app->GetUpdateCount(), updates); // the update returns right after the lifecycle
     e.type = SDL_EVENT_DID_ENTER_FOREGROUND;
     SDL_PushEvent(&e);
     EXPECT_EQ(SDL_AppIterate(appstate), SDL_APP_CONTINUE);
-    EXPECT_EQ(estado->frames, 61u);
+    EXPECT_EQ(state->frames, 61u);
 
     // On a desktop a window close is the user's quit: it ends the loop.
     SDL_Event quit{};
@@ -174,10 +174,10 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
     const fs::path home = fs::current_path();
     const fs::path dir = fs::temp_directory_path() / ("vyr_plazo_" + std::to_string(::getpid()));
     fs::create_directories(dir / "docs");
-    const fs::path datos = dir / "datos";
-    ASSERT_TRUE(vyr_demo::WriteTablesDemo((datos / "data").string()));
-    ASSERT_TRUE(vyr_demo::WriteBootDemo(datos.string()));
-    vyr::MarkDownloadFolder(datos.string());
+    const fs::path data = dir / "datos";
+    ASSERT_TRUE(vyr_demo::WriteTablesDemo((data / "data").string()));
+    ASSERT_TRUE(vyr_demo::WriteBootDemo(data.string()));
+    vyr::MarkDownloadFolder(data.string());
     ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
     ::setenv("VYR_DOCUMENTS", (dir / "docs").c_str(), 1);
     ::setenv("VYR_BUNDLE", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
@@ -192,7 +192,7 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
         const char* steps;    // null: no script
         int frameCount;
         SDL_AppResult result;
-        std::string linea;
+        std::string line;
     } caseRows[] = {
         {"no script", "1000", nullptr, 20, SDL_APP_SUCCESS, "VYR time up: 20 frames, 20.000 s"},
         {"a script done", "1000", "frames 5\n", 20, SDL_APP_SUCCESS, "VYR script finished (1 steps)"},
@@ -208,11 +208,11 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
     };
     for (const auto& c : caseRows) {
         SCOPED_TRACE(c.testCase);
-        fs::remove(datos / "vyrlog.txt");
+        fs::remove(data / "vyrlog.txt");
         fs::remove(png);
         ::setenv("VYR_FRAME_MS", c.frameMs, 1);
         ::setenv("VYR_SHOT", png.c_str(), 1);
-        std::vector<std::string> args{"vyrclient", "sin_descarga=1", "datos=" + datos.string()};
+        std::vector<std::string> args{"vyrclient", "sin_descarga=1", "datos=" + data.string()};
         if (c.steps) {
             std::ofstream(script) << c.steps;
             args.push_back("script=" + script);
@@ -232,9 +232,9 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
         CQelTimer::SetClock(nullptr);
         EXPECT_EQ(fin.frameCount, c.frameCount);
         EXPECT_EQ(fin.result, c.result);
-        std::ifstream in(datos / "vyrlog.txt");
+        std::ifstream in(data / "vyrlog.txt");
         const std::string log{std::istreambuf_iterator<char>(in), {}};
-        EXPECT_NE(log.find(c.linea), std::string::npos) << log;
+        EXPECT_NE(log.find(c.line), std::string::npos) << log;
         const bool byTerm = std::string(c.testCase) != "quit" && std::string(c.testCase) != "a pause, then quit" &&
                               std::string(c.testCase) != "a stopped step";
         EXPECT_EQ(log.find("VYR time up: ") != std::string::npos, byTerm) << log;
@@ -248,7 +248,7 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
     g_clockStopped = 0;
     CQelTimer::Reset(); // the application time counted from the still clock's 0
     CQelTimer::SetClock(&ClockStopped);
-    std::string a0 = "vyrclient", a1 = "sin_descarga=1", a2 = "datos=" + datos.string();
+    std::string a0 = "vyrclient", a1 = "sin_descarga=1", a2 = "datos=" + data.string();
     char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
     void* appstate = nullptr;
     ASSERT_EQ(SDL_AppInit(&appstate, 3, argv), SDL_APP_CONTINUE);

@@ -108,7 +108,7 @@ protected:
         fs::create_directories(root / "bundle/rwvs_ffp/a/b");
         fs::create_directories(root / "datos");
         bundle = (root / "bundle").string();
-        datos = (root / "datos").string();
+        data = (root / "datos").string();
     }
     void TearDown() override
     {
@@ -122,24 +122,24 @@ protected:
         return std::string(std::istreambuf_iterator<char>(f), {});
     }
     fs::path root;
-    std::string bundle, datos;
+    std::string bundle, data;
 };
 
 TEST_F(BundleCopy, CopiesComparesContentAndReplaces)
 {
     Write(root / "bundle/ffp.pak", std::string(200000, 'p'));
-    EXPECT_EQ(copiarDelBundle(bundle, datos, "ffp.pak"), 1);
+    EXPECT_EQ(copiarDelBundle(bundle, data, "ffp.pak"), 1);
     EXPECT_EQ(Read(root / "datos/ffp.pak"), std::string(200000, 'p'));
-    EXPECT_EQ(copiarDelBundle(bundle, datos, "ffp.pak"), 0);
+    EXPECT_EQ(copiarDelBundle(bundle, data, "ffp.pak"), 0);
     // Same size, other content: replaced.
     Write(root / "datos/ffp.pak", std::string(200000, 'q'));
-    EXPECT_EQ(copiarDelBundle(bundle, datos, "ffp.pak"), 1);
+    EXPECT_EQ(copiarDelBundle(bundle, data, "ffp.pak"), 1);
     EXPECT_EQ(Read(root / "datos/ffp.pak"), std::string(200000, 'p'));
     // Other size: replaced.
     Write(root / "datos/ffp.pak", "short");
-    EXPECT_EQ(copiarDelBundle(bundle, datos, "ffp.pak"), 1);
+    EXPECT_EQ(copiarDelBundle(bundle, data, "ffp.pak"), 1);
     EXPECT_EQ(fs::file_size(root / "datos/ffp.pak"), 200000u);
-    EXPECT_EQ(copiarDelBundle(bundle, datos, "missing.pak"), -1);
+    EXPECT_EQ(copiarDelBundle(bundle, data, "missing.pak"), -1);
     EXPECT_FALSE(fs::exists(root / "datos/missing.pak"));
 }
 
@@ -147,7 +147,7 @@ TEST_F(BundleCopy, WriteErrorsAreFailures)
 {
     Write(root / "bundle/ffp.pak", "data");
     // The destination folder does not exist (it is the caller's to create).
-    EXPECT_EQ(copiarDelBundle(bundle, datos + "/nowhere", "ffp.pak"), -1);
+    EXPECT_EQ(copiarDelBundle(bundle, data + "/nowhere", "ffp.pak"), -1);
     // Writes that fail part way (a file-size limit): a failure, and nothing under the real name.
     {
         const std::string big(300000, 'z');
@@ -158,7 +158,7 @@ TEST_F(BundleCopy, WriteErrorsAreFailures)
         struct rlimit small = saved;
         small.rlim_cur = 100000;
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        const int r = copiarDelBundle(bundle, datos, "big.pak");
+        const int r = copiarDelBundle(bundle, data, "big.pak");
         ::setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
         EXPECT_EQ(r, -1);
@@ -170,7 +170,7 @@ TEST_F(BundleCopy, WriteErrorsAreFailures)
         Write(root / "datos/ffp.pak", "old!");
         ::chmod((root / "datos").c_str(), 0555);
         Write(root / "bundle/ffp.pak", "new!");
-        EXPECT_EQ(copiarDelBundle(bundle, datos, "ffp.pak"), -1);
+        EXPECT_EQ(copiarDelBundle(bundle, data, "ffp.pak"), -1);
         ::chmod((root / "datos").c_str(), 0755);
         EXPECT_EQ(Read(root / "datos/ffp.pak"), "old!");
     }
@@ -183,12 +183,12 @@ TEST_F(BundleCopy, AFailedWriteOrRenameKeepsTheOldCopy)
         Write(root / "datos/ffp.pak", "old!");
         Write(root / "bundle/ffp.pak", "new!");
         vyr_fs::FailReplace(step, "ffp.pak");
-        EXPECT_EQ(copiarDelBundle(bundle, datos, "ffp.pak"), -1);
+        EXPECT_EQ(copiarDelBundle(bundle, data, "ffp.pak"), -1);
         vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
         EXPECT_EQ(Read(root / "datos/ffp.pak"), "old!");
         EXPECT_FALSE(fs::exists(root / "datos/ffp.pak.tmp"));
     }
-    EXPECT_EQ(copiarDelBundle(bundle, datos, "ffp.pak"), 1);
+    EXPECT_EQ(copiarDelBundle(bundle, data, "ffp.pak"), 1);
     EXPECT_EQ(Read(root / "datos/ffp.pak"), "new!");
 }
 
@@ -198,17 +198,17 @@ TEST_F(BundleCopy, VertexProgramListWithCrlfAndNestedNames)
     Write(root / "bundle/rwvs_ffp/rwvs_00000002.bin", "two");
     Write(root / "bundle/rwvs_ffp/a/b/c.bin", "deep");
     Write(root / "bundle/rwvs_ffp/lista.txt", "rwvs_00000001.bin  \r\n\r\n  \r\nrwvs_00000002.bin\r\na/b/c.bin\r\n");
-    const auto [copied, failed] = vyrCopyVertexPrograms(bundle, datos);
+    const auto [copied, failed] = vyrCopyVertexPrograms(bundle, data);
     EXPECT_EQ(copied, 2);
     EXPECT_EQ(failed, 1); // rwvs_ffp/a is missing, so the single mkdir of a/b fails, and so does the copy
     EXPECT_EQ(Read(root / "datos/rwvs_ffp/rwvs_00000002.bin"), "two");
 
     Write(root / "bundle/rwvs_ffp/lista.txt", "rwvs_00000001.bin\nrwvs_00000002.bin\n");
-    const auto [again, none] = vyrCopyVertexPrograms(bundle, datos);
+    const auto [again, none] = vyrCopyVertexPrograms(bundle, data);
     EXPECT_EQ(again, 0); // already there, same content
     EXPECT_EQ(none, 0);
     fs::remove(root / "bundle/rwvs_ffp/lista.txt");
-    EXPECT_EQ(vyrCopyVertexPrograms(bundle, datos).first, -1);
+    EXPECT_EQ(vyrCopyVertexPrograms(bundle, data).first, -1);
 }
 
 } // namespace
@@ -219,9 +219,9 @@ TEST(VyrBootNotice, TheBoxSaysItsCauseOnceAndNamesOnlyTheLogsWritten)
 {
     const std::string cause = "La carpeta de datos /x no es una carpeta: es un archivo.";
     const struct {
-        const char* nombre;
+        const char* name;
         std::vector<std::string> errors;
-        std::string carpeta;
+        std::string dataFolder;
         bool withCreateFail;
         std::string wanted;
     } caseRows[] = {
@@ -239,7 +239,7 @@ TEST(VyrBootNotice, TheBoxSaysItsCauseOnceAndNamesOnlyTheLogsWritten)
          cause + "\n\nVYR TABLA: falta\n\nEl registro completo está en vyrlog.txt, en la carpeta de datos /d."},
     };
     for (const auto& c : caseRows)
-        EXPECT_EQ(vyrNoticeText(cause, c.errors, c.carpeta, c.withCreateFail), c.wanted) << c.nombre;
+        EXPECT_EQ(vyrNoticeText(cause, c.errors, c.dataFolder, c.withCreateFail), c.wanted) << c.name;
 }
 
 // The start-up box's lines are broken where a reader expects it, never past
@@ -247,9 +247,9 @@ TEST(VyrBootNotice, TheBoxSaysItsCauseOnceAndNamesOnlyTheLogsWritten)
 TEST(VyrBootNotice, TheBoxsLinesAreBrokenWithinTheirWidth)
 {
     const struct {
-        const char* nombre;
-        std::string texto;
-        std::size_t ancho;
+        const char* name;
+        std::string content;
+        std::size_t width;
         std::string wanted;
     } caseRows[] = {
         {"a short line stays", "No se puede jugar.", 20, "No se puede jugar."},
@@ -262,18 +262,18 @@ TEST(VyrBootNotice, TheBoxsLinesAreBrokenWithinTheirWidth)
         {"a blank at the line's start is no place to break", " abcdefgh", 4, " abc\ndefg\nh"},
     };
     for (const auto& c : caseRows)
-        EXPECT_EQ(vyrWrapNotice(c.texto, c.ancho), c.wanted) << c.nombre;
+        EXPECT_EQ(vyrWrapNotice(c.content, c.width), c.wanted) << c.name;
 
     // The box of a folder that is not the game's, with a long name: every line within the box's width.
-    const std::string carpeta = "/home/alguien/Documentos de la familia con un nombre bastante largo/fotos de las "
+    const std::string dataFolder = "/home/alguien/Documentos de la familia con un nombre bastante largo/fotos de las "
                                 "vacaciones/a_folder_with_a_very_long_name_and_not_one_blank_anywhere_in_it_at_all";
-    const std::string cause = "La carpeta de datos " + carpeta +
+    const std::string cause = "La carpeta de datos " + dataFolder +
                               " no es la de los datos del juego: tiene otros archivos (agenda.txt, fotos, notas.txt y "
                               "1 más) y ni datos_manifiesto.json ni el estado de una descarga.";
-    const std::string noticeText = vyrNoticeText(cause, {"VYR " + cause}, carpeta, false);
+    const std::string noticeText = vyrNoticeText(cause, {"VYR " + cause}, dataFolder, false);
     const std::string match = vyrWrapNotice(noticeText, kNoticeLineChars);
-    std::size_t lineas = 0;
-    for (std::size_t from = 0; from <= match.size(); ++lineas) {
+    std::size_t lines = 0;
+    for (std::size_t from = 0; from <= match.size(); ++lines) {
         const std::size_t end = std::min(match.find('\n', from), match.size());
         std::size_t letters = 0;
         for (std::size_t i = from; i < end; ++i)
@@ -281,7 +281,7 @@ TEST(VyrBootNotice, TheBoxsLinesAreBrokenWithinTheirWidth)
         EXPECT_LE(letters, kNoticeLineChars) << match.substr(from, end - from);
         from = end + 1;
     }
-    EXPECT_GT(lineas, 4u) << match;
+    EXPECT_GT(lines, 4u) << match;
     // Only blanks became breaks, or breaks went in before a folder or inside a name.
     std::string sin, con;
     for (char ch : noticeText)

@@ -20,7 +20,7 @@ TEST_F(VyrClientProcess, HelpListsArgumentsAndVariables)
     Launch({"--help"});
     EXPECT_EQ(Finish(), 0);
     const std::string s = Output();
-    for (const char* nombre : {"datos=",
+    for (const char* name : {"datos=",
                                "sin_descarga=1",
                                "--help",
                                "VYR_DOCUMENTS",
@@ -50,39 +50,39 @@ TEST_F(VyrClientProcess, HelpListsArgumentsAndVariables)
                                "RWGPU_READS_ONLY",
                                "RWD3D9_MUTAR_RUTA_BARRA",
                                "VYR_SCREEN"})
-        EXPECT_NE(s.find(nombre), std::string::npos) << nombre;
+        EXPECT_NE(s.find(name), std::string::npos) << name;
     // Every variable of docs/DEMO.md's table, which its own test holds to what the code reads.
     std::istringstream readme(ReadFile(fs::path(VYR_SOURCE_DIR) / "docs" / "DEMO.md"));
     bool inTable = false;
     int inTheTable = 0;
-    for (std::string linea; std::getline(readme, linea);) {
-        if (linea.rfind("| variable |", 0) == 0) {
+    for (std::string logLine; std::getline(readme, logLine);) {
+        if (logLine.rfind("| variable |", 0) == 0) {
             inTable = true;
             continue;
         }
         if (!inTable)
             continue;
-        if (linea.rfind("|", 0) != 0)
+        if (logLine.rfind("|", 0) != 0)
             break;
-        const std::string first = linea.substr(1, linea.find('|', 1) - 1);
+        const std::string first = logLine.substr(1, logLine.find('|', 1) - 1);
         for (std::size_t at = first.find('`'); at != std::string::npos; at = first.find('`', at + 1)) {
             const std::size_t fin = first.find('`', at + 1);
             if (fin == std::string::npos)
                 break;
-            std::string nombre = first.substr(at + 1, fin - at - 1);
-            nombre = nombre.substr(0, nombre.find('='));
+            std::string name = first.substr(at + 1, fin - at - 1);
+            name = name.substr(0, name.find('='));
             at = fin;
-            if (nombre.empty() || nombre == "---")
+            if (name.empty() || name == "---")
                 continue;
             ++inTheTable;
-            EXPECT_NE(s.find(nombre), std::string::npos) << nombre << " is in docs/DEMO.md's table, not in --help";
+            EXPECT_NE(s.find(name), std::string::npos) << name << " is in docs/DEMO.md's table, not in --help";
         }
     }
     EXPECT_GT(inTheTable, 20) << "docs/DEMO.md's variables table";
     // The usage line names every argument.
-    const std::size_t desde = s.find("Uso:");
-    ASSERT_NE(desde, std::string::npos) << s;
-    const std::string use = s.substr(desde, s.find('\n', desde) - desde);
+    const std::size_t from = s.find("Uso:");
+    ASSERT_NE(from, std::string::npos) << s;
+    const std::string use = s.substr(from, s.find('\n', from) - from);
     for (const char* argument : {"datos=", "sin_descarga=1", "server=", "script=", "--help"})
         EXPECT_NE(use.find(argument), std::string::npos) << argument << " in " << use;
     EXPECT_FALSE(fs::exists(Data())) << "--help starts nothing";
@@ -101,8 +101,8 @@ TEST(VyrReadme, EveryScreenshotItNamesIsOneTheDemoTakes)
     taken.insert("shot_failure.png");
     const std::regex picture("shot_[a-z0-9_]+\\.png");
     for (const auto& road : fs::directory_iterator(RoadsFolder())) {
-        const std::string texto = ReadFile(road.path());
-        for (std::sregex_iterator it(texto.begin(), texto.end(), picture), fin; it != fin; ++it)
+        const std::string shownText = ReadFile(road.path());
+        for (std::sregex_iterator it(shownText.begin(), shownText.end(), picture), fin; it != fin; ++it)
             taken.insert(it->str());
     }
     const std::string readme =
@@ -124,7 +124,7 @@ TEST_F(VyrClientProcess, SignalsEndEveryPhaseCleanly)
         const char* phase;
         std::vector<std::string> arguments;
         std::string url;
-        const char* listo;
+        const char* ready;
     } phases[] = {
         {"frame loop", {"sin_descarga=1"}, "", "VYR cliente iniciado"},
         {"download", {}, server.Url("/"), "Revisando datos del juego"},
@@ -137,7 +137,7 @@ TEST_F(VyrClientProcess, SignalsEndEveryPhaseCleanly)
             WriteTables();
             ::setenv("VYR_DATA_URL", phase.url.c_str(), 1);
             Launch(phase.arguments);
-            ASSERT_TRUE(WaitForText(phase.listo)) << Output();
+            ASSERT_TRUE(WaitForText(phase.ready)) << Output();
             client.Signal(signal);
             double secondCount = 0;
             EXPECT_EQ(Finish(&secondCount), -signal) << Output();
@@ -173,8 +173,8 @@ TEST_F(VyrClientProcess, DeadlineEndsEveryPhase)
         std::string url;
         const char* frameMs; // null: on the clock
         const char* steps;    // null: no script
-        int codigo;
-        std::string texto;
+        int code;
+        std::string shownText;
     } phases[] = {
         {"frame loop", loop, "", nullptr, nullptr, 0, "VYR cliente iniciado"},
         {"frame loop, fixed frames", loop, "", "16", nullptr, 0, "VYR time up: 94 frames, 1.504 s"},
@@ -202,8 +202,8 @@ TEST_F(VyrClientProcess, DeadlineEndsEveryPhase)
             arguments.push_back("script=" + script);
         }
         Launch(arguments);
-        EXPECT_EQ(Finish(), phase.codigo) << Output();
-        EXPECT_NE(Output().find(phase.texto), std::string::npos) << Output();
+        EXPECT_EQ(Finish(), phase.code) << Output();
+        EXPECT_NE(Output().find(phase.shownText), std::string::npos) << Output();
     }
 }
 
@@ -223,11 +223,11 @@ TEST_F(VyrClientProcess, EachFrameWritesItsStageAndWorkTimeWhenAsked)
     const std::string s = Output();
     ASSERT_TRUE(std::regex_search(s, term, std::regex("VYR time up: ([0-9]+) frames"))) << s;
     std::ifstream in(times);
-    const std::regex linea("[A-Za-z-]+ ([01]) ([0-9]+) ([01])");
+    const std::regex logLine("[A-Za-z-]+ ([01]) ([0-9]+) ([01])");
     int frames = 0, drawn = 0;
     for (std::string l; std::getline(in, l); ++frames) {
         std::smatch m;
-        ASSERT_TRUE(std::regex_match(l, m, linea)) << l;
+        ASSERT_TRUE(std::regex_match(l, m, logLine)) << l;
         drawn += m[1] == "1" ? 1 : 0;
     }
     // The frame that meets the deadline is written too.
@@ -321,11 +321,11 @@ TEST_F(VyrClientProcess, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
             ASSERT_TRUE(vyr_demo::WriteScreenDemo(Data(), 1280, 720));
             ASSERT_TRUE(vyr_demo::WriteScreenDemo(Data(), 1024, 768));
             const std::string written = ReadFile(system);
-            for (const char* linea : {"[GRAPHIC]\n", "WEATHER_EFFECT = 1;\n", "WINDOW_MODE = true;\n",
+            for (const char* logLine : {"[GRAPHIC]\n", "WEATHER_EFFECT = 1;\n", "WINDOW_MODE = true;\n",
                                       "VIDEO_WIDTH = 1024;\n", "SHOW_FPS = false;\n"}) {
-                const std::size_t at = written.find(linea);
-                EXPECT_NE(at, std::string::npos) << linea << written;
-                EXPECT_EQ(written.find(linea, at + 1), std::string::npos) << linea << written;
+                const std::size_t at = written.find(logLine);
+                EXPECT_NE(at, std::string::npos) << logLine << written;
+                EXPECT_EQ(written.find(logLine, at + 1), std::string::npos) << logLine << written;
             }
         } else if (c.file) {
             std::ofstream(system, std::ios::binary) << c.file;
@@ -387,8 +387,8 @@ TEST_F(VyrClientProcess, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
 {
     WriteTables();
     const std::string user = Data() + "/user";
-    const std::string personaje = user + "/cuenta/Granja/Heroe";
-    fs::create_directories(personaje);
+    const std::string character = user + "/cuenta/Granja/Heroe";
+    fs::create_directories(character);
     fs::create_directories(dir + "/prefs");
     fs::create_directories(dir + "/sesion");
     fs::create_directories(Data() + "/rwvs_ffp");
@@ -396,30 +396,30 @@ TEST_F(VyrClientProcess, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
     fs::create_directories(user + "/cuenta/Gaugel.opt.tmp"); // a folder, never removed as a file
     const std::vector<std::string> own = {
         dir + "/prefs/vyr.ini.tmp",          user + "/SystemEnv.txt.tmp",    user + "/cuenta/Account.opt.tmp",
-        user + "/cuenta/GameEnv.txt.tmp",    personaje + "/Gaugel.opt.tmp",  personaje + "/QuestIndicator.opt.tmp",
-        personaje + "/CharacterEnv.txt.tmp", dir + "/sesion/sesion.bin.tmp", dir + "/sesion/dispositivo.bin.tmp",
+        user + "/cuenta/GameEnv.txt.tmp",    character + "/Gaugel.opt.tmp",  character + "/QuestIndicator.opt.tmp",
+        character + "/CharacterEnv.txt.tmp", dir + "/sesion/sesion.bin.tmp", dir + "/sesion/dispositivo.bin.tmp",
         user + "/cuenta/KeyBind.txt.tmp",    Data() + "/datos_estado.txt.tmp", Data() + "/ffp_ps_glsl.pak.tmp",
         Data() + "/rwvs_ffp/ffp.vs.tmp",     Data() + "/cache_des/0a1b2c.tmp",
     };
     const std::vector<std::string> notOurs = {
-        user + "/notas.txt.tmp",       personaje + "/Otro.opt.tmp", Data() + "/Account.opt.tmp",
-        Data() + "/data/mapa.tbl.tmp", personaje + "/Gaugel.opt",   dir + "/sesion/another.bin.tmp",
+        user + "/notas.txt.tmp",       character + "/Otro.opt.tmp", Data() + "/Account.opt.tmp",
+        Data() + "/data/mapa.tbl.tmp", character + "/Gaugel.opt",   dir + "/sesion/another.bin.tmp",
         Data() + "/notas.txt.tmp",
     };
     // The file a cut save was replacing keeps its old contents whole.
     const std::string keyBind = user + "/cuenta/KeyBind.txt";
-    for (const std::string& ruta : own)
-        std::ofstream(ruta) << "a medias";
-    for (const std::string& ruta : notOurs)
-        std::ofstream(ruta) << "de otro";
+    for (const std::string& path : own)
+        std::ofstream(path) << "a medias";
+    for (const std::string& path : notOurs)
+        std::ofstream(path) << "de otro";
     std::ofstream(keyBind) << "antes entero";
     std::ofstream(dir + "/script.txt") << "wait VYR cliente iniciado\nframes 1\nquit\n";
     Launch({"sin_descarga=1", "script=" + dir + "/script.txt"});
     EXPECT_EQ(Finish(), 0) << Output();
-    for (const std::string& ruta : own)
-        EXPECT_FALSE(fs::exists(ruta)) << ruta;
-    for (const std::string& ruta : notOurs)
-        EXPECT_TRUE(fs::is_regular_file(ruta)) << ruta;
+    for (const std::string& path : own)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    for (const std::string& path : notOurs)
+        EXPECT_TRUE(fs::is_regular_file(path)) << path;
     EXPECT_TRUE(fs::is_directory(user + "/cuenta/Gaugel.opt.tmp"));
     std::ifstream read(keyBind);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(read), {}), "antes entero");
@@ -466,15 +466,15 @@ TEST_F(VyrClientProcess, AnUnusableDataFolderIsNamedWithItsCause)
     std::ofstream(foreign + "/agenda.txt") << "a";
     // Every file and folder under a place with its size: what the start may not change.
     const auto content = [](const std::string& root) {
-        std::vector<std::string> lineas;
+        std::vector<std::string> lines;
         if (fs::is_regular_file(root))
-            lineas.push_back(std::to_string(fs::file_size(root)));
+            lines.push_back(std::to_string(fs::file_size(root)));
         else if (fs::is_directory(root))
             for (const auto& e : fs::recursive_directory_iterator(root))
-                lineas.push_back(fs::relative(e.path(), root).string() +
+                lines.push_back(fs::relative(e.path(), root).string() +
                                  (e.is_regular_file() ? " " + std::to_string(e.file_size()) : "/"));
-        std::sort(lineas.begin(), lineas.end());
-        return lineas;
+        std::sort(lines.begin(), lines.end());
+        return lines;
     };
     const std::string never = ": la carpeta nunca recibió datos (falta datos_version.txt)";
     const std::string isFile = "La carpeta de datos " + file + " no es una carpeta: es un archivo.";
@@ -483,7 +483,7 @@ TEST_F(VyrClientProcess, AnUnusableDataFolderIsNamedWithItsCause)
         " no es la de los datos del juego: tiene otros archivos (agenda.txt, fotos, notas.txt y 1 "
         "más) y ni datos_manifiesto.json ni el estado de una descarga.";
     const struct {
-        const char* nombre;
+        const char* name;
         std::vector<std::string> arguments;
         std::string dice;
         std::string intact; // a place the start leaves as it was
@@ -505,18 +505,18 @@ TEST_F(VyrClientProcess, AnUnusableDataFolderIsNamedWithItsCause)
     for (const auto& c : caseRows) {
         const std::vector<std::string> before = content(c.intact);
         Launch(c.arguments);
-        EXPECT_EQ(Finish(), 1) << c.nombre;
+        EXPECT_EQ(Finish(), 1) << c.name;
         const std::string s = Output();
         const std::size_t en = s.find("VYR " + c.dice);
-        EXPECT_NE(en, std::string::npos) << c.nombre << "\n" << s;
+        EXPECT_NE(en, std::string::npos) << c.name << "\n" << s;
         if (en != std::string::npos) {
-            EXPECT_EQ(s.find(c.dice, en + 4 + c.dice.size()), std::string::npos) << c.nombre << ": said once\n" << s;
+            EXPECT_EQ(s.find(c.dice, en + 4 + c.dice.size()), std::string::npos) << c.name << ": said once\n" << s;
         }
-        EXPECT_EQ(s.find("Not a directory"), std::string::npos) << c.nombre << "\n" << s;
-        EXPECT_EQ(s.find("[ASSERT]"), std::string::npos) << c.nombre << ": no developer's line\n" << s;
-        EXPECT_EQ(s.find("VYR DESCARGA"), std::string::npos) << c.nombre << ": nothing is downloaded\n" << s;
+        EXPECT_EQ(s.find("Not a directory"), std::string::npos) << c.name << "\n" << s;
+        EXPECT_EQ(s.find("[ASSERT]"), std::string::npos) << c.name << ": no developer's line\n" << s;
+        EXPECT_EQ(s.find("VYR DESCARGA"), std::string::npos) << c.name << ": nothing is downloaded\n" << s;
         if (!c.intact.empty()) {
-            EXPECT_EQ(content(c.intact), before) << c.nombre << ": nothing written there";
+            EXPECT_EQ(content(c.intact), before) << c.name << ": nothing written there";
         }
     }
 }
@@ -549,14 +549,14 @@ TEST_F(VyrClientProcess, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
 {
     vyr_tests::WriteSet(dir + "/www", {{"uno.bin", 300000, 1, false}}, "v1");
     ASSERT_TRUE(server.Launch(dir + "/www"));
-    const std::string carpeta = "Carpeta de datos: " + Data();
+    const std::string folder = "Carpeta de datos: " + Data();
     const std::string setting = "(lo dan VYR_DATA_URL o urlDatos en [Descarga] de vyr.ini)";
     const struct {
-        const char* nombre;
+        const char* name;
         std::string url;
-        std::function<bool()> preparar; // false: the case cannot be made here
+        std::function<bool()> prepare; // false: the case cannot be made here
         std::string cause, dice;
-        int lineas; // the detail's lines the screen draws
+        int lines; // the detail's lines the screen draws
     } caseRows[] = {
         {"no data server", "http://127.0.0.1:1/", [] { return true; }, "No se pudo conectar con el servidor de datos.",
          "Servidor de datos: http://127.0.0.1:1/ " + setting, 4},
@@ -567,7 +567,7 @@ TEST_F(VyrClientProcess, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
              fs::create_symlink("/dev/full", Data() + "/uno.bin.part");
              return true;
          },
-         "sin espacio en disco al escribir uno.bin", carpeta, 3},
+         "sin espacio en disco al escribir uno.bin", folder, 3},
         {"a read-only disk", server.Url("/"),
          [this] {
              fs::create_directories(Data());
@@ -577,40 +577,40 @@ TEST_F(VyrClientProcess, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
              vyr::MarkDownloadFolder(Data());
              return vyr_tests::Ejecutar("mount -o remount,ro '" + Data() + "' 2>/dev/null") == 0;
          },
-         "disco de solo lectura al escribir uno.bin", carpeta, 3},
+         "disco de solo lectura al escribir uno.bin", folder, 3},
     };
     for (const auto& c : caseRows) {
         fs::remove_all(Data());
-        const bool done = c.preparar();
+        const bool done = c.prepare();
         if (!done) {
             vyr_tests::Ejecutar("umount '" + Data() + "' 2>/dev/null");
-            std::cout << "[ SKIPPED  ] " << c.nombre << ": no read-only disk can be made here\n";
+            std::cout << "[ SKIPPED  ] " << c.name << ": no read-only disk can be made here\n";
             continue;
         }
         ::setenv("VYR_DATA_URL", c.url.c_str(), 1);
         ::setenv("VYR_SHOTS", dir.c_str(), 1);
         fs::remove(dir + "/shot_download.png");
         Launch();
-        EXPECT_EQ(Finish(), 1) << c.nombre;
+        EXPECT_EQ(Finish(), 1) << c.name;
         vyr_tests::Ejecutar("umount '" + Data() + "' 2>/dev/null");
         const std::string s = Output();
         const std::size_t display = s.find("No se pudieron descargar los datos - ");
-        ASSERT_NE(display, std::string::npos) << c.nombre << "\n" << s;
-        const std::string linea = s.substr(display, s.find("VYR ", display) - display);
-        EXPECT_NE(linea.find(c.cause), std::string::npos) << c.nombre << "\n" << linea;
-        EXPECT_NE(linea.find(c.dice), std::string::npos) << c.nombre << "\n" << linea;
+        ASSERT_NE(display, std::string::npos) << c.name << "\n" << s;
+        const std::string logLine = s.substr(display, s.find("VYR ", display) - display);
+        EXPECT_NE(logLine.find(c.cause), std::string::npos) << c.name << "\n" << logLine;
+        EXPECT_NE(logLine.find(c.dice), std::string::npos) << c.name << "\n" << logLine;
         // The picture of the screen as it ended: the detail's rows of its light orange text, the engine's
         // error and under it the line that names the place (the server's, long, takes two).
         const PngPicture png(dir + "/shot_download.png");
-        ASSERT_EQ(png.w, 1280) << c.nombre;
+        ASSERT_EQ(png.w, 1280) << c.name;
         int bands = 0;
         bool inBand = false;
         for (int y = 0; y < png.h; ++y) {
-            const bool texto = png.Near(0, y, png.w, y + 1, {255, 205, 130, 255}, 30) > 0;
-            bands += texto && !inBand ? 1 : 0;
-            inBand = texto;
+            const bool shownText = png.Near(0, y, png.w, y + 1, {255, 205, 130, 255}, 30) > 0;
+            bands += shownText && !inBand ? 1 : 0;
+            inBand = shownText;
         }
-        EXPECT_EQ(bands, c.lineas) << c.nombre;
+        EXPECT_EQ(bands, c.lines) << c.name;
     }
 }
 
@@ -621,10 +621,10 @@ TEST_F(VyrClientProcess, MissingShaderPacksStopTheStart)
     WriteTables();
     Launch({"sin_descarga=1"});
     EXPECT_EQ(Finish(), 1);
-    const std::string linea =
+    const std::string logLine =
         "shaders no copiados de " + dir + "/vacio: ffp_ps_glsl.pak, ffp_pipe_glsl.pak, rwvs_ffp/lista.txt";
-    EXPECT_EQ(ReadFile(Data() + "/create_fail.txt"), linea + "\n");
-    EXPECT_NE(Output().find("VYR " + linea), std::string::npos) << Output();
+    EXPECT_EQ(ReadFile(Data() + "/create_fail.txt"), logLine + "\n");
+    EXPECT_NE(Output().find("VYR " + logLine), std::string::npos) << Output();
     EXPECT_EQ(Output().find("VYR cliente iniciado"), std::string::npos);
 }
 
@@ -767,10 +767,10 @@ TEST_F(VyrClientProcess, AClosedLoginServerIsShownInAnAlarmBox)
     const PngPicture shot(png);
     ASSERT_EQ(shot.w, 1024) << Output();
     EXPECT_GT(shot.Bright(255, 305, 730, 365, {230, 230, 230}), 400) << "the alarm's two lines of text";
-    const auto boton = shot.At(400, 430);
-    EXPECT_NEAR(boton[0], 237, 3) << "its Aceptar button";
-    EXPECT_NEAR(boton[1], 131, 3) << "its Aceptar button";
-    EXPECT_NEAR(boton[2], 21, 3) << "its Aceptar button";
+    const auto buttonName = shot.At(400, 430);
+    EXPECT_NEAR(buttonName[0], 237, 3) << "its Aceptar button";
+    EXPECT_NEAR(buttonName[1], 131, 3) << "its Aceptar button";
+    EXPECT_NEAR(buttonName[2], 21, 3) << "its Aceptar button";
 }
 
 // Data that lacks an alarm's text shows no box for it: the failure is only
@@ -784,9 +784,9 @@ TEST_F(VyrClientProcess, AnAlarmWithoutItsTextShowsNoBoxAndIsLogged)
     const std::string language = Data() + "/language/local_data.dat";
     std::vector<std::pair<std::string, std::wstring>> textList;
     const CDisplayParser writtenOnes(language);
-    for (const auto& [clave, texto] : writtenOnes.GetDataMap())
-        if (clave != "DST_ACCOUNT_SERVER_CONNECT_FAIL")
-            textList.emplace_back(clave, texto);
+    for (const auto& [key, shownText] : writtenOnes.GetDataMap())
+        if (key != "DST_ACCOUNT_SERVER_CONNECT_FAIL")
+            textList.emplace_back(key, shownText);
     ASSERT_TRUE(vyr_dialogs_tools::LanguageFileWriter::WriteDisplayTexts(language, textList));
     ::setenv("VYR_QUIT_AFTER_MS", "5000", 1);
     const std::string png = dir + "/no_text.png";
@@ -806,10 +806,10 @@ TEST_F(VyrClientProcess, AnAlarmWithoutItsTextShowsNoBoxAndIsLogged)
 // its centre, and a point just outside when the test asks), its account box
 // and the version.
 struct SLoginLayout {
-    int ancho, alto;
+    int width, height;
     std::array<int, 2> cornerOutput, otherCornerOutput, centerOutput;
     std::array<int, 2> outOutput; // -1: not checked
-    std::array<int, 4> cuenta;      // x0, y0, x1, y1
+    std::array<int, 4> count;      // x0, y0, x1, y1
     int accountLeast;
     std::array<int, 4> version;
     int minimumVersion;
@@ -826,23 +826,23 @@ vyr::Manifiesto RecordTheData(const std::string& data, const std::string& served
     vyr::Manifiesto m;
     m.version = "demo-1";
     for (const auto& e : fs::recursive_directory_iterator(data)) {
-        const std::string ruta = fs::relative(e.path(), data).generic_string();
-        if (!e.is_regular_file() || ruta.rfind("user/", 0) == 0 || ruta.rfind("datos_", 0) == 0)
+        const std::string path = fs::relative(e.path(), data).generic_string();
+        if (!e.is_regular_file() || path.rfind("user/", 0) == 0 || path.rfind("datos_", 0) == 0)
             continue;
         const std::string bytes = ReadFile(e.path().string());
         vyr::Sha256 sha;
         sha.Sumar(bytes.data(), bytes.size());
         vyr::ArchivoManifiesto a;
-        a.ruta = ruta;
+        a.ruta = path;
         a.sha = sha.Hex();
         a.tamano = static_cast<std::int64_t>(bytes.size());
         m.total += a.tamano;
         m.archivos.push_back(a);
         if (!served.empty()) {
-            fs::create_directories(fs::path(served) / fs::path(ruta).parent_path());
-            fs::copy_file(e.path(), fs::path(served) / ruta);
+            fs::create_directories(fs::path(served) / fs::path(path).parent_path());
+            fs::copy_file(e.path(), fs::path(served) / path);
         }
-        vyr::AnotarEstado(vyr::JoinPath(data, vyr::kStateFile), a, vyr::FileStampOf(vyr::JoinPath(data, ruta)));
+        vyr::AnotarEstado(vyr::JoinPath(data, vyr::kStateFile), a, vyr::FileStampOf(vyr::JoinPath(data, path)));
     }
     return m;
 }
@@ -879,9 +879,9 @@ protected:
         // chosen here could be another run's, whose server these tests would then drive.
         // It never resets: a server left by its last client (a check here, the client between two runs)
         // would reset, and a program connecting during the reset could not open the display.
-        const std::string tamano = std::to_string(ancho) + "x" + std::to_string(alto) + "x24";
+        const std::string extent = std::to_string(width) + "x" + std::to_string(height) + "x24";
         ASSERT_TRUE(xvfb.Launch(
-            {"/usr/bin/Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", tamano, "-nolisten", "tcp"},
+            {"/usr/bin/Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", extent, "-nolisten", "tcp"},
             "/dev/null", dir + "/xvfb.txt"));
         // The number is written once the server accepts connections (guards of 60 s against a hang).
         Until(
@@ -912,10 +912,10 @@ protected:
         ASSERT_TRUE(manager.Launch({"/usr/bin/openbox", "--sm-disable"}, "/dev/null", dir + "/openbox.txt"));
         // The manager has taken the display once it names its check window on the root (a guard of
         // 60 s against a hang; a manager that ended is not waited for).
-        const bool listo = Until(
+        const bool ready = Until(
             [&] { return X("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'") == 0 || !manager.Alive(); },
             60) && manager.Alive();
-        ASSERT_TRUE(listo) << ReadFile(dir + "/openbox.txt");
+        ASSERT_TRUE(ready) << ReadFile(dir + "/openbox.txt");
     }
     void TearDown() override
     {
@@ -929,11 +929,11 @@ protected:
         }
         VyrClientProcess::TearDown();
     }
-    // Asks `listo` every 50 ms until it holds (a guard of `secondCount` against a hang, not a measure).
-    static bool Until(const std::function<bool()>& listo, int secondCount)
+    // Asks `ready` every 50 ms until it holds (a guard of `secondCount` against a hang, not a measure).
+    static bool Until(const std::function<bool()>& ready, int secondCount)
     {
         const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(secondCount);
-        while (!listo()) {
+        while (!ready()) {
             if (std::chrono::steady_clock::now() >= fin)
                 return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -945,18 +945,18 @@ protected:
     {
         return Until([&] { return X("wmctrl -l | grep -q ' " + title + "$'") == 0; }, 60);
     }
-    int X(const std::string& orden, std::string* output = nullptr)
+    int X(const std::string& order, std::string* output = nullptr)
     {
-        return vyr_tests::Ejecutar("DISPLAY=" + screen + " " + orden, output);
+        return vyr_tests::Ejecutar("DISPLAY=" + screen + " " + order, output);
     }
-    // Captures the screen until `listo` holds of it (a guard of 10 s, not a measure); the last capture.
-    PngPicture WaitScreen(const std::function<bool(const PngPicture&)>& listo)
+    // Captures the screen until `ready` holds of it (a guard of 10 s, not a measure); the last capture.
+    PngPicture WaitScreen(const std::function<bool(const PngPicture&)>& ready)
     {
         const std::string png = dir + "/screen.png";
         for (int i = 0; i < 200; ++i) {
             X("import -window root " + png);
             PngPicture shot(png);
-            if (shot.w == ancho && listo(shot))
+            if (shot.w == width && ready(shot))
                 return shot;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -967,7 +967,7 @@ protected:
     void TheBoxOfAFolderNotTheGamesFitsTheScreen();
 
     // The X server's screen, as large as the largest window a test makes.
-    int ancho = 1280, alto = 800;
+    int width = 1280, height = 800;
     // Whether a window manager runs on the X server (it frames and places the windows).
     bool withManager = false;
     std::string screen;
@@ -981,8 +981,8 @@ class VyrClientWindowFullHd : public VyrClientWindow
 protected:
     VyrClientWindowFullHd()
     {
-        ancho = 1920;
-        alto = 1080;
+        width = 1920;
+        height = 1080;
     }
 };
 
@@ -990,7 +990,7 @@ protected:
 class VyrClientWindow720 : public VyrClientWindow
 {
 protected:
-    VyrClientWindow720() { alto = 720; }
+    VyrClientWindow720() { height = 720; }
 };
 
 // The same under a window manager (openbox), which frames and places the windows.
@@ -998,15 +998,15 @@ class VyrClientWindowWithManager : public VyrClientWindow
 {
 protected:
     VyrClientWindowWithManager() { withManager = true; }
-    // One number of an X tool's output line that begins with `clave` (-1 when absent).
-    static std::vector<int> Numbers(const std::string& texto, const std::string& clave)
+    // One number of an X tool's output line that begins with `key` (-1 when absent).
+    static std::vector<int> Numbers(const std::string& shownText, const std::string& key)
     {
         std::vector<int> numbers;
-        const std::size_t at = texto.find(clave);
+        const std::size_t at = shownText.find(key);
         if (at == std::string::npos)
             return numbers;
-        std::istringstream linea(texto.substr(at + clave.size(), texto.find('\n', at) - at - clave.size()));
-        for (std::string piece; std::getline(linea, piece, ',');)
+        std::istringstream logLine(shownText.substr(at + key.size(), shownText.find('\n', at) - at - key.size()));
+        for (std::string piece; std::getline(logLine, piece, ',');)
             numbers.push_back(std::atoi(piece.c_str()));
         return numbers;
     }
@@ -1048,7 +1048,7 @@ TEST_F(VyrClientWindowWithManager, TheTitleBarIsOnTheScreenAndItsCloseButtonEnds
     const std::vector<int> w = Numbers(info, "Width:");
     const std::vector<int> h = Numbers(info, "Height:");
     ASSERT_TRUE(x.size() == 1 && y.size() == 1 && w.size() == 1 && h.size() == 1) << info;
-    const int izquierda = x[0] - edges[0], rightSide = x[0] + w[0] + edges[1];
+    const int leftEdge = x[0] - edges[0], rightSide = x[0] + w[0] + edges[1];
     const int up = y[0] - edges[2], bottom = y[0] + h[0] + edges[3];
     // Nothing kept: the window opens at the size the 1280 x 800 screen is drawn at (its short side scaled to
     // 720), and keeps it: the demo's stored mode names no size.
@@ -1056,19 +1056,19 @@ TEST_F(VyrClientWindowWithManager, TheTitleBarIsOnTheScreenAndItsCloseButtonEnds
     EXPECT_EQ(w[0], 1152);
     EXPECT_EQ(h[0], 720);
     EXPECT_GE(up, 0) << "the title bar below the screen's top";
-    EXPECT_GE(izquierda, 0);
-    EXPECT_LE(rightSide, ancho);
-    EXPECT_LE(bottom, alto);
+    EXPECT_GE(leftEdge, 0);
+    EXPECT_LE(rightSide, width);
+    EXPECT_LE(bottom, height);
     ASSERT_GT(edges[2], 8) << "a title bar";
     // The title bar drawn where the frame says: across its width, not the screen's black.
     const int rowTitle = up + edges[2] / 2;
     const PngPicture shot = WaitScreen([&](const PngPicture& p) {
-        return p.At((izquierda + rightSide) / 2, rowTitle) != std::array<int, 3>{0, 0, 0};
+        return p.At((leftEdge + rightSide) / 2, rowTitle) != std::array<int, 3>{0, 0, 0};
     });
-    int titulo = 0;
-    for (int i = izquierda + 4; i < rightSide - 4; ++i)
-        titulo += shot.At(i, rowTitle) != std::array<int, 3>{0, 0, 0} ? 1 : 0;
-    EXPECT_GT(titulo, (rightSide - izquierda) * 9 / 10) << "the title bar on the screen";
+    int titleText = 0;
+    for (int i = leftEdge + 4; i < rightSide - 4; ++i)
+        titleText += shot.At(i, rowTitle) != std::array<int, 3>{0, 0, 0} ? 1 : 0;
+    EXPECT_GT(titleText, (rightSide - leftEdge) * 9 / 10) << "the title bar on the screen";
     // The close button, the last of the title bar's buttons at its right end.
     X("xdotool mousemove " + std::to_string(rightSide - 9) + " " + std::to_string(rowTitle) + " click 1");
     if (!WaitForText("VYR salida resultado", 30))
@@ -1082,8 +1082,8 @@ class VyrClientWindowWithManagerFullHd : public VyrClientWindowWithManager
 protected:
     VyrClientWindowWithManagerFullHd()
     {
-        ancho = 1920;
-        alto = 1080;
+        width = 1920;
+        height = 1080;
     }
     // The client's window as the X server has it: its size once the manager shows it ({} when it never does).
     std::vector<int> WindowSize()
@@ -1156,7 +1156,7 @@ void VyrClientWindow::LoginLaidOutForItsSize(const SLoginLayout& l)
     Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login))});
     ASSERT_TRUE(WaitForText("VYR login state=4")) << Output();
     ASSERT_EQ(
-        X("xdotool search --sync --name Vyr windowsize %@ " + std::to_string(l.ancho) + " " + std::to_string(l.alto)),
+        X("xdotool search --sync --name Vyr windowsize %@ " + std::to_string(l.width) + " " + std::to_string(l.height)),
         0);
     // The exit button, drawn in its grey.
     const std::array<int, 3> gray{90, 90, 110};
@@ -1164,12 +1164,12 @@ void VyrClientWindow::LoginLaidOutForItsSize(const SLoginLayout& l)
         return p.At(l.cornerOutput[0], l.cornerOutput[1]) == gray &&
                p.At(l.otherCornerOutput[0], l.otherCornerOutput[1]) == gray;
     });
-    ASSERT_EQ(shot.w, l.ancho);
+    ASSERT_EQ(shot.w, l.width);
     EXPECT_EQ(shot.At(l.centerOutput[0], l.centerOutput[1]), gray) << "the exit button at its place";
     if (l.outOutput[0] >= 0) {
         EXPECT_NE(shot.At(l.outOutput[0], l.outOutput[1]), gray) << "and no wider";
     }
-    EXPECT_GT(shot.Bright(l.cuenta[0], l.cuenta[1], l.cuenta[2], l.cuenta[3], {230, 230, 230}), l.accountLeast)
+    EXPECT_GT(shot.Bright(l.count[0], l.count[1], l.count[2], l.count[3], {230, 230, 230}), l.accountLeast)
         << "the account box, 480 wide";
     EXPECT_GT(shot.Bright(l.version[0], l.version[1], l.version[2], l.version[3], {150, 150, 150}), l.minimumVersion)
         << "the version at the bottom right";
@@ -1203,15 +1203,15 @@ void VyrClientWindow::TheBoxOfAFolderNotTheGamesFitsTheScreen()
     int w = 0, h = 0, x = -1, y = -1;
     ASSERT_EQ(std::sscanf(info.substr(info.find("()") + 2).c_str(), " %dx%d+%d+%d", &w, &h, &x, &y), 4) << info;
     EXPECT_GE(x, 0) << info;
-    EXPECT_LE(x + w, ancho) << info;
+    EXPECT_LE(x + w, width) << info;
     EXPECT_GE(y, 0) << info;
-    EXPECT_LE(y + h, alto) << info;
+    EXPECT_LE(y + h, height) << info;
     EXPECT_GT(w, 200) << info;
     // The OK button drawn at the foot of the box, where it is on the screen.
-    const std::array<std::uint8_t, 4> boton{105, 102, 99, 255};
+    const std::array<std::uint8_t, 4> buttonName{105, 102, 99, 255};
     const PngPicture shot =
-        WaitScreen([&](const PngPicture& p) { return p.Near(0, 0, p.w, p.h, boton, 0) > 1500; });
-    EXPECT_GT(shot.Near(std::max(x, 0), std::max(y, 0), std::min(x + w, ancho), std::min(y + h, alto), boton, 0), 1500)
+        WaitScreen([&](const PngPicture& p) { return p.Near(0, 0, p.w, p.h, buttonName, 0) > 1500; });
+    EXPECT_GT(shot.Near(std::max(x, 0), std::max(y, 0), std::min(x + w, width), std::min(y + h, height), buttonName, 0), 1500)
         << "the OK button";
     EXPECT_TRUE(client.Alive()) << "the box waits for the player";
     client.Signal(SIGKILL);
@@ -1462,8 +1462,8 @@ TEST_F(VyrClientWindow, AStartThatCannotGoOnShowsWhyInAWindow)
     // SDL's own box, drawn by its X11 driver: its dark grey face and its lighter OK button, placed
     // by the length of its lines in the machine's default font.
     const std::array<int, 3> face{56, 54, 53};
-    const std::array<std::uint8_t, 4> boton{105, 102, 99, 255};
-    const auto withButton = [&](const PngPicture& p) { return p.Near(0, 0, p.w, p.h, boton, 0) > 1500; };
+    const std::array<std::uint8_t, 4> buttonName{105, 102, 99, 255};
+    const auto withButton = [&](const PngPicture& p) { return p.Near(0, 0, p.w, p.h, buttonName, 0) > 1500; };
     const PngPicture shot = WaitScreen([&](const PngPicture& p) { return p.At(640, 200) == face && withButton(p); });
     ASSERT_EQ(shot.w, 1280);
     EXPECT_EQ(shot.At(640, 200), face);
@@ -1507,20 +1507,20 @@ TEST_F(VyrClientProcess, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
 
     const std::string s = Output();
     std::size_t at = 0;
-    for (const char* linea :
+    for (const char* logLine :
          {"VYR script ", "VYR stage create LogIn", "VYR login state=4", "VYR login state=6", "VYR login state=8",
           "VYR stage delete LogIn", "VYR stage create Character", "VYR character state=4", "VYR character state=14",
           "VYR character state=20", "VYR character state=21", "VYR stage create Game", "VYR loading state=1",
           "VYR loading: in game"}) {
-        at = s.find(linea, at);
-        ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
+        at = s.find(logLine, at);
+        ASSERT_NE(at, std::string::npos) << "in order: " << logLine << "\n" << s;
     }
     // The avatar is made hidden while the world loads, appears, then stands.
     at = 0;
-    for (const char* linea :
+    for (const char* logLine :
          {"avatar state State_Create", "avatar state State_Spawn", "avatar state State_Idle"}) {
-        at = s.find(linea, at);
-        ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
+        at = s.find(logLine, at);
+        ASSERT_NE(at, std::string::npos) << "in order: " << logLine << "\n" << s;
     }
     const std::vector<std::string> orders = peer.Requests();
     at = 0;
@@ -1861,10 +1861,10 @@ TEST_F(VyrClientProcess, AWorldEnteredAtNightDarkensByItsScriptsLevel)
                                              less100(vyr_demo::kTerrainColor[2]), 255};
     EXPECT_GT(night.Near(100, 600, 300, 700, dark, 6), 200 * 100 * 9 / 10) << "the near ground at night";
     // The night brings the event sky over the normal one, its dome darkened by the same level.
-    const std::array<std::uint8_t, 4> evento{night155(vyr_demo::kSkyEventDemo[0]),
+    const std::array<std::uint8_t, 4> event{night155(vyr_demo::kSkyEventDemo[0]),
                                              night155(vyr_demo::kSkyEventDemo[1]),
                                              night155(vyr_demo::kSkyEventDemo[2]), 255};
-    EXPECT_GT(night.Near(320, 0, 800, 120, evento, 6), 480 * 120 * 3 / 10) << "the event sky";
+    EXPECT_GT(night.Near(320, 0, 800, 120, event, 6), 480 * 120 * 3 / 10) << "the event sky";
     EXPECT_EQ(night.Blues(320, 0, 800, 120, 255), 0) << "which hides the day's";
 }
 
@@ -1881,7 +1881,7 @@ TEST_F(VyrClientProcess, RainAndTheSunsFlareShowOverTheBareWorld)
     ASSERT_TRUE(CaptureInWorld("world.png", 60)) << Output();
     fs::remove(Data() + "/user/SystemEnv.txt");
     ASSERT_TRUE(CaptureInWorld("rain.png", 60, "seen VYR game: weather rain starts\n")) << Output();
-    const std::string registro = Output();
+    const std::string clientLog = Output();
     ASSERT_TRUE(vyr_demo::WriteWeatherOff(Data()));
     ASSERT_TRUE(vyr_demo::WriteWorldDemo(Data()));
     ASSERT_TRUE(CaptureInWorld("flare.png", 60)) << Output();
@@ -1890,11 +1890,11 @@ TEST_F(VyrClientProcess, RainAndTheSunsFlareShowOverTheBareWorld)
     ASSERT_EQ(rain.w, 1024);
     ASSERT_EQ(flare.w, 1024);
 
-    EXPECT_EQ(registro.find("Entity create failed."), std::string::npos) << "the rain and its splashes are made";
-    const std::size_t weather = registro.rfind("VYR game: weather rain drops ");
-    ASSERT_NE(weather, std::string::npos) << registro;
+    EXPECT_EQ(clientLog.find("Entity create failed."), std::string::npos) << "the rain and its splashes are made";
+    const std::size_t weather = clientLog.rfind("VYR game: weather rain drops ");
+    ASSERT_NE(weather, std::string::npos) << clientLog;
     int alive = 0, drawnOnes = 0, collisions = 0;
-    ASSERT_EQ(std::sscanf(registro.c_str() + weather, "VYR game: weather rain drops %d drawn %d hits %d", &alive,
+    ASSERT_EQ(std::sscanf(clientLog.c_str() + weather, "VYR game: weather rain drops %d drawn %d hits %d", &alive,
                           &drawnOnes, &collisions),
               3);
     // Where the drops fall is random (the seed is the clock's) and the rain begins once its texture is in, so
@@ -1976,11 +1976,11 @@ TEST_F(VyrClientProcess, ADeveloperSeesTheOverlayWhereAPlayerSeesNone)
         ASSERT_TRUE(CaptureInWorld(png, 5)) << Output();
         const PngPicture world(dir + "/" + png);
         ASSERT_EQ(world.w, 1024);
-        const int lineas = world.Bright(320, 0, 800, 200, {250, 250, 250});
+        const int lines = world.Bright(320, 0, 800, 200, {250, 250, 250});
         if (developer)
-            EXPECT_GT(lineas, 300) << "the overlay's lines, left of the minimap";
+            EXPECT_GT(lines, 300) << "the overlay's lines, left of the minimap";
         else
-            EXPECT_EQ(lineas, 0);
+            EXPECT_EQ(lines, 0);
     }
 }
 
@@ -2012,10 +2012,10 @@ TEST_F(VyrClientProcess, TheNextStartLogsInWithTheSavedSessionsToken)
     ASSERT_TRUE(entered) << Output();
     const std::string s = Output();
     std::size_t at = 0;
-    for (const char* linea : {"VYR sesion: login con token (intento 1)", "VYR login state=6", "VYR login state=8",
+    for (const char* logLine : {"VYR sesion: login con token (intento 1)", "VYR login state=6", "VYR login state=8",
                               "VYR stage create Character"}) {
-        at = s.find(linea, at);
-        ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
+        at = s.find(logLine, at);
+        ASSERT_NE(at, std::string::npos) << "in order: " << logLine << "\n" << s;
     }
     const std::vector<std::string> orders = peer.Requests();
     EXPECT_EQ(std::count(orders.begin(), orders.end(), "login UA_LOGIN_REQ"), 1)
@@ -2160,7 +2160,7 @@ protected:
     {
         int n = 0;
         for (const auto& p : server.RequestList())
-            n += p.ruta == "gui/TradeCart.frm";
+            n += p.path == "gui/TradeCart.frm";
         return n;
     }
 
@@ -2211,16 +2211,16 @@ TEST_F(VyrClientDamagedPage, QuittingEndsTheRunAndTheNextStartFetchesThePageAgai
     const std::string texts = ReadFile(dir + "/shot_failure.txt");
     for (const std::string text : {"VYR no puede seguir.", kReason, "Bajar de nuevo", "Salir"})
         EXPECT_NE(texts.find("\t" + text + "\n"), std::string::npos) << text << "\n" << texts;
-    const PngPicture fallo(dir + "/shot_failure.png");
-    ASSERT_EQ(fallo.w, 1024);
-    EXPECT_GT(fallo.Near(0, 0, fallo.w, fallo.h / 2 + 40, {255, 255, 255, 255}, 10), 50) << "the title";
-    EXPECT_GT(fallo.Near(0, fallo.h / 2 - 40, fallo.w, fallo.h, {255, 205, 130, 255}, 10), 200) << "the reason";
+    const PngPicture failure(dir + "/shot_failure.png");
+    ASSERT_EQ(failure.w, 1024);
+    EXPECT_GT(failure.Near(0, 0, failure.w, failure.h / 2 + 40, {255, 255, 255, 255}, 10), 50) << "the title";
+    EXPECT_GT(failure.Near(0, failure.h / 2 - 40, failure.w, failure.h, {255, 205, 130, 255}, 10), 200) << "the reason";
     // The two buttons: the fetch's orange and the quit's grey, each in its half of the row under the reason.
     const vyr::VyrDescargaVC laid = Screen(kReason);
     for (const vyr::Boton* button : {&laid.reintentar, &laid.quit}) {
         const SDL_FRect& f = button->frame;
         SCOPED_TRACE(button->titulo);
-        EXPECT_GT(fallo.Near(int(f.x), int(f.y), int(f.x + f.w), int(f.y + f.h),
+        EXPECT_GT(failure.Near(int(f.x), int(f.y), int(f.x + f.w), int(f.y + f.h),
                              {button->color.r, button->color.g, button->color.b, 255}, 10),
                   150);
     }
@@ -2235,12 +2235,12 @@ TEST_F(VyrClientDamagedPage, QuittingEndsTheRunAndTheNextStartFetchesThePageAgai
             plain.replace(at, accented.size(), bare);
     Screen(plain, dir + "/plain.png");
     const PngPicture withAccents(dir + "/accented.png"), without(dir + "/plain.png");
-    EXPECT_EQ(fallo.Different(withAccents, 0, 0, fallo.w, fallo.h, 0), 0) << "the screen as the face draws it";
-    const int marks = fallo.Different(without, 0, 0, fallo.w, fallo.h, 60);
+    EXPECT_EQ(failure.Different(withAccents, 0, 0, failure.w, failure.h, 0), 0) << "the screen as the face draws it";
+    const int marks = failure.Different(without, 0, 0, failure.w, failure.h, 60);
     EXPECT_GT(marks, 12) << "the marks of á, ñ and á";
     const float reasonTop = laid.barFrame.y + laid.barFrame.h;
-    EXPECT_EQ(fallo.Different(without, 0, 0, fallo.w, int(reasonTop), 0), 0) << "the title and the bar";
-    EXPECT_EQ(fallo.Different(without, 0, int(laid.reintentar.frame.y), fallo.w, fallo.h, 0), 0) << "the buttons";
+    EXPECT_EQ(failure.Different(without, 0, 0, failure.w, int(reasonTop), 0), 0) << "the title and the bar";
+    EXPECT_EQ(failure.Different(without, 0, int(laid.reintentar.frame.y), failure.w, failure.h, 0), 0) << "the buttons";
 
     // The next start: the page is fetched again and the world has its interface.
     const int before = Fetched();
@@ -2339,12 +2339,12 @@ TEST_F(VyrClientDamagedPage, WithoutTheDownloadADamagedTableStopsTheStartNamingI
     vc.barra.track = vc.background;
     vc.quit.hidden = false;
     ASSERT_TRUE(vc.SavePng(dir + "/expected.png", 1024, 768));
-    const PngPicture fallo(dir + "/shot_failure.png"), expected(dir + "/expected.png");
-    ASSERT_EQ(fallo.w, 1024);
-    EXPECT_EQ(fallo.Different(expected, 0, 0, fallo.w, fallo.h, 0), 0);
+    const PngPicture failure(dir + "/shot_failure.png"), expected(dir + "/expected.png");
+    ASSERT_EQ(failure.w, 1024);
+    EXPECT_EQ(failure.Different(expected, 0, 0, failure.w, failure.h, 0), 0);
     const SDL_FRect& f = vc.quit.frame;
-    EXPECT_GT(fallo.Near(int(f.x), int(f.y), int(f.x + f.w), int(f.y + f.h), {200, 200, 210, 255}, 10), 150);
-    EXPECT_EQ(fallo.Near(0, 0, fallo.w, fallo.h, {255, 140, 20, 255}, 10), 0) << "no bar, no fetch";
+    EXPECT_GT(failure.Near(int(f.x), int(f.y), int(f.x + f.w), int(f.y + f.h), {200, 200, 210, 255}, 10), 150);
+    EXPECT_EQ(failure.Near(0, 0, failure.w, failure.h, {255, 140, 20, 255}, 10), 0) << "no bar, no fetch";
 }
 
 // Without a window the terminal chooses: an empty line fetches the page again and the run goes on into the
@@ -2411,12 +2411,12 @@ TEST_F(VyrClientProcess, AnAppliedSettingIsShownAgainAtTheNextStart)
     // Escape's "Opciones", then its chat tab.
     const std::string openChat = "seen VYR game: avatar ready\nframes 30\nkey Escape\nframes 10\n"
                                   "click 512 325\nframes 10\nclick 924 126\nframes 5\n";
-    const auto start = [&](const std::string& enLobby, const std::string& steps, const std::string& sesion) {
+    const auto start = [&](const std::string& enLobby, const std::string& steps, const std::string& session) {
         vyr::netpeer::DemoRoadPeer peer;
         if (!peer.Start())
             return std::string("the demo peer did not start");
         // The road types the password: a saved session's token would skip that screen.
-        ::setenv("VYR_SESSION_DIR", (dir + "/" + sesion).c_str(), 1);
+        ::setenv("VYR_SESSION_DIR", (dir + "/" + session).c_str(), 1);
         std::string road = EntryScript();
         const std::size_t play = road.find("click 511 701\n");
         if (play == std::string::npos)
@@ -2461,7 +2461,7 @@ TEST_F(VyrClientProcess, AnAppliedSettingIsShownAgainAtTheNextStart)
     const std::array<std::uint8_t, 4> si{0xFF, 0xCD, 0x64, 255}, no{0x96, 0x9B, 0xAA, 255};
     struct Row {
         const char* png;
-        int fila;
+        int row;
         bool lit;
     } caseRows[] = {
         {"shot_chat_before.png", 0, true},     {"shot_chat_before.png", 1, true},
@@ -2471,9 +2471,9 @@ TEST_F(VyrClientProcess, AnAppliedSettingIsShownAgainAtTheNextStart)
     for (const Row& c : caseRows) {
         const PngPicture png(dir + "/" + c.png);
         ASSERT_EQ(png.w, 1024) << c.png;
-        const int y = 184 + 74 * c.fila;
+        const int y = 184 + 74 * c.row;
         const int blueColor = png.Near(210, y, 420, y + 40, si, 30), gray = png.Near(210, y, 420, y + 40, no, 20);
-        SCOPED_TRACE(std::string(c.png) + " row " + std::to_string(c.fila) + " blue " + std::to_string(blueColor) +
+        SCOPED_TRACE(std::string(c.png) + " row " + std::to_string(c.row) + " blue " + std::to_string(blueColor) +
                      " grey " + std::to_string(gray));
         EXPECT_GT(c.lit ? blueColor : gray, 20);
         EXPECT_LT(c.lit ? gray : blueColor, 5);

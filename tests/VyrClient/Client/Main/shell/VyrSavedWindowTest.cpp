@@ -60,13 +60,13 @@ TEST_F(WindowSaved, TheWindowComesBackAsItWasLeft)
 TEST_F(WindowSaved, ASizeThatNoWindowCanHaveIsNotKeptNorRead)
 {
     const struct {
-        const char* ancho;
-        const char* alto;
+        const char* width;
+        const char* height;
     } caseRows[] = {{"100", "800"}, {"1280", "-5"}, {"99999", "800"}, {"ancho", "800"}, {"", ""}};
     for (const auto& c : caseRows) {
-        SCOPED_TRACE(std::string(c.ancho) + "x" + c.alto);
-        vyr_config::Set("Ventana", "Ancho", c.ancho);
-        vyr_config::Set("Ventana", "Alto", c.alto);
+        SCOPED_TRACE(std::string(c.width) + "x" + c.height);
+        vyr_config::Set("Ventana", "Ancho", c.width);
+        vyr_config::Set("Ventana", "Alto", c.height);
         const SVyrWindow v = Reread();
         EXPECT_EQ(v.ancho, 1024);
         EXPECT_EQ(v.alto, 768);
@@ -116,16 +116,16 @@ TEST_F(WindowSaved, TheSavedPlaceIsUsedOnlyWhileItsTopEdgeIsOnAScreen)
 
 TEST_F(WindowSaved, APlaceThatNoScreenCanHaveIsNotReadAndSaysWhy)
 {
-    for (const char* valor : {"x", "", "12px", "99999", "-99999", "2147483647"}) {
-        SCOPED_TRACE(valor);
-        vyr_config::Set("Ventana", "X", valor);
+    for (const char* value : {"x", "", "12px", "99999", "-99999", "2147483647"}) {
+        SCOPED_TRACE(value);
+        vyr_config::Set("Ventana", "X", value);
         vyr_config::Set("Ventana", "Y", "10");
         testing::internal::CaptureStderr();
         EXPECT_FALSE(Reread().hasPosition);
         const std::string said = testing::internal::GetCapturedStderr();
         // An empty value is no place kept at all: nothing to say.
-        if (*valor)
-            EXPECT_NE(said.find(std::string("[Ventana] X = '") + valor + "' is no place on any screen"),
+        if (*value)
+            EXPECT_NE(said.find(std::string("[Ventana] X = '") + value + "' is no place on any screen"),
                       std::string::npos)
                 << said;
         else
@@ -140,7 +140,7 @@ TEST_F(WindowSaved, WithoutAKeptSizeOnAScreenTheWindowTakesTheDisplaysRuledSize)
     const struct {
         const char* testCase;
         bool saved;
-        int ancho, alto;
+        int width, height;
         std::vector<SVyrDisplay> displays;
         int ruleWidth, ruleHeight;
         int expectedWidth, expectedHigh;
@@ -168,7 +168,7 @@ TEST_F(WindowSaved, WithoutAKeptSizeOnAScreenTheWindowTakesTheDisplaysRuledSize)
         SCOPED_TRACE(c.testCase);
         SVyrWindow v;
         if (c.saved) {
-            VyrWindow_Save(c.ancho, c.alto, false);
+            VyrWindow_Save(c.width, c.height, false);
             v = Reread();
             EXPECT_TRUE(v.hasSize);
         } else {

@@ -17,11 +17,16 @@ namespace vyr_answers {
 namespace {
 
 constexpr std::uint8_t kNoItem = 255;
+// The upgrade window's one slot for the upgrade rock, which lies in no bag.
+constexpr int kUpgradeRockPlace = 17;
+constexpr unsigned int kUpgradeRockSlot = 0;
+constexpr int kNoBag = -1;
+constexpr int kEnable = 1;
 
 // A refused upgrade gives the upgrade window's item slot back.
 void ReEnableUpgradeSlot()
 {
-    CVyrEventGenerator::EnableItemIcon(1, 17, 0, -1);
+    CVyrEventGenerator::EnableItemIcon(kEnable, kUpgradeRockPlace, kUpgradeRockSlot, kNoBag);
 }
 
 } // namespace

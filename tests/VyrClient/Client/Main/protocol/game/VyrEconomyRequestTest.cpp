@@ -64,6 +64,34 @@ TEST_F(EconomyRequestTest, ShopRequestsCarryTheirLayoutsAndLocks)
     CheckRequests(locks, cases);
 }
 
+TEST_F(EconomyRequestTest, ACartWithNoCountedLineIsRefusedAndSendsNothing)
+{
+    static const sSHOP_BUY_CART buyNone{1, 7, 0};
+    static const sSHOP_SELL_CART sellNone{1, 3, 0};
+    const sSHOP_BUY_CART* const noBuy[12] = {};
+    const sSHOP_BUY_CART* const zeroBuy[12] = {&buyNone, nullptr, &buyNone};
+    const sSHOP_SELL_CART* const noSell[12] = {};
+    const sSHOP_SELL_CART* const zeroSell[12] = {nullptr, &sellNone};
+    const std::vector<std::pair<const char*, std::function<ESendResult(G&)>>> cases = {
+        {"NPC shop buy, no lines", [&](G& g) { return g.SendNPCShopBuy(kNpc, noBuy); }},
+        {"NPC shop buy, lines without count", [&](G& g) { return g.SendNPCShopBuy(kNpc, zeroBuy); }},
+        {"NPC shop sell, no lines", [&](G& g) { return g.SendNPCShopSell(kNpc, noSell); }},
+        {"NPC shop sell, lines without count", [&](G& g) { return g.SendNPCShopSell(kNpc, zeroSell); }},
+        {"event item shop buy, no lines", [&](G& g) { return g.SendEventItemShopBuyReq(kNpc, noBuy); }},
+        {"event item shop buy, lines without count",
+         [&](G& g) { return g.SendEventItemShopBuyReq(kNpc, zeroBuy); }},
+    };
+    for (const auto& [name, send] : cases) {
+        locks = CQelPacketLockManager{};
+        LockNotingSender sender(locks, 0);
+        G generator(&sender);
+        EXPECT_EQ(send(generator), ESendResult::Failed) << name;
+        EXPECT_TRUE(sender.packets.empty()) << name;
+        for (int group = 1; group <= 128; group <<= 1)
+            EXPECT_FALSE(locks.IsLockType(group)) << name << ": no lock taken, group " << group;
+    }
+}
+
 TEST_F(EconomyRequestTest, CashShopRequestsCarryTheirLayoutsAndLocks)
 {
     constexpr std::uint64_t kCash = 0x0102030405060708ull;

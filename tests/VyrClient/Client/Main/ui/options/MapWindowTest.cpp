@@ -92,11 +92,11 @@ TEST_F(MapWindowTest, AZoneMapFitsTheScreenCentredAndZoomsInStepsUpToFourTimes)
     ASSERT_TRUE(map->CargarMapa(1, 1, 1));
     EXPECT_EQ(map->GetSubtitulo()->GetText(), L"Nivel 3 - 9") << "a zone map's recommended levels";
     EXPECT_FLOAT_EQ(map->GetFit(), 768.0f / 605.0f) << "the height limits on 1024 x 768";
-    const float ancho = 802.0f * map->GetFit();
-    EXPECT_FLOAT_EQ(map->GetDesplX(), (1024.0f - ancho) / 2.0f) << "narrower than the screen: centred";
+    const float width = 802.0f * map->GetFit();
+    EXPECT_FLOAT_EQ(map->GetDesplX(), (1024.0f - width) / 2.0f) << "narrower than the screen: centred";
     EXPECT_FLOAT_EQ(map->GetDesplY(), 0.0f);
     Drag(100, 50);
-    EXPECT_FLOAT_EQ(map->GetDesplX(), (1024.0f - ancho) / 2.0f) << "a map that fits does not move";
+    EXPECT_FLOAT_EQ(map->GetDesplX(), (1024.0f - width) / 2.0f) << "a map that fits does not move";
     EXPECT_FLOAT_EQ(map->GetDesplY(), 0.0f);
 
     map->CambiarZoom(0.6666667f);
@@ -116,7 +116,7 @@ TEST_F(MapWindowTest, AZoneMapFitsTheScreenCentredAndZoomsInStepsUpToFourTimes)
     EXPECT_FLOAT_EQ(map->GetDesplX(), 0.0f);
     EXPECT_FLOAT_EQ(map->GetDesplY(), 0.0f);
     Drag(-100000, -100000);
-    EXPECT_FLOAT_EQ(map->GetDesplX(), 1024.0f - 4.0f * ancho);
+    EXPECT_FLOAT_EQ(map->GetDesplX(), 1024.0f - 4.0f * width);
     EXPECT_FLOAT_EQ(map->GetDesplY(), 768.0f - 4.0f * 605.0f * map->GetFit());
 }
 

@@ -81,17 +81,17 @@ protected:
         return w;
     }
     // The slot of a row of the shown tab, by its label.
-    static int Slot(CMovilOpcionesGui* w, const wchar_t* etiqueta)
+    static int Slot(CMovilOpcionesGui* w, const wchar_t* label)
     {
         for (int j = 0; j < w->GetVisibleCount(); ++j)
-            if (w->GetLabel(j)->GetText() == etiqueta)
+            if (w->GetLabel(j)->GetText() == label)
                 return j;
         ADD_FAILURE() << "no row";
         return 0;
     }
-    static std::wstring Valor(CMovilOpcionesGui* w, const wchar_t* etiqueta)
+    static std::wstring Valor(CMovilOpcionesGui* w, const wchar_t* label)
     {
-        return w->GetValueBox(Slot(w, etiqueta))->GetText();
+        return w->GetValueBox(Slot(w, label))->GetText();
     }
     static void Press(gui::CButton* b) { b->SigClicked().Call(b); }
     static void Left(CMovilOpcionesGui* w, const wchar_t* e) { Press(w->GetLeft(Slot(w, e))); }
@@ -119,7 +119,7 @@ TEST_F(MobileWindowsTest, TheOptionsWindowFillsTheScreenLessItsMargins)
     CMovilOpcionesGui* w = AbrirOpciones();
     ASSERT_NE(w, nullptr);
     struct Row {
-        int ancho, alto;
+        int width, height;
         CRectangle window;
         int step;
         bool doubles; // below 1334 wide a row's label takes its top line, its arrows the rest
@@ -131,31 +131,31 @@ TEST_F(MobileWindowsTest, TheOptionsWindowFillsTheScreenLessItsMargins)
         {1500, 712, {24, 16, 1476, 696}, 74, false}, // 680 high: (680 - 236) / 6 is 74 too
     };
     for (const Row& c : caseRows) {
-        SQelPLEventResize resize{c.ancho, c.alto, 0};
+        SQelPLEventResize resize{c.width, c.height, 0};
         RWS::CMsg msg(g_EventResize, &resize);
         RWS::_SendMsg(msg);
         const CRectangle r = w->GetWindowRect();
-        EXPECT_EQ(r.left, c.window.left) << c.ancho;
-        EXPECT_EQ(r.top, c.window.top) << c.ancho;
-        EXPECT_EQ(r.right, c.window.right) << c.ancho;
-        EXPECT_EQ(r.bottom, c.window.bottom) << c.ancho;
-        EXPECT_EQ(w->GetRowStep(), c.step) << c.ancho;
+        EXPECT_EQ(r.left, c.window.left) << c.width;
+        EXPECT_EQ(r.top, c.window.top) << c.width;
+        EXPECT_EQ(r.right, c.window.right) << c.width;
+        EXPECT_EQ(r.bottom, c.window.bottom) << c.width;
+        EXPECT_EQ(w->GetRowStep(), c.step) << c.width;
         // Slot 6 starts the right column on the first line; "Aplicar" sits 264 in from the right edge.
         const int C = (r.GetWidth() - 72) / 2;
-        EXPECT_EQ(w->GetRight(6)->GetScreenRect().left, r.left + 2 * C + 48 - 80) << c.ancho;
-        EXPECT_EQ(w->GetDoubleRows(), c.doubles) << c.ancho;
-        EXPECT_EQ(w->GetLeft(1)->GetScreenRect().top, r.top + 136 + c.step + (c.doubles ? 30 : 8)) << c.ancho;
-        EXPECT_EQ(w->GetLeft(1)->GetScreenRect().GetHeight(), c.doubles ? 40 : 56) << c.ancho;
+        EXPECT_EQ(w->GetRight(6)->GetScreenRect().left, r.left + 2 * C + 48 - 80) << c.width;
+        EXPECT_EQ(w->GetDoubleRows(), c.doubles) << c.width;
+        EXPECT_EQ(w->GetLeft(1)->GetScreenRect().top, r.top + 136 + c.step + (c.doubles ? 30 : 8)) << c.width;
+        EXPECT_EQ(w->GetLeft(1)->GetScreenRect().GetHeight(), c.doubles ? 40 : 56) << c.width;
         // The label beside the arrows, or above them across the column.
-        const CRectangle etiqueta = w->GetLabel(1)->GetScreenRect();
-        EXPECT_EQ(etiqueta.right, c.doubles ? r.left + C + 24 - 16 : r.left + 42 + C - 380) << c.ancho;
+        const CRectangle label = w->GetLabel(1)->GetScreenRect();
+        EXPECT_EQ(label.right, c.doubles ? r.left + C + 24 - 16 : r.left + 42 + C - 380) << c.width;
         if (c.doubles) {
-            EXPECT_LE(etiqueta.bottom, w->GetLeft(1)->GetScreenRect().top) << c.ancho;
+            EXPECT_LE(label.bottom, w->GetLeft(1)->GetScreenRect().top) << c.width;
         }
         // The last tab inside the window: 240 wide 252 apart where they fit, sharing the room where not.
-        EXPECT_LE(w->GetTab(3)->GetScreenRect().right, r.right - 24) << c.ancho;
-        EXPECT_EQ(w->GetTab(1)->GetScreenRect().left, r.left + 24 + (c.doubles ? 235 : 252)) << c.ancho;
-        EXPECT_EQ(w->GetApplyButton()->GetScreenRect().left, r.right - 264) << c.ancho;
+        EXPECT_LE(w->GetTab(3)->GetScreenRect().right, r.right - 24) << c.width;
+        EXPECT_EQ(w->GetTab(1)->GetScreenRect().left, r.left + 24 + (c.doubles ? 235 : 252)) << c.width;
+        EXPECT_EQ(w->GetApplyButton()->GetScreenRect().left, r.right - 264) << c.width;
     }
 }
 

@@ -106,10 +106,10 @@ protected:
         tables.reset();
         dlgtest::GuiFixture::TearDown();
     }
-    static void Registrar(std::uint16_t id, std::uint32_t zone, std::uint32_t titulo, std::uint32_t sort,
-                          bool compartible = false, std::uint32_t estado = 0)
+    static void Registrar(std::uint16_t id, std::uint32_t zone, std::uint32_t title, std::uint32_t sort,
+                          bool compartible = false, std::uint32_t state = 0)
     {
-        CQelSLEventGenerator::RegQuest_Nfy(QuestsKey(id), true, compartible, zone, estado, titulo, 300,
+        CQelSLEventGenerator::RegQuest_Nfy(QuestsKey(id), true, compartible, zone, state, title, 300,
                                            static_cast<eQUEST_SORT_TYPE>(sort));
     }
     std::vector<std::uint16_t> Ids() const
@@ -168,11 +168,11 @@ TEST_F(QuestWindowTest, QuestsListedFromWorldEntryInTheirCategoriesOrder)
 TEST_F(QuestWindowTest, StateTextsFromTheFlagsAndTheObjectives)
 {
     struct Row {
-        const char* nombre;
-        std::uint32_t estado;
-        std::int32_t tipo;
+        const char* name;
+        std::uint32_t state;
+        std::int32_t kind;
         std::vector<std::uint32_t> words;
-        std::wstring texto;
+        std::wstring text;
         std::uint32_t color;
     };
     const Row caseRows[] = {
@@ -188,24 +188,24 @@ TEST_F(QuestWindowTest, StateTextsFromTheFlagsAndTheObjectives)
     };
     for (const Row& c : caseRows) {
         CMovilMisionesGui::SMision m;
-        m.estado = c.estado;
-        m.tipoEvento = c.tipo;
+        m.estado = c.state;
+        m.tipoEvento = c.kind;
         if (!c.words.empty())
             std::memcpy(&m.evento, c.words.data(), 4 * c.words.size());
-        std::wstring texto;
+        std::wstring text;
         std::uint32_t color = 0;
-        CMovilMisionesGui::EstadoDe(m, texto, color);
-        EXPECT_EQ(texto, c.texto) << c.nombre;
-        EXPECT_EQ(color, c.color) << c.nombre;
+        CMovilMisionesGui::EstadoDe(m, text, color);
+        EXPECT_EQ(text, c.text) << c.name;
+        EXPECT_EQ(color, c.color) << c.name;
     }
 }
 
 TEST_F(QuestWindowTest, WrappingAndCutting)
 {
     struct Row {
-        std::wstring texto;
-        std::size_t ancho;
-        std::vector<std::wstring> lineas;
+        std::wstring text;
+        std::size_t width;
+        std::vector<std::wstring> lines;
     };
     const Row caseRows[] = {
         {L"abc def", 3, {L"abc", L"def"}},
@@ -214,9 +214,9 @@ TEST_F(QuestWindowTest, WrappingAndCutting)
         {L"  ", 5, {}},
     };
     for (const Row& c : caseRows) {
-        std::vector<std::wstring> lineas;
-        CMovilMisionesGui::Envolver(c.texto, c.ancho, lineas);
-        EXPECT_EQ(lineas, c.lineas) << c.ancho;
+        std::vector<std::wstring> lines;
+        CMovilMisionesGui::Envolver(c.text, c.width, lines);
+        EXPECT_EQ(lines, c.lines) << c.width;
     }
     EXPECT_EQ(CMovilMisionesGui::Recortar(std::wstring(31, L'a'), 30), std::wstring(27, L'a') + L"...");
     EXPECT_EQ(CMovilMisionesGui::Recortar(std::wstring(30, L'a'), 30), std::wstring(30, L'a'));
@@ -228,17 +228,17 @@ TEST_F(QuestWindowTest, WrappingAndCutting)
 TEST_F(QuestWindowTest, PagesFollowTheScreensHeight)
 {
     struct Row {
-        int alto;
+        int height;
         int window;
-        int filas;
+        int rows;
     };
     for (const Row c : {Row{768, 696, 5}, Row{500, 476, 3}, Row{400, 400, 2}}) {
-        global->m_iClientHeight = c.alto;
-        SQelPLEventResize resize{1024, c.alto, 0};
+        global->m_iClientHeight = c.height;
+        SQelPLEventResize resize{1024, c.height, 0};
         RWS::CMsg msg(g_EventResize, &resize);
         RWS::_SendMsg(msg);
-        EXPECT_EQ(window->GetLayoutHeight(), c.window) << c.alto;
-        EXPECT_EQ(window->GetRowsPerPage(), c.filas) << c.alto;
+        EXPECT_EQ(window->GetLayoutHeight(), c.window) << c.height;
+        EXPECT_EQ(window->GetRowsPerPage(), c.rows) << c.height;
     }
     global->m_iClientHeight = 768;
     SQelPLEventResize resize{1024, 768, 0};
@@ -274,10 +274,10 @@ TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnlyWhileTheTouchRoutesAreOn)
         window->Cerrar();
         CDialogManager::GetInstance()->SetTouchRoutesOn(c.touchRoutes);
         SQelQuestRewards none;
-        uSTOC_EVT_DATA evento{};
+        uSTOC_EVT_DATA event{};
         CQelSLEventGenerator::ShowQuestWindow_Nfy(QuestsKey(21), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300,
                                                   401, none, none, 0, 0, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF),
-                                                  evento, 0xFFFFFFFF, 0, 0, 0);
+                                                  event, 0xFFFFFFFF, 0, 0, 0);
         EXPECT_EQ(window->EstaAbierta(), c.opens);
     }
     CDialogManager::GetInstance()->SetTouchRoutesOn(true);
@@ -289,10 +289,10 @@ TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnItsQuestWithItsRewards)
     fixed[1] = {2, 0, 150};
     eligible[0] = {4, 0, 200};
     eligible[2] = {7, 0, 1};
-    uSTOC_EVT_DATA evento{};
+    uSTOC_EVT_DATA event{};
     CQelSLEventGenerator::ShowQuestWindow_Nfy(QuestsKey(20), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300, 401,
                                               fixed, eligible, 150, 200, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF),
-                                              evento, 3725000, 0, 0, 0);
+                                              event, 3725000, 0, 0, 0);
     ASSERT_TRUE(window->EstaAbierta()) << "a detail asked elsewhere opens the window";
     const CMovilMisionesGui::SMision* m = window->Selected();
     ASSERT_NE(m, nullptr);
@@ -333,9 +333,9 @@ TEST_F(QuestWindowTest, ASkillRewardShowsItsIconAndAComboSkillItsSetsIcon)
     SQelQuestRewards fixed, eligible;
     fixed[0] = {3, 5000, 1};
     fixed[1] = {6, 5100, 1};
-    uSTOC_EVT_DATA evento{};
+    uSTOC_EVT_DATA event{};
     CQelSLEventGenerator::ShowQuestWindow_Nfy(QuestsKey(21), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300, 401,
-                                              fixed, eligible, 0, 0, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF), evento,
+                                              fixed, eligible, 0, 0, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF), event,
                                               0xFFFFFFFF, 0, 0, 0);
     ASSERT_TRUE(window->EstaAbierta());
     const struct {

@@ -140,15 +140,15 @@ TEST_F(PointShopWindowTest, TheCartButtonStandsInsideThePanelOnTheDemosScreen)
     shop->MovilOnCelda(shop->GetMvCell(0));
     ASSERT_TRUE(shop->GetMvCart()->IsVisible());
     const CRectangle panel = shop->GetComponent("dlgMain")->GetScreenRect();
-    const CRectangle boton = shop->GetMvCart()->GetScreenRect();
+    const CRectangle button = shop->GetMvCart()->GetScreenRect();
     EXPECT_EQ(panel.bottom, 708);
-    EXPECT_GE(boton.left, panel.left);
-    EXPECT_GE(boton.top, panel.top);
-    EXPECT_LE(boton.right, panel.right);
-    EXPECT_LE(boton.bottom, panel.bottom) << "cut by the panel's foot";
-    const auto apart = [&boton](const CRectangle& another) {
-        return boton.right <= another.left || another.right <= boton.left || boton.bottom <= another.top ||
-               another.bottom <= boton.top;
+    EXPECT_GE(button.left, panel.left);
+    EXPECT_GE(button.top, panel.top);
+    EXPECT_LE(button.right, panel.right);
+    EXPECT_LE(button.bottom, panel.bottom) << "cut by the panel's foot";
+    const auto apart = [&button](const CRectangle& another) {
+        return button.right <= another.left || another.right <= button.left || button.bottom <= another.top ||
+               another.bottom <= button.top;
     };
     EXPECT_TRUE(apart(shop->GetMvBuy()->GetScreenRect()));
     EXPECT_TRUE(apart(shop->GetMvClose()->GetScreenRect()));

@@ -267,6 +267,7 @@ TEST_F(TradeCartPageTest, AShopLineNeverPassesItsStackAndAPressWithNothingSendsN
     static_cast<CQelSobNpcAttr*>(merchant->GetSobAttr())->SetNpcTbl(&npc);
     CVyrEventGenerator::ShopEvent(0, kPageNpc, 0, nullptr, 0, 0, 0, 0);
     EXPECT_FALSE(cart.ClickedBuyButton()) << "no lines";
+    EXPECT_FALSE(cart.ClickedSellButton()) << "no lines";
     EXPECT_TRUE(sender.packets.empty());
     CVyrEventGenerator::ShopEvent(3, kPotionRow, 40, nullptr, 0, 1, 30, 0);
     EXPECT_EQ(cart.BuyLine(0).byStack, 20) << "capped at a stack";

@@ -74,7 +74,7 @@ TEST(ToastText, TheBodyTakesTwoLinesOfAtMost46Characters)
     const std::wstring length =
         L"La carta de Kael ha llegado a tu buz\u00F3n y te espera en la oficina de correos del pueblo";
     const struct {
-        std::wstring texto, line1, line2;
+        std::wstring text, line1, line2;
     } caseRows[] = {
         {withoutSpaces, std::wstring(46, L'x'), std::wstring(14, L'x')},
         {L"  \r\nUno.\nDos.\nTres.", L"Uno.", L"Dos...."},
@@ -86,9 +86,9 @@ TEST(ToastText, TheBodyTakesTwoLinesOfAtMost46Characters)
     };
     for (const auto& c : caseRows) {
         std::wstring l1, l2;
-        CMovilAvisoGui::SplitText(c.texto, l1, l2);
-        EXPECT_EQ(l1, c.line1) << std::string(c.texto.begin(), c.texto.end());
-        EXPECT_EQ(l2, c.line2) << std::string(c.texto.begin(), c.texto.end());
+        CMovilAvisoGui::SplitText(c.text, l1, l2);
+        EXPECT_EQ(l1, c.line1) << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(l2, c.line2) << std::string(c.text.begin(), c.text.end());
     }
 }
 
