@@ -23,21 +23,17 @@ std::string SimRequestNote(std::uint16_t opcode, const std::vector<std::uint8_t>
     return note;
 }
 
-} // namespace
-
-namespace {
-
 constexpr std::pair<std::string_view, DemoRoad> kRoadNames[] = {
 #define VYR_DEMO_ROAD_NAME(road, name) {name, DemoRoad::road},
     VYR_DEMO_ROADS(VYR_DEMO_ROAD_NAME)
 #undef VYR_DEMO_ROAD_NAME
 };
 
-// The list's order is the enum's, so a road's name stands at its own number; and no two roads share a name.
-constexpr bool RoadNamesInOrder()
+// vyrpeer and scripts/run find a road by its name: no two roads of the list may share one.
+constexpr bool RoadNamesApart()
 {
     for (std::size_t i = 0; i < std::size(kRoadNames); ++i) {
-        if (static_cast<std::size_t>(kRoadNames[i].second) != i || kRoadNames[i].first.empty())
+        if (kRoadNames[i].first.empty())
             return false;
         for (std::size_t j = 0; j < i; ++j)
             if (kRoadNames[j].first == kRoadNames[i].first)
@@ -45,7 +41,7 @@ constexpr bool RoadNamesInOrder()
     }
     return true;
 }
-static_assert(RoadNamesInOrder(), "DemoRoadList.h: every road a name of its own");
+static_assert(RoadNamesApart(), "DemoRoadList.h: every road a name of its own");
 
 } // namespace
 
@@ -174,6 +170,18 @@ void DemoRoadPeer::Push(Bytes body, Server server)
     m_pushed.push_back({std::move(body), server});
 }
 
+void DemoRoadPeer::PushAll(std::vector<Bytes> bodies, Server server)
+{
+    for (Bytes& body : bodies)
+        Push(std::move(body), server);
+}
+
+DemoRoadPeer::Jump DemoRoadPeer::LastJump() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return {m_jumpedAt, m_jumpedFacing};
+}
+
 std::vector<Bytes> DemoRoadPeer::TakePushed(Server server)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -253,29 +261,52 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // The roads' answers, asked in this order until one takes the request: an earlier one notes what a
         // later one reads (the place of a jump before its end), or takes a request before a later one could.
         static constexpr AnswersOf kGameAnswers[] = {
-            &DemoRoadPeer::ObserverAnswers,     &DemoRoadPeer::ItemMoveAnswers,
-            &DemoRoadPeer::TitleAnswers,        &DemoRoadPeer::QuestStepAnswers,
-            &DemoRoadPeer::ArenaBoardAnswers,   &DemoRoadPeer::RenewalAnswers,
-            &DemoRoadPeer::QuestItemAnswers,    &DemoRoadPeer::TournamentEntryAnswers,
-            &DemoRoadPeer::TimeQuestAnswers,    &DemoRoadPeer::MoneyPickAnswers,
-            &DemoRoadPeer::ItemUseAnswers,      &DemoRoadPeer::CraftingTableAnswers,
-            &DemoRoadPeer::DiceAnswers,         &DemoRoadPeer::AltarAnswers,
-            &DemoRoadPeer::CraftAnswers,        &DemoRoadPeer::KeyBindingAnswers,
-            &DemoRoadPeer::MailAnswers,         &DemoRoadPeer::GuildAnswers,
-            &DemoRoadPeer::CashShopAnswers,     &DemoRoadPeer::ShopsAnswers,
-            &DemoRoadPeer::UpgradeAnswers,      &DemoRoadPeer::RerollAnswers,
-            &DemoRoadPeer::AuctionAnswers,      &DemoRoadPeer::ExchangeAnswers,
-            &DemoRoadPeer::ShopAnswers,         &DemoRoadPeer::TradeAnswers,
-            &DemoRoadPeer::DojoAnswers,         &DemoRoadPeer::DungeonsAnswers,
-            &DemoRoadPeer::SkillsAnswers,       &DemoRoadPeer::ReadyAnswers,
-            &DemoRoadPeer::ShortcutsAnswers,    &DemoRoadPeer::SkillStrikeAnswers,
-            &DemoRoadPeer::TargetSelectAnswers, &DemoRoadPeer::SmithLetGoAnswers,
-            &DemoRoadPeer::TargetFightAnswers,  &DemoRoadPeer::FightAnswers,
-            &DemoRoadPeer::HeadingAnswers,      &DemoRoadPeer::JumpAnswers,
-            &DemoRoadPeer::SitAnswers,          &DemoRoadPeer::TravelAnswers,
-            &DemoRoadPeer::RideCancelAnswers,   &DemoRoadPeer::StepAnswers,
-            &DemoRoadPeer::FollowerAnswers,     &DemoRoadPeer::ScenePlayAnswers,
-            &DemoRoadPeer::RideAnswers,         &DemoRoadPeer::SceneEndAnswers,
+            &DemoRoadPeer::ObserverAnswers,
+            &DemoRoadPeer::ItemMoveAnswers,
+            &DemoRoadPeer::TitleAnswers,
+            &DemoRoadPeer::QuestStepAnswers,
+            &DemoRoadPeer::ArenaBoardAnswers,
+            &DemoRoadPeer::RenewalAnswers,
+            &DemoRoadPeer::QuestItemAnswers,
+            &DemoRoadPeer::TournamentEntryAnswers,
+            &DemoRoadPeer::TimeQuestAnswers,
+            &DemoRoadPeer::MoneyPickAnswers,
+            &DemoRoadPeer::ItemUseAnswers,
+            &DemoRoadPeer::CraftingTableAnswers,
+            &DemoRoadPeer::DiceAnswers,
+            &DemoRoadPeer::AltarAnswers,
+            &DemoRoadPeer::CraftAnswers,
+            &DemoRoadPeer::KeyBindingAnswers,
+            &DemoRoadPeer::WhenPlayed<DemoRoad::Mail, &DemoRoadPeer::AnswerMail>,
+            &DemoRoadPeer::GuildAnswers,
+            &DemoRoadPeer::CashShopAnswers,
+            &DemoRoadPeer::ShopsAnswers,
+            &DemoRoadPeer::UpgradeAnswers,
+            &DemoRoadPeer::WhenPlayed<DemoRoad::OptionReroll, &DemoRoadPeer::AnswerOptionReroll>,
+            &DemoRoadPeer::WhenPlayed<DemoRoad::Auction, &DemoRoadPeer::AnswerAuction>,
+            &DemoRoadPeer::WhenPlayed<DemoRoad::Exchange, &DemoRoadPeer::AnswerExchange>,
+            &DemoRoadPeer::WhenPlayed<DemoRoad::Shop, &DemoRoadPeer::AnswerShop>,
+            &DemoRoadPeer::TradeAnswers,
+            &DemoRoadPeer::DojoAnswers,
+            &DemoRoadPeer::DungeonsAnswers,
+            &DemoRoadPeer::WhenPlayed<DemoRoad::Skills, &DemoRoadPeer::AnswerSkillTree>,
+            &DemoRoadPeer::ReadyAnswers,
+            &DemoRoadPeer::ShortcutsAnswers,
+            &DemoRoadPeer::SkillStrikeAnswers,
+            &DemoRoadPeer::TargetSelectAnswers,
+            &DemoRoadPeer::SmithLetGoAnswers,
+            &DemoRoadPeer::TargetFightAnswers,
+            &DemoRoadPeer::FightAnswers,
+            &DemoRoadPeer::HeadingAnswers,
+            &DemoRoadPeer::JumpAnswers,
+            &DemoRoadPeer::SitAnswers,
+            &DemoRoadPeer::TravelAnswers,
+            &DemoRoadPeer::RideCancelAnswers,
+            &DemoRoadPeer::StepAnswers,
+            &DemoRoadPeer::FollowerAnswers,
+            &DemoRoadPeer::ScenePlayAnswers,
+            &DemoRoadPeer::RideAnswers,
+            &DemoRoadPeer::SceneEndAnswers,
         };
         for (const AnswersOf answers : kGameAnswers)
             if (Answers replies = (this->*answers)(static_cast<std::uint16_t>(opcode), body))

@@ -143,8 +143,21 @@ private:
     using Replies = std::vector<Bytes>;
     using Answers = std::optional<Replies>;
     using AnswersOf = Answers (DemoRoadPeer::*)(std::uint16_t opcode, const Bytes& body);
+    // A road's answer on the roads that play it, where it gives one: its replies, none where they are empty.
+    template <DemoRoad road, std::vector<Bytes> (DemoRoadPeer::*answer)(const Bytes&)>
+    Answers WhenPlayed(std::uint16_t, const Bytes& body)
+    {
+        if (!Plays(road))
+            return std::nullopt;
+        std::vector<Bytes> replies = (this->*answer)(body);
+        if (replies.empty())
+            return std::nullopt;
+        return replies;
+    }
     // The acts the roads' jumps bring, in the whole demo's order for Every.
     static std::vector<JumpAct> JumpActs(DemoRoad road);
+    // The requests read by name: the login and character servers', and the game server's entry
+    // (roads/EntryRoad.cpp).
     std::vector<Bytes> AnswerNamed(const ParsedRequest& request);
 
     void Serve(Server server);
@@ -153,6 +166,13 @@ private:
     // A notice for another server's connection (the chat server's, on a game request), sent on its next turn.
     void Push(Bytes body, Server server);
     std::vector<Bytes> TakePushed(Server server);
+    // Each in turn, as Push does.
+    void PushAll(std::vector<Bytes> bodies, Server server = Game);
+    // Where the avatar last jumped and the way it faced, read at once.
+    struct Jump {
+        std::array<float, 3> at, facing;
+    };
+    Jump LastJump() const;
     // The road's answers are given: on its own road, in the whole demo and in the world played by hand.
     bool Plays(DemoRoad road) const
     {
@@ -209,15 +229,15 @@ private:
     std::vector<Bytes> AuctionBoardLeft();
     std::vector<Bytes> GuildBankerArrives();
     std::vector<Bytes> AnswerAuction(const Bytes& body);
-    // The shop road's merchant beside the avatar, and his shop (ShopPackets.cpp).
+    // The shop road's merchant beside the avatar, and his shop.
     std::vector<Bytes> ShopArrivals();
     // The whole demo's merchant, standing by the camp beyond the quest giver.
     static Bytes CampMerchant();
     std::vector<Bytes> AnswerShop(const Bytes& body);
-    // The exchange road's exchanger beside the avatar, and his exchange shop (ExchangePackets.cpp).
+    // The exchange road's exchanger beside the avatar, and his exchange shop.
     std::vector<Bytes> ExchangerArrives();
     std::vector<Bytes> AnswerExchange(const Bytes& body);
-    // The trade road's trader beside the avatar with his ask, and the trade (TradePackets.cpp).
+    // The trade road's trader beside the avatar with his ask, and the trade.
     // With the ask, or standing there to be asked (the desktop trade road asks him from his target panel).
     std::vector<Bytes> TraderArrives(bool asks = true);
     std::vector<Bytes> DesktopTraderStands();
@@ -237,28 +257,26 @@ private:
     std::array<float, 3> m_beforeQuestGiverAt{}; // where the avatar jumped to the quest giver from (under m_mutex)
     std::vector<ItemRecord> ItemsAtEntry();
 
-    // the altar road
+    // The altar road's acts (roads/AltarRoad.cpp).
     std::vector<Bytes> AltarVisit();
     std::vector<Bytes> AltarLeft();
     Answers AltarAnswers(std::uint16_t opcode, const Bytes& body);
-    // the assault road
+    // The assault road's acts (roads/AssaultRoad.cpp).
     std::vector<Bytes> ScrambleGetsReady();
     std::vector<Bytes> ScrambleJoined();
     std::vector<Bytes> ScrambleEnds();
     std::vector<Bytes> GambleWon();
     std::vector<Bytes> ScrambleLeft();
-    // the auction road
-    Answers AuctionAnswers(std::uint16_t opcode, const Bytes& body);
-    // the bags road
+    // The bags road's acts (roads/BagsRoad.cpp).
     std::vector<Bytes> BagsCapsuleGiven();
     std::vector<Bytes> BagsRingIdentified();
-    // the cash_shop road
+    // The cash_shop road's acts (roads/CashShopRoad.cpp).
     Answers CashShopAnswers(std::uint16_t opcode, const Bytes& body);
-    // the chat road
+    // The chat road's acts (roads/ChatRoad.cpp).
     std::vector<Bytes> GMStart();
     std::vector<Bytes> GMEnd();
     std::vector<Bytes> Broadcast();
-    // the combat road
+    // The combat road's acts (roads/CombatRoad.cpp).
     std::vector<Bytes> FallenLeave();
     std::vector<Bytes> FollowerArrives();
     std::vector<Bytes> FollowerLeaves();
@@ -266,19 +284,19 @@ private:
     Answers SkillStrikeAnswers(std::uint16_t opcode, const Bytes& body);
     Answers FightAnswers(std::uint16_t opcode, const Bytes& body);
     Answers FollowerAnswers(std::uint16_t opcode, const Bytes& body);
-    // the crafting road
+    // The crafting road's acts (roads/CraftingRoad.cpp).
     std::vector<Bytes> BackToTheCraftingTable();
     std::vector<Bytes> CraftingTableAhead();
     Answers CraftingTableAnswers(std::uint16_t opcode, const Bytes& body);
     Answers CraftAnswers(std::uint16_t opcode, const Bytes& body);
-    // the dice road
+    // The dice road's acts (roads/DiceRoad.cpp).
     Answers DiceAnswers(std::uint16_t opcode, const Bytes& body);
-    // the dojo road
+    // The dojo road's acts (roads/DojoRoad.cpp).
     std::vector<Bytes> DojoManagerArrives();
     std::vector<Bytes> DojoManagerReturns();
     std::vector<Bytes> DojoManagerLeaves();
     Answers DojoAnswers(std::uint16_t opcode, const Bytes& body);
-    // the dungeons road
+    // The dungeons road's acts (roads/DungeonsRoad.cpp).
     std::vector<Bytes> DungeonKeeperArrives();
     std::vector<Bytes> EnterDungeon();
     std::vector<Bytes> ClearDungeonStage();
@@ -287,100 +305,92 @@ private:
     std::vector<Bytes> ChallengeToDuel();
     std::vector<Bytes> EndDuel();
     Answers DungeonsAnswers(std::uint16_t opcode, const Bytes& body);
-    // the errand road
+    // The errand road's acts (roads/ErrandRoad.cpp).
     std::vector<Bytes> Offer();
-    // the exchange road
-    Answers ExchangeAnswers(std::uint16_t opcode, const Bytes& body);
-    // the guild road
+    // The guild road's acts (roads/GuildRoad.cpp).
     std::vector<Bytes> GuildInvitation();
     std::vector<Bytes> GuildNotice();
     std::vector<Bytes> FriendsArrive();
     Answers GuildAnswers(std::uint16_t opcode, const Bytes& body);
-    // the indicator road
+    // The indicator road's acts (roads/IndicatorRoad.cpp).
     std::vector<Bytes> DirectionShown();
-    // the items road
+    // The items road's acts (roads/ItemsRoad.cpp).
     Answers ItemMoveAnswers(std::uint16_t opcode, const Bytes& body);
     Answers ItemUseAnswers(std::uint16_t opcode, const Bytes& body);
-    // the mail road
+    // The mail road's acts (roads/MailRoad.cpp).
     std::vector<Bytes> MailArrives();
-    Answers MailAnswers(std::uint16_t opcode, const Bytes& body);
-    // the notices road
+    // The notices road's acts (roads/NoticesRoad.cpp).
     std::vector<Bytes> NoticesShown();
     std::vector<Bytes> DisconnectNotice();
-    // the observer road
+    // The observer road's acts (roads/ObserverRoad.cpp).
     Answers ObserverAnswers(std::uint16_t opcode, const Bytes& body);
-    // the quests road
+    // The quests road's acts (roads/QuestsRoad.cpp).
     Answers QuestStepAnswers(std::uint16_t opcode, const Bytes& body);
     Answers QuestItemAnswers(std::uint16_t opcode, const Bytes& body);
     Answers TimeQuestAnswers(std::uint16_t opcode, const Bytes& body);
-    // the rank road
+    // The rank road's acts (roads/RankRoad.cpp).
     std::vector<Bytes> ArenaBoardVisit();
     std::vector<Bytes> ArenaBoardLeft();
     Answers ArenaBoardAnswers(std::uint16_t opcode, const Bytes& body);
-    // the rank_battle road
+    // The rank_battle road's acts (roads/RankBattleRoad.cpp).
     std::vector<Bytes> RankMatchApplied();
     std::vector<Bytes> StartRankMatch();
     std::vector<Bytes> FinishRankMatch();
-    // the renewal road
+    // The renewal road's acts (roads/RenewalRoad.cpp).
     Answers RenewalAnswers(std::uint16_t opcode, const Bytes& body);
-    // the reroll road
+    // The reroll road's acts (roads/RerollRoad.cpp).
     std::vector<Bytes> RerollKitsGiven();
     std::vector<Bytes> RerollKitsTaken();
-    Answers RerollAnswers(std::uint16_t opcode, const Bytes& body);
-    // the scene road
+    // The scene road's acts (roads/SceneRoad.cpp).
     Answers ScenePlayAnswers(std::uint16_t opcode, const Bytes& body);
     Answers SceneEndAnswers(std::uint16_t opcode, const Bytes& body);
-    // the shop road
-    Answers ShopAnswers(std::uint16_t opcode, const Bytes& body);
-    // the shops road
+    // The shops road's acts (roads/ShopsRoad.cpp).
     std::vector<Bytes> PointShopOpens();
     std::vector<Bytes> StallOwnerSits();
     Answers ShopsAnswers(std::uint16_t opcode, const Bytes& body);
-    // the shortcuts road
+    // The shortcuts road's acts (roads/ShortcutsRoad.cpp).
     Answers ShortcutsAnswers(std::uint16_t opcode, const Bytes& body);
-    // the skills road
-    Answers SkillsAnswers(std::uint16_t opcode, const Bytes& body);
-    // the status road
+    // The status road's acts (roads/StatusRoad.cpp).
     std::vector<Bytes> StatusModifiersRefreshed();
     Answers TitleAnswers(std::uint16_t opcode, const Bytes& body);
-    // the target road
+    // The target road's acts (roads/TargetRoad.cpp).
     std::vector<Bytes> TargetAppears();
     std::vector<Bytes> TargetLeaves();
     std::vector<Bytes> PetQuarry();
     std::vector<Bytes> PetSummoned();
     Answers TargetSelectAnswers(std::uint16_t opcode, const Bytes& body);
     Answers TargetFightAnswers(std::uint16_t opcode, const Bytes& body);
-    // the tournament road
+    // The tournament road's acts (roads/TournamentRoad.cpp).
     std::vector<Bytes> TournamentOpens();
     std::vector<Bytes> TournamentEnds();
     std::vector<Bytes> MajorArenaEntered();
     Answers TournamentEntryAnswers(std::uint16_t opcode, const Bytes& body);
-    // the tournament_final road
+    // The tournament_final road's acts (roads/TournamentFinalRoad.cpp).
     std::vector<Bytes> TournamentFinalFought();
-    // the tournament_preliminary road
+    // The tournament_preliminary road's acts (roads/TournamentPreliminaryRoad.cpp).
     std::vector<Bytes> TournamentMatchStarts();
-    // the trade road
+    // The trade road's acts (roads/TradeRoad.cpp).
     std::vector<Bytes> TraderStands();
     std::vector<Bytes> BankerArrivesToStay();
     std::vector<Bytes> BankerLeaves();
     Answers TradeAnswers(std::uint16_t opcode, const Bytes& body);
-    // the travel road
+    // The travel road's acts (roads/TravelRoad.cpp).
     std::vector<Bytes> TeleportProposal();
     Answers TravelAnswers(std::uint16_t opcode, const Bytes& body);
-    // the upgrade road
+    // The upgrade road's acts (roads/UpgradeRoad.cpp).
     std::vector<Bytes> SealerLeaves();
     Answers UpgradeAnswers(std::uint16_t opcode, const Bytes& body);
     Answers SmithLetGoAnswers(std::uint16_t opcode, const Bytes& body);
-    // the upgrade_desktop road
+    // The upgrade_desktop road's acts (roads/UpgradeDesktopRoad.cpp).
     std::vector<Bytes> SmithLeaves();
-    // the vehicle road
+    // The vehicle road's acts (roads/VehicleRoad.cpp).
     std::vector<Bytes> VehicleGiven();
     Answers RideCancelAnswers(std::uint16_t opcode, const Bytes& body);
     Answers RideAnswers(std::uint16_t opcode, const Bytes& body);
-    // the walk road
+    // The walk road's acts (roads/WalkRoad.cpp).
     std::vector<Bytes> Nothing();
     Answers HeadingAnswers(std::uint16_t opcode, const Bytes& body);
-    // The answers of no one road.
+    // The answers of no one road (DemoRoadPeer.cpp).
     Answers KeyBindingAnswers(std::uint16_t opcode, const Bytes& body);
     Answers ReadyAnswers(std::uint16_t opcode, const Bytes& body);
     Answers JumpAnswers(std::uint16_t opcode, const Bytes& body);

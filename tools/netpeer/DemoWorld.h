@@ -356,4 +356,11 @@ inline std::pair<Vector3, Vector3> BesideFacing(const Vector3& thing, const Vect
     return {{thing[0] - fx * back - fz * left, 0.0f, thing[2] - fz * back + fx * left}, {fx, 0, fz}};
 }
 
+// The demo world's information, the avatar at `at`, its dojo placed: the open world, or a world of that rule
+// type (and rule index).
+inline Bytes DemoWorldInfo(std::array<float, 3> at, std::uint8_t rule = 0, std::uint32_t ruleIndex = 0)
+{
+    return AvatarWorldInfo(kDemoWorld, rule, ruleIndex, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at);
+}
+
 } // namespace vyr::netpeer

@@ -14,10 +14,8 @@ void DemoRoadPeer::ScrambleBattleStarts()
 std::vector<Bytes> DemoRoadPeer::ScrambleGetsReady()
 {
     if (m_road == DemoRoad::Scramble)
-        for (Bytes& guild : GuildRecords(AvatarLevel()))
-            Push(std::move(guild), Chat);
-    for (Bytes& ready : ScrambleReady(static_cast<std::int64_t>(std::time(nullptr)) + 60))
-        Push(std::move(ready), Chat);
+        PushAll(GuildRecords(AvatarLevel()), Chat);
+    PushAll(ScrambleReady(static_cast<std::int64_t>(std::time(nullptr)) + 60), Chat);
     return {};
 }
 
@@ -26,7 +24,7 @@ std::vector<Bytes> DemoRoadPeer::ScrambleJoined()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bScrambleArriving = true;
-    return {AvatarWorldInfo(kDemoWorld, kScrambleRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt)};
+    return {DemoWorldInfo(m_jumpedAt, kScrambleRule)};
 }
 
 std::vector<Bytes> DemoRoadPeer::ScrambleEnds()
@@ -49,8 +47,7 @@ std::vector<Bytes> DemoRoadPeer::GambleWon()
 std::vector<Bytes> DemoRoadPeer::ScrambleLeft()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return {ObjectDestroy(kDemoGambleMachine),
-            AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt),
+    return {ObjectDestroy(kDemoGambleMachine), DemoWorldInfo(m_jumpedAt),
             ItemDelete(kDemoGamblePrize, kMainBag, kDemoGamblePrizePos)};
 }
 

@@ -41,12 +41,4 @@ std::vector<Bytes> DemoRoadPeer::AnswerAuction(const Bytes& body)
     return replies;
 }
 
-DemoRoadPeer::Answers DemoRoadPeer::AuctionAnswers(std::uint16_t, const Bytes& body)
-{
-    if (Plays(DemoRoad::Auction))
-        if (std::vector<Bytes> auction = AnswerAuction(body); !auction.empty())
-            return auction;
-    return std::nullopt;
-}
-
 } // namespace vyr::netpeer

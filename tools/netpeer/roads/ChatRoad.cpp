@@ -70,8 +70,7 @@ std::vector<Bytes> DemoRoadPeer::GMEnd()
 // The quest giver's broadcast to the camp, faded in; the guild's news comes with it.
 std::vector<Bytes> DemoRoadPeer::Broadcast()
 {
-    for (Bytes& guild : GuildRecords(AvatarLevel()))
-        Push(std::move(guild), Chat);
+    PushAll(GuildRecords(AvatarLevel()), Chat);
     return {BroadMessageBegNfy(1, kDemoQuestGiverRow, kDemoBroadcastText, 4.0f)};
 }
 

@@ -24,8 +24,7 @@ std::vector<Bytes> DemoRoadPeer::DojoManagerLeaves()
 {
     // In the whole demo the avatar is back in the Lobos, as the guild road left it, for the roads after.
     if (m_road == DemoRoad::Every) {
-        for (Bytes& guild : GuildRecords(AvatarLevel(), true))
-            Push(std::move(guild), Chat);
+        PushAll(GuildRecords(AvatarLevel(), true), Chat);
         Push(GuildMemberInfo(kDemoGuildNewcomer, u"Ria", 0, 4, true), Chat);
     }
     return {ObjectDestroy(kDojoManager)};

@@ -46,11 +46,7 @@ std::vector<Bytes> DemoRoadPeer::EndDuel()
 DemoRoadPeer::Answers DemoRoadPeer::DungeonsAnswers(std::uint16_t, const Bytes& body)
 {
     if (Plays(DemoRoad::Dungeons)) {
-        std::array<float, 3> centre{};
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            centre = m_jumpedAt;
-        }
+        const std::array<float, 3> centre = LastJump().at;
         if (std::vector<Bytes> dungeons = AnswerDungeons(body, kVyrResultOk, centre); !dungeons.empty())
             return dungeons;
     }

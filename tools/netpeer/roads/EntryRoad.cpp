@@ -64,8 +64,7 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
     }
     // The windows' road finds the avatar in its guild, which the chat brings in the whole demo.
     if (m_road == DemoRoad::Windows)
-        for (Bytes& guild : GuildRecords(AvatarLevel()))
-            Push(std::move(guild), Chat);
+        PushAll(GuildRecords(AvatarLevel()), Chat);
     return around;
 }
 
@@ -274,8 +273,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerNamed(const ParsedRequest& request)
                 at = m_movedTo;
         }
         // The tutorial's world is the demo world under the tutorial's rule.
-        std::vector<Bytes> entry{AvatarWorldInfo(kDemoWorld, m_bTutorial ? kTutorialRule : 0, 0,
-                                                 {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at)};
+        std::vector<Bytes> entry{DemoWorldInfo(at, m_bTutorial ? kTutorialRule : 0)};
         if (m_bNight)
             entry.push_back(AvatarWorldZoneInfo(true));
         entry.push_back(ZRXSchedule(true, now - 86400, now + 30 * 86400));

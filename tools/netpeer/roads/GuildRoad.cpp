@@ -20,13 +20,7 @@ std::vector<Bytes> DemoRoadPeer::GuildBankerArrives()
                                  {.handle = 0x8401, .tblidx = kPotion, .place = 12, .pos = 5, .stack = 10}}};
         m_items.push_back(kGuildUniform);
     }
-    const float length = std::sqrt(way[0] * way[0] + way[2] * way[2]);
-    const float fx = length > 0 ? way[0] / length : 0, fz = length > 0 ? way[2] / length : 1;
-    ObjectPlacement banker{.handle = kGuildBanker, .direction = {-fx, 0, -fz}};
-    constexpr float kAhead = 4.5f, kLeft = 1.8f;
-    banker.position[0] = at[0] + fx * kAhead + fz * kLeft;
-    banker.position[1] = at[1];
-    banker.position[2] = at[2] + fz * kAhead - fx * kLeft;
+    const ObjectPlacement banker = Ahead(kGuildBanker, at, way, 4.5f, 1.8f);
     return {NpcCreate(banker, kGuildBankerRow), ItemCreate(kGuildUniform, false)};
 }
 
@@ -44,8 +38,7 @@ std::vector<Bytes> DemoRoadPeer::GuildNotice()
 
 std::vector<Bytes> DemoRoadPeer::FriendsArrive()
 {
-    for (Bytes& friendly : DemoFriendList())
-        Push(std::move(friendly), Chat);
+    PushAll(DemoFriendList(), Chat);
     return {};
 }
 

@@ -93,12 +93,4 @@ std::vector<Bytes> DemoRoadPeer::MailArrives()
     return {MailReloadNfy(2, 2, 0, {kDemoMails[0].id, kDemoMails[1].id})};
 }
 
-DemoRoadPeer::Answers DemoRoadPeer::MailAnswers(std::uint16_t, const Bytes& body)
-{
-    if (Plays(DemoRoad::Mail))
-        if (std::vector<Bytes> mail = AnswerMail(body); !mail.empty())
-            return mail;
-    return std::nullopt;
-}
-
 } // namespace vyr::netpeer

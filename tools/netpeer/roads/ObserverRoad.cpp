@@ -17,8 +17,7 @@ DemoRoadPeer::Answers DemoRoadPeer::ObserverAnswers(std::uint16_t opcode, const 
                                                    {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt,
                                                    {.worldId = kDemoWorld}));
             } else if (opcode == UG_TOLVAR_GM_MATCH_ARENA_LEAVE_REQ) {
-                observer.push_back(
-                    AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt));
+                observer.push_back(DemoWorldInfo(m_jumpedAt));
                 for (int i = 0; i < kDemoObservedSide; ++i) {
                     observer.push_back(ObjectDestroy(kDemoObservedBlue + static_cast<std::uint32_t>(i)));
                     observer.push_back(ObjectDestroy(kDemoObservedRed + static_cast<std::uint32_t>(i)));

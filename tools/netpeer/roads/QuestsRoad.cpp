@@ -23,7 +23,7 @@ std::vector<Bytes> DemoRoadPeer::TimeQuestLeft()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_movedTo = m_beforeQuestGiverAt;
     m_jumpedAt = m_beforeQuestGiverAt;
-    return {AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_beforeQuestGiverAt)};
+    return {DemoWorldInfo(m_beforeQuestGiverAt)};
 }
 
 DemoRoadPeer::Answers DemoRoadPeer::QuestStepAnswers(std::uint16_t, const Bytes& body)
@@ -59,8 +59,7 @@ DemoRoadPeer::Answers DemoRoadPeer::TimeQuestAnswers(std::uint16_t, const Bytes&
             m_bTimeQuestArriving = true;
             m_movedTo = kTimeQuestStart;
             return Replies{TimeQuestEnterRes(kVyrResultOk),
-                           AvatarWorldInfo(kDemoWorld, kTimeQuestRule, kDemoTimeQuest,
-                                           {{.id = kDemoDojo, .level = kDemoDojoLevel}}, kTimeQuestStart)};
+                           DemoWorldInfo(kTimeQuestStart, kTimeQuestRule, kDemoTimeQuest)};
         }
     return std::nullopt;
 }

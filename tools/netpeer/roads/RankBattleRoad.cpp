@@ -7,8 +7,7 @@ namespace vyr::netpeer {
 void DemoRoadPeer::StartRankMatchStage()
 {
     if (m_bRankMatchIntro.exchange(false))
-        for (Bytes& stage : RankMatchStage())
-            Push(std::move(stage), Game);
+        PushAll(RankMatchStage());
 }
 
 void DemoRoadPeer::EndRankMatch()
@@ -19,8 +18,7 @@ void DemoRoadPeer::EndRankMatch()
         at = m_road == DemoRoad::Every ? m_beforeArenaAt : m_jumpedAt;
         m_jumpedAt = at;
     }
-    for (Bytes& end :
-         RankMatchEnds(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at)))
+    for (Bytes& end : RankMatchEnds(DemoWorldInfo(at)))
         Push(std::move(end), Game);
 }
 
@@ -35,8 +33,7 @@ std::vector<Bytes> DemoRoadPeer::StartRankMatch()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bRankMatchArriving = true;
-    return RankMatchStarts(
-        AvatarWorldInfo(kDemoWorld, kRankBattleRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, ArenaAt()));
+    return RankMatchStarts(DemoWorldInfo(ArenaAt(), kRankBattleRule));
 }
 
 std::vector<Bytes> DemoRoadPeer::FinishRankMatch()

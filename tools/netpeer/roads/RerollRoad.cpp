@@ -50,12 +50,4 @@ std::vector<Bytes> DemoRoadPeer::RerollKitsTaken()
     return replies;
 }
 
-DemoRoadPeer::Answers DemoRoadPeer::RerollAnswers(std::uint16_t, const Bytes& body)
-{
-    if (Plays(DemoRoad::OptionReroll))
-        if (std::vector<Bytes> reroll = AnswerOptionReroll(body); !reroll.empty())
-            return reroll;
-    return std::nullopt;
-}
-
 } // namespace vyr::netpeer

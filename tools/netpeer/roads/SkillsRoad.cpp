@@ -28,12 +28,4 @@ std::vector<Bytes> DemoRoadPeer::AnswerSkillTree(const Bytes& body)
     return {};
 }
 
-DemoRoadPeer::Answers DemoRoadPeer::SkillsAnswers(std::uint16_t, const Bytes& body)
-{
-    if (Plays(DemoRoad::Skills))
-        if (std::vector<Bytes> skills = AnswerSkillTree(body); !skills.empty())
-            return skills;
-    return std::nullopt;
-}
-
 } // namespace vyr::netpeer

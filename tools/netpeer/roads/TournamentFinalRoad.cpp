@@ -6,36 +6,25 @@ namespace vyr::netpeer {
 
 void DemoRoadPeer::TourneyFinalStarts()
 {
-    std::vector<Bytes> arrival;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        arrival = DemoFinalArrival(kDemoAvatar, m_jumpedAt, m_jumpedFacing);
-    }
-    for (Bytes& step : arrival)
-        Push(std::move(step), Game);
+    const Jump jump = LastJump();
+    PushAll(DemoFinalArrival(kDemoAvatar, jump.at, jump.facing));
 }
 
 void DemoRoadPeer::TourneyFinalStage()
 {
-    for (Bytes& step : DemoFinalStage())
-        Push(std::move(step), Game);
+    PushAll(DemoFinalStage());
 }
 
 void DemoRoadPeer::TourneyFinalAwarding()
 {
-    for (Bytes& step : DemoFinalAwarding())
-        Push(std::move(step), Game);
+    PushAll(DemoFinalAwarding());
 }
 
 void DemoRoadPeer::EndTourneyFinal()
 {
-    std::array<float, 3> at{};
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        at = m_jumpedAt;
-    }
+    const std::array<float, 3> at = LastJump().at;
     Push(FinalMatchStateUpdateNfy(10, true, 0), Game);
-    Push(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at), Game);
+    Push(DemoWorldInfo(at), Game);
     Push(ObjectDestroy(kDemoFinalFoe), Game);
     // The tournament the preliminary opened goes on through its knock-out and its final, whose results
     // open its bracket; after the final it is over again for the roads after it in the whole demo.
@@ -46,8 +35,7 @@ void DemoRoadPeer::EndTourneyFinal()
 std::vector<Bytes> DemoRoadPeer::TournamentFinalFought()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return {
-        AvatarWorldInfo(kDemoWorld, kTourneyFinalRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt)};
+    return {DemoWorldInfo(m_jumpedAt, kTourneyFinalRule)};
 }
 
 } // namespace vyr::netpeer

@@ -6,29 +6,19 @@ namespace vyr::netpeer {
 
 void DemoRoadPeer::TourneyFightStarts()
 {
-    std::vector<Bytes> arrival;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        arrival = DemoTourneyMajorFight(kDemoAvatar, m_jumpedAt, m_jumpedFacing);
-    }
-    for (Bytes& step : arrival)
-        Push(std::move(step), Game);
+    const Jump jump = LastJump();
+    PushAll(DemoTourneyMajorFight(kDemoAvatar, jump.at, jump.facing));
 }
 
 void DemoRoadPeer::TourneyFightFinishes()
 {
-    for (Bytes& step : DemoTourneyMajorFinish())
-        Push(std::move(step), Game);
+    PushAll(DemoTourneyMajorFinish());
 }
 
 void DemoRoadPeer::EndTourneyFight()
 {
-    std::array<float, 3> at{};
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        at = m_jumpedAt;
-    }
-    Push(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at), Game);
+    const std::array<float, 3> at = LastJump().at;
+    Push(DemoWorldInfo(at), Game);
     Push(ObjectDestroy(kDemoTourneyFoe), Game);
 }
 

@@ -6,14 +6,12 @@ namespace vyr::netpeer {
 
 void DemoRoadPeer::TourneyDice()
 {
-    for (Bytes& step : DemoTourneyDice())
-        Push(std::move(step), Game);
+    PushAll(DemoTourneyDice());
 }
 
 void DemoRoadPeer::TourneyWinner()
 {
-    for (Bytes& step : DemoTourneyWinner())
-        Push(std::move(step), Game);
+    PushAll(DemoTourneyWinner());
 }
 
 void DemoRoadPeer::EndTourneyMatch()
@@ -24,7 +22,7 @@ void DemoRoadPeer::EndTourneyMatch()
         at = m_road == DemoRoad::Every ? m_beforeArenaAt : m_jumpedAt;
         m_jumpedAt = at;
     }
-    Push(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at), Game);
+    Push(DemoWorldInfo(at), Game);
     Push(ObjectDestroy(kDemoTourneyRival), Game);
 }
 
@@ -33,7 +31,7 @@ std::vector<Bytes> DemoRoadPeer::TournamentMatchStarts()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bTourneyArriving = true;
-    return {AvatarWorldInfo(kDemoWorld, kTourneyMinorRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, ArenaAt())};
+    return {DemoWorldInfo(ArenaAt(), kTourneyMinorRule)};
 }
 
 } // namespace vyr::netpeer

@@ -6,23 +6,14 @@ namespace vyr::netpeer {
 
 void DemoRoadPeer::TourneyWatchStarts()
 {
-    std::vector<Bytes> arrival;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        arrival = DemoTourneyMajorArrival(m_jumpedAt, m_jumpedFacing);
-    }
-    for (Bytes& step : arrival)
-        Push(std::move(step), Game);
+    const Jump jump = LastJump();
+    PushAll(DemoTourneyMajorArrival(jump.at, jump.facing));
 }
 
 void DemoRoadPeer::EndTourneyWatch()
 {
-    std::array<float, 3> at{};
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        at = m_jumpedAt;
-    }
-    Push(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at), Game);
+    const std::array<float, 3> at = LastJump().at;
+    Push(DemoWorldInfo(at), Game);
     Push(ObjectDestroy(kDemoTourneyBlue), Game);
     Push(ObjectDestroy(kDemoTourneyRed), Game);
 }
@@ -47,8 +38,7 @@ std::vector<Bytes> DemoRoadPeer::TournamentEnds()
 std::vector<Bytes> DemoRoadPeer::MajorArenaEntered()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return {
-        AvatarWorldInfo(kDemoWorld, kTourneyMajorRule, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt)};
+    return {DemoWorldInfo(m_jumpedAt, kTourneyMajorRule)};
 }
 
 DemoRoadPeer::Answers DemoRoadPeer::TournamentEntryAnswers(std::uint16_t, const Bytes& body)

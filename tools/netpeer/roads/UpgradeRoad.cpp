@@ -8,12 +8,8 @@ namespace vyr::netpeer {
 std::vector<Bytes> DemoRoadPeer::UpgradeArrivals()
 {
     std::vector<Bytes> replies;
-    std::array<float, 3> at{}, way{};
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        at = m_jumpedAt;
-        way = m_jumpedFacing;
-    }
+    const Jump jump = LastJump();
+    const std::array<float, 3> at = jump.at, way = jump.facing;
     const float length = std::sqrt(way[0] * way[0] + way[2] * way[2]);
     const float fx = length > 0 ? way[0] / length : 0, fz = length > 0 ? way[2] / length : 1;
     // The right of one facing +z is -x.
