@@ -14,6 +14,7 @@
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/QuiboMixPackets.h"
 #include "tools/netpeer/CashShopPackets.h"
+#include "tools/netpeer/DemoRoadList.h"
 #include "tools/netpeer/PointShopPackets.h"
 #include "tools/netpeer/PrivateShopPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
@@ -33,6 +34,8 @@
 
 namespace vyr::netpeer {
 
+struct ParsedRequest;
+
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo. FreePlay is the world
@@ -40,55 +43,9 @@ namespace vyr::netpeer {
 // banker, the portal keepers and the crafting table stand around the entry,
 // Bea answers a trade, and the avatar has the money and the level they need.
 enum class DemoRoad {
-    Every,
-    Items,
-    Walk,
-    Combat,
-    Vehicle,
-    Scene,
-    Talk,
-    Errand,
-    Windows,
-    Travel,
-    Information,
-    Skills,
-    Quests,
-    Target,
-    Status,
-    QuickSlots,
-    Bags,
-    Mail,
-    Guild,
-    Upgrade,
-    Observer,
-    RankBattle,
-    Auction,
-    Shop,
-    Dungeons,
-    CashShop,
-    RankMatch,
-    PrivateShop,
-    Trade,
-    Tournament,
-    Crafting,
-    Notices,
-    Altar,
-    Dojo,
-    Exchange,
-    Scramble,
-    TournamentKnockOut,
-    Dice,
-    Warehouse,
-    TournamentFinal,
-    OptionReroll,
-    TournamentPreliminary,
-    UpgradeDesktop,
-    DesktopTrade,
-    Direction,
-    Party,
-    Renewal,
-    Tutorial,
-    FreePlay
+#define VYR_DEMO_ROAD_ENUM(road, name) road,
+    VYR_DEMO_ROADS(VYR_DEMO_ROAD_ENUM)
+#undef VYR_DEMO_ROAD_ENUM
 };
 // The road named as its road file is ("items", "walk"...; "all" for Every, "free" for FreePlay), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
@@ -180,12 +137,42 @@ public:
     std::vector<Bytes> Answer(Server server, const Bytes& body);
 
 private:
+    // What a jump brings on the roads played, one act after another.
+    using JumpAct = std::vector<Bytes> (DemoRoadPeer::*)();
+    // A road's answer to a game request it takes, or none when the request is not its own.
+    using Replies = std::vector<Bytes>;
+    using Answers = std::optional<Replies>;
+    using AnswersOf = Answers (DemoRoadPeer::*)(std::uint16_t opcode, const Bytes& body);
+    // A road's answer on the roads that play it, where it gives one: its replies, none where they are empty.
+    template <DemoRoad road, std::vector<Bytes> (DemoRoadPeer::*answer)(const Bytes&)>
+    Answers WhenPlayed(std::uint16_t, const Bytes& body)
+    {
+        if (!Plays(road))
+            return std::nullopt;
+        std::vector<Bytes> replies = (this->*answer)(body);
+        if (replies.empty())
+            return std::nullopt;
+        return replies;
+    }
+    // The acts the roads' jumps bring, in the whole demo's order for Every.
+    static std::vector<JumpAct> JumpActs(DemoRoad road);
+    // The requests read by name: the login and character servers', and the game server's entry
+    // (roads/EntryRoad.cpp).
+    std::vector<Bytes> AnswerNamed(const ParsedRequest& request);
+
     void Serve(Server server);
     void ServeConnection(Server server, PeerConnection& connection);
     void Note(Server server, const std::string& request);
     // A notice for another server's connection (the chat server's, on a game request), sent on its next turn.
     void Push(Bytes body, Server server);
     std::vector<Bytes> TakePushed(Server server);
+    // Each in turn, as Push does.
+    void PushAll(std::vector<Bytes> bodies, Server server = Game);
+    // Where the avatar last jumped and the way it faced, read at once.
+    struct Jump {
+        std::array<float, 3> at, facing;
+    };
+    Jump LastJump() const;
     // The road's answers are given: on its own road, in the whole demo and in the world played by hand.
     bool Plays(DemoRoad road) const
     {
@@ -242,15 +229,15 @@ private:
     std::vector<Bytes> AuctionBoardLeft();
     std::vector<Bytes> GuildBankerArrives();
     std::vector<Bytes> AnswerAuction(const Bytes& body);
-    // The shop road's merchant beside the avatar, and his shop (ShopPackets.cpp).
+    // The shop road's merchant beside the avatar, and his shop.
     std::vector<Bytes> ShopArrivals();
     // The whole demo's merchant, standing by the camp beyond the quest giver.
     static Bytes CampMerchant();
     std::vector<Bytes> AnswerShop(const Bytes& body);
-    // The exchange road's exchanger beside the avatar, and his exchange shop (ExchangePackets.cpp).
+    // The exchange road's exchanger beside the avatar, and his exchange shop.
     std::vector<Bytes> ExchangerArrives();
     std::vector<Bytes> AnswerExchange(const Bytes& body);
-    // The trade road's trader beside the avatar with his ask, and the trade (TradePackets.cpp).
+    // The trade road's trader beside the avatar with his ask, and the trade.
     // With the ask, or standing there to be asked (the desktop trade road asks him from his target panel).
     std::vector<Bytes> TraderArrives(bool asks = true);
     std::vector<Bytes> DesktopTraderStands();
@@ -270,87 +257,145 @@ private:
     std::array<float, 3> m_beforeQuestGiverAt{}; // where the avatar jumped to the quest giver from (under m_mutex)
     std::vector<ItemRecord> ItemsAtEntry();
 
-    // What the player's jumps bring, one after another, on the roads played.
-    enum class JumpAct {
-        Nothing,
-        FallenLeave,
-        Vehicle,
-        GMStart,
-        GMEnd,
-        Broadcast,
-        Offer,
-        TeleportProposal,
-        PortalKeeper,  // the portal keeper ahead of the avatar, with the portals the avatar has registered
-        TargetAppears, // a monster beside where the avatar jumped
-        TargetLeaves,
-        PetSummoned, // the avatar's own pet beside it
-        PetLeaves,
-        MailArrives,            // the box's unread mails and their notice
-        GuildInvitation,        // the guild Lobos invites the avatar
-        GuildNotice,            // the guild's notice changes
-        GuildBankerArrives,     // the guild's banker ahead of the avatar
-        FriendsArrive,          // the friend list, one friend online
-        SmithArrives,           // the smith ahead of the avatar, with a sword and upgrade stones
-        SmithLeaves,            // the smith gone with his sword, his stones and the stone on the ground
-        ArenaBoardVisit,        // the avatar beside the arena board, where it applies
-        ArenaBoardLeft,         // the avatar back where it entered the world
-        AuctionBoardVisit,      // the avatar before the auction board, grown to trade there, with money
-        AuctionBoardLeft,       // the avatar back where it jumped to the board
-        MerchantArrives,        // the shop road's merchant ahead of the avatar
-        DungeonKeeperArrives,   // the battle dungeon's keeper ahead of the avatar
-        DungeonEntered,         // the avatar in the battle dungeon
-        DungeonStageCleared,    // its boss stage under a time limit, cleared
-        DungeonRewardOffered,   // the reward choice after it
-        DungeonLeft,            // out of the dungeon, its keeper gone
-        DuelChallenge,          // Duro beside the avatar challenges it to a free battle
-        DuelEnds,               // the avatar wins the duel
-        RankMatchApplied,       // the avatar's application for the valley's arena stands
-        RankMatchStarts,        // its match starts: into the arena, where the introduction plays
-        RankMatchFinishes,      // the stage and the match end, the avatar the winner
-        PointShopOpens,         // the point shop opens with the avatar's balance
-        TraderArrives,          // the trade road's player ahead of the avatar asks to trade
-        TraderStands,           // the trade roads' player ahead of the avatar, to be asked
-        DesktopTraderStands,    // he again for the desktop trade, the avatar's money made what its offer takes
-        BankerArrives,          // the banker where the trader stood, else ahead of the avatar
-        BankerArrivesToStay,    // she again, staying after her visit until she leaves
-        BankerLeaves,           // the banker who stayed after her visit goes
-        NoticesShown,           // an operator's notice and an emergency broadcast
-        DisconnectNotice,       // the server says why it closes the game connection, and closes it
-        TournamentOpens,        // the tournament's state: open, its entries too
-        TournamentEnds,         // the tournament is over: its icon and windows go
-        TournamentMatchStarts,  // the avatar's preliminary starts: into its arena, the rival ahead
-        TournamentMatchWatched, // the avatar watches a knock-out match in its arena
-        BackToTheCraftingTable, // the avatar moved back to the start, the crafting table ahead on its left
-        CraftingTableAhead,     // the avatar beside the crafting table facing the way it jumped, the table
-                                // ahead on its left
-        AltarVisit,             // the avatar beside the wish altar with the seven wish balls of a set
-        AltarLeft,              // the wish balls taken back
-        RerollKitsGiven,        // the option re-roll's sword and kits in the main bag's first free slots
-        RerollKitsTaken,        // they are taken back
-        DojoManagerArrives,     // the dojo manager ahead of the avatar, his dojo owned by the Osos
-        DojoManagerReturns,     // the dojo manager ahead of the avatar again, where it jumped
-        DojoManagerLeaves,      // the dojo manager gone
-        ExchangerArrives,       // the exchange road's exchanger ahead of the avatar, its shards in the bag
-        ScrambleReady,          // the challenge against the road's dojo gets ready: its sides and the ready state
-        ScrambleEnds,           // the battle ends and the dojo is back at peace
-        GambleWon,              // the gamble machine ahead of the avatar gives it a potion
-        ScrambleLeft,           // back in the open world, the machine gone and its potion handed back
-        SealerArrives,          // the smith gone, the sealer ahead of the avatar, with a bound sword and seal coins
-        SealerLeaves,
-        TournamentMatchFought, // the avatar's knock-out match: into its arena
-        PetQuarry,             // a monster beside the avatar's pet, for the pet to attack
-        ScrambleJoined,        // the avatar enters the scramble's dojo world; once it stands there the battle starts
-        TournamentFinalFought, // the avatar's final: into its arena
-        StallOwnerSits,        // the shops road's Mira at her open stall ahead of the avatar
-        DirectionShown,        // the direction indicator points at a place 20 units ahead of the avatar
-        FollowerArrives,       // a monster well ahead of the avatar, which follows it once it walks
-        FollowerLeaves,
-        StatusModifiersRefreshed, // the status road: the avatar's battle-attribute modifiers, anew
-        BagsCapsuleGiven,         // the bags' road: a vehicle capsule and an unknown ring in the main bag
-        BagsRingIdentified,       // the ring identified, as the server's identification reply says it
-        QuestGiverVisit,          // the avatar before the quest giver, facing him
-        TimeQuestLeft, // out of the time machine's world, back where the avatar jumped to the quest giver from
-    };
+    // The altar road's acts (roads/AltarRoad.cpp).
+    std::vector<Bytes> AltarVisit();
+    std::vector<Bytes> AltarLeft();
+    Answers AltarAnswers(std::uint16_t opcode, const Bytes& body);
+    // The assault road's acts (roads/AssaultRoad.cpp).
+    std::vector<Bytes> ScrambleGetsReady();
+    std::vector<Bytes> ScrambleJoined();
+    std::vector<Bytes> ScrambleEnds();
+    std::vector<Bytes> GambleWon();
+    std::vector<Bytes> ScrambleLeft();
+    // The bags road's acts (roads/BagsRoad.cpp).
+    std::vector<Bytes> BagsCapsuleGiven();
+    std::vector<Bytes> BagsRingIdentified();
+    // The cash_shop road's acts (roads/CashShopRoad.cpp).
+    Answers CashShopAnswers(std::uint16_t opcode, const Bytes& body);
+    // The chat road's acts (roads/ChatRoad.cpp).
+    std::vector<Bytes> GMStart();
+    std::vector<Bytes> GMEnd();
+    std::vector<Bytes> Broadcast();
+    // The combat road's acts (roads/CombatRoad.cpp).
+    std::vector<Bytes> FallenLeave();
+    std::vector<Bytes> FollowerArrives();
+    std::vector<Bytes> FollowerLeaves();
+    Answers MoneyPickAnswers(std::uint16_t opcode, const Bytes& body);
+    Answers SkillStrikeAnswers(std::uint16_t opcode, const Bytes& body);
+    Answers FightAnswers(std::uint16_t opcode, const Bytes& body);
+    Answers FollowerAnswers(std::uint16_t opcode, const Bytes& body);
+    // The crafting road's acts (roads/CraftingRoad.cpp).
+    std::vector<Bytes> BackToTheCraftingTable();
+    std::vector<Bytes> CraftingTableAhead();
+    Answers CraftingTableAnswers(std::uint16_t opcode, const Bytes& body);
+    Answers CraftAnswers(std::uint16_t opcode, const Bytes& body);
+    // The dice road's acts (roads/DiceRoad.cpp).
+    Answers DiceAnswers(std::uint16_t opcode, const Bytes& body);
+    // The dojo road's acts (roads/DojoRoad.cpp).
+    std::vector<Bytes> DojoManagerArrives();
+    std::vector<Bytes> DojoManagerReturns();
+    std::vector<Bytes> DojoManagerLeaves();
+    Answers DojoAnswers(std::uint16_t opcode, const Bytes& body);
+    // The dungeons road's acts (roads/DungeonsRoad.cpp).
+    std::vector<Bytes> DungeonKeeperArrives();
+    std::vector<Bytes> EnterDungeon();
+    std::vector<Bytes> ClearDungeonStage();
+    std::vector<Bytes> OfferDungeonReward();
+    std::vector<Bytes> LeaveDungeon();
+    std::vector<Bytes> ChallengeToDuel();
+    std::vector<Bytes> EndDuel();
+    Answers DungeonsAnswers(std::uint16_t opcode, const Bytes& body);
+    // The errand road's acts (roads/ErrandRoad.cpp).
+    std::vector<Bytes> Offer();
+    // The guild road's acts (roads/GuildRoad.cpp).
+    std::vector<Bytes> GuildInvitation();
+    std::vector<Bytes> GuildNotice();
+    std::vector<Bytes> FriendsArrive();
+    Answers GuildAnswers(std::uint16_t opcode, const Bytes& body);
+    // The indicator road's acts (roads/IndicatorRoad.cpp).
+    std::vector<Bytes> DirectionShown();
+    // The items road's acts (roads/ItemsRoad.cpp).
+    Answers ItemMoveAnswers(std::uint16_t opcode, const Bytes& body);
+    Answers ItemUseAnswers(std::uint16_t opcode, const Bytes& body);
+    // The mail road's acts (roads/MailRoad.cpp).
+    std::vector<Bytes> MailArrives();
+    // The notices road's acts (roads/NoticesRoad.cpp).
+    std::vector<Bytes> NoticesShown();
+    std::vector<Bytes> DisconnectNotice();
+    // The observer road's acts (roads/ObserverRoad.cpp).
+    Answers ObserverAnswers(std::uint16_t opcode, const Bytes& body);
+    // The quests road's acts (roads/QuestsRoad.cpp).
+    Answers QuestStepAnswers(std::uint16_t opcode, const Bytes& body);
+    Answers QuestItemAnswers(std::uint16_t opcode, const Bytes& body);
+    Answers TimeQuestAnswers(std::uint16_t opcode, const Bytes& body);
+    // The rank road's acts (roads/RankRoad.cpp).
+    std::vector<Bytes> ArenaBoardVisit();
+    std::vector<Bytes> ArenaBoardLeft();
+    Answers ArenaBoardAnswers(std::uint16_t opcode, const Bytes& body);
+    // The rank_battle road's acts (roads/RankBattleRoad.cpp).
+    std::vector<Bytes> RankMatchApplied();
+    std::vector<Bytes> StartRankMatch();
+    std::vector<Bytes> FinishRankMatch();
+    // The renewal road's acts (roads/RenewalRoad.cpp).
+    Answers RenewalAnswers(std::uint16_t opcode, const Bytes& body);
+    // The reroll road's acts (roads/RerollRoad.cpp).
+    std::vector<Bytes> RerollKitsGiven();
+    std::vector<Bytes> RerollKitsTaken();
+    // The scene road's acts (roads/SceneRoad.cpp).
+    Answers ScenePlayAnswers(std::uint16_t opcode, const Bytes& body);
+    Answers SceneEndAnswers(std::uint16_t opcode, const Bytes& body);
+    // The shops road's acts (roads/ShopsRoad.cpp).
+    std::vector<Bytes> PointShopOpens();
+    std::vector<Bytes> StallOwnerSits();
+    Answers ShopsAnswers(std::uint16_t opcode, const Bytes& body);
+    // The shortcuts road's acts (roads/ShortcutsRoad.cpp).
+    Answers ShortcutsAnswers(std::uint16_t opcode, const Bytes& body);
+    // The status road's acts (roads/StatusRoad.cpp).
+    std::vector<Bytes> StatusModifiersRefreshed();
+    Answers TitleAnswers(std::uint16_t opcode, const Bytes& body);
+    // The target road's acts (roads/TargetRoad.cpp).
+    std::vector<Bytes> TargetAppears();
+    std::vector<Bytes> TargetLeaves();
+    std::vector<Bytes> PetQuarry();
+    std::vector<Bytes> PetSummoned();
+    Answers TargetSelectAnswers(std::uint16_t opcode, const Bytes& body);
+    Answers TargetFightAnswers(std::uint16_t opcode, const Bytes& body);
+    // The tournament road's acts (roads/TournamentRoad.cpp).
+    std::vector<Bytes> TournamentOpens();
+    std::vector<Bytes> TournamentEnds();
+    std::vector<Bytes> MajorArenaEntered();
+    Answers TournamentEntryAnswers(std::uint16_t opcode, const Bytes& body);
+    // The tournament_final road's acts (roads/TournamentFinalRoad.cpp).
+    std::vector<Bytes> TournamentFinalFought();
+    // The tournament_preliminary road's acts (roads/TournamentPreliminaryRoad.cpp).
+    std::vector<Bytes> TournamentMatchStarts();
+    // The trade road's acts (roads/TradeRoad.cpp).
+    std::vector<Bytes> TraderStands();
+    std::vector<Bytes> BankerArrivesToStay();
+    std::vector<Bytes> BankerLeaves();
+    Answers TradeAnswers(std::uint16_t opcode, const Bytes& body);
+    // The travel road's acts (roads/TravelRoad.cpp).
+    std::vector<Bytes> TeleportProposal();
+    Answers TravelAnswers(std::uint16_t opcode, const Bytes& body);
+    // The upgrade road's acts (roads/UpgradeRoad.cpp).
+    std::vector<Bytes> SealerLeaves();
+    Answers UpgradeAnswers(std::uint16_t opcode, const Bytes& body);
+    Answers SmithLetGoAnswers(std::uint16_t opcode, const Bytes& body);
+    // The upgrade_desktop road's acts (roads/UpgradeDesktopRoad.cpp).
+    std::vector<Bytes> SmithLeaves();
+    // The vehicle road's acts (roads/VehicleRoad.cpp).
+    std::vector<Bytes> VehicleGiven();
+    Answers RideCancelAnswers(std::uint16_t opcode, const Bytes& body);
+    Answers RideAnswers(std::uint16_t opcode, const Bytes& body);
+    // The walk road's acts (roads/WalkRoad.cpp).
+    std::vector<Bytes> Nothing();
+    Answers HeadingAnswers(std::uint16_t opcode, const Bytes& body);
+    // The answers of no one road (DemoRoadPeer.cpp).
+    Answers KeyBindingAnswers(std::uint16_t opcode, const Bytes& body);
+    Answers ReadyAnswers(std::uint16_t opcode, const Bytes& body);
+    Answers JumpAnswers(std::uint16_t opcode, const Bytes& body);
+    Answers SitAnswers(std::uint16_t opcode, const Bytes& body);
+    Answers StepAnswers(std::uint16_t opcode, const Bytes& body);
     struct Pushed {
         Bytes body;
         Server server = Game;

@@ -9,6 +9,8 @@
 namespace vyr::netpeer {
 
 // The exchanger (his row of the NPC table) and what he hands out and asks.
+// The exchange shop's type, as its start asks and answers it.
+inline constexpr std::uint8_t kExchangeShop = 1;
 inline constexpr std::uint32_t kExchanger = 0x1B00, kExchangerRow = 320;
 inline constexpr std::uint32_t kExchangeGoods = 320, kExchangeShard = 322;
 inline constexpr std::uint8_t kExchangeShardsAsked = 2;

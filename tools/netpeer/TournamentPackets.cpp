@@ -251,18 +251,6 @@ std::uint16_t AddTourneyTeams(TournamentBlock& block, const std::vector<TourneyT
     return block.Add(array);
 }
 
-ObjectPlacement Ahead(std::uint32_t handle, const std::array<float, 3>& at, const std::array<float, 3>& facing,
-                      float forward, float side)
-{
-    const float length = std::sqrt(facing[0] * facing[0] + facing[2] * facing[2]);
-    const float fx = length > 0 ? facing[0] / length : 0, fz = length > 0 ? facing[2] / length : 1;
-    ObjectPlacement placed{.handle = handle, .direction = {-fx, 0, -fz}};
-    placed.position[0] = at[0] + fx * forward + fz * side;
-    placed.position[1] = at[1];
-    placed.position[2] = at[2] + fz * forward - fx * side;
-    return placed;
-}
-
 } // namespace
 
 Bytes MinorMatchTeamInfoNfy(const std::vector<TourneyTeam>& teams)

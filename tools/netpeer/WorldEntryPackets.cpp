@@ -19,6 +19,7 @@
 #include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vyr::netpeer {
 
@@ -277,6 +278,18 @@ Bytes NpcCreate(const ObjectPlacement& at, std::uint32_t npcTblidx)
     brief.dwMaxLP = 100;
     static_assert(SNpcBriefRecord::kBytes == kNpcBriefBytes);
     return ObjectCreate(at, VYR_SPAWN_NPC, RecordBytes(brief));
+}
+
+ObjectPlacement Ahead(std::uint32_t handle, const std::array<float, 3>& at, const std::array<float, 3>& facing,
+                      float forward, float side)
+{
+    const float length = std::sqrt(facing[0] * facing[0] + facing[2] * facing[2]);
+    const float fx = length > 0 ? facing[0] / length : 0, fz = length > 0 ? facing[2] / length : 1;
+    ObjectPlacement placed{.handle = handle, .direction = {-fx, 0, -fz}};
+    placed.position[0] = at[0] + fx * forward + fz * side;
+    placed.position[1] = at[1];
+    placed.position[2] = at[2] + fz * forward - fx * side;
+    return placed;
 }
 
 Bytes ObjectDestroy(std::uint32_t handle)

@@ -136,6 +136,10 @@ struct ObjectPlacement {
 // 4 and 10.
 Bytes PlayerCreate(const ObjectPlacement& at, std::uint32_t pcTblidx, const std::u16string& name, float runSpeed);
 Bytes MonsterCreate(const ObjectPlacement& at, std::uint32_t mobTblidx, float runSpeed);
+// One standing `forward` ahead of `at` and `side` to the left (to the right where it is negative) of one there
+// facing `facing` on the ground (north without a facing), facing back: the left of one facing +z is +x.
+ObjectPlacement Ahead(std::uint32_t handle, const std::array<float, 3>& at, const std::array<float, 3>& facing,
+                      float forward, float side);
 Bytes NpcCreate(const ObjectPlacement& at, std::uint32_t npcTblidx);
 // GU_OBJECT_CREATE of an object of `kind` (eVyrSpawnKind): its brief as given, then its state record.
 Bytes ObjectCreate(const ObjectPlacement& at, std::uint8_t kind, const Bytes& brief);

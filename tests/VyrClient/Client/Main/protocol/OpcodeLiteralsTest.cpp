@@ -85,13 +85,13 @@ const std::set<std::pair<std::string, long>> kNotOpcodes = {
     {"tools/netpeer", 3600},                                     // an hour in seconds
     {"tools/netpeer/AuctionHousePackets.cpp", 2500},             // a price
     {"tools/netpeer/CashShopPackets.h", 5000},                   // a balance
-    {"tools/netpeer/DemoRoadPeer.cpp", 2010},                    // skill rows
-    {"tools/netpeer/DemoRoadPeer.cpp", 2011},
-    {"tools/netpeer/DemoRoadPeer.cpp", 2400}, // a point count
-    {"tools/netpeer/DemoRoadPeer.cpp", 4000}, // milliseconds
-    {"tools/netpeer/DemoRoadPeer.cpp", 7001}, // mail ids
-    {"tools/netpeer/DemoRoadPeer.cpp", 7002},
-    {"tools/netpeer/DemoRoadPeer.cpp", 7003},
+    {"tools/netpeer/DemoWorld.h", 2400},                         // a point count
+    {"tools/netpeer/DemoWorld.h", 4000},                         // milliseconds
+    {"tools/netpeer/roads/MailRoad.cpp", 7001},                  // mail ids
+    {"tools/netpeer/roads/MailRoad.cpp", 7002},
+    {"tools/netpeer/roads/MailRoad.cpp", 7003},
+    {"tools/netpeer/roads/SkillsRoad.cpp", 2010},                // skill rows
+    {"tools/netpeer/roads/SkillsRoad.cpp", 2011},
     {"tools/netpeer/RankBattlePackets.cpp", 2000}, // rank points
     {"tools/netpeer/ScramblePackets.h", 3301},     // a guild id
     {"tools/netpeer/ScriptedPeer.cpp", 5000},      // milliseconds

@@ -1,0 +1,46 @@
+// What the servers answer on the world played by hand ("free").
+#include "tools/netpeer/DemoRoadPeer.h"
+#include "tools/netpeer/DemoWorld.h"
+
+namespace vyr::netpeer {
+
+// Around the entry, each facing the avatar as it enters (facing north): the banker ahead on the right, the
+// portal keeper ahead on the left, the merchant by the camp; the crafting table stands in the world already, and Bea,
+// who trades here, ahead. The auction board stands far off: the keeper here and his fellow beside the board take the
+// avatar between them.
+std::vector<Bytes> DemoRoadPeer::FreePlayAround()
+{
+    const ObjectPlacement banker{.handle = kBanker, .position = {-3, 0, 5}, .direction = {0.51f, 0, -0.86f}};
+    const ObjectPlacement keeper{.handle = kPortalKeeper, .position = {7, 0, 9}, .direction = {-0.61f, 0, -0.79f}};
+    // Beside the board, on the right of the place the keepers' trip lands the avatar, facing it.
+    const ObjectPlacement boardKeeper{.handle = kBoardPortalKeeper,
+                                      .position = {kBesideTheAuctionBoard[0] - 5, 0, kBesideTheAuctionBoard[2] - 2},
+                                      .direction = {0.93f, 0, 0.37f}};
+    return {NpcCreate(keeper, kPortalKeeperRow), CampMerchant(), NpcCreate(banker, kBankerRow),
+            NpcCreate(boardKeeper, kPortalKeeperRow), PortalInfo(kRegisteredPortals)};
+}
+
+// A keeper's trip, paid at the portal's fare: his first portal goes to the auction board, the second back to
+// the camp, where the avatar entered.
+std::vector<Bytes> DemoRoadPeer::FreePlayPortal(std::uint8_t point)
+{
+    // The fares of the camp's portal's two trips, as the demo's portal table gives them.
+    constexpr std::array<std::uint32_t, 2> kFares{120, 250};
+    if (point >= kPortalsReached.size())
+        return {PortalRes(501, 0)};
+    std::uint32_t money = m_kolda;
+    if (money < kFares[point])
+        return {PortalRes(kGameKoldaNotEnough, kPortalsReached[point])};
+    while (!m_kolda.compare_exchange_weak(money, money - kFares[point]))
+        if (money < kFares[point])
+            return {PortalRes(kGameKoldaNotEnough, kPortalsReached[point])};
+    const std::array<float, 3> to = point == 0 ? kBesideTheAuctionBoard : std::array<float, 3>{0, 0, 0};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_movedTo = to;
+    }
+    return {PortalRes(kVyrResultOk, kPortalsReached[point]), CharUpdateKolda(money - kFares[point], false, 0),
+            CharTeleportRes(kVyrResultOk, to, {0, 0, 1}, false, kDemoWorld)};
+}
+
+} // namespace vyr::netpeer
