@@ -11,7 +11,7 @@
 #include "presentation/effects/entities/QelPLDecal.h"
 #include "presentation/world/environment/QelDNController.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelPLWorldState.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"

@@ -2,8 +2,8 @@
 // update (finished entities leave through RemovePLEntity) and the render
 // walk over the layers in ascending order, the world's layer by its sectors.
 #include "presentation/QelPLVisualManager.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
-#include "presentation/world/terrain/QelWorldFieldManager4RWWorld.h"
+#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldManager4RWWorld.h"
 #include "presentation/effects/entities/QelPLBloom.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 

@@ -9,7 +9,7 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/world/weather/QelPLWeatherHandler.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/world/terrain/QelWorldObjVisionAnalyzer.h"
 
 CQelPLOptionManager* CQelPLOptionManager::g_pOptionManager = nullptr;

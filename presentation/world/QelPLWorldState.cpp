@@ -1,6 +1,6 @@
 // CQelPLWorldState: the probe that finds the mini-indoor object under the
 // avatar, the change of space, and the environment-change filters.
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelPLWorldState.h"
 
 #include <cfloat>
 #include <vector>
@@ -17,8 +17,8 @@
 #include "presentation/world/environment/QelPLOccluder_Quad.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
-#include "presentation/world/terrain/QelWorldSector.h"
+#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldSector.h"
 
 EActiveWorldType CQelPLWorldState::eActiveWorldType = AW_NONE;
 CQelPLObject* CQelPLWorldState::pActiveMiniIndoor = nullptr;

@@ -1,12 +1,12 @@
 // CQelWorldScheduler: deletions before creations, creation budget the
 // running average of distance moved plus elapsed time.
-#include "presentation/world/terrain/QelWorldScheduler.h"
+#include "presentation/world/QelWorldScheduler.h"
 
 #include <cmath>
 
 #include "presentation/world/terrain/QelWSEField.h"
-#include "presentation/world/terrain/QelWorldFieldManager4RWWorld.h"
-#include "presentation/world/terrain/QelWorldSchedulerFreeList.h"
+#include "presentation/world/QelWorldFieldManager4RWWorld.h"
+#include "presentation/world/QelWorldSchedulerFreeList.h"
 
 CQelWorldScheduler::CQelWorldScheduler()
 {

@@ -1,5 +1,5 @@
 // CQelWorldSchedulerFreeList: the pool table, one line per element class.
-#include "presentation/world/terrain/QelWorldSchedulerFreeList.h"
+#include "presentation/world/QelWorldSchedulerFreeList.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 // CQelWorldSectorPVS: the visibility bytes and the showing and hiding of a
 // sector's PVS-culled entities.
-#include "presentation/world/terrain/QelWorldSectorPVS.h"
+#include "presentation/world/QelWorldSectorPVS.h"
 
 #include <cstring>
 
@@ -12,9 +12,9 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
-#include "presentation/world/terrain/QelWorldSector.h"
-#include "presentation/world/terrain/QelWorldSectorManager.h"
+#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldSector.h"
+#include "presentation/world/QelWorldSectorManager.h"
 
 namespace {
 

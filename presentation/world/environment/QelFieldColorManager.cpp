@@ -2,7 +2,7 @@
 #include "presentation/world/environment/QelFieldColorManager.h"
 
 #include "core/RwsMsg.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelPLWorldState.h"
 #include "presentation/core/QelFieldProp.h"
 
 CQelFieldColorManager::~CQelFieldColorManager()

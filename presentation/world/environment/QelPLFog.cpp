@@ -8,7 +8,7 @@
 #include "engine/RwCamera.h"
 #include "presentation/world/environment/QelDNController.h"
 #include "presentation/world/QelPLRenderState.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelPLWorldState.h"
 #include "presentation/world/terrain/RpQelWorld.h"
 #include "presentation/core/QelFieldProp.h"
 #include "presentation/core/QelPLApiHelpers.h"

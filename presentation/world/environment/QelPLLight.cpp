@@ -9,7 +9,7 @@
 #include "engine/RwFrame.h"
 #include "engine/types/RwMatrixRules.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelPLWorldState.h"
 #include "presentation/world/environment/QelWorldLightColor.h"
 #include "presentation/world/terrain/QelWorldRpLightManager.h"
 #include "presentation/world/terrain/RpQelWorld.h"

@@ -6,7 +6,7 @@
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
 #include "presentation/world/environment/QelPLPlanet.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelPLWorldState.h"
 #include "presentation/core/QelFieldProp.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"

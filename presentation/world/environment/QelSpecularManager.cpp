@@ -19,7 +19,7 @@
 #include "engine/RwTexture.h"
 #include "engine/types/RwMatrixRules.h"
 #include "presentation/world/QelPLOptionManager.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelPLWorldState.h"
 #include "presentation/core/QelPLApiHelpers.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLResourceManager.h"

@@ -8,7 +8,7 @@
 #include "core/RwsMsg.h"
 #include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/world/environment/QelPLSoundFieldProp.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelPLWorldState.h"
 #include "presentation/core/QelFieldProp.h"
 #include "sound/QelSoundDefine.h"
 #include "sound/QelSoundEventGenerator.h"

@@ -22,7 +22,7 @@
 #include "engine/RpHAnim.h"
 #include "engine/RtAnim.h"
 #include "engine/RwVectorOps.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelPLWorldState.h"
 #include "presentation/world/terrain/QelWorldShadow.h"
 #include "presentation/character/QelPLLinkEffect.h"
 #include "presentation/character/QelPLMaterialExtWrapper.h"

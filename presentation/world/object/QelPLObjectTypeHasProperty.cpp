@@ -2,7 +2,7 @@
 // the tile arrays, so the field reader and writer serve it.
 #include "presentation/world/object/QelPLObjectTypeHasProperty.h"
 
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelPLWorldState.h"
 #include "presentation/world/terrain/QelWorldFieldInfo.h"
 #include "presentation/core/QelPLEventGenerator.h"
 

@@ -6,9 +6,10 @@
 
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
-#include "presentation/world/terrain/QelWorldFieldManager4RWWorld.h"
+#include "presentation/world/QelPLWorldState.h"
+#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldManager4RWWorld.h"
+#include "presentation/world/terrain/QelWorldField.h"
 #include "presentation/core/QelWorldParam.h"
 
 CQelPLWorldEntity::CQelPLWorldEntity()

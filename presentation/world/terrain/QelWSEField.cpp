@@ -7,9 +7,9 @@
 #include "presentation/world/terrain/PerformanceChecker.h"
 #include "presentation/world/terrain/QelWSESector.h"
 #include "presentation/world/terrain/QelWorldField.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/core/QelWorldParam.h"
-#include "presentation/world/terrain/QelWorldSectorInfo.h"
+#include "presentation/world/QelWorldSectorInfo.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "presentation/world/terrain/QelWSESector.h"
 
 #include "presentation/world/terrain/PerformanceChecker.h"
-#include "presentation/world/terrain/QelActiveWorldType.h"
-#include "presentation/world/terrain/QelWorldSector.h"
+#include "presentation/world/QelActiveWorldType.h"
+#include "presentation/world/QelWorldSector.h"
 #include "presentation/world/terrain/RpQelWorld.h"
 
 int CQelWSESector::Scheduling()

@@ -38,10 +38,10 @@
 #include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "presentation/world/terrain/gbDxGenLODIdx.h"
 #include "port/device/BgfxD3D9States.h"
-#include "presentation/world/terrain/QelWorldSector.h"
-#include "presentation/world/terrain/QelWorldSectorInfo.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
-#include "presentation/world/terrain/QelWorldSectorManager.h"
+#include "presentation/world/QelWorldSector.h"
+#include "presentation/world/QelWorldSectorInfo.h"
+#include "presentation/world/QelPLWorldState.h"
+#include "presentation/world/QelWorldSectorManager.h"
 
 RwPluginOffset QelWorldLocalOffset;
 RwPluginOffset QelWorldFrameOffset;

@@ -9,11 +9,11 @@
 
 #include "core/QelTimer.h"
 #include "presentation/world/terrain/PerformanceChecker.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/world/terrain/QelWSEField.h"
 #include "presentation/world/terrain/QelWSESector.h"
-#include "presentation/world/terrain/QelWorldScheduler.h"
-#include "presentation/world/terrain/QelWorldSchedulerFreeList.h"
+#include "presentation/world/QelWorldScheduler.h"
+#include "presentation/world/QelWorldSchedulerFreeList.h"
 
 namespace {
 

@@ -92,7 +92,7 @@
 #include "presentation/world/weather/QelPLWeatherController.h"
 #include "presentation/world/weather/QelPLWeatherParticle.h"
 #include "presentation/world/weather/QelPLWeatherProperty.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/core/QelWorldParam.h"
 #include "shared/rules/VyrCharState.h"

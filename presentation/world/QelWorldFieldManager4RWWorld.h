@@ -12,7 +12,7 @@
 
 #include "engine/types/RwV3d.h"
 #include "engine/RtIntersection.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldManager.h"
 
 struct RpWorld;
 struct RpWorldSector;

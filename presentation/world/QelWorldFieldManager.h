@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "presentation/world/terrain/QelActiveWorldType.h"
-#include "presentation/world/terrain/QelWorldField.h"
-#include "presentation/world/terrain/QelWorldScheduler.h"
-#include "presentation/world/terrain/QelWorldSectorManager.h"
+#include "presentation/core/QelFieldProp.h"
+#include "presentation/world/QelActiveWorldType.h"
+#include "presentation/world/QelWorldScheduler.h"
+#include "presentation/world/QelWorldSectorManager.h"
 
 struct RwRGBA;
 struct RpAtomic;
@@ -20,6 +20,7 @@ struct RpWorldSector;
 struct RxD3D9InstanceData;
 struct RxD3D9ResEntryHeader;
 class CQelPLEntity;
+class CQelWorldField;
 class CQelPLPlanetHandler;
 class CQelPLWeatherHandler;
 class CQelWorldSector;
