@@ -99,6 +99,8 @@ public:
     virtual void Update(const RwV3d& vPos, float fElapsed);
     // Ready once the first window build has run, until the window is unloaded on leaving.
     virtual bool GetWorldReady() const { return m_DatumDir != -1; }
+    // Whether the fields lie as one indoor world's blocks rather than as the terrain's grid.
+    virtual bool IsIndoorLayout() const { return false; }
     // The terrain draws through the engine world's sector callbacks; nothing is drawn here.
     void Render() {}
     // Fields are saved as they leave the window, so there is nothing left to save.
