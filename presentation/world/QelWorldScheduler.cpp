@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "presentation/world/terrain/QelWSEField.h"
+#include "presentation/world/QelWSEField.h"
 #include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/world/QelWorldSchedulerFreeList.h"
 

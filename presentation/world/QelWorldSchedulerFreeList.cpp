@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/RwsDebugStream.h"
-#include "presentation/world/terrain/QelWSEField.h"
-#include "presentation/world/terrain/QelWSESector.h"
+#include "presentation/world/QelWSEField.h"
+#include "presentation/world/QelWSESector.h"
 
 sQelSchedulerPool* CQelWorldSchedulerFreeList::m_pFreeList[CQelWorldSchedulerFreeList::kPoolCount] = {};
 int CQelWorldSchedulerFreeList::m_iRefCount = 0;

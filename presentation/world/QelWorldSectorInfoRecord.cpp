@@ -23,6 +23,7 @@
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/world/QelWorldSector.h"
 #include "presentation/world/QelWorldSectorInfo.h"
+#include "presentation/world/terrain/QelWorldShadow.h"
 #include "presentation/world/terrain/RpQelWorld.h"
 #include "presentation/world/terrain/RpQelWorldMaterial.h"
 

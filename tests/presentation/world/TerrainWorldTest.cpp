@@ -41,7 +41,7 @@
 #include "port/bgfx/BgfxDefines.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
-#include "presentation/world/terrain/QelWSEField.h"
+#include "presentation/world/QelWSEField.h"
 #include "presentation/world/environment/QelPLLightObject.h"
 #include "presentation/world/environment/QelOccluderManager.h"
 #include "presentation/world/environment/QelPLOccluder_Quad.h"

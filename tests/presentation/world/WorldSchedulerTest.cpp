@@ -11,8 +11,8 @@
 #include "presentation/world/terrain/PerformanceChecker.h"
 #include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/world/QelWorldFieldManager4RWWorld.h"
-#include "presentation/world/terrain/QelWSEField.h"
-#include "presentation/world/terrain/QelWSESector.h"
+#include "presentation/world/QelWSEField.h"
+#include "presentation/world/QelWSESector.h"
 #include "presentation/world/QelWorldScheduler.h"
 #include "presentation/world/QelWorldSchedulerFreeList.h"
 

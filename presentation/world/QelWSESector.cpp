@@ -1,5 +1,5 @@
 // The sector schedule elements' steps.
-#include "presentation/world/terrain/QelWSESector.h"
+#include "presentation/world/QelWSESector.h"
 
 #include "presentation/world/terrain/PerformanceChecker.h"
 #include "presentation/world/QelActiveWorldType.h"
