@@ -10,7 +10,7 @@
 #include "presentation/effects/QelEffectSplinePath.h"
 #include "presentation/effects/entities/QelPLDecal.h"
 #include "presentation/world/environment/QelDNController.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/world/QelPLWorldState.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"

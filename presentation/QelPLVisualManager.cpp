@@ -37,7 +37,7 @@
 #include "presentation/core/QelPLSceneLinks.h"
 #include "presentation/world/environment/QelPLSky.h"
 #include "presentation/effects/entities/QelPLHeatHazeObject.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/world/QelPicking.h"
 #include "shared/maths/QelMath.h"
 #include "presentation/world/terrain/QelWorldObjVisionAnalyzer.h"

@@ -61,7 +61,7 @@
 #include "tools/engine/PropModelWriter.h"
 #include "tools/property/PropertyWriter.h"
 #include "presentation/QelPLVisualManager.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"

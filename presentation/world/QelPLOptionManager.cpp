@@ -8,7 +8,7 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/world/weather/QelPLWeatherHandler.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/world/terrain/QelWorldObjVisionAnalyzer.h"
 

@@ -25,7 +25,7 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/world/QelWorldSector.h"
 #include "presentation/world/QelWorldFieldManager4RWWorld.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/QelPLWorldState.h"
 #include "presentation/world/environment/QelPLPlant.h"

@@ -11,7 +11,7 @@
 #include "presentation/effects/entities/QelPLWorldDecal.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/world/QelWorldSector.h"
 #include "presentation/world/QelWorldSectorManager.h"

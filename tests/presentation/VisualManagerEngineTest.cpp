@@ -26,7 +26,7 @@
 #include "presentation/world/QelPLAtomicSorterContainter.h"
 #include "presentation/world/environment/QelOccluderManager.h"
 #include "presentation/world/environment/QelPLOccluder_Quad.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/world/QelWorldFieldManager4RWWorld.h"
 #include "presentation/world/terrain/QelWorldObjVisionAnalyzer.h"
 #include "presentation/world/QelWorldSector.h"

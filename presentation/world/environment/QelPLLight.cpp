@@ -8,7 +8,6 @@
 #include "core/RwsDebugStream.h"
 #include "engine/RwFrame.h"
 #include "engine/types/RwMatrixRules.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "presentation/world/QelPLWorldState.h"
 #include "presentation/world/environment/QelWorldLightColor.h"
 #include "presentation/world/terrain/QelWorldRpLightManager.h"

@@ -19,7 +19,6 @@
 #include "engine/types/RwSphere.h"
 #include "presentation/world/OccluderProxy.h"
 #include "presentation/world/QelActiveWorldType.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLRenderHelpers.h"

@@ -35,7 +35,7 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/core/QelWorldParam.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelWorldEntityControl.h"
 #include "presentation/world/terrain/gbDxGenLODIdx.h"
 #include "port/device/BgfxD3D9States.h"
 #include "presentation/world/QelWorldSector.h"
@@ -335,7 +335,7 @@ void qelWorldDrawSector(const RxD3D9ResEntryHeader& h, const RxD3D9InstanceData&
 void qelWorldWaterCallback(RwResEntry* pEntry, void*, uint8_t, uint32_t)
 {
     CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
-    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelPLWorldEntity*>(pScene->GetWorld()) : nullptr;
+    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelWorldEntityControl*>(pScene->GetWorld()) : nullptr;
     if (pWorld == nullptr)
         return;
     RxD3D9ResEntryHeader* h = BgfxResEntryHeader(pEntry);

@@ -9,7 +9,6 @@
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "presentation/world/QelPLOptionManager.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "presentation/world/QelPLWorldState.h"
 #include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/core/QelFieldProp.h"

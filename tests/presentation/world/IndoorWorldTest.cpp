@@ -27,7 +27,7 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/world/environment/QelPLWater.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/world/weather/QelPLWeatherController.h"
 #include "presentation/world/weather/QelPLWeatherParticle.h"
 #include "presentation/world/weather/QelPLWeatherProperty.h"

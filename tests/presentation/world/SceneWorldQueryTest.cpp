@@ -43,7 +43,7 @@
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/world/QelPLWorldState.h"
 #include "presentation/world/QelPicking.h"
 #include "presentation/world/QelWorldFieldManager.h"

@@ -14,7 +14,7 @@
 #include "presentation/world/object/QelPLObjectProperty.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/core/QelWorldParam.h"

@@ -40,7 +40,7 @@
 #include "presentation/core/QelPLAtomicRenderState.h"
 #include "port/bgfx/BgfxDefines.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/world/QelWSEField.h"
 #include "presentation/world/environment/QelPLLightObject.h"
 #include "presentation/world/environment/QelOccluderManager.h"

@@ -31,7 +31,7 @@
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/world/environment/QelPLWater.h"
 #include "presentation/world/environment/QelPLWaterProp.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/world/terrain/QelWorldObjVisionAnalyzer.h"
 #include "presentation/core/QelWorldParam.h"

@@ -9,7 +9,7 @@
 
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/core/QelWorldParam.h"
 #include "tests/support/TempFolder.h"

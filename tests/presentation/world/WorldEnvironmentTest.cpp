@@ -45,7 +45,7 @@
 #include "shared/xml/IXMLDOMNodeList.h"
 #include "shared/xml/QelXMLDoc.h"
 #include "tools/property/PropertyWriter.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/world/environment/QelSpecularManager.h"
 #include "presentation/world/environment/QelWorldBGMManager.h"
 #include "presentation/world/QelWorldFieldManager.h"

@@ -87,7 +87,7 @@
 #include "presentation/core/QelPLRenderGroup.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/effects/entities/QelPLSound.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/world/weather/QelPLWeather.h"
 #include "presentation/world/weather/QelPLWeatherController.h"
 #include "presentation/world/weather/QelPLWeatherParticle.h"

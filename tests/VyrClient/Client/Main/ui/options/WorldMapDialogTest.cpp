@@ -36,7 +36,7 @@
 #include "engine/RwImage.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/world/QelWorldFieldManager.h"
 
 #include <filesystem>

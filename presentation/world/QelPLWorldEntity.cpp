@@ -1,6 +1,6 @@
 // CQelPLWorldEntity: the field manager's life, the per-frame streaming step
 // for a usable player position, and the queries that need no terrain mesh.
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 
 #include <cstdlib>
 
