@@ -21,7 +21,7 @@
 #include "presentation/core/QelPLRenderGroup.h"
 #include "presentation/world/QelPLRenderState.h"
 #include "presentation/world/environment/QelPLSun.h"
-#include "presentation/world/QelPLWorldState.h"
+#include "presentation/world/QelWorldStateControl.h"
 #include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/world/terrain/RpQelWorld.h"
 #include "presentation/core/QelFieldProp.h"
@@ -150,8 +150,8 @@ CQelPLSky::EPutTexture CQelPLSky::PutTexture(sSKY_LAYER* pLayer, const char* pNa
 int CQelPLSky::Create(const _SPLEntityCreateParam*)
 {
     if (m_iLinked == 0) {
-        LinkWorldEffectChanged(*this);
-        LinkWorldEffectChangedWithOutDelay(*this);
+        CQelWorldStateControl::GetInstance().LinkWorldEffectChanged(*this);
+        CQelWorldStateControl::GetInstance().LinkWorldEffectChangedWithOutDelay(*this);
         m_iLinked = 2;
     }
     DeleteLayers();
@@ -176,9 +176,9 @@ int CQelPLSky::Create(const _SPLEntityCreateParam*)
 void CQelPLSky::UnlinkFields()
 {
     if (m_iLinked >= 1)
-        UnLinkWorldEffectChanged(*this);
+        CQelWorldStateControl::GetInstance().UnLinkWorldEffectChanged(*this);
     if (m_iLinked >= 2)
-        UnLinkWorldEffectChangedWithOutDelay(*this);
+        CQelWorldStateControl::GetInstance().UnLinkWorldEffectChangedWithOutDelay(*this);
     m_iLinked = 0;
 }
 
@@ -236,16 +236,16 @@ void CQelPLSky::HandleEvents(RWS::CMsg& msg)
     if (msg.pData == nullptr)
         return;
     const auto* pProp = static_cast<const sQEL_FIELD_PROP*>(msg.pData);
-    if (CheckEventsWorldEffectChanged(msg) && !m_bHidden) {
+    if (CQelWorldStateControl::GetInstance().CheckEventsWorldEffectChanged(msg) && !m_bHidden) {
         m_uiVariation = 0;
         m_fColorTime = m_fTextureTime = m_fSpeedTime = kIdle;
-        const CQelWorldFieldManager* pFields = GetActiveFieldManager();
+        const CQelWorldFieldManager* pFields = CQelWorldStateControl::GetInstance().GetActiveFieldManager();
         const int bImmediate = pFields != nullptr && (pFields->m_DatumDir == 8 || pFields->m_DatumDir == 9);
         if (bImmediate && pProp->m_iBaseSkyMode == 0)
             m_bHidden = 1;
         RunableVariation(pProp, bImmediate);
     }
-    if (CheckEventsWorldEffectChangedWithOutDelay(msg)) {
+    if (CQelWorldStateControl::GetInstance().CheckEventsWorldEffectChangedWithOutDelay(msg)) {
         m_uiVariation = 0;
         m_fColorTime = m_fTextureTime = m_fSpeedTime = kIdle;
         if (pProp->m_iBaseSkyMode == 0) {

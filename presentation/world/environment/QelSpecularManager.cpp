@@ -19,7 +19,7 @@
 #include "engine/RwTexture.h"
 #include "engine/types/RwMatrixRules.h"
 #include "presentation/world/QelPLOptionManager.h"
-#include "presentation/world/QelPLWorldState.h"
+#include "presentation/world/QelWorldStateControl.h"
 #include "presentation/core/QelPLApiHelpers.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLResourceManager.h"
@@ -89,7 +89,7 @@ CQelSpecularManager::~CQelSpecularManager()
 
 int CQelSpecularManager::Create()
 {
-    LinkWorldEffectChanged(*this);
+    CQelWorldStateControl::GetInstance().LinkWorldEffectChanged(*this);
     m_bLinked = true;
     // Cameras come from the started engine's pools.
     if (RwEngineInstance == nullptr || RwEngineInstance->state != rwENGINESTATUSSTARTED) {
@@ -159,7 +159,7 @@ void CQelSpecularManager::DestroyCameraFilter()
 void CQelSpecularManager::Destroy()
 {
     if (m_bLinked)
-        UnLinkWorldEffectChanged(*this);
+        CQelWorldStateControl::GetInstance().UnLinkWorldEffectChanged(*this);
     m_bLinked = false;
     DestroyCameraFilter();
     DestroyCamera(m_pSpecularCamera);
@@ -187,7 +187,7 @@ void CQelSpecularManager::StartFade(std::uint8_t target)
 
 void CQelSpecularManager::HandleEvents(RWS::CMsg& msg)
 {
-    if (msg.pData == nullptr || !CheckEventsWorldEffectChanged(msg))
+    if (msg.pData == nullptr || !CQelWorldStateControl::GetInstance().CheckEventsWorldEffectChanged(msg))
         return;
     const sQEL_SPECULAR record = static_cast<const sQEL_FIELD_PROP*>(msg.pData)->m_Specular;
     if (Same(record, m_Pending))

@@ -40,7 +40,7 @@
 #include "port/device/BgfxD3D9States.h"
 #include "presentation/world/QelWorldSector.h"
 #include "presentation/world/QelWorldSectorInfo.h"
-#include "presentation/world/QelPLWorldState.h"
+#include "presentation/world/QelWorldStateControl.h"
 #include "presentation/world/QelWorldSectorManager.h"
 
 RwPluginOffset QelWorldLocalOffset;
@@ -581,7 +581,7 @@ int RpQelWorldSectorCullCheck(CQelWorldSector* pQelWorldSector)
                            sector.m_pQelWorldSectorPVS->GetVisibility() == 0;
     int culled = pvsHidden || sector.m_bCull ? 1 : 0;
     // Inside a closed mini-indoor shell the terrain around is not seen.
-    if (!culled && CQelPLWorldState::InClosedMiniIndoor())
+    if (!culled && CQelWorldStateControl::GetInstance().InClosedMiniIndoor())
         culled = 1;
     const RwCamera* pCamera =
         RwEngineInstance != nullptr ? static_cast<const RwCamera*>(RwEngineInstance->currentCamera) : nullptr;

@@ -9,7 +9,7 @@
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "presentation/world/QelPLOptionManager.h"
-#include "presentation/world/QelPLWorldState.h"
+#include "presentation/world/QelWorldStateControl.h"
 #include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/core/QelFieldProp.h"
 #include "presentation/core/QelPLEvent.h"
@@ -55,12 +55,12 @@ CQelPLWeatherHandler::~CQelPLWeatherHandler()
 
 CQelWorldFieldManager* CQelPLWeatherHandler::Fields()
 {
-    return GetActiveFieldManager();
+    return CQelWorldStateControl::GetInstance().GetActiveFieldManager();
 }
 
 void CQelPLWeatherHandler::HandleEvents(RWS::CMsg& msg)
 {
-    if (!CheckEventsWorldEffectChanged(msg) || msg.pData == nullptr)
+    if (!CQelWorldStateControl::GetInstance().CheckEventsWorldEffectChanged(msg) || msg.pData == nullptr)
         return;
     const auto& prop = *static_cast<const sQEL_FIELD_PROP*>(msg.pData);
     // Crossing into a neighbouring field fades; a jump or the first load does not.
