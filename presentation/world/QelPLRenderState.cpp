@@ -30,7 +30,7 @@
 #include "presentation/world/QelPLWorldState.h"
 #include "presentation/world/environment/QelPLPlant.h"
 #include "presentation/world/terrain/RpQelWorld.h"
-#include "presentation/world/QelPLOptionManager.h"
+#include "presentation/world/QelOptionControl.h"
 #include "presentation/core/QelWorldParam.h"
 
 namespace {
@@ -192,8 +192,7 @@ void BlendOff()
 
 float TerrainFar()
 {
-    return CQelPLOptionManager::g_pOptionManager != nullptr ? CQelPLOptionManager::g_pOptionManager->GetTerrainFar()
-                                                            : 0.0f;
+    return CQelOptionControl::GetInstance() != nullptr ? CQelOptionControl::GetInstance()->GetTerrainFar() : 0.0f;
 }
 
 } // namespace

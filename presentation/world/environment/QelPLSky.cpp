@@ -17,7 +17,7 @@
 #include "engine/RwIm2D.h"
 #include "engine/RwTexture.h"
 #include "port/device/BgfxD3D9Device.h"
-#include "presentation/world/QelPLOptionManager.h"
+#include "presentation/world/QelOptionControl.h"
 #include "presentation/core/QelPLRenderGroup.h"
 #include "presentation/world/QelPLRenderState.h"
 #include "presentation/world/environment/QelPLSun.h"
@@ -44,8 +44,7 @@ bool skyIsNull(const std::string& name)
 
 float skyTerrainFar()
 {
-    return CQelPLOptionManager::g_pOptionManager != nullptr ? CQelPLOptionManager::g_pOptionManager->GetTerrainFar()
-                                                            : 0.0f;
+    return CQelOptionControl::GetInstance() != nullptr ? CQelOptionControl::GetInstance()->GetTerrainFar() : 0.0f;
 }
 
 // The colour the gradient gives a vertex at this height; null keeps the vertex's own.

@@ -18,7 +18,7 @@
 #include "engine/RwRenderState.h"
 #include "engine/RwTexture.h"
 #include "engine/types/RwMatrixRules.h"
-#include "presentation/world/QelPLOptionManager.h"
+#include "presentation/world/QelOptionControl.h"
 #include "presentation/world/QelWorldStateControl.h"
 #include "presentation/core/QelPLApiHelpers.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -220,7 +220,7 @@ void CQelSpecularManager::SetSpecular(const sQEL_SPECULAR& recordIn, int compare
 
 void CQelSpecularManager::Update(float fElapsed)
 {
-    if (CQelPLOptionManager::g_pOptionManager == nullptr || !CQelPLOptionManager::g_pOptionManager->GetWaterSpecular())
+    if (CQelOptionControl::GetInstance() == nullptr || !CQelOptionControl::GetInstance()->GetWaterSpecular())
         return;
     if (m_Pending.m_bEnable && !m_bFading && m_byCurrentAlpha == 0)
         SetSpecular(m_Pending, 1, 1);

@@ -8,7 +8,7 @@
 #include "core/RwsMsg.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
-#include "presentation/world/QelPLOptionManager.h"
+#include "presentation/world/QelOptionControl.h"
 #include "presentation/world/QelWorldStateControl.h"
 #include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/core/QelFieldProp.h"
@@ -77,7 +77,7 @@ void CQelPLWeatherHandler::HandleEvents(RWS::CMsg& msg)
 
 void CQelPLWeatherHandler::LoadWeatherReal(const sQEL_FIELD_PROP& prop, float fFadeTime)
 {
-    const CQelPLOptionManager* options = CQelPLOptionManager::g_pOptionManager;
+    const CQelOptionControl* options = CQelOptionControl::GetInstance();
     m_uiWeatherLevel = options ? options->GetWeatherLevel() : 0u;
     for (int n = 0; n < 5; ++n)
         m_iWeather[static_cast<size_t>(n)] = prop.m_aiWeatherId[n];
