@@ -33,6 +33,7 @@
 #include "presentation/world/QelPLOptionManager.h"
 #include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/world/QelPLRenderState.h"
+#include "presentation/world/QelWorldSectorRender.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelPLSceneLinks.h"
 #include "presentation/world/environment/QelPLSky.h"

@@ -50,6 +50,7 @@
 #include "presentation/world/environment/QelPLPlantProperty.h"
 #include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/world/QelPLRenderState.h"
+#include "presentation/world/QelWorldSectorRender.h"
 #include "presentation/world/QelSectorPlantSet.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "engine/RpAtomic.h"

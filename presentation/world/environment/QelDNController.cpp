@@ -1,6 +1,7 @@
 // The day/night controller: its nodes' fades blended by weight.
 #include "presentation/world/environment/QelDNController.h"
 
+#include "presentation/core/QelPLEntity.h"
 #include "presentation/world/QelWorldEntityControl.h"
 #include "presentation/core/QelPLEntityType.h"
 #include "presentation/core/QelPLSceneManager.h"

@@ -8,6 +8,7 @@
 #include "core/RwsDebugStream.h"
 #include "engine/RwFrame.h"
 #include "engine/types/RwMatrixRules.h"
+#include "presentation/world/QelActiveWorldType.h"
 #include "presentation/world/QelWorldStateControl.h"
 #include "presentation/world/environment/QelWorldLightColor.h"
 #include "presentation/world/terrain/QelWorldRpLightManager.h"

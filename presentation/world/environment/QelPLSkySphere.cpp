@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/RwsMsg.h"
+#include "core/RwsDebugStream.h"
 #include "presentation/world/QelWorldStateControl.h"
 #include "presentation/core/QelFieldProp.h"
 #include "presentation/core/QelPLApiHelpers.h"

@@ -40,7 +40,10 @@
 #include "port/device/BgfxD3D9States.h"
 #include "presentation/world/QelWorldSector.h"
 #include "presentation/world/QelWorldSectorInfo.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/world/QelActiveWorldType.h"
 #include "presentation/world/QelWorldStateControl.h"
+#include "presentation/world/terrain/QelWorldShadow.h"
 #include "presentation/world/QelWorldSectorManager.h"
 
 RwPluginOffset QelWorldLocalOffset;

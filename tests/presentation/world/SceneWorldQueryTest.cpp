@@ -40,6 +40,7 @@
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/environment/QelPLOccluder_Quad.h"
 #include "presentation/world/QelPLRenderState.h"
+#include "presentation/world/QelWorldSectorRender.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"

@@ -37,6 +37,7 @@
 #include "presentation/core/QelFieldProp.h"
 #include "presentation/world/QelPLAtomicSorterContainter.h"
 #include "presentation/world/QelPLRenderState.h"
+#include "presentation/world/QelWorldSectorRender.h"
 #include "presentation/core/QelPLAtomicRenderState.h"
 #include "port/bgfx/BgfxDefines.h"
 #include "presentation/core/QelPLGlobal.h"

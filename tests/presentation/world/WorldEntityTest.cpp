@@ -11,6 +11,7 @@
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/terrain/QelWorldField.h"
 #include "presentation/core/QelWorldParam.h"
 #include "tests/support/TempFolder.h"
 #include "tools/terrain/FieldPropertyWriter.h"
