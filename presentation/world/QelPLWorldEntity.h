@@ -49,7 +49,7 @@ public:
     int GetWorldFieldIdx(const RwV3d& vPos, RwV3d& vOrigin) const;
     int GetMapNameCode(const RwV3d& vPos) const;
     // The terrain atomic of the sector under vPos, or null.
-    RpAtomic* GetAtomic(const RwV3d& vPos) const;
+    RpAtomic* GetAtomic(const RwV3d& vPos) const override;
     // The next update rebuilds the field window around vPos; the camera jumps there too when asked.
     bool SetPortalPosition(const RwV3d& vPos, int moveCamera);
     // -999 without a field manager.

@@ -1,12 +1,14 @@
-// What the terrain, the surroundings and the weather ask of the scene's world
-// entity: the day/night level, a terrain pick under the screen, the player's
-// position, the terrain height and the water drawn for a sector. The world
-// entity implements it; they find it as the scene's world.
+// What the terrain, the surroundings, the weather and the collision queries ask
+// of the scene's world entity: the day/night level, a terrain pick under the
+// screen, the player's position, the terrain height and atomic under a
+// position, and the water drawn for a sector. The world entity implements it;
+// they find it as the scene's world.
 #pragma once
 
 #include "engine/types/RwV3d.h"
 
 class CQelWorldSector;
+struct RpAtomic;
 struct RxD3D9InstanceData;
 struct RxD3D9ResEntryHeader;
 
@@ -18,6 +20,8 @@ public:
     virtual bool GetPlayerPosition(RwV3d& vOut) const = 0;
     // -999 without a field manager.
     virtual float GetWorldSectorHeight(const RwV3d& vPos) const = 0;
+    // The terrain atomic of the sector under vPos, or null.
+    virtual RpAtomic* GetAtomic(const RwV3d& vPos) const = 0;
     virtual void RenderWater(CQelWorldSector* pSector, RxD3D9InstanceData* pInstance,
                              RxD3D9ResEntryHeader* pHeader) = 0;
 
