@@ -72,7 +72,7 @@ public:
     static bool IsAvailablePos(const RwV3d& vPos);
 
     // Null until CreateWorld has finished building it.
-    CQelWorldFieldManager* GetFieldManager() const { return Fields(); }
+    CQelWorldFieldManager* GetFieldManager() const override { return Fields(); }
 
 private:
     CQelWorldFieldManager* Fields() const { return m_pReadyFields.load(std::memory_order_acquire); }

@@ -14,7 +14,7 @@
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/world/object/QelPLObject.h"
-#include "presentation/world/QelPLWorldEntity.h"
+#include "presentation/world/QelWorldEntityControl.h"
 #include "presentation/world/environment/QelPLOccluder_Quad.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
@@ -230,7 +230,7 @@ void UnLinkWorldEffectChangedWithOutDelay(RWS::CEventHandler& handler)
 CQelWorldFieldManager* GetActiveFieldManager()
 {
     CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
-    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelPLWorldEntity*>(pScene->GetWorld()) : nullptr;
+    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelWorldEntityControl*>(pScene->GetWorld()) : nullptr;
     return pWorld != nullptr ? pWorld->GetFieldManager() : nullptr;
 }
 

@@ -11,7 +11,7 @@
 #include "presentation/effects/entities/QelPLWorldDecal.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/world/QelPLWorldEntity.h"
+#include "presentation/world/QelWorldEntityControl.h"
 #include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/world/QelWorldSector.h"
 #include "presentation/world/QelWorldSectorManager.h"
@@ -23,7 +23,7 @@ namespace {
 CQelWorldSector* sceneWorldSector(int iSectorIdx)
 {
     CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
-    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelPLWorldEntity*>(pScene->GetWorld()) : nullptr;
+    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelWorldEntityControl*>(pScene->GetWorld()) : nullptr;
     CQelWorldFieldManager* pFields = pWorld != nullptr ? pWorld->GetFieldManager() : nullptr;
     return pFields != nullptr ? pFields->GetSector(iSectorIdx) : nullptr;
 }

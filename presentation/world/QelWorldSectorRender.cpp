@@ -19,7 +19,7 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/world/QelPLAtomicSorterContainter.h"
-#include "presentation/world/QelPLWorldEntity.h"
+#include "presentation/world/QelWorldEntityControl.h"
 #include "presentation/world/QelPLWorldState.h"
 #include "presentation/world/QelWorldFieldManager4RWWorld.h"
 #include "presentation/world/QelWorldSector.h"
@@ -38,7 +38,7 @@ int rsActiveWorldType()
 CQelWorldFieldManager4RWWorld* rsIndoorFields()
 {
     CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
-    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelPLWorldEntity*>(pScene->GetWorld()) : nullptr;
+    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelWorldEntityControl*>(pScene->GetWorld()) : nullptr;
     return pWorld != nullptr ? dynamic_cast<CQelWorldFieldManager4RWWorld*>(pWorld->GetFieldManager()) : nullptr;
 }
 
