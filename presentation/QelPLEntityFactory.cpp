@@ -8,7 +8,7 @@
 #include "presentation/world/environment/QelPLSky.h"
 #include "presentation/world/environment/QelPLSkySphere.h"
 #include "presentation/world/environment/QelPLSkyDjinn.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/core/QelPLDummyWorld.h"
 #include "presentation/world/environment/QelPLOccluder_Quad.h"
 #include "presentation/world/environment/QelPLWater.h"

@@ -20,7 +20,7 @@
 #include "presentation/world/environment/QelPLSoundBGM.h"
 #include "presentation/world/environment/QelPLSun.h"
 #include "presentation/effects/entities/QelPLWorldDecal.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 
 namespace {
 

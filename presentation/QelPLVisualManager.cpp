@@ -2,8 +2,8 @@
 // update (finished entities leave through RemovePLEntity) and the render
 // walk over the layers in ascending order, the world's layer by its sectors.
 #include "presentation/QelPLVisualManager.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
-#include "presentation/world/terrain/QelWorldFieldManager4RWWorld.h"
+#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldManager4RWWorld.h"
 #include "presentation/effects/entities/QelPLBloom.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 
@@ -33,11 +33,12 @@
 #include "presentation/world/QelPLOptionManager.h"
 #include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/world/QelPLRenderState.h"
+#include "presentation/world/QelWorldSectorRender.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelPLSceneLinks.h"
 #include "presentation/world/environment/QelPLSky.h"
 #include "presentation/effects/entities/QelPLHeatHazeObject.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/world/QelPicking.h"
 #include "shared/maths/QelMath.h"
 #include "presentation/world/terrain/QelWorldObjVisionAnalyzer.h"

@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/types/RwSphere.h"
-#include "presentation/world/terrain/OccluderProxy.h"
+#include "presentation/world/OccluderProxy.h"
 #include "presentation/world/environment/QelOccluderManager.h"
 #include "presentation/world/environment/QelPLOccluder_Quad.h"
 

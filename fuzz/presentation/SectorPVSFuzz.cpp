@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "fuzz/FuzzScratch.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/core/QelWorldParam.h"
-#include "presentation/world/terrain/QelWorldSector.h"
+#include "presentation/world/QelWorldSector.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -8,7 +8,7 @@
 
 #include "fuzz/FuzzScratch.h"
 #include "presentation/core/QelWorldParam.h"
-#include "presentation/world/terrain/QelWorldSectorInfo.h"
+#include "presentation/world/QelWorldSectorInfo.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

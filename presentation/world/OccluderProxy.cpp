@@ -1,7 +1,7 @@
-// COccluderProxy: slots made, freed, and asked through the occluder manager.
-#include "presentation/world/terrain/OccluderProxy.h"
+// COccluderProxy: slots made, freed, and asked through the occluder manager's control.
+#include "presentation/world/OccluderProxy.h"
 
-#include "presentation/world/environment/QelOccluderManager.h"
+#include "presentation/world/environment/QelOccluderControl.h"
 
 COccluderProxy::~COccluderProxy()
 {
@@ -16,7 +16,7 @@ int COccluderProxy::CreateOccluderProxy(float fInterval, unsigned int uiCount)
 {
     // Made again (a sector read twice): the occluders forget the slots going away.
     if (m_pSlots)
-        if (CQelOccluderManager* pManager = CQelOccluderManager::GetInstance())
+        if (CQelOccluderControl* pManager = CQelOccluderControl::GetInstance())
             pManager->UnRegisterProxyInOccluder(this);
     m_uiSlotNum = uiCount;
     m_fInterval = fInterval;
@@ -31,7 +31,7 @@ int COccluderProxy::CreateOccluderProxy(float fInterval, unsigned int uiCount)
 
 void COccluderProxy::DestroyOccluderProxy()
 {
-    if (CQelOccluderManager* pManager = CQelOccluderManager::GetInstance())
+    if (CQelOccluderControl* pManager = CQelOccluderControl::GetInstance())
         pManager->UnRegisterProxyInOccluder(this);
     m_uiSlotNum = 0;
     m_fInterval = FLT_MAX;
@@ -42,6 +42,6 @@ int COccluderProxy::OccluderQuery(unsigned int uiKind, unsigned int uiFlags, voi
 {
     if (m_fInterval == FLT_MAX || uiSlot >= m_uiSlotNum || !m_pSlots)
         return 0;
-    CQelOccluderManager* pManager = CQelOccluderManager::GetInstance();
+    CQelOccluderControl* pManager = CQelOccluderControl::GetInstance();
     return pManager != nullptr ? pManager->OccluderQuery(this, uiKind, uiFlags, pData, uiSlot) : 0;
 }

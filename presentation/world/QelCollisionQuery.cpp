@@ -19,7 +19,7 @@
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelWorldEntityControl.h"
 #include "presentation/world/QelAtomicHitRules.h"
 
 _SCameraInterParam g_CameraInterParam;
@@ -145,11 +145,11 @@ RpWorld* ActiveWorld()
     return CQelPLGlobal::m_pRpWorld;
 }
 
-CQelPLWorldEntity* WorldEntity()
+CQelWorldEntityControl* WorldEntity()
 {
     CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
     CQelPLEntity* pWorld = pScene != nullptr ? pScene->GetWorld() : nullptr;
-    return pWorld != nullptr && pWorld->GetClassType() == PLENTITY_WORLD ? static_cast<CQelPLWorldEntity*>(pWorld)
+    return pWorld != nullptr && pWorld->GetClassType() == PLENTITY_WORLD ? dynamic_cast<CQelWorldEntityControl*>(pWorld)
                                                                          : nullptr;
 }
 
@@ -323,7 +323,7 @@ bool VerticalLineOverGrid(RpGeometry* pGeometry, _SWorldIntersect& data)
 int Collision_HeightFieldIntersectionLineTopDown(RwLine& line, _SWorldIntersect& data)
 {
     StartTopDown(line, data);
-    CQelPLWorldEntity* pWorld = WorldEntity();
+    CQelWorldEntityControl* pWorld = WorldEntity();
     RpAtomic* pTerrain = pWorld != nullptr ? pWorld->GetAtomic(line.start) : nullptr;
     if (pTerrain == nullptr)
         return 0;

@@ -20,7 +20,7 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/world/QelPLRenderState.h"
 #include "presentation/core/QelWorldParam.h"
-#include "presentation/world/terrain/QelWorldSector.h"
+#include "presentation/world/QelWorldSector.h"
 #include "presentation/world/terrain/RpQelWorld.h"
 #include "engine/RwEngine.h"
 

@@ -8,8 +8,9 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/world/weather/QelPLWeatherHandler.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/world/QelWorldEntityControl.h"
+#include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/world/terrain/QelWorldObjVisionAnalyzer.h"
 
 CQelPLOptionManager* CQelPLOptionManager::g_pOptionManager = nullptr;
@@ -66,7 +67,7 @@ void CQelPLOptionManager::SetWeatherLevel(unsigned int uiLevel)
 {
     m_uiWeatherLevel = std::min(uiLevel, kHighestLevel);
     CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
-    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelPLWorldEntity*>(pScene->GetWorld()) : nullptr;
+    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelWorldEntityControl*>(pScene->GetWorld()) : nullptr;
     CQelWorldFieldManager* pFields = pWorld != nullptr ? pWorld->GetFieldManager() : nullptr;
     if (pFields != nullptr && pFields->m_pWeatherHandler != nullptr)
         pFields->m_pWeatherHandler->RefreshWeather();

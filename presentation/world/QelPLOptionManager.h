@@ -3,9 +3,11 @@
 // weather detail and texture quality.
 #pragma once
 
+#include "presentation/world/QelOptionControl.h"
+
 struct RwCamera;
 
-class CQelPLOptionManager
+class CQelPLOptionManager : public CQelOptionControl
 {
 public:
     static void CreateInstance();
@@ -13,22 +15,22 @@ public:
 
     int Update(const RwCamera* pCamera, float fElapsed);
     void SetObjectFar(float fFar) { m_fObjectFar = fFar; }
-    float GetObjectFar() const;
+    float GetObjectFar() const override;
     void SetTerrainFar(float fFar);
-    float GetTerrainFar() const { return m_fTerrainFar; }
+    float GetTerrainFar() const override { return m_fTerrainFar; }
     void SetTerrainShadow(int bEnable);
     int GetTerrainShadow() const;
     void SetWaterSpecular(int bEnable) { m_bWaterSpecular = bEnable; }
-    int GetWaterSpecular() const { return m_bWaterSpecular; }
+    int GetWaterSpecular() const override { return m_bWaterSpecular; }
     void SetWeatherLevel(unsigned int uiLevel);
-    unsigned int GetWeatherLevel() const { return m_uiWeatherLevel; }
+    unsigned int GetWeatherLevel() const override { return m_uiWeatherLevel; }
 
     static void SetTextureQuality(unsigned int uiQuality);
     static unsigned int GetTextureQuality();
     static void SetTextureQualityMin(unsigned int uiQuality);
     static unsigned int GetTextureQualityMin() { return s_uiTextureQualityMin; }
 
-    virtual ~CQelPLOptionManager() = default;
+    ~CQelPLOptionManager() override = default;
 
     static CQelPLOptionManager* g_pOptionManager;
     static unsigned int s_uiTextureQualityMin;

@@ -72,18 +72,6 @@ void EndLensFlareState();
 void BeginWeatherPTankRenderState(int bZTest, int bFog, int bLight);
 void EndWeatherPTankRenderState(int, int, int);
 
-struct RpAtomic;
-struct RpWorldSector;
-struct RwV3d;
-
-// Draws an atomic, or hands a translucent one (flag 0x40 or 0x10000) to the sorter.
-void QelAtomicRender(RpAtomic* pAtomic, const RwV3d* pCamPos);
-// The two passes over the sectors in the camera's view: terrain, plants and water, then the atomics.
-RpWorldSector* QelWorldSectorRenderCallback(RpWorldSector* pSector, void*);
-RpWorldSector* QelWorldSectorAtomicCallback(RpWorldSector* pSector, void*);
-RpWorldSector* QelWorldSectorPlantRender(RpWorldSector* pSector);
-RpWorldSector* QelWorldSectorRenderCallBack_PVS(RpWorldSector* pSector);
-
 // The far clip of the camera being rendered into (the sky draws inside a short
 // one): the camera, or null when none is.
 RwCamera* RpQelActiveCameraSetFarDistance(float fFar);

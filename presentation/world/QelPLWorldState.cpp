@@ -1,6 +1,7 @@
 // CQelPLWorldState: the probe that finds the mini-indoor object under the
 // avatar, the change of space, and the environment-change filters.
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelPLWorldState.h"
+#include "presentation/world/QelWorldStateControl.h"
 
 #include <cfloat>
 #include <vector>
@@ -13,12 +14,12 @@
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/world/object/QelPLObject.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelWorldEntityControl.h"
 #include "presentation/world/environment/QelPLOccluder_Quad.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
-#include "presentation/world/terrain/QelWorldSector.h"
+#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldSector.h"
 
 EActiveWorldType CQelPLWorldState::eActiveWorldType = AW_NONE;
 CQelPLObject* CQelPLWorldState::pActiveMiniIndoor = nullptr;
@@ -229,6 +230,44 @@ void UnLinkWorldEffectChangedWithOutDelay(RWS::CEventHandler& handler)
 CQelWorldFieldManager* GetActiveFieldManager()
 {
     CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
-    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelPLWorldEntity*>(pScene->GetWorld()) : nullptr;
+    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelWorldEntityControl*>(pScene->GetWorld()) : nullptr;
     return pWorld != nullptr ? pWorld->GetFieldManager() : nullptr;
+}
+
+namespace {
+
+// The world state's static members and messages, as the sub-folders ask for them.
+class CWorldStateControl final : public CQelWorldStateControl
+{
+public:
+    CQelPLObject* GetActiveMiniIndoor() const override { return CQelPLWorldState::GetActiveMiniIndoor(); }
+    bool InClosedMiniIndoor() const override { return CQelPLWorldState::InClosedMiniIndoor(); }
+    void InitSpace() override { CQelPLWorldState::InitSpace(); }
+    bool CheckEventsWorldEffectChanged(const RWS::CMsg& msg) const override
+    {
+        return ::CheckEventsWorldEffectChanged(msg);
+    }
+    void LinkWorldEffectChanged(RWS::CEventHandler& handler) override { ::LinkWorldEffectChanged(handler); }
+    void UnLinkWorldEffectChanged(RWS::CEventHandler& handler) override { ::UnLinkWorldEffectChanged(handler); }
+    bool CheckEventsWorldEffectChangedWithOutDelay(const RWS::CMsg& msg) const override
+    {
+        return ::CheckEventsWorldEffectChangedWithOutDelay(msg);
+    }
+    void LinkWorldEffectChangedWithOutDelay(RWS::CEventHandler& handler) override
+    {
+        ::LinkWorldEffectChangedWithOutDelay(handler);
+    }
+    void UnLinkWorldEffectChangedWithOutDelay(RWS::CEventHandler& handler) override
+    {
+        ::UnLinkWorldEffectChangedWithOutDelay(handler);
+    }
+    CQelWorldFieldManager* GetActiveFieldManager() const override { return ::GetActiveFieldManager(); }
+};
+
+} // namespace
+
+CQelWorldStateControl& CQelWorldStateControl::GetInstance()
+{
+    static CWorldStateControl control;
+    return control;
 }

@@ -1,6 +1,6 @@
 // CQelWorldFieldManager: the PVS file read whole before any sector takes
 // its bytes, and the 13 x 13 refresh around the camera's sector.
-#include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -54,6 +54,7 @@
 #include "presentation/world/environment/QelSpecularManager.h"
 #include "presentation/world/environment/QelWorldBGMManager.h"
 #include "presentation/world/terrain/QelWorldFieldInfo.h"
+#include "presentation/world/terrain/QelWorldField.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/core/QelPLResoucePackManager.h"
@@ -61,7 +62,8 @@
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/world/terrain/QelWorldPathEngineManager.h"
 #include "presentation/world/terrain/QelWorldRpLightManager.h"
-#include "presentation/world/terrain/QelWorldSector.h"
+#include "presentation/world/terrain/QelWorldShadow.h"
+#include "presentation/world/QelWorldSector.h"
 #include "presentation/world/environment/QelTestLineSphere.h"
 #include "presentation/world/terrain/gbDxGenLODIdx.h"
 #include "engine/RwFrame.h"

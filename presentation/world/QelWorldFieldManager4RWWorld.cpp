@@ -1,6 +1,6 @@
 // CQelWorldFieldManager4RWWorld: the BSP world read once, the leaf-to-grid
 // map built once after it, and the per-frame passes that only look leaves up.
-#include "presentation/world/terrain/QelWorldFieldManager4RWWorld.h"
+#include "presentation/world/QelWorldFieldManager4RWWorld.h"
 #include "presentation/world/environment/QelPLOccluder_Base.h"
 #include "presentation/world/environment/QelOccluderManager.h"
 
@@ -35,8 +35,9 @@
 #include "presentation/world/terrain/QelWorldRpLightManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/world/terrain/QelWorldBlockMananger.h"
+#include "presentation/world/terrain/QelWorldField.h"
 #include "presentation/core/QelWorldParam.h"
-#include "presentation/world/terrain/QelWorldSector.h"
+#include "presentation/world/QelWorldSector.h"
 #include "presentation/world/environment/QelTestLineSphere.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // CQelWorldScheduler: deletions before creations, creation budget the
 // running average of distance moved plus elapsed time.
-#include "presentation/world/terrain/QelWorldScheduler.h"
+#include "presentation/world/QelWorldScheduler.h"
 
 #include <cmath>
 
-#include "presentation/world/terrain/QelWSEField.h"
-#include "presentation/world/terrain/QelWorldFieldManager4RWWorld.h"
-#include "presentation/world/terrain/QelWorldSchedulerFreeList.h"
+#include "presentation/world/QelWSEField.h"
+#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldSchedulerFreeList.h"
 
 CQelWorldScheduler::CQelWorldScheduler()
 {
@@ -56,7 +56,7 @@ void CQelWorldScheduler::CreateField(int iFieldIndex)
     // queue tells the layout of the fields, not the scene manager's active
     // world type, so a field is queued for the world being streamed even while
     // no world type is set, and never with another world's layout.
-    if (dynamic_cast<CQelWorldFieldManager4RWWorld*>(m_pFields) != nullptr)
+    if (m_pFields->IsIndoorLayout())
         m_CreateScheduler.AddSchedule(new CQelWSEFieldCreateIndoor(m_pFields, iFieldIndex));
     else
         m_CreateScheduler.AddSchedule(new CQelWSEFieldCreate(m_pFields, iFieldIndex));

@@ -1,12 +1,12 @@
 // CQelWorldSchedulerFreeList: the pool table, one line per element class.
-#include "presentation/world/terrain/QelWorldSchedulerFreeList.h"
+#include "presentation/world/QelWorldSchedulerFreeList.h"
 
 #include <memory>
 #include <vector>
 
 #include "core/RwsDebugStream.h"
-#include "presentation/world/terrain/QelWSEField.h"
-#include "presentation/world/terrain/QelWSESector.h"
+#include "presentation/world/QelWSEField.h"
+#include "presentation/world/QelWSESector.h"
 
 sQelSchedulerPool* CQelWorldSchedulerFreeList::m_pFreeList[CQelWorldSchedulerFreeList::kPoolCount] = {};
 int CQelWorldSchedulerFreeList::m_iRefCount = 0;

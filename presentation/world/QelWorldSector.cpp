@@ -1,6 +1,6 @@
 // CQelWorldSector: preparing a sector for a load, emptying it again through
 // the scene manager, and the leak report of a sector destroyed loaded.
-#include "presentation/world/terrain/QelWorldSector.h"
+#include "presentation/world/QelWorldSector.h"
 
 #include <cmath>
 #include <cstring>
@@ -15,6 +15,7 @@
 #include "presentation/world/object/QelPLDojo.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventGenerator.h"
+#include "presentation/world/terrain/QelWorldShadow.h"
 #include "presentation/world/terrain/RpQelWorldMaterial.h"
 #include "presentation/core/QelPLGameProperty.h"
 #include "presentation/effects/entities/QelPLHeatHazeObject.h"
@@ -116,6 +117,12 @@ int CQelWorldSector::LeakingMembers() const
     for (bool member : held)
         count += member ? 1 : 0;
     return count;
+}
+
+void CQelWorldSector::Update()
+{
+    if (m_pQelWorldShadow)
+        m_pQelWorldShadow->Update();
 }
 
 CQelWorldSector::~CQelWorldSector()

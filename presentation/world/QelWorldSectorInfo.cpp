@@ -1,7 +1,7 @@
 // CQelWorldSectorInfo skippers: every length, count and size read from a
 // record is checked against the bytes the file still holds before it moves
 // the position, so a corrupt record fails instead of running off.
-#include "presentation/world/terrain/QelWorldSectorInfo.h"
+#include "presentation/world/QelWorldSectorInfo.h"
 
 #include <cstdint>
 #include <cstring>

@@ -34,8 +34,8 @@
 #include "presentation/core/QelRecordReader.h"
 #include "presentation/core/QelRecordWriter.h"
 #include "presentation/core/QelWorldParam.h"
-#include "presentation/world/terrain/QelWorldSector.h"
-#include "presentation/world/terrain/QelWorldSectorInfo.h"
+#include "presentation/world/QelWorldSector.h"
+#include "presentation/world/QelWorldSectorInfo.h"
 
 namespace {
 

@@ -21,8 +21,9 @@
 #include "presentation/core/QelRecordReader.h"
 #include "presentation/core/QelRecordWriter.h"
 #include "presentation/core/QelWorldParam.h"
-#include "presentation/world/terrain/QelWorldSector.h"
-#include "presentation/world/terrain/QelWorldSectorInfo.h"
+#include "presentation/world/QelWorldSector.h"
+#include "presentation/world/QelWorldSectorInfo.h"
+#include "presentation/world/terrain/QelWorldShadow.h"
 #include "presentation/world/terrain/RpQelWorld.h"
 #include "presentation/world/terrain/RpQelWorldMaterial.h"
 

@@ -1,6 +1,6 @@
 // CQelWorldSectorManager: sector cells by position, the fixed order of the
 // eight neighbours, and the sector-change event.
-#include "presentation/world/terrain/QelWorldSectorManager.h"
+#include "presentation/world/QelWorldSectorManager.h"
 
 #include <cmath>
 
@@ -12,8 +12,8 @@
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/object/QelPLObjectProperty.h"
 #include "presentation/core/QelWorldParam.h"
-#include "presentation/world/terrain/QelWorldSector.h"
-#include "presentation/world/terrain/QelWorldSectorInfo.h"
+#include "presentation/world/QelWorldSector.h"
+#include "presentation/world/QelWorldSectorInfo.h"
 
 CQelWorldSectorManager* CQelWorldSectorManager::s_pActive = nullptr;
 gbDxGenLODIdx* g_pLODIdx = nullptr;

@@ -1,6 +1,6 @@
 // CQelWorldSectorPVS: the visibility bytes and the showing and hiding of a
 // sector's PVS-culled entities.
-#include "presentation/world/terrain/QelWorldSectorPVS.h"
+#include "presentation/world/QelWorldSectorPVS.h"
 
 #include <cstring>
 
@@ -11,10 +11,10 @@
 #include "presentation/effects/entities/QelPLWorldDecal.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
-#include "presentation/world/terrain/QelWorldSector.h"
-#include "presentation/world/terrain/QelWorldSectorManager.h"
+#include "presentation/world/QelWorldEntityControl.h"
+#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldSector.h"
+#include "presentation/world/QelWorldSectorManager.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ namespace {
 CQelWorldSector* sceneWorldSector(int iSectorIdx)
 {
     CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
-    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelPLWorldEntity*>(pScene->GetWorld()) : nullptr;
+    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelWorldEntityControl*>(pScene->GetWorld()) : nullptr;
     CQelWorldFieldManager* pFields = pWorld != nullptr ? pWorld->GetFieldManager() : nullptr;
     return pFields != nullptr ? pFields->GetSector(iSectorIdx) : nullptr;
 }

@@ -21,6 +21,9 @@ other (paths below the folder, without the extension); a declared pair that no
 longer includes each other both ways is reported, so that it comes off the line:
     tools/includes/cycles.py --top-apart --pair object/QelPLDojo:object/QelPLDojoContainer \
         presentation/world
+With --check it is a test: it names each cycle left beside the declared pairs
+and sub-folders, and each declared pair that no longer includes each other both
+ways, and fails when there is any; it passes otherwise.
 """
 import argparse
 import os
@@ -90,6 +93,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("folder")
     parser.add_argument("--list", action="store_true", help="print the units of each cycle")
+    parser.add_argument("--check", action="store_true",
+                        help="fail naming each cycle that is not declared and each stale declaration")
     parser.add_argument("--top-apart", action="store_true", help="the top folder's files as units of their own")
     parser.add_argument("--mutual", action="append", default=[], metavar="A:B",
                         help="leave out the includes between sub-folders A and B, both ways")
@@ -144,6 +149,8 @@ def main():
         print(f"  declared pair {a} <-> {b}" + (": no longer includes each other both ways" if pair in stale else ""))
     for g in groups:
         print(f"  cycle of {len(g)} units")
+        if args.check:
+            print("    undeclared: " + " ".join(os.path.relpath(u, folder) for u in sorted(g)))
         if args.list:
             for u in sorted(g):
                 print("    " + os.path.relpath(u, folder))
@@ -151,6 +158,9 @@ def main():
             for (a, b), text in sorted(arrows.items()):
                 if a in g and b in g and sub_folder(folder, a) != sub_folder(folder, b):
                     print("    arrow " + text)
+    if args.check and (groups or stale):
+        print(f"{folder}: {len(groups)} undeclared include cycles, {len(stale)} stale declarations", file=sys.stderr)
+        return 1
     return 1 if stale else 0
 
 

@@ -1,7 +1,8 @@
 // The day/night controller: its nodes' fades blended by weight.
 #include "presentation/world/environment/QelDNController.h"
 
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/world/QelWorldEntityControl.h"
 #include "presentation/core/QelPLEntityType.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
@@ -68,5 +69,6 @@ void CQelDNController::Update(float fElapsed)
     CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
     CQelPLEntity* world = scene != nullptr ? scene->GetWorld() : nullptr;
     if (world != nullptr && world->GetClassType() == PLENTITY_WORLD)
-        static_cast<CQelPLWorldEntity*>(world)->SetDNEffect(m_byLevel);
+        if (auto* pControl = dynamic_cast<CQelWorldEntityControl*>(world))
+            pControl->SetDNEffect(m_byLevel);
 }

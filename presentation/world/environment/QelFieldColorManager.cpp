@@ -2,7 +2,7 @@
 #include "presentation/world/environment/QelFieldColorManager.h"
 
 #include "core/RwsMsg.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelWorldStateControl.h"
 #include "presentation/core/QelFieldProp.h"
 
 CQelFieldColorManager::~CQelFieldColorManager()
@@ -13,7 +13,7 @@ CQelFieldColorManager::~CQelFieldColorManager()
 int CQelFieldColorManager::Create()
 {
     if (!m_bCreated)
-        LinkWorldEffectChanged(*this);
+        CQelWorldStateControl::GetInstance().LinkWorldEffectChanged(*this);
     m_bCreated = 1;
     return 1;
 }
@@ -21,13 +21,13 @@ int CQelFieldColorManager::Create()
 void CQelFieldColorManager::Destroy()
 {
     if (m_bCreated)
-        UnLinkWorldEffectChanged(*this);
+        CQelWorldStateControl::GetInstance().UnLinkWorldEffectChanged(*this);
     m_bCreated = 0;
 }
 
 void CQelFieldColorManager::HandleEvents(RWS::CMsg& msg)
 {
-    if (msg.pData == nullptr || !CheckEventsWorldEffectChanged(msg))
+    if (msg.pData == nullptr || !CQelWorldStateControl::GetInstance().CheckEventsWorldEffectChanged(msg))
         return;
     const RwRGBA& c = static_cast<const sQEL_FIELD_PROP*>(msg.pData)->m_FieldColor;
     const RwRGBAReal next{c.red / 255.0f, c.green / 255.0f, c.blue / 255.0f, c.alpha / 255.0f};

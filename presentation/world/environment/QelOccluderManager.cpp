@@ -7,7 +7,7 @@
 #include "core/RwsDebugStream.h"
 #include "engine/types/RwBBox.h"
 #include "engine/types/RwSphere.h"
-#include "presentation/world/terrain/OccluderProxy.h"
+#include "presentation/world/OccluderProxy.h"
 #include "presentation/world/environment/QelOccluderSlots.h"
 #include "presentation/world/environment/QelPLOccluder_Base.h"
 

@@ -33,11 +33,11 @@ public:
     void AddOccluderVisiblity(CQelPLOccluder_Base* pOccluder) override;
     int RegisterOccluder(CQelPLOccluder_Base* pOccluder) override;
     void UnRegisterOccluder(CQelPLOccluder_Base* pOccluder) override;
-    void UnRegisterProxyInOccluder(COccluderProxy* pProxy);
+    void UnRegisterProxyInOccluder(COccluderProxy* pProxy) override;
 
     // Nonzero when the asker's slot is hidden by an announced occluder of one of the kinds.
     int OccluderQuery(COccluderProxy* pProxy, unsigned int uiTestType, unsigned int uiKinds, void* pData,
-                      unsigned int uiSlot);
+                      unsigned int uiSlot) override;
     // Uncached: whether one announced occluder of the kinds hides every one of the items
     // (spheres 16 bytes apart, boxes 24).
     int OccluderQuery(unsigned int uiTestType, unsigned int uiKinds, void* pData, signed char cCount);

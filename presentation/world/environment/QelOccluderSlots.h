@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "presentation/core/QelPLOccluderSlots.h"
-#include "presentation/world/terrain/OccluderProxy.h"
+#include "presentation/world/OccluderProxy.h"
 
 class CQelOccluderSlots : public CQelPLOccluderSlots, public COccluderProxy
 {

@@ -8,7 +8,7 @@
 #include "engine/RwCamera.h"
 #include "presentation/world/environment/QelDNController.h"
 #include "presentation/world/QelPLRenderState.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelWorldStateControl.h"
 #include "presentation/world/terrain/RpQelWorld.h"
 #include "presentation/core/QelFieldProp.h"
 #include "presentation/core/QelPLApiHelpers.h"
@@ -33,7 +33,7 @@ void CQelPLFog::Initialize()
 int CQelPLFog::Create(const _SPLEntityCreateParam*)
 {
     if (!m_bLinked)
-        LinkWorldEffectChanged(*this);
+        CQelWorldStateControl::GetInstance().LinkWorldEffectChanged(*this);
     m_bLinked = 1;
     return 1;
 }
@@ -42,7 +42,7 @@ void CQelPLFog::Unlink()
 {
     EndLinearFogRenderState();
     if (m_bLinked)
-        UnLinkWorldEffectChanged(*this);
+        CQelWorldStateControl::GetInstance().UnLinkWorldEffectChanged(*this);
     m_bLinked = 0;
 }
 
@@ -53,7 +53,7 @@ void CQelPLFog::Destroy()
 
 void CQelPLFog::HandleEvents(RWS::CMsg& msg)
 {
-    if (msg.pData == nullptr || !CheckEventsWorldEffectChanged(msg))
+    if (msg.pData == nullptr || !CQelWorldStateControl::GetInstance().CheckEventsWorldEffectChanged(msg))
         return;
     const auto& prop = *static_cast<const sQEL_FIELD_PROP*>(msg.pData);
     const RwRGBA& c = prop.m_FogColor;

@@ -14,7 +14,7 @@
 #include "port/device/BgfxD3D9Device.h"
 #include "presentation/world/environment/QelDNController.h"
 #include "presentation/world/QelPLRenderState.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelWorldEntityControl.h"
 #include "presentation/world/QelPicking.h"
 #include "presentation/core/QelPLApiHelpers.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -118,7 +118,7 @@ int CQelPLLensFlare::Update(float fElapsed)
 bool CQelPLLensFlare::IsOccluded(float fScreenX, float fScreenY)
 {
     CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
-    const auto* pWorld = pScene != nullptr ? dynamic_cast<const CQelPLWorldEntity*>(pScene->GetWorld()) : nullptr;
+    const auto* pWorld = pScene != nullptr ? dynamic_cast<const CQelWorldEntityControl*>(pScene->GetWorld()) : nullptr;
     if (pWorld == nullptr)
         return true;
     RwV3d vHit{};

@@ -8,8 +8,8 @@
 #include "core/RwsDebugStream.h"
 #include "engine/RwFrame.h"
 #include "engine/types/RwMatrixRules.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelActiveWorldType.h"
+#include "presentation/world/QelWorldStateControl.h"
 #include "presentation/world/environment/QelWorldLightColor.h"
 #include "presentation/world/terrain/QelWorldRpLightManager.h"
 #include "presentation/world/terrain/RpQelWorld.h"
@@ -36,7 +36,7 @@ using namespace qelpllight_detail;
 
 int CQelPLLight::Create(const _SPLEntityCreateParam*)
 {
-    LinkWorldEffectChanged(*this);
+    CQelWorldStateControl::GetInstance().LinkWorldEffectChanged(*this);
     m_bLinked = true;
     m_pAmbient = RpLightCreate(LightAmbient);
     if (m_pAmbient == nullptr) {
@@ -70,7 +70,7 @@ int CQelPLLight::Create(const _SPLEntityCreateParam*)
 void CQelPLLight::Destroy()
 {
     if (m_bLinked)
-        UnLinkWorldEffectChanged(*this);
+        CQelWorldStateControl::GetInstance().UnLinkWorldEffectChanged(*this);
     m_bLinked = false;
     for (RpLight** ppLight : {&m_pAmbient, &m_apDirectional[0], &m_apDirectional[1], &m_apDirectional[2]}) {
         RpLight*& pLight = *ppLight;
@@ -128,7 +128,7 @@ void CQelPLLight::FollowDirectional(int i, const RwRGBAReal& colour, const RwV3d
 
 void CQelPLLight::HandleEvents(RWS::CMsg& msg)
 {
-    if (msg.pData == nullptr || !CheckEventsWorldEffectChanged(msg))
+    if (msg.pData == nullptr || !CQelWorldStateControl::GetInstance().CheckEventsWorldEffectChanged(msg))
         return;
     const auto& prop = *static_cast<const sQEL_FIELD_PROP*>(msg.pData);
     const RwRGBAReal ambient = prop.m_AmbientColor;

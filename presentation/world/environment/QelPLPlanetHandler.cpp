@@ -6,7 +6,7 @@
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
 #include "presentation/world/environment/QelPLPlanet.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelWorldStateControl.h"
 #include "presentation/core/QelFieldProp.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
@@ -22,12 +22,12 @@ bool planetIsNone(const sQEL_PLANET& planet)
 
 CQelPLPlanetHandler::CQelPLPlanetHandler()
 {
-    LinkWorldEffectChanged(*this);
+    CQelWorldStateControl::GetInstance().LinkWorldEffectChanged(*this);
 }
 
 CQelPLPlanetHandler::~CQelPLPlanetHandler()
 {
-    UnLinkWorldEffectChanged(*this);
+    CQelWorldStateControl::GetInstance().UnLinkWorldEffectChanged(*this);
     for (int i = 0; i < kSlots; ++i) {
         DeletePlanet(m_pCurrent[i]);
         DeletePlanet(m_pFading[i]);
@@ -55,7 +55,7 @@ int CQelPLPlanetHandler::IsInterpolationNeeded(const sQEL_FIELD_PROP* pProp)
 
 void CQelPLPlanetHandler::HandleEvents(RWS::CMsg& msg)
 {
-    if (msg.pData == nullptr || !CheckEventsWorldEffectChanged(msg))
+    if (msg.pData == nullptr || !CQelWorldStateControl::GetInstance().CheckEventsWorldEffectChanged(msg))
         return;
     const auto* pProp = static_cast<const sQEL_FIELD_PROP*>(msg.pData);
     if (!IsInterpolationNeeded(pProp))

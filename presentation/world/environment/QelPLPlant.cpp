@@ -17,10 +17,10 @@
 #include "port/device/BgfxD3D9States.h"
 #include "port/device/BgfxD3D9Transforms.h"
 #include "presentation/world/environment/QelPLPlantProperty.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
-#include "presentation/world/terrain/QelSectorPlantSet.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
-#include "presentation/world/terrain/QelWorldSector.h"
+#include "presentation/world/QelWorldStateControl.h"
+#include "presentation/world/QelSectorPlantSet.h"
+#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldSector.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLResource.h"
 #include "presentation/core/QelPLResourceManager.h"
@@ -270,7 +270,7 @@ int CQelPLPlant::Update(float fElapsed)
         return 1;
     m_fRebuildTime = 0.0f;
     m_mapVisible.clear();
-    CQelWorldFieldManager* pFields = GetActiveFieldManager();
+    CQelWorldFieldManager* pFields = CQelWorldStateControl::GetInstance().GetActiveFieldManager();
     const int iCamera = pFields != nullptr ? pFields->GetSectorIdx(P) : -1;
     if (iCamera < 0 || m_pProperty == nullptr)
         return 1;

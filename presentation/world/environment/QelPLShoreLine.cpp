@@ -15,7 +15,7 @@
 #include "presentation/world/environment/QelDNController.h"
 #include "presentation/world/QelPLRenderState.h"
 #include "presentation/world/environment/QelPLShoreLineProp.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelWorldEntityControl.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/core/QelRecordReader.h"
@@ -59,7 +59,7 @@ int CQelPLShoreLine::Update(float fElapsed)
 {
     CQelPLEntity::Update(fElapsed);
     CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
-    const auto* pWorld = pScene != nullptr ? dynamic_cast<const CQelPLWorldEntity*>(pScene->GetWorld()) : nullptr;
+    const auto* pWorld = pScene != nullptr ? dynamic_cast<const CQelWorldEntityControl*>(pScene->GetWorld()) : nullptr;
     RwV3d player{};
     if (pWorld == nullptr || !pWorld->GetPlayerPosition(player))
         return 1;

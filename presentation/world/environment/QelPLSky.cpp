@@ -17,12 +17,12 @@
 #include "engine/RwIm2D.h"
 #include "engine/RwTexture.h"
 #include "port/device/BgfxD3D9Device.h"
-#include "presentation/world/QelPLOptionManager.h"
+#include "presentation/world/QelOptionControl.h"
 #include "presentation/core/QelPLRenderGroup.h"
 #include "presentation/world/QelPLRenderState.h"
 #include "presentation/world/environment/QelPLSun.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldStateControl.h"
+#include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/world/terrain/RpQelWorld.h"
 #include "presentation/core/QelFieldProp.h"
 #include "presentation/core/QelPLApiHelpers.h"
@@ -44,8 +44,7 @@ bool skyIsNull(const std::string& name)
 
 float skyTerrainFar()
 {
-    return CQelPLOptionManager::g_pOptionManager != nullptr ? CQelPLOptionManager::g_pOptionManager->GetTerrainFar()
-                                                            : 0.0f;
+    return CQelOptionControl::GetInstance() != nullptr ? CQelOptionControl::GetInstance()->GetTerrainFar() : 0.0f;
 }
 
 // The colour the gradient gives a vertex at this height; null keeps the vertex's own.
@@ -150,8 +149,8 @@ CQelPLSky::EPutTexture CQelPLSky::PutTexture(sSKY_LAYER* pLayer, const char* pNa
 int CQelPLSky::Create(const _SPLEntityCreateParam*)
 {
     if (m_iLinked == 0) {
-        LinkWorldEffectChanged(*this);
-        LinkWorldEffectChangedWithOutDelay(*this);
+        CQelWorldStateControl::GetInstance().LinkWorldEffectChanged(*this);
+        CQelWorldStateControl::GetInstance().LinkWorldEffectChangedWithOutDelay(*this);
         m_iLinked = 2;
     }
     DeleteLayers();
@@ -176,9 +175,9 @@ int CQelPLSky::Create(const _SPLEntityCreateParam*)
 void CQelPLSky::UnlinkFields()
 {
     if (m_iLinked >= 1)
-        UnLinkWorldEffectChanged(*this);
+        CQelWorldStateControl::GetInstance().UnLinkWorldEffectChanged(*this);
     if (m_iLinked >= 2)
-        UnLinkWorldEffectChangedWithOutDelay(*this);
+        CQelWorldStateControl::GetInstance().UnLinkWorldEffectChangedWithOutDelay(*this);
     m_iLinked = 0;
 }
 
@@ -236,16 +235,16 @@ void CQelPLSky::HandleEvents(RWS::CMsg& msg)
     if (msg.pData == nullptr)
         return;
     const auto* pProp = static_cast<const sQEL_FIELD_PROP*>(msg.pData);
-    if (CheckEventsWorldEffectChanged(msg) && !m_bHidden) {
+    if (CQelWorldStateControl::GetInstance().CheckEventsWorldEffectChanged(msg) && !m_bHidden) {
         m_uiVariation = 0;
         m_fColorTime = m_fTextureTime = m_fSpeedTime = kIdle;
-        const CQelWorldFieldManager* pFields = GetActiveFieldManager();
+        const CQelWorldFieldManager* pFields = CQelWorldStateControl::GetInstance().GetActiveFieldManager();
         const int bImmediate = pFields != nullptr && (pFields->m_DatumDir == 8 || pFields->m_DatumDir == 9);
         if (bImmediate && pProp->m_iBaseSkyMode == 0)
             m_bHidden = 1;
         RunableVariation(pProp, bImmediate);
     }
-    if (CheckEventsWorldEffectChangedWithOutDelay(msg)) {
+    if (CQelWorldStateControl::GetInstance().CheckEventsWorldEffectChangedWithOutDelay(msg)) {
         m_uiVariation = 0;
         m_fColorTime = m_fTextureTime = m_fSpeedTime = kIdle;
         if (pProp->m_iBaseSkyMode == 0) {

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "core/RwsMsg.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "core/RwsDebugStream.h"
+#include "presentation/world/QelWorldStateControl.h"
 #include "presentation/core/QelFieldProp.h"
 #include "presentation/core/QelPLApiHelpers.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -13,7 +14,7 @@
 int CQelPLSkySphere::Create(const _SPLEntityCreateParam*)
 {
     if (m_iLinked == 0) {
-        LinkWorldEffectChanged(*this);
+        CQelWorldStateControl::GetInstance().LinkWorldEffectChanged(*this);
         m_iLinked = 1;
     }
     DeleteLayers();
@@ -36,7 +37,7 @@ int CQelPLSkySphere::Create(const _SPLEntityCreateParam*)
 
 void CQelPLSkySphere::HandleEvents(RWS::CMsg& msg)
 {
-    if (msg.pData == nullptr || !CheckEventsWorldEffectChanged(msg))
+    if (msg.pData == nullptr || !CQelWorldStateControl::GetInstance().CheckEventsWorldEffectChanged(msg))
         return;
     const auto& prop = *static_cast<const sQEL_FIELD_PROP*>(msg.pData);
     m_uiVariation = 0;

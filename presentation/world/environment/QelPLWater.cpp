@@ -24,7 +24,7 @@
 #include "presentation/world/environment/QelPLWaterProp.h"
 #include "presentation/world/terrain/QelWorldObjVisionAnalyzer.h"
 #include "presentation/core/QelWorldParam.h"
-#include "presentation/world/terrain/QelWorldSector.h"
+#include "presentation/world/QelWorldSector.h"
 #include "presentation/world/terrain/RpQelWorld.h"
 #include "presentation/world/terrain/RpQelWorldMaterial.h"
 

@@ -18,8 +18,8 @@
 #include "engine/RwRenderState.h"
 #include "engine/RwTexture.h"
 #include "engine/types/RwMatrixRules.h"
-#include "presentation/world/QelPLOptionManager.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelOptionControl.h"
+#include "presentation/world/QelWorldStateControl.h"
 #include "presentation/core/QelPLApiHelpers.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLResourceManager.h"
@@ -89,7 +89,7 @@ CQelSpecularManager::~CQelSpecularManager()
 
 int CQelSpecularManager::Create()
 {
-    LinkWorldEffectChanged(*this);
+    CQelWorldStateControl::GetInstance().LinkWorldEffectChanged(*this);
     m_bLinked = true;
     // Cameras come from the started engine's pools.
     if (RwEngineInstance == nullptr || RwEngineInstance->state != rwENGINESTATUSSTARTED) {
@@ -159,7 +159,7 @@ void CQelSpecularManager::DestroyCameraFilter()
 void CQelSpecularManager::Destroy()
 {
     if (m_bLinked)
-        UnLinkWorldEffectChanged(*this);
+        CQelWorldStateControl::GetInstance().UnLinkWorldEffectChanged(*this);
     m_bLinked = false;
     DestroyCameraFilter();
     DestroyCamera(m_pSpecularCamera);
@@ -187,7 +187,7 @@ void CQelSpecularManager::StartFade(std::uint8_t target)
 
 void CQelSpecularManager::HandleEvents(RWS::CMsg& msg)
 {
-    if (msg.pData == nullptr || !CheckEventsWorldEffectChanged(msg))
+    if (msg.pData == nullptr || !CQelWorldStateControl::GetInstance().CheckEventsWorldEffectChanged(msg))
         return;
     const sQEL_SPECULAR record = static_cast<const sQEL_FIELD_PROP*>(msg.pData)->m_Specular;
     if (Same(record, m_Pending))
@@ -220,7 +220,7 @@ void CQelSpecularManager::SetSpecular(const sQEL_SPECULAR& recordIn, int compare
 
 void CQelSpecularManager::Update(float fElapsed)
 {
-    if (CQelPLOptionManager::g_pOptionManager == nullptr || !CQelPLOptionManager::g_pOptionManager->GetWaterSpecular())
+    if (CQelOptionControl::GetInstance() == nullptr || !CQelOptionControl::GetInstance()->GetWaterSpecular())
         return;
     if (m_Pending.m_bEnable && !m_bFading && m_byCurrentAlpha == 0)
         SetSpecular(m_Pending, 1, 1);

@@ -8,7 +8,7 @@
 #include "core/RwsMsg.h"
 #include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/world/environment/QelPLSoundFieldProp.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelWorldStateControl.h"
 #include "presentation/core/QelFieldProp.h"
 #include "sound/QelSoundDefine.h"
 #include "sound/QelSoundEventGenerator.h"
@@ -18,7 +18,7 @@ CQelWorldBGMManager* g_pQelWorldBGMManager = nullptr;
 
 CQelWorldBGMManager::CQelWorldBGMManager()
 {
-    LinkWorldEffectChanged(*this);
+    CQelWorldStateControl::GetInstance().LinkWorldEffectChanged(*this);
     m_bLinked = true;
 }
 
@@ -38,7 +38,7 @@ void CQelWorldBGMManager::Delete()
     m_iMusicId = m_iEnvId = -1;
     CQelSoundEventGenerator::SendShareBGM_DeleteAllList();
     if (m_bLinked)
-        UnLinkWorldEffectChanged(*this);
+        CQelWorldStateControl::GetInstance().UnLinkWorldEffectChanged(*this);
     m_bLinked = false;
 }
 
@@ -81,7 +81,7 @@ void CQelWorldBGMManager::Change(std::int32_t iId, const char* pPropName, const 
 
 void CQelWorldBGMManager::HandleEvents(RWS::CMsg& msg)
 {
-    if (msg.pData == nullptr || !CheckEventsWorldEffectChanged(msg))
+    if (msg.pData == nullptr || !CQelWorldStateControl::GetInstance().CheckEventsWorldEffectChanged(msg))
         return;
     const auto& prop = *static_cast<const sQEL_FIELD_PROP*>(msg.pData);
     Change(prop.m_iBgmId, "FIELD_SOUND_BGM", "FIELD BGM ERROR.(", CHANNEL_GROUP_BGM, 0, m_iMusicId, m_hMusic);

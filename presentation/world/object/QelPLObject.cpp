@@ -22,7 +22,7 @@
 #include "engine/RpHAnim.h"
 #include "engine/RtAnim.h"
 #include "engine/RwVectorOps.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelWorldStateControl.h"
 #include "presentation/world/terrain/QelWorldShadow.h"
 #include "presentation/character/QelPLLinkEffect.h"
 #include "presentation/character/QelPLMaterialExtWrapper.h"
@@ -298,8 +298,8 @@ int CQelPLObject::CreateThreadSafe()
 
 void CQelPLObject::Destroy()
 {
-    if (CQelPLWorldState::GetActiveMiniIndoor() == this)
-        CQelPLWorldState::InitSpace();
+    if (CQelWorldStateControl::GetInstance().GetActiveMiniIndoor() == this)
+        CQelWorldStateControl::GetInstance().InitSpace();
     if (m_pObjectType) {
         m_pObjectType->Destroy();
         m_pObjectType.reset();

@@ -2,7 +2,7 @@
 // the tile arrays, so the field reader and writer serve it.
 #include "presentation/world/object/QelPLObjectTypeHasProperty.h"
 
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelWorldStateControl.h"
 #include "presentation/world/terrain/QelWorldFieldInfo.h"
 #include "presentation/core/QelPLEventGenerator.h"
 
@@ -26,7 +26,7 @@ void CQelPLObjectTypeHasProperty::Destroy()
 
 void CQelPLObjectTypeHasProperty::Update(float fElapsed)
 {
-    if (!m_pProperty || m_pOwner == nullptr || CQelPLWorldState::GetActiveMiniIndoor() != m_pOwner) {
+    if (!m_pProperty || m_pOwner == nullptr || CQelWorldStateControl::GetInstance().GetActiveMiniIndoor() != m_pOwner) {
         m_fTime = kSettleTime;
         return;
     }
@@ -77,7 +77,7 @@ int CQelPLObjectTypeHasProperty::SetObjectProperty(sQEL_FIELD_PROP& prop, eQEL_F
         if (eId == eFIELD_PROP_FOG)
             m_pProperty->m_FogColor.alpha = byFogAlpha;
     }
-    CQelPLWorldState::InitSpace();
+    CQelWorldStateControl::GetInstance().InitSpace();
     return m_pProperty ? 1 : 0;
 }
 

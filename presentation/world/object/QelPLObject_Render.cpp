@@ -19,7 +19,7 @@
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "engine/RwRenderState.h"
-#include "presentation/world/QelPLOptionManager.h"
+#include "presentation/world/QelOptionControl.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/character/QelPLEmblemMaker.h"
 #include "presentation/character/QelPLLinkEffect.h"
@@ -333,9 +333,9 @@ int CQelPLObject::IsCullingTestAllAtomic() const
 float CQelPLObject::GetVisibleCullingDistance() const
 {
     const float fDistance = CQelPLEntity::GetVisibleCullingDistance();
-    if (fDistance > 512.0f || CQelPLOptionManager::g_pOptionManager == nullptr)
+    if (fDistance > 512.0f || CQelOptionControl::GetInstance() == nullptr)
         return fDistance;
-    return std::min(fDistance, CQelPLOptionManager::g_pOptionManager->GetObjectFar());
+    return std::min(fDistance, CQelOptionControl::GetInstance()->GetObjectFar());
 }
 
 int CQelPLObject::CullingTest(RwCamera* pCamera, unsigned short uiFrame)

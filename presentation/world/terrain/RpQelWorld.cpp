@@ -35,13 +35,16 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/core/QelWorldParam.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelWorldEntityControl.h"
 #include "presentation/world/terrain/gbDxGenLODIdx.h"
 #include "port/device/BgfxD3D9States.h"
-#include "presentation/world/terrain/QelWorldSector.h"
-#include "presentation/world/terrain/QelWorldSectorInfo.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
-#include "presentation/world/terrain/QelWorldSectorManager.h"
+#include "presentation/world/QelWorldSector.h"
+#include "presentation/world/QelWorldSectorInfo.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/world/QelActiveWorldType.h"
+#include "presentation/world/QelWorldStateControl.h"
+#include "presentation/world/terrain/QelWorldShadow.h"
+#include "presentation/world/QelWorldSectorManager.h"
 
 RwPluginOffset QelWorldLocalOffset;
 RwPluginOffset QelWorldFrameOffset;
@@ -335,7 +338,7 @@ void qelWorldDrawSector(const RxD3D9ResEntryHeader& h, const RxD3D9InstanceData&
 void qelWorldWaterCallback(RwResEntry* pEntry, void*, uint8_t, uint32_t)
 {
     CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
-    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelPLWorldEntity*>(pScene->GetWorld()) : nullptr;
+    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelWorldEntityControl*>(pScene->GetWorld()) : nullptr;
     if (pWorld == nullptr)
         return;
     RxD3D9ResEntryHeader* h = BgfxResEntryHeader(pEntry);
@@ -581,7 +584,7 @@ int RpQelWorldSectorCullCheck(CQelWorldSector* pQelWorldSector)
                            sector.m_pQelWorldSectorPVS->GetVisibility() == 0;
     int culled = pvsHidden || sector.m_bCull ? 1 : 0;
     // Inside a closed mini-indoor shell the terrain around is not seen.
-    if (!culled && CQelPLWorldState::InClosedMiniIndoor())
+    if (!culled && CQelWorldStateControl::GetInstance().InClosedMiniIndoor())
         culled = 1;
     const RwCamera* pCamera =
         RwEngineInstance != nullptr ? static_cast<const RwCamera*>(RwEngineInstance->currentCamera) : nullptr;

@@ -4,7 +4,7 @@
 
 #include "engine/RpMaterial.h"
 #include "engine/RwStream.h"
-#include "presentation/world/terrain/QelWorldSector.h"
+#include "presentation/world/QelWorldSector.h"
 
 RwPluginOffset QelWorldMaterialOffset;
 

@@ -9,9 +9,9 @@
 #include "engine/RpQelAtomic.h"
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/environment/QelTestLineSphere.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
-#include "presentation/world/terrain/QelWorldSector.h"
+#include "presentation/world/QelWorldStateControl.h"
+#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldSector.h"
 #include "presentation/world/terrain/RpQelWorld.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLSceneManager.h"
@@ -145,7 +145,7 @@ bool WeatherCollisionSearch(std::uint32_t uiKind, bool bIndoor, const RwV3d& vSt
         else
             RpWorldForAllWorldSectorIntersections(world, &record.intersection, CollisionWeatherTerrainOutdoor, &record);
     } else if (uiKind == SPLWeatherParticle::HIT_WATER) {
-        record.pFields = bIndoor ? GetActiveFieldManager() : nullptr;
+        record.pFields = bIndoor ? CQelWorldStateControl::GetInstance().GetActiveFieldManager() : nullptr;
         RpWorldForAllWorldSectorIntersections(world, &record.intersection,
                                               bIndoor ? CollisionWeatherWaterIndoor : CollisionWeatherWaterOutdoor,
                                               &record);

@@ -12,7 +12,7 @@
 #include "engine/RwMatrixOps.h"
 #include "engine/types/RwSphere.h"
 #include "presentation/world/environment/QelPLSky.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelWorldEntityControl.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
@@ -93,15 +93,15 @@ float Clamp01(float f)
     return f < 0.0f ? 0.0f : f > 1.0f ? 1.0f : f;
 }
 
-CQelPLWorldEntity* World()
+CQelWorldEntityControl* World()
 {
     CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
-    return scene ? dynamic_cast<CQelPLWorldEntity*>(scene->GetWorld()) : nullptr;
+    return scene ? dynamic_cast<CQelWorldEntityControl*>(scene->GetWorld()) : nullptr;
 }
 
 float TerrainHeight(const RwV3d& pos)
 {
-    CQelPLWorldEntity* world = World();
+    CQelWorldEntityControl* world = World();
     return world ? world->GetWorldSectorHeight(pos) : kNoTerrain;
 }
 

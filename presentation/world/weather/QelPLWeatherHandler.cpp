@@ -8,10 +8,9 @@
 #include "core/RwsMsg.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
-#include "presentation/world/QelPLOptionManager.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/world/QelOptionControl.h"
+#include "presentation/world/QelWorldStateControl.h"
+#include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/core/QelFieldProp.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -56,12 +55,12 @@ CQelPLWeatherHandler::~CQelPLWeatherHandler()
 
 CQelWorldFieldManager* CQelPLWeatherHandler::Fields()
 {
-    return GetActiveFieldManager();
+    return CQelWorldStateControl::GetInstance().GetActiveFieldManager();
 }
 
 void CQelPLWeatherHandler::HandleEvents(RWS::CMsg& msg)
 {
-    if (!CheckEventsWorldEffectChanged(msg) || msg.pData == nullptr)
+    if (!CQelWorldStateControl::GetInstance().CheckEventsWorldEffectChanged(msg) || msg.pData == nullptr)
         return;
     const auto& prop = *static_cast<const sQEL_FIELD_PROP*>(msg.pData);
     // Crossing into a neighbouring field fades; a jump or the first load does not.
@@ -78,7 +77,7 @@ void CQelPLWeatherHandler::HandleEvents(RWS::CMsg& msg)
 
 void CQelPLWeatherHandler::LoadWeatherReal(const sQEL_FIELD_PROP& prop, float fFadeTime)
 {
-    const CQelPLOptionManager* options = CQelPLOptionManager::g_pOptionManager;
+    const CQelOptionControl* options = CQelOptionControl::GetInstance();
     m_uiWeatherLevel = options ? options->GetWeatherLevel() : 0u;
     for (int n = 0; n < 5; ++n)
         m_iWeather[static_cast<size_t>(n)] = prop.m_aiWeatherId[n];

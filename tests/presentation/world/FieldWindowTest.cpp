@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/core/QelWorldParam.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/support/TempFolder.h"

@@ -27,7 +27,7 @@
 #include "engine/types/RwMatrixRules.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventHandler.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/QelPLWorldState.h"
 #include "presentation/world/terrain/QelWorldShadow.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
 #include "presentation/effects/records/QelResourceLineSystem.h"

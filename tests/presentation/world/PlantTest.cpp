@@ -10,8 +10,8 @@
 #include "presentation/world/environment/QelPLPlant.h"
 #include "presentation/world/environment/QelPLPlantProperty.h"
 #include "presentation/world/QelPLPropertyContainer.h"
-#include "presentation/world/terrain/QelSectorPlantSet.h"
-#include "presentation/world/terrain/QelWorldSector.h"
+#include "presentation/world/QelSectorPlantSet.h"
+#include "presentation/world/QelWorldSector.h"
 #include "tests/presentation/ResourceManagerFixture.h"
 #include "tools/property/PropertyWriter.h"
 

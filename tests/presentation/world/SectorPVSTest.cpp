@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/core/QelWorldParam.h"
-#include "presentation/world/terrain/QelWorldSector.h"
+#include "presentation/world/QelWorldSector.h"
 #include "tests/support/TempFolder.h"
 #include "tools/terrain/PVSWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"

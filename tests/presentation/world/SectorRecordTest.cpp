@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "presentation/core/QelWorldParam.h"
-#include "presentation/world/terrain/QelWorldSectorInfo.h"
+#include "presentation/world/QelWorldSectorInfo.h"
 #include "tools/terrain/SectorRecordWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 

@@ -9,8 +9,9 @@
 
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/world/QelPLWorldEntity.h"
+#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/terrain/QelWorldField.h"
 #include "presentation/core/QelWorldParam.h"
 #include "tests/support/TempFolder.h"
 #include "tools/terrain/FieldPropertyWriter.h"

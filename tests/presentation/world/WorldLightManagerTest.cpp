@@ -16,7 +16,7 @@
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventHandler.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/world/terrain/QelWorldPathEngineManager.h"
 #include "presentation/world/terrain/QelWorldRpLightManager.h"

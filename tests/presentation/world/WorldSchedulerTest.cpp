@@ -9,11 +9,12 @@
 
 #include "core/QelTimer.h"
 #include "presentation/world/terrain/PerformanceChecker.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
-#include "presentation/world/terrain/QelWSEField.h"
-#include "presentation/world/terrain/QelWSESector.h"
-#include "presentation/world/terrain/QelWorldScheduler.h"
-#include "presentation/world/terrain/QelWorldSchedulerFreeList.h"
+#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldManager4RWWorld.h"
+#include "presentation/world/QelWSEField.h"
+#include "presentation/world/QelWSESector.h"
+#include "presentation/world/QelWorldScheduler.h"
+#include "presentation/world/QelWorldSchedulerFreeList.h"
 
 namespace {
 
@@ -154,6 +155,28 @@ TEST_F(WorldSchedulerTest, FieldWorkNeedsItsFieldManagerAndDeletionCancelsCreati
     EXPECT_EQ(world.m_DeleteScheduler.GetCount(), 1u);
     EXPECT_FLOAT_EQ(world.m_DeleteScheduler.GetFirstScedule()->GetUsedTime(), 0.15f);
     world.ClearSchedule();
+}
+
+// The field manager that owns the queue tells the layout its fields are made with.
+TEST_F(WorldSchedulerTest, AFieldIsMadeWithTheLayoutOfItsOwnFieldManager)
+{
+    CQelWorldFieldManager outdoor;
+    CQelWorldFieldManager4RWWorld indoor;
+    const struct {
+        const char* pName;
+        CQelWorldFieldManager* pFields;
+        bool bIndoor;
+    } cases[] = {{"outdoor", &outdoor, false}, {"indoor", &indoor, true}};
+    for (const auto& c : cases) {
+        CQelWorldScheduler world;
+        world.SetFieldManager(c.pFields);
+        world.CreateField(5);
+        ASSERT_EQ(world.m_CreateScheduler.GetCount(), 1u) << c.pName;
+        CScheduleElement* pStep = world.m_CreateScheduler.GetFirstScedule();
+        EXPECT_EQ(dynamic_cast<CQelWSEFieldCreateIndoor*>(pStep) != nullptr, c.bIndoor) << c.pName;
+        EXPECT_EQ(dynamic_cast<CQelWSEFieldCreate*>(pStep) != nullptr, !c.bIndoor) << c.pName;
+        world.ClearSchedule();
+    }
 }
 
 TEST_F(WorldSchedulerTest, ElementPoolsLiveWhileAnyWorldSchedulerDoes)

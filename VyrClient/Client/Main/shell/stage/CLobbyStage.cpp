@@ -22,7 +22,7 @@
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"

@@ -14,7 +14,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CTexture.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/core/QelWorldParam.h"

@@ -30,7 +30,7 @@
 #include "gui/core/CTexture.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "shared/tables/MapNameTextTable.h"

@@ -27,7 +27,7 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/core/QelPLEvent.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "shared/tables/MapNameTextTable.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TextAllTable.h"

@@ -41,7 +41,7 @@
 #include "gui/widgets/CStaticBox.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "shared/tables/LandMarkTable.h"
 #include "shared/tables/ObjectTable.h"
 #include "shared/tables/MapNameTextTable.h"

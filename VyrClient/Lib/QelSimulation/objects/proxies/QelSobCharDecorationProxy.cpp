@@ -30,8 +30,8 @@
 #include "presentation/character/QelPLPlayerName.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/world/QelPLWorldEntity.h"
+#include "presentation/world/QelWorldFieldManager.h"
 
 #include <algorithm>
 

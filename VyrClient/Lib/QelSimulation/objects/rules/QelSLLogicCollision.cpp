@@ -13,7 +13,7 @@
 #include "engine/RwVectorOps.h"
 #include "engine/types/RwMatrixRules.h"
 #include "presentation/world/QelCollisionQuery.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/world/QelPicking.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLGlobal.h"

@@ -18,7 +18,7 @@
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/UseItemTable.h"
 #include "shared/tables/WorldZoneTable.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"

@@ -8,7 +8,7 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/world/QelPLOptionManager.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/core/QelPLEntity.h"

@@ -60,7 +60,7 @@
 #include "presentation/core/QelResourceScheduleManager.h"
 #include "presentation/core/QelResourceScheduleUnit.h"
 #include "presentation/QelPLVisualManager.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "presentation/core/QelWorldParam.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/core/RwsTestSupport.h"

@@ -25,7 +25,7 @@
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/core/QelWorldParam.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "tools/demo/SelectionBackgroundDemo.h"
 #include "core/SQelEventStageData.h"
 #include "shared/lua/QelLuaState.h"

@@ -31,7 +31,7 @@
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelTypeAnimData.h"
 #include "presentation/core/QelWorldParam.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 #include "sound/QelSound.h"
 #include "sound/QelSoundDSP.h"
 #include "sound/QelSoundGlobal.h"

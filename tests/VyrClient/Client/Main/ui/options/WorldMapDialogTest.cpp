@@ -37,8 +37,8 @@
 #include "engine/RwImage.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/world/QelPLWorldEntity.h"
+#include "presentation/world/QelWorldFieldManager.h"
 
 #include <filesystem>
 

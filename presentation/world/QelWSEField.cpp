@@ -1,15 +1,15 @@
 // The field work items: Begin walks the sector file once with the skip
 // readers, noting where each block of each sector starts, and queues one
 // sub-element per block; a field already loaded is not loaded again.
-#include "presentation/world/terrain/QelWSEField.h"
+#include "presentation/world/QelWSEField.h"
 
 #include "core/RwsDebugStream.h"
 #include "presentation/world/terrain/PerformanceChecker.h"
-#include "presentation/world/terrain/QelWSESector.h"
+#include "presentation/world/QelWSESector.h"
 #include "presentation/world/terrain/QelWorldField.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/core/QelWorldParam.h"
-#include "presentation/world/terrain/QelWorldSectorInfo.h"
+#include "presentation/world/QelWorldSectorInfo.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "presentation/world/terrain/QelWorldSchedulerFreeList.h"
-#include "presentation/world/terrain/ScheduleElement.h"
-#include "presentation/world/terrain/Scheduler.h"
+#include "presentation/world/QelWorldSchedulerFreeList.h"
+#include "presentation/world/ScheduleElement.h"
+#include "presentation/world/Scheduler.h"
 
 class CQelWorldFieldManager;
 class CQelWorldSector;

@@ -1,5 +1,5 @@
 // CScheduler: the budgeted loop and the passes of the front element.
-#include "presentation/world/terrain/Scheduler.h"
+#include "presentation/world/Scheduler.h"
 
 int CScheduler::Scheduling(float fElapsed)
 {

@@ -12,7 +12,7 @@
 
 #include "engine/types/RwV3d.h"
 #include "engine/RtIntersection.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldManager.h"
 
 struct RpWorld;
 struct RpWorldSector;
@@ -38,6 +38,7 @@ public:
     void Init(RpWorld* pWorld, const RwV3d& vPos) override;
     void Free() override;
     bool CreateRpWorld() override;
+    bool IsIndoorLayout() const override { return true; }
     void DestroyRpWorld() override;
     void CreateSectorMap(RpWorld* pWorld) override;
     void SetWorldSectorIndoor(RpWorldSector* pLeaf);

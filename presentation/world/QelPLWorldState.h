@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/types/RwV3d.h"
-#include "presentation/world/terrain/QelActiveWorldType.h"
+#include "presentation/world/QelActiveWorldType.h"
 
 class CQelPLEntity;
 class CQelWorldFieldManager;

@@ -1,14 +1,15 @@
 // CQelPLWorldEntity: the field manager's life, the per-frame streaming step
 // for a usable player position, and the queries that need no terrain mesh.
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/QelPLWorldEntity.h"
 
 #include <cstdlib>
 
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/world/terrain/QelPLWorldState.h"
-#include "presentation/world/terrain/QelWorldFieldManager.h"
-#include "presentation/world/terrain/QelWorldFieldManager4RWWorld.h"
+#include "presentation/world/QelPLWorldState.h"
+#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldManager4RWWorld.h"
+#include "presentation/world/terrain/QelWorldField.h"
 #include "presentation/core/QelWorldParam.h"
 
 CQelPLWorldEntity::CQelPLWorldEntity()

@@ -10,6 +10,7 @@
 #include "engine/RwIm3D.h"
 #include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/world/QelWorldEntityControl.h"
 
 class CQelWorldFieldManager;
 class CQelWorldSector;
@@ -17,7 +18,7 @@ struct RpAtomic;
 struct RxD3D9InstanceData;
 struct RxD3D9ResEntryHeader;
 
-class CQelPLWorldEntity : public CQelPLAttach
+class CQelPLWorldEntity : public CQelPLAttach, public CQelWorldEntityControl
 {
 public:
     CQelPLWorldEntity();
@@ -41,23 +42,23 @@ public:
     // first update loads the fields.
     bool CreateWorld(const RwV3d& vPos);
     void SetPlayerPosition(const RwV3d& vPos) { m_vPlayerPos = vPos; }
-    bool GetPlayerPosition(RwV3d& vOut) const;
+    bool GetPlayerPosition(RwV3d& vOut) const override;
     bool GetWorldReady() const;
-    bool SetDNEffect(int iLevel);
+    bool SetDNEffect(int iLevel) override;
     int GetActiveWorldType() const;
     int GetWorldFieldIdx(const RwV3d& vPos, RwV3d& vOrigin) const;
     int GetMapNameCode(const RwV3d& vPos) const;
     // The terrain atomic of the sector under vPos, or null.
-    RpAtomic* GetAtomic(const RwV3d& vPos) const;
+    RpAtomic* GetAtomic(const RwV3d& vPos) const override;
     // The next update rebuilds the field window around vPos; the camera jumps there too when asked.
     bool SetPortalPosition(const RwV3d& vPos, int moveCamera);
     // -999 without a field manager.
-    float GetWorldSectorHeight(const RwV3d& vPos) const;
+    float GetWorldSectorHeight(const RwV3d& vPos) const override;
     // The terrain triangles under a decal's footprint, by the field manager; false without one.
     bool GetWorldDecal(const RwV3d& vPos, const RwV3d& vSize, int iMaxVerts, int& iVertCount, float& fRadius,
                        RwIm3DVertex* pVerts, float fYOffset) const;
     // The picks of the field manager: terrain only, or terrain and water.
-    bool PickTerrain(int iX, int iY, RwV3d& vOut) const;
+    bool PickTerrain(int iX, int iY, RwV3d& vOut) const override;
     bool PickTerrain(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut) const;
     unsigned int Pick(int iX, int iY, RwV3d& vOut) const;
     unsigned int Pick(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut) const;
@@ -66,12 +67,12 @@ public:
     void OnDjinnSkyAppearence(int bAppear) override;
     void SetVisiblePlanet(int bVisible);
     float GetMonoFactor() const;
-    void RenderWater(CQelWorldSector* pSector, RxD3D9InstanceData* pInstance, RxD3D9ResEntryHeader* pHeader);
+    void RenderWater(CQelWorldSector* pSector, RxD3D9InstanceData* pInstance, RxD3D9ResEntryHeader* pHeader) override;
     // Within 513 units inside the world's value range on x and z, bounds included.
     static bool IsAvailablePos(const RwV3d& vPos);
 
     // Null until CreateWorld has finished building it.
-    CQelWorldFieldManager* GetFieldManager() const { return Fields(); }
+    CQelWorldFieldManager* GetFieldManager() const override { return Fields(); }
 
 private:
     CQelWorldFieldManager* Fields() const { return m_pReadyFields.load(std::memory_order_acquire); }

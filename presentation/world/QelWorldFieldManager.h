@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "presentation/world/terrain/QelActiveWorldType.h"
-#include "presentation/world/terrain/QelWorldField.h"
-#include "presentation/world/terrain/QelWorldScheduler.h"
-#include "presentation/world/terrain/QelWorldSectorManager.h"
+#include "presentation/core/QelFieldProp.h"
+#include "presentation/world/QelActiveWorldType.h"
+#include "presentation/world/QelWorldScheduler.h"
+#include "presentation/world/QelWorldSectorManager.h"
 
 struct RwRGBA;
 struct RpAtomic;
@@ -20,6 +20,7 @@ struct RpWorldSector;
 struct RxD3D9InstanceData;
 struct RxD3D9ResEntryHeader;
 class CQelPLEntity;
+class CQelWorldField;
 class CQelPLPlanetHandler;
 class CQelPLWeatherHandler;
 class CQelWorldSector;
@@ -98,6 +99,8 @@ public:
     virtual void Update(const RwV3d& vPos, float fElapsed);
     // Ready once the first window build has run, until the window is unloaded on leaving.
     virtual bool GetWorldReady() const { return m_DatumDir != -1; }
+    // Whether the fields lie as one indoor world's blocks rather than as the terrain's grid.
+    virtual bool IsIndoorLayout() const { return false; }
     // The terrain draws through the engine world's sector callbacks; nothing is drawn here.
     void Render() {}
     // Fields are saved as they leave the window, so there is nothing left to save.

@@ -5,7 +5,7 @@
 #include <list>
 #include <memory>
 
-#include "presentation/world/terrain/ScheduleElement.h"
+#include "presentation/world/ScheduleElement.h"
 
 class CScheduler
 {

@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
-#include "presentation/world/terrain/QelWorldSchedulerFreeList.h"
-#include "presentation/world/terrain/QelWorldSectorInfo.h"
-#include "presentation/world/terrain/ScheduleElement.h"
+#include "presentation/world/QelWorldSchedulerFreeList.h"
+#include "presentation/world/QelWorldSectorInfo.h"
+#include "presentation/world/ScheduleElement.h"
 
 class CQelWorldSector;
 struct sCUR_FIELD_TEX_INFO;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/types/RwV3d.h"
-#include "presentation/world/terrain/Scheduler.h"
+#include "presentation/world/Scheduler.h"
 
 class CQelWorldFieldManager;
 

@@ -4,7 +4,7 @@
 // fields stream in and out.
 #pragma once
 
-#include "presentation/world/terrain/OccluderProxy.h"
+#include "presentation/world/OccluderProxy.h"
 
 #include <array>
 #include <memory>
@@ -12,9 +12,8 @@
 #include <vector>
 
 #include "engine/types/RwV3d.h"
-#include "presentation/world/terrain/QelSectorPlantSet.h"
-#include "presentation/world/terrain/QelWorldShadow.h"
-#include "presentation/world/terrain/QelWorldSectorPVS.h"
+#include "presentation/world/QelSectorPlantSet.h"
+#include "presentation/world/QelWorldSectorPVS.h"
 
 struct RpWorldSector;
 struct RpAtomic;
@@ -36,6 +35,7 @@ class CQelPLLightObject;
 class CQelPLGameProperty;
 class CQelPLDecalVolume;
 class CQelPLDojo;
+class CQelWorldShadow;
 
 // The sector's water: its ten attributes, its surface atomic and its depth map.
 struct sSECTOR_WATER_ATTR {
@@ -78,11 +78,7 @@ public:
     void MaterialDestructor(int bSwapSave);
     // Releases the surface atomic and depth map that a water record holds.
     static void DestroyWater(sSECTOR_WATER_ATTR& sWater);
-    void Update()
-    {
-        if (m_pQelWorldShadow)
-            m_pQelWorldShadow->Update();
-    }
+    void Update();
 
     int m_bLoaded = 0;
     int m_bCull = 0;

@@ -1,9 +1,9 @@
 // The sector schedule elements' steps.
-#include "presentation/world/terrain/QelWSESector.h"
+#include "presentation/world/QelWSESector.h"
 
 #include "presentation/world/terrain/PerformanceChecker.h"
-#include "presentation/world/terrain/QelActiveWorldType.h"
-#include "presentation/world/terrain/QelWorldSector.h"
+#include "presentation/world/QelActiveWorldType.h"
+#include "presentation/world/QelWorldSector.h"
 #include "presentation/world/terrain/RpQelWorld.h"
 
 int CQelWSESector::Scheduling()
