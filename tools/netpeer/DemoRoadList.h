@@ -4,7 +4,7 @@
 // by hand.
 #pragma once
 
-#define VYR_DEMO_ROADS(X)                                                                                              \
+#define VYR_DEMO_ROAD_LIST(X)                                                                                          \
     X(Every, "all")                                                                                                    \
     X(Items, "items")                                                                                                  \
     X(Walk, "walk")                                                                                                    \

@@ -25,7 +25,7 @@ std::string SimRequestNote(std::uint16_t opcode, const std::vector<std::uint8_t>
 
 constexpr std::pair<std::string_view, DemoRoad> kRoadNames[] = {
 #define VYR_DEMO_ROAD_NAME(road, name) {name, DemoRoad::road},
-    VYR_DEMO_ROADS(VYR_DEMO_ROAD_NAME)
+    VYR_DEMO_ROAD_LIST(VYR_DEMO_ROAD_NAME)
 #undef VYR_DEMO_ROAD_NAME
 };
 

@@ -44,7 +44,7 @@ struct ParsedRequest;
 // Bea answers a trade, and the avatar has the money and the level they need.
 enum class DemoRoad {
 #define VYR_DEMO_ROAD_ENUM(road, name) road,
-    VYR_DEMO_ROADS(VYR_DEMO_ROAD_ENUM)
+    VYR_DEMO_ROAD_LIST(VYR_DEMO_ROAD_ENUM)
 #undef VYR_DEMO_ROAD_ENUM
 };
 // The road named as its road file is ("items", "walk"...; "all" for Every, "free" for FreePlay), or none.
