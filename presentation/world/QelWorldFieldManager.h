@@ -10,6 +10,7 @@
 
 #include "presentation/core/QelFieldProp.h"
 #include "presentation/world/QelActiveWorldType.h"
+#include "presentation/world/QelWorldFieldControl.h"
 #include "presentation/world/QelWorldScheduler.h"
 #include "presentation/world/QelWorldSectorManager.h"
 
@@ -67,7 +68,7 @@ struct SHeatHazeWalk {
 };
 RpWorldSector* GetFirstHeatHazeObject(RpWorldSector* pWorldSector, void* pData);
 
-class CQelWorldFieldManager : public CQelWorldSectorManager
+class CQelWorldFieldManager : public CQelWorldSectorManager, public CQelWorldFieldControl
 {
 public:
     static constexpr const char* kPVSFileName = "-------";
@@ -76,6 +77,15 @@ public:
 
     CQelWorldFieldManager();
     ~CQelWorldFieldManager() override;
+
+    // The sector table's answers, for those that know the manager by its control.
+    int GetSectorIdx(const RwV3d& vPos) const override { return CQelWorldSectorManager::GetSectorIdx(vPos); }
+    int GetNeighborSectors(int iSectorIdx, std::vector<int>& vecOut) const override
+    {
+        return CQelWorldSectorManager::GetNeighborSectors(iSectorIdx, vecOut);
+    }
+    CQelWorldSector* GetSector(int iSectorIdx) const override { return CQelWorldSectorManager::GetSector(iSectorIdx); }
+    int GetDatumDir() const override { return m_DatumDir; }
 
     // The engine world and its sector links, the sector and field tables, the PVS, the
     // environment entities and handlers; the player's field found from `vPos`, the window
@@ -90,7 +100,7 @@ public:
     // Links every leaf of the engine world to its terrain sector.
     virtual void CreateSectorMap(RpWorld* pWorld);
     // The terrain sector the engine sector is linked to, when there is one.
-    virtual void GetSectopMap(RpWorldSector* pWorldSector, std::vector<CQelWorldSector*>& vecOut) const;
+    void GetSectopMap(RpWorldSector* pWorldSector, std::vector<CQelWorldSector*>& vecOut) const override;
     // The process-wide managers that live as long as the world: music, specular, field colour,
     // occluders, the world light manager and the path engine.
     virtual void InitSingleInstance();
@@ -200,7 +210,7 @@ public:
     // Terrain queries at a position; outside the world or with nothing loaded they give
     // all bits set, 0, -9999 (water) or -999 (terrain).
     // A copy of the field's properties: the loaded record, else read from its file.
-    virtual bool GetAFieldProp(const RwV3d& vPos, sQEL_FIELD_PROP& out) const;
+    bool GetAFieldProp(const RwV3d& vPos, sQEL_FIELD_PROP& out) const override;
     // An edit of one group of the field's properties: in the loaded record, else in its file.
     virtual bool SetAFieldProp(const RwV3d& vPos, sQEL_FIELD_PROP& in, eQEL_FIELD_PROPID eId);
     virtual unsigned int GetMapTileProp(const RwV3d& vPos) const;
