@@ -9,10 +9,8 @@
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/environment/QelPLShoreLine.h"
 #include "presentation/effects/entities/QelPLWorldDecal.h"
-#include "presentation/core/QelPLSceneManager.h"
-#include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/world/QelWorldEntityControl.h"
-#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldControl.h"
+#include "presentation/world/QelWorldStateControl.h"
 #include "presentation/world/QelWorldSector.h"
 #include "presentation/world/QelWorldSectorManager.h"
 
@@ -22,9 +20,7 @@ namespace {
 // manager, once it has been handed over whole.
 CQelWorldSector* sceneWorldSector(int iSectorIdx)
 {
-    CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
-    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelWorldEntityControl*>(pScene->GetWorld()) : nullptr;
-    CQelWorldFieldManager* pFields = pWorld != nullptr ? pWorld->GetFieldManager() : nullptr;
+    CQelWorldFieldControl* pFields = CQelWorldStateControl::GetInstance().GetActiveFieldManager();
     return pFields != nullptr ? pFields->GetSector(iSectorIdx) : nullptr;
 }
 
