@@ -22,7 +22,7 @@
 #include "presentation/world/environment/QelPLLightObject.h"
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/environment/QelPLOccluder_Quad.h"
-#include "presentation/world/environment/QelPLPlant.h"
+#include "presentation/world/environment/QelPlantControl.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/world/environment/QelPLShoreLine.h"
@@ -226,7 +226,7 @@ void CQelWorldSector::MaterialDestructor(int)
         m_pQelPLEntityShoreLine = nullptr;
     }
     if (CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance())
-        if (auto* pPlant = dynamic_cast<CQelPLPlant*>(pScene->GetPlant()))
+        if (auto* pPlant = dynamic_cast<CQelPlantControl*>(pScene->GetPlant()))
             pPlant->OnUnload(this);
     m_vecPlantSet.clear();
     sectorDestroyTexture(m_pTextureBase);
