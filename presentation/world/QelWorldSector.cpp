@@ -91,7 +91,10 @@ void sectorDestroyAtomic(RpAtomic*& pAtomic)
 
 } // namespace
 
-CQelWorldSector::CQelWorldSector() : m_pQelWorldSectorPVS(std::make_unique<CQelWorldSectorPVS>()) {}
+CQelWorldSector::CQelWorldSector() : m_pQelWorldSectorPVS(std::make_unique<CQelWorldSectorPVS>())
+{
+    RpQelWorldSetSectorCopier(&CQelWorldSector::MaterialCopier);
+}
 
 int CQelWorldSector::LeakingMembers() const
 {
