@@ -16,7 +16,6 @@
 #include "presentation/world/QelWorldSectorInfo.h"
 
 CQelWorldSectorManager* CQelWorldSectorManager::s_pActive = nullptr;
-gbDxGenLODIdx* g_pLODIdx = nullptr;
 
 CQelWorldSectorManager::CQelWorldSectorManager() = default;
 

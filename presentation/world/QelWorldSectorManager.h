@@ -16,10 +16,6 @@ struct RpWorldSector;
 struct sCUR_FIELD_TEX_INFO;
 class CQelWorldSector;
 class CQelPLObject;
-class gbDxGenLODIdx;
-
-// The terrain LOD index set of the world in use (made by the sector manager's Init).
-extern gbDxGenLODIdx* g_pLODIdx;
 
 class CQelWorldSectorManager : public CFileController, public CFileMem
 {
