@@ -110,7 +110,7 @@ public:
     // Ready once the first window build has run, until the window is unloaded on leaving.
     virtual bool GetWorldReady() const { return m_DatumDir != -1; }
     // Whether the fields lie as one indoor world's blocks rather than as the terrain's grid.
-    virtual bool IsIndoorLayout() const { return false; }
+    bool IsIndoorLayout() const override { return false; }
     // The terrain draws through the engine world's sector callbacks; nothing is drawn here.
     void Render() {}
     // Fields are saved as they leave the window, so there is nothing left to save.
@@ -156,11 +156,11 @@ public:
     bool DeleteFields(int iField);
     virtual bool CreateFieldFromFile(int iField);
     virtual bool CreateFieldInMemory(int iField);
-    virtual bool DeleteFieldInMemory(int iField, int iFlag);
+    bool DeleteFieldInMemory(int iField, int iFlag) override;
     // Writes the field's sector records into "wfif<N>" in the current folder, then its properties.
     virtual bool DeleteFieldIntoFile(int iField);
     // A field counts as loaded while its property record is in memory.
-    virtual bool IsFieldLoaded(int iField) const;
+    bool IsFieldLoaded(int iField) const override;
     // Removes the field's files and its sectors' swap files (an editing operation).
     virtual void DeleteFiles4Field(int iField);
     virtual bool SaveCurFieldsBeforeExit();
@@ -176,7 +176,7 @@ public:
     virtual bool DeleteFieldThenCreateNew(int) { return true; }
     // The terrain atomic of the sector under vPos; null without a loaded sector there.
     RpAtomic* GetAtomic(const RwV3d& vPos) const;
-    CQelWorldField* GetField(int iField) const;
+    CQelWorldField* GetField(int iField) const override;
 
     int m_DatumDir = -1;
     int m_DatumFieldIdx = -1;
