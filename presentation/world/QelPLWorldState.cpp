@@ -261,7 +261,7 @@ public:
     {
         ::UnLinkWorldEffectChangedWithOutDelay(handler);
     }
-    CQelWorldFieldManager* GetActiveFieldManager() const override { return ::GetActiveFieldManager(); }
+    CQelWorldFieldControl* GetActiveFieldManager() const override { return ::GetActiveFieldManager(); }
 };
 
 } // namespace

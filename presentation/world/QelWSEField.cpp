@@ -7,7 +7,8 @@
 #include "presentation/world/terrain/PerformanceChecker.h"
 #include "presentation/world/QelWSESector.h"
 #include "presentation/world/terrain/QelWorldField.h"
-#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelActiveWorldType.h"
+#include "presentation/world/QelWorldFieldControl.h"
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/world/QelWorldSectorInfo.h"
 

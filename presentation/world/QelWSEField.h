@@ -10,14 +10,14 @@
 #include "presentation/world/ScheduleElement.h"
 #include "presentation/world/Scheduler.h"
 
-class CQelWorldFieldManager;
+class CQelWorldFieldControl;
 class CQelWorldSector;
 
 // What both field-create layouts share: the file, the sub-queue and the walk over the field's sectors.
 class CQelWSEFieldCreateBase : public CScheduleElement
 {
 public:
-    CQelWSEFieldCreateBase(CQelWorldFieldManager* pFields, int iFieldIdx)
+    CQelWSEFieldCreateBase(CQelWorldFieldControl* pFields, int iFieldIdx)
         : CScheduleElement(iFieldIdx, 0.15f), m_pFields(pFields), m_iFieldIdx(iFieldIdx)
     {}
     ~CQelWSEFieldCreateBase() override;
@@ -37,7 +37,7 @@ protected:
     // Queues the sectors' steps in the layout's order.
     virtual void QueueSteps(std::vector<SectorSteps>& lists) = 0;
 
-    CQelWorldFieldManager* m_pFields;
+    CQelWorldFieldControl* m_pFields;
     int m_iFieldIdx;
     FILE* m_pFile = nullptr;
     CScheduler m_SubScheduler;
@@ -67,7 +67,7 @@ protected:
 class CQelWSEField : public CScheduleElement, public CQelWSEPool<3>
 {
 public:
-    CQelWSEField(CQelWorldFieldManager* pFields, int iFieldIdx)
+    CQelWSEField(CQelWorldFieldControl* pFields, int iFieldIdx)
         : CScheduleElement(99, 0.01f), m_pFields(pFields), m_iFieldIdx(iFieldIdx)
     {}
     int Begin() override { return 1; }
@@ -75,14 +75,14 @@ public:
     int End() override { return 1; }
 
 private:
-    CQelWorldFieldManager* m_pFields;
+    CQelWorldFieldControl* m_pFields;
     int m_iFieldIdx;
 };
 
 class CQelWSEFieldDelete : public CScheduleElement, public CQelWSEPool<0>
 {
 public:
-    CQelWSEFieldDelete(CQelWorldFieldManager* pFields, int iFieldIdx)
+    CQelWSEFieldDelete(CQelWorldFieldControl* pFields, int iFieldIdx)
         : CScheduleElement(iFieldIdx, 0.15f), m_pFields(pFields), m_iFieldIdx(iFieldIdx)
     {}
     int Begin() override { return m_pFields != nullptr; }
@@ -90,6 +90,6 @@ public:
     int End() override { return 1; }
 
 private:
-    CQelWorldFieldManager* m_pFields;
+    CQelWorldFieldControl* m_pFields;
     int m_iFieldIdx;
 };

@@ -10,6 +10,7 @@
 
 #include "presentation/core/QelFieldProp.h"
 #include "presentation/world/QelActiveWorldType.h"
+#include "presentation/world/QelWorldFieldControl.h"
 #include "presentation/world/QelWorldScheduler.h"
 #include "presentation/world/QelWorldSectorManager.h"
 
@@ -67,7 +68,7 @@ struct SHeatHazeWalk {
 };
 RpWorldSector* GetFirstHeatHazeObject(RpWorldSector* pWorldSector, void* pData);
 
-class CQelWorldFieldManager : public CQelWorldSectorManager
+class CQelWorldFieldManager : public CQelWorldSectorManager, public CQelWorldFieldControl
 {
 public:
     static constexpr const char* kPVSFileName = "-------";
@@ -76,6 +77,15 @@ public:
 
     CQelWorldFieldManager();
     ~CQelWorldFieldManager() override;
+
+    // The sector table's answers, for those that know the manager by its control.
+    int GetSectorIdx(const RwV3d& vPos) const override { return CQelWorldSectorManager::GetSectorIdx(vPos); }
+    int GetNeighborSectors(int iSectorIdx, std::vector<int>& vecOut) const override
+    {
+        return CQelWorldSectorManager::GetNeighborSectors(iSectorIdx, vecOut);
+    }
+    CQelWorldSector* GetSector(int iSectorIdx) const override { return CQelWorldSectorManager::GetSector(iSectorIdx); }
+    int GetDatumDir() const override { return m_DatumDir; }
 
     // The engine world and its sector links, the sector and field tables, the PVS, the
     // environment entities and handlers; the player's field found from `vPos`, the window
@@ -90,7 +100,7 @@ public:
     // Links every leaf of the engine world to its terrain sector.
     virtual void CreateSectorMap(RpWorld* pWorld);
     // The terrain sector the engine sector is linked to, when there is one.
-    virtual void GetSectopMap(RpWorldSector* pWorldSector, std::vector<CQelWorldSector*>& vecOut) const;
+    void GetSectopMap(RpWorldSector* pWorldSector, std::vector<CQelWorldSector*>& vecOut) const override;
     // The process-wide managers that live as long as the world: music, specular, field colour,
     // occluders, the world light manager and the path engine.
     virtual void InitSingleInstance();
@@ -100,7 +110,7 @@ public:
     // Ready once the first window build has run, until the window is unloaded on leaving.
     virtual bool GetWorldReady() const { return m_DatumDir != -1; }
     // Whether the fields lie as one indoor world's blocks rather than as the terrain's grid.
-    virtual bool IsIndoorLayout() const { return false; }
+    bool IsIndoorLayout() const override { return false; }
     // The terrain draws through the engine world's sector callbacks; nothing is drawn here.
     void Render() {}
     // Fields are saved as they leave the window, so there is nothing left to save.
@@ -146,11 +156,11 @@ public:
     bool DeleteFields(int iField);
     virtual bool CreateFieldFromFile(int iField);
     virtual bool CreateFieldInMemory(int iField);
-    virtual bool DeleteFieldInMemory(int iField, int iFlag);
+    bool DeleteFieldInMemory(int iField, int iFlag) override;
     // Writes the field's sector records into "wfif<N>" in the current folder, then its properties.
     virtual bool DeleteFieldIntoFile(int iField);
     // A field counts as loaded while its property record is in memory.
-    virtual bool IsFieldLoaded(int iField) const;
+    bool IsFieldLoaded(int iField) const override;
     // Removes the field's files and its sectors' swap files (an editing operation).
     virtual void DeleteFiles4Field(int iField);
     virtual bool SaveCurFieldsBeforeExit();
@@ -166,7 +176,7 @@ public:
     virtual bool DeleteFieldThenCreateNew(int) { return true; }
     // The terrain atomic of the sector under vPos; null without a loaded sector there.
     RpAtomic* GetAtomic(const RwV3d& vPos) const;
-    CQelWorldField* GetField(int iField) const;
+    CQelWorldField* GetField(int iField) const override;
 
     int m_DatumDir = -1;
     int m_DatumFieldIdx = -1;
@@ -200,7 +210,7 @@ public:
     // Terrain queries at a position; outside the world or with nothing loaded they give
     // all bits set, 0, -9999 (water) or -999 (terrain).
     // A copy of the field's properties: the loaded record, else read from its file.
-    virtual bool GetAFieldProp(const RwV3d& vPos, sQEL_FIELD_PROP& out) const;
+    bool GetAFieldProp(const RwV3d& vPos, sQEL_FIELD_PROP& out) const override;
     // An edit of one group of the field's properties: in the loaded record, else in its file.
     virtual bool SetAFieldProp(const RwV3d& vPos, sQEL_FIELD_PROP& in, eQEL_FIELD_PROPID eId);
     virtual unsigned int GetMapTileProp(const RwV3d& vPos) const;

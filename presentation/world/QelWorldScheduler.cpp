@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "presentation/world/QelWSEField.h"
-#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldControl.h"
 #include "presentation/world/QelWorldSchedulerFreeList.h"
 
 CQelWorldScheduler::CQelWorldScheduler()

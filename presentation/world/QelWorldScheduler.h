@@ -5,7 +5,7 @@
 #include "engine/types/RwV3d.h"
 #include "presentation/world/Scheduler.h"
 
-class CQelWorldFieldManager;
+class CQelWorldFieldControl;
 
 class CQelWorldScheduler
 {
@@ -22,7 +22,7 @@ public:
     // Cancels every queued creation of the field, then queues its deletion.
     void DeleteField(int iFieldIndex);
     // The field manager that owns this scheduler and whose fields the work items load.
-    void SetFieldManager(CQelWorldFieldManager* pFields) { m_pFields = pFields; }
+    void SetFieldManager(CQelWorldFieldControl* pFields) { m_pFields = pFields; }
 
     float GetMoveBudget() const { return m_fMoveBudget; }
 
@@ -30,7 +30,7 @@ public:
     CQelWorldDeleteScheduler m_DeleteScheduler;
 
 private:
-    CQelWorldFieldManager* m_pFields = nullptr;
+    CQelWorldFieldControl* m_pFields = nullptr;
     RwV3d m_vLastPos{0.0f, 0.0f, 0.0f};
     float m_fMoveBudget = 0.0f;
 };

@@ -22,7 +22,7 @@
 #include "presentation/world/environment/QelPLLightObject.h"
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/environment/QelPLOccluder_Quad.h"
-#include "presentation/world/environment/QelPLPlant.h"
+#include "presentation/world/environment/QelPlantControl.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/world/environment/QelPLShoreLine.h"
@@ -91,7 +91,10 @@ void sectorDestroyAtomic(RpAtomic*& pAtomic)
 
 } // namespace
 
-CQelWorldSector::CQelWorldSector() : m_pQelWorldSectorPVS(std::make_unique<CQelWorldSectorPVS>()) {}
+CQelWorldSector::CQelWorldSector() : m_pQelWorldSectorPVS(std::make_unique<CQelWorldSectorPVS>())
+{
+    RpQelWorldSetSectorCopier(&CQelWorldSector::MaterialCopier);
+}
 
 int CQelWorldSector::LeakingMembers() const
 {
@@ -226,7 +229,7 @@ void CQelWorldSector::MaterialDestructor(int)
         m_pQelPLEntityShoreLine = nullptr;
     }
     if (CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance())
-        if (auto* pPlant = dynamic_cast<CQelPLPlant*>(pScene->GetPlant()))
+        if (auto* pPlant = dynamic_cast<CQelPlantControl*>(pScene->GetPlant()))
             pPlant->OnUnload(this);
     m_vecPlantSet.clear();
     sectorDestroyTexture(m_pTextureBase);

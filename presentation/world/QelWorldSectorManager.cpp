@@ -9,14 +9,11 @@
 #include "presentation/world/terrain/RpQelWorld.h"
 #include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/world/terrain/gbDxGenLODIdx.h"
-#include "presentation/world/object/QelPLObject.h"
-#include "presentation/world/object/QelPLObjectProperty.h"
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/world/QelWorldSector.h"
 #include "presentation/world/QelWorldSectorInfo.h"
 
 CQelWorldSectorManager* CQelWorldSectorManager::s_pActive = nullptr;
-gbDxGenLODIdx* g_pLODIdx = nullptr;
 
 CQelWorldSectorManager::CQelWorldSectorManager() = default;
 
@@ -101,13 +98,6 @@ int CQelWorldSectorManager::UpdateSectorMap(const RwV3d& vPos)
         CQelPLEventGenerator::IsAnotherSectorChangedWithoutDelay(&m_pSectors[index]);
     }
     return 1;
-}
-
-bool CQelWorldSectorManager::IsPVSCulled(CQelPLObject* pObject)
-{
-    const auto* pProperty =
-        pObject != nullptr ? dynamic_cast<const CQelPLObjectProperty*>(pObject->GetProperty()) : nullptr;
-    return pProperty != nullptr && pProperty->m_bApplyPVS != 0;
 }
 
 void CQelWorldSectorManager::SetGridDatumPoints()

@@ -15,11 +15,6 @@
 struct RpWorldSector;
 struct sCUR_FIELD_TEX_INFO;
 class CQelWorldSector;
-class CQelPLObject;
-class gbDxGenLODIdx;
-
-// The terrain LOD index set of the world in use (made by the sector manager's Init).
-extern gbDxGenLODIdx* g_pLODIdx;
 
 class CQelWorldSectorManager : public CFileController, public CFileMem
 {
@@ -46,9 +41,6 @@ public:
     CQelWorldSector* GetSector(int iSectorIdx) const;
     // Every sector's datum point at the centre of its grid cell, as the world's engine sectors place them.
     void SetGridDatumPoints();
-
-    // An object the sector PVS shows and hides: its object property has the switch set.
-    static bool IsPVSCulled(CQelPLObject* pObject);
 
     std::unique_ptr<CQelWorldSector[]> m_pSectors;
     int m_CurSectorIdx = -1;

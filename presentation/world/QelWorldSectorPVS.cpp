@@ -7,14 +7,12 @@
 #include "core/RwsDebugStream.h"
 #include "presentation/effects/instances/QelInstanceEffect.h"
 #include "presentation/world/object/QelPLObject.h"
+#include "presentation/world/object/QelPLObjectProperty.h"
 #include "presentation/world/environment/QelPLShoreLine.h"
 #include "presentation/effects/entities/QelPLWorldDecal.h"
-#include "presentation/core/QelPLSceneManager.h"
-#include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/world/QelWorldEntityControl.h"
-#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldControl.h"
+#include "presentation/world/QelWorldStateControl.h"
 #include "presentation/world/QelWorldSector.h"
-#include "presentation/world/QelWorldSectorManager.h"
 
 namespace {
 
@@ -22,9 +20,7 @@ namespace {
 // manager, once it has been handed over whole.
 CQelWorldSector* sceneWorldSector(int iSectorIdx)
 {
-    CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
-    auto* pWorld = pScene != nullptr ? dynamic_cast<CQelWorldEntityControl*>(pScene->GetWorld()) : nullptr;
-    CQelWorldFieldManager* pFields = pWorld != nullptr ? pWorld->GetFieldManager() : nullptr;
+    CQelWorldFieldControl* pFields = CQelWorldStateControl::GetInstance().GetActiveFieldManager();
     return pFields != nullptr ? pFields->GetSector(iSectorIdx) : nullptr;
 }
 
@@ -48,6 +44,13 @@ unsigned char CQelWorldSectorPVS::GetVisibilityNeighbor(int iNeighbor, int iLaye
     return m_pVisibilityNeighbor ? m_pVisibilityNeighbor[iNeighbor + kNeighbors * iLayer] : 0;
 }
 
+bool CQelWorldSectorPVS::IsPVSCulled(CQelPLObject* pObject)
+{
+    const auto* pProperty =
+        pObject != nullptr ? dynamic_cast<const CQelPLObjectProperty*>(pObject->GetProperty()) : nullptr;
+    return pProperty != nullptr && pProperty->m_bApplyPVS != 0;
+}
+
 void CQelWorldSectorPVS::SetVisibility(int iSectorIdx, int bVisible)
 {
     if (iSectorIdx == -1) {
@@ -57,7 +60,7 @@ void CQelWorldSectorPVS::SetVisibility(int iSectorIdx, int bVisible)
     if (CQelWorldSector* pSector = sceneWorldSector(iSectorIdx)) {
         const int bHide = bVisible ? 0 : 1;
         for (CQelPLObject* pObject : pSector->m_vecQelPLEntityOrnament)
-            if (pObject != nullptr && CQelWorldSectorManager::IsPVSCulled(pObject))
+            if (pObject != nullptr && IsPVSCulled(pObject))
                 static_cast<CQelPLEntity*>(pObject)->SetCullFlags(QEL_CULL_PVS, bHide);
         for (CQelInstanceEffect* pEffect : pSector->m_vecQelPLEntityEffect)
             if (pEffect != nullptr)

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class CQelPLObject;
+
 class CQelWorldSectorPVS
 {
 public:
@@ -25,6 +27,8 @@ public:
     // Shows or hides the sector's PVS-culled entities and records the state.
     void SetVisibility(int iSectorIdx, int bVisible);
     int GetVisibility() const { return m_bVisibility; }
+    // An object the sector PVS shows and hides: its object property has the switch set.
+    static bool IsPVSCulled(CQelPLObject* pObject);
 
 private:
     int m_bVisibility = 1;

@@ -6,7 +6,7 @@
 #pragma once
 
 class CQelPLObject;
-class CQelWorldFieldManager;
+class CQelWorldFieldControl;
 namespace RWS {
 class CEventHandler;
 class CMsg;
@@ -27,7 +27,7 @@ public:
     virtual void LinkWorldEffectChangedWithOutDelay(RWS::CEventHandler& handler) = 0;
     virtual void UnLinkWorldEffectChangedWithOutDelay(RWS::CEventHandler& handler) = 0;
     // None while no world is set.
-    virtual CQelWorldFieldManager* GetActiveFieldManager() const = 0;
+    virtual CQelWorldFieldControl* GetActiveFieldManager() const = 0;
 
 protected:
     CQelWorldStateControl() = default;

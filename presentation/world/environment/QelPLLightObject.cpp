@@ -16,7 +16,7 @@
 #include "engine/types/RwMatrixRules.h"
 #include "presentation/world/QelCollisionQuery.h"
 #include "presentation/world/terrain/QelWorldRpLightManager.h"
-#include "presentation/world/terrain/RpQelWorld.h"
+#include "presentation/core/QelFieldProp.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"

@@ -19,7 +19,7 @@
 #include "presentation/world/environment/QelPLPlantProperty.h"
 #include "presentation/world/QelWorldStateControl.h"
 #include "presentation/world/QelSectorPlantSet.h"
-#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldControl.h"
 #include "presentation/world/QelWorldSector.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLResource.h"
@@ -270,7 +270,7 @@ int CQelPLPlant::Update(float fElapsed)
         return 1;
     m_fRebuildTime = 0.0f;
     m_mapVisible.clear();
-    CQelWorldFieldManager* pFields = CQelWorldStateControl::GetInstance().GetActiveFieldManager();
+    CQelWorldFieldControl* pFields = CQelWorldStateControl::GetInstance().GetActiveFieldManager();
     const int iCamera = pFields != nullptr ? pFields->GetSectorIdx(P) : -1;
     if (iCamera < 0 || m_pProperty == nullptr)
         return 1;

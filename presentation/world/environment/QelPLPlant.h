@@ -20,6 +20,7 @@
 #include "engine/types/RwMatrixRules.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/world/environment/QelPLPlantBatch.h"
+#include "presentation/world/environment/QelPlantControl.h"
 #include "shared/maths/QelPlane.h"
 
 class CQelWorldSector;
@@ -33,7 +34,7 @@ struct sQELPLPlantResource {
     CQelPLResource* pResource = nullptr;
 };
 
-class CQelPLPlant : public CQelPLEntity, public RWS::CEventHandler
+class CQelPLPlant : public CQelPLEntity, public RWS::CEventHandler, public CQelPlantControl
 {
 public:
     static constexpr float kRebuildInterval = 0.125f;
@@ -54,7 +55,7 @@ public:
     virtual int RenderSector(CQelWorldSector* pSector);
 
     virtual void OnLoad(CQelWorldSector* pSector);
-    virtual void OnUnload(CQelWorldSector* pSector);
+    void OnUnload(CQelWorldSector* pSector) override;
     void LoadResourceSet(int iIndex);
     void UnloadResourceSet(int iIndex);
     void OnGenerator(CQelWorldSector* pSector, sSECTOR_PLANT_SET_ATTR* pSet, int iTile);

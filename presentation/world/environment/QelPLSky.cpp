@@ -22,7 +22,7 @@
 #include "presentation/world/QelPLRenderState.h"
 #include "presentation/world/environment/QelPLSun.h"
 #include "presentation/world/QelWorldStateControl.h"
-#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldControl.h"
 #include "presentation/world/terrain/RpQelWorld.h"
 #include "presentation/core/QelFieldProp.h"
 #include "presentation/core/QelPLApiHelpers.h"
@@ -238,8 +238,8 @@ void CQelPLSky::HandleEvents(RWS::CMsg& msg)
     if (CQelWorldStateControl::GetInstance().CheckEventsWorldEffectChanged(msg) && !m_bHidden) {
         m_uiVariation = 0;
         m_fColorTime = m_fTextureTime = m_fSpeedTime = kIdle;
-        const CQelWorldFieldManager* pFields = CQelWorldStateControl::GetInstance().GetActiveFieldManager();
-        const int bImmediate = pFields != nullptr && (pFields->m_DatumDir == 8 || pFields->m_DatumDir == 9);
+        const CQelWorldFieldControl* pFields = CQelWorldStateControl::GetInstance().GetActiveFieldManager();
+        const int bImmediate = pFields != nullptr && (pFields->GetDatumDir() == 8 || pFields->GetDatumDir() == 9);
         if (bImmediate && pProp->m_iBaseSkyMode == 0)
             m_bHidden = 1;
         RunableVariation(pProp, bImmediate);

@@ -44,7 +44,6 @@
 #include "presentation/world/QelActiveWorldType.h"
 #include "presentation/world/QelWorldStateControl.h"
 #include "presentation/world/terrain/QelWorldShadow.h"
-#include "presentation/world/QelWorldSectorManager.h"
 
 RwPluginOffset QelWorldLocalOffset;
 RwPluginOffset QelWorldFrameOffset;

@@ -4,11 +4,12 @@
 
 #include "engine/RpMaterial.h"
 #include "engine/RwStream.h"
-#include "presentation/world/QelWorldSector.h"
 
 RwPluginOffset QelWorldMaterialOffset;
 
 namespace {
+
+void (*sectorCopier)(void* pDst, const void* pSrc) = nullptr;
 
 constexpr uint32_t kQelWorldMaterialPluginId = 0x177;
 
@@ -30,8 +31,8 @@ void* materialDestructor(void* pMaterial, int32_t, int32_t)
 
 void* materialCopier(void* pDst, const void* pSrc, int32_t offset, int32_t)
 {
-    if (pDst != nullptr && materialSlot(pDst, offset) != nullptr)
-        CQelWorldSector::MaterialCopier(pDst, pSrc);
+    if (pDst != nullptr && materialSlot(pDst, offset) != nullptr && sectorCopier != nullptr)
+        sectorCopier(pDst, pSrc);
     return pDst;
 }
 
@@ -68,6 +69,11 @@ CQelWorldSector** RpQelWorldGetSectorSplat(RpMaterial* pMaterial)
     if (pMaterial == nullptr || QelWorldMaterialOffset < 0)
         return nullptr;
     return &materialSlot(pMaterial, QelWorldMaterialOffset);
+}
+
+void RpQelWorldSetSectorCopier(void (*pCopier)(void* pDst, const void* pSrc))
+{
+    sectorCopier = pCopier;
 }
 
 bool RpQelWorldSetSectorSplat(RpMaterial* pMaterial, sRpQelWorldSectorSplat* pSplat)

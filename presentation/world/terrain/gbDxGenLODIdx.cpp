@@ -8,6 +8,8 @@
 #include "port/device/BgfxD3D9Buffer.h"
 #include "port/device/BgfxVertexBufferManager.h"
 
+gbDxGenLODIdx* g_pLODIdx = nullptr;
+
 namespace {
 
 void lodAppend(sLODIdxBuffer& buffer, const sLODIdxList& list)

@@ -48,3 +48,6 @@ private:
     static void CreateDeviceBuffer(sLODIdxBuffer& buffer);
     static void ReleaseDeviceBuffer(sLODIdxBuffer& buffer);
 };
+
+// The set of the world in use: the sector manager's Init makes it, its Free ends it.
+extern gbDxGenLODIdx* g_pLODIdx;

@@ -10,7 +10,7 @@
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/environment/QelTestLineSphere.h"
 #include "presentation/world/QelWorldStateControl.h"
-#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldControl.h"
 #include "presentation/world/QelWorldSector.h"
 #include "presentation/world/terrain/RpQelWorld.h"
 #include "presentation/core/QelPLGlobal.h"

@@ -9,7 +9,7 @@
 #include "engine/RpCollisionQuery.h"
 #include "engine/types/RwV3d.h"
 
-class CQelWorldFieldManager;
+class CQelWorldFieldControl;
 
 // The intersection comes first, so that the object callback can hand the
 // record on as the intersection of its triangle search.
@@ -19,7 +19,7 @@ struct SWeatherCollision {
     RwV3d vPos{};
     int bFound = 0;
     // The field manager whose sector records an indoor water search asks for.
-    const CQelWorldFieldManager* pFields = nullptr;
+    const CQelWorldFieldControl* pFields = nullptr;
 };
 
 RpCollisionTriangle* CollisionWeatherTriangle(RpIntersection* intersection, RpCollisionTriangle* triangle,

@@ -10,7 +10,7 @@
 #include "engine/RwFrame.h"
 #include "presentation/world/QelOptionControl.h"
 #include "presentation/world/QelWorldStateControl.h"
-#include "presentation/world/QelWorldFieldManager.h"
+#include "presentation/world/QelWorldFieldControl.h"
 #include "presentation/core/QelFieldProp.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -53,7 +53,7 @@ CQelPLWeatherHandler::~CQelPLWeatherHandler()
     CQelPLWeatherParticleFreeList::Destroy();
 }
 
-CQelWorldFieldManager* CQelPLWeatherHandler::Fields()
+CQelWorldFieldControl* CQelPLWeatherHandler::Fields()
 {
     return CQelWorldStateControl::GetInstance().GetActiveFieldManager();
 }
@@ -64,8 +64,8 @@ void CQelPLWeatherHandler::HandleEvents(RWS::CMsg& msg)
         return;
     const auto& prop = *static_cast<const sQEL_FIELD_PROP*>(msg.pData);
     // Crossing into a neighbouring field fades; a jump or the first load does not.
-    const CQelWorldFieldManager* fields = Fields();
-    const int datum = fields ? fields->m_DatumDir : -1;
+    const CQelWorldFieldControl* fields = Fields();
+    const int datum = fields ? fields->GetDatumDir() : -1;
     const float fade = datum == -1 || datum == 8 || datum == 9 ? 0.0f : CROSS_FADE_TIME;
     for (CQelPLWeather* weather : m_vecCurrent) {
         weather->SetFadeState(CQelPLWeather::FADE_OUT, fade);
@@ -130,7 +130,7 @@ void CQelPLWeatherHandler::RefreshWeather()
         return;
     DeleteAll();
     sQEL_FIELD_PROP prop;
-    if (CQelWorldFieldManager* fields = Fields())
+    if (CQelWorldFieldControl* fields = Fields())
         fields->GetAFieldProp(weather_handler_detail::CameraPos(), prop);
     LoadWeatherReal(prop, 0.0f);
 }

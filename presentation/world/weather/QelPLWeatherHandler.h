@@ -10,7 +10,7 @@
 #include "core/RwsEventHandler.h"
 
 class CQelPLWeather;
-class CQelWorldFieldManager;
+class CQelWorldFieldControl;
 struct sQEL_FIELD_PROP;
 
 class CQelPLWeatherHandler : public RWS::CEventHandler
@@ -41,7 +41,7 @@ public:
 private:
     void LoadWeatherReal(const sQEL_FIELD_PROP& prop, float fFadeTime);
     void DeleteAll();
-    static CQelWorldFieldManager* Fields();
+    static CQelWorldFieldControl* Fields();
 
     std::vector<CQelPLWeather*> m_vecFading;
     std::vector<CQelPLWeather*> m_vecCurrent;

@@ -21,6 +21,7 @@
 #include "engine/RpGeometry.h"
 #include "engine/RpMaterial.h"
 #include "engine/RpWorld.h"
+#include "engine/RwPlugin.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "engine/RwRaster.h"
@@ -912,6 +913,26 @@ TEST_F(TerrainQueryTest, TerrainMaterialsNameTheirSectorAndOthersNone)
     CQelWorldSector::MaterialCopier(plain, terrain);
     EXPECT_EQ(*RpQelWorldGetSectorSplat(plain), sector);
     EXPECT_FLOAT_EQ(other.m_TextureMatLayer[2][1][3][0], 7.0f);
+    other.MaterialDestructor(0);
+    RpMaterialDestroy(plain);
+}
+
+TEST_F(TerrainQueryTest, TheMaterialPluginsCopyHandsTheLayersToTheDestinationsSector)
+{
+    if (IsSkipped())
+        return;
+    CQelWorldSector* sector = fields.GetSector(idx);
+    RpMaterial* terrain = RpGeometryGetMaterial(RpAtomicGetGeometry(sector->m_pAtomic), 0);
+    RpMaterial* plain = RpMaterialCreate();
+    CQelWorldSector other;
+    other.MaterialContructor();
+    sRpQelWorldSectorSplat splat{&other};
+    ASSERT_TRUE(RpQelWorldSetSectorSplat(plain, &splat));
+    sector->m_TextureMatLayer[4][0][1][2] = 5.0f;
+    // As the engine copies a material: every plug-in's copy, the terrain slot's among them.
+    ASSERT_NE(_rwPluginRegistryCopyObject(&materialTKList, plain, terrain), nullptr);
+    EXPECT_EQ(*RpQelWorldGetSectorSplat(plain), sector);
+    EXPECT_FLOAT_EQ(other.m_TextureMatLayer[4][0][1][2], 5.0f);
     other.MaterialDestructor(0);
     RpMaterialDestroy(plain);
 }
