@@ -43,4 +43,11 @@ std::vector<Bytes> DemoRoadPeer::FreePlayPortal(std::uint8_t point)
             CharTeleportRes(kVyrResultOk, to, {0, 0, 1}, false, kDemoWorld)};
 }
 
+void DemoRoadPeer::FreePlayEntry(EntryStep step, EntryParts&)
+{
+    // Played by hand: enough for the shop's goods, the auction house's sales and the portals' trips.
+    if (step == EntryStep::Made && m_road == DemoRoad::FreePlay)
+        m_kolda = kFreePlayKolda;
+}
+
 } // namespace vyr::netpeer
