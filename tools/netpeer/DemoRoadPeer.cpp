@@ -321,11 +321,8 @@ std::uint8_t DemoRoadPeer::AvatarLevel() const
 
 std::uint8_t DemoRoadPeer::EntryLevel(const DemoCharacter& character) const
 {
-    auto level = static_cast<std::uint8_t>(FightAhead() ? character.level : character.level + 1);
-    // Played by hand, at the level the auction house trades from.
-    if (m_road == DemoRoad::FreePlay)
-        level = std::max(level, kFreePlayLevel);
-    return level;
+    const auto level = static_cast<std::uint8_t>(FightAhead() ? character.level : character.level + 1);
+    return std::max(level, m_leastLevel);
 }
 
 // The account's characters at the levels they enter the world at: the card says what the world will.

@@ -497,6 +497,7 @@ private:
     std::array<float, 3> m_beforeAuctionAt{}, m_beforeAuctionFacing{0, 0, 1};
     // The highest level the kill or the auction's jump brought the chosen character to, 0 before either.
     std::atomic<std::uint8_t> m_raisedLevel{0};
+    std::uint8_t m_leastLevel = 0; // the least level the road's characters enter at, set as the peer is made
     std::array<float, 3> m_jumpedFacing{0, 0, 1}; // and the way it faced (under m_mutex)
     // Where the avatar last said it stood, stepping or jumping, and which way it faced (under m_mutex).
     std::array<float, 3> m_steppedAt{}, m_steppedFacing{0, 0, 1};

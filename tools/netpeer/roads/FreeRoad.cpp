@@ -45,9 +45,12 @@ std::vector<Bytes> DemoRoadPeer::FreePlayPortal(std::uint8_t point)
 
 void DemoRoadPeer::FreePlayEntry(EntryStep step, EntryParts&)
 {
-    // Played by hand: enough for the shop's goods, the auction house's sales and the portals' trips.
-    if (step == EntryStep::Made && m_road == DemoRoad::FreePlay)
-        m_kolda = kFreePlayKolda;
+    if (step != EntryStep::Made || m_road != DemoRoad::FreePlay)
+        return;
+    // Played by hand: enough for the shop's goods, the auction house's sales and the portals' trips, at the
+    // level the auction house trades from.
+    m_kolda = kFreePlayKolda;
+    m_leastLevel = kFreePlayLevel;
 }
 
 } // namespace vyr::netpeer
