@@ -24,7 +24,7 @@ std::string SimRequestNote(std::uint16_t opcode, const std::vector<std::uint8_t>
 }
 
 constexpr std::pair<std::string_view, DemoRoad> kRoadNames[] = {
-#define VYR_DEMO_ROAD_NAME(road, name) {name, DemoRoad::road},
+#define VYR_DEMO_ROAD_NAME(road, name, entry) {name, DemoRoad::road},
     VYR_DEMO_ROAD_LIST(VYR_DEMO_ROAD_NAME)
 #undef VYR_DEMO_ROAD_NAME
 };
@@ -55,23 +55,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
 
 DemoRoadPeer::DemoRoadPeer(DemoRoad road) : m_road(road), m_jumpActs(JumpActs(road))
 {
-    // On its own the scene's road plays the scene at the first step; in the whole demo the ride's end arms it.
-    m_bSceneArmed = road == DemoRoad::Scene;
-    if (road == DemoRoad::Warehouse)
-        m_trade.stored.push_back(
-            ItemRecord{.handle = kTraderAmulet, .tblidx = kAmuletRow, .place = kWarehousePlace, .pos = 0, .stack = 1});
-    // On its own the shop road's avatar comes with the money the whole demo has gathered by then.
-    if (road == DemoRoad::Shop)
-        m_kolda = 750;
-    // Money for the desktop trade's offer.
-    if (road == DemoRoad::DesktopTrade)
-        m_kolda = kDesktopTradeKolda;
-    // Played by hand: enough for the shop's goods, the auction house's sales and the portals' trips.
-    if (road == DemoRoad::FreePlay)
-        m_kolda = kFreePlayKolda;
-    // The renewal road's money: a day of the lantern's hire and some to spare.
-    if (road == DemoRoad::Renewal)
-        m_kolda = kRenewalKolda;
+    EntryParts made;
+    EnterRoads(EntryStep::Made, made);
     for (auto& peer : m_peers)
         peer = std::make_unique<ScriptedPeer>();
 }
@@ -231,6 +216,18 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     return (this->*m_jumpActs[jump])();
 }
 
+bool DemoRoadPeer::EnterRoads(EntryStep step, EntryParts& parts)
+{
+    static constexpr EntryHook kEntryHooks[] = {
+#define VYR_DEMO_ROAD_ENTRY(road, name, entry) &DemoRoadPeer::entry,
+        VYR_DEMO_ROAD_LIST(VYR_DEMO_ROAD_ENTRY)
+#undef VYR_DEMO_ROAD_ENTRY
+    };
+    for (const EntryHook hook : kEntryHooks)
+        (this->*hook)(step, parts);
+    return parts.taken;
+}
+
 std::uint32_t DemoRoadPeer::AvatarHandle()
 {
     return kDemoAvatar;
@@ -324,11 +321,8 @@ std::uint8_t DemoRoadPeer::AvatarLevel() const
 
 std::uint8_t DemoRoadPeer::EntryLevel(const DemoCharacter& character) const
 {
-    auto level = static_cast<std::uint8_t>(FightAhead() ? character.level : character.level + 1);
-    // Played by hand, at the level the auction house trades from.
-    if (m_road == DemoRoad::FreePlay)
-        level = std::max(level, kFreePlayLevel);
-    return level;
+    const auto level = static_cast<std::uint8_t>(FightAhead() ? character.level : character.level + 1);
+    return std::max(level, m_leastLevel);
 }
 
 // The account's characters at the levels they enter the world at: the card says what the world will.

@@ -43,7 +43,7 @@ struct ParsedRequest;
 // banker, the portal keepers and the crafting table stand around the entry,
 // Bea answers a trade, and the avatar has the money and the level they need.
 enum class DemoRoad {
-#define VYR_DEMO_ROAD_ENUM(road, name) road,
+#define VYR_DEMO_ROAD_ENUM(road, name, entry) road,
     VYR_DEMO_ROAD_LIST(VYR_DEMO_ROAD_ENUM)
 #undef VYR_DEMO_ROAD_ENUM
 };
@@ -159,6 +159,28 @@ private:
     // The requests read by name: the login and character servers', and the game server's entry
     // (roads/EntryRoad.cpp).
     std::vector<Bytes> AnswerNamed(const ParsedRequest& request);
+    // A step of the way into the world, where the roads' entry hooks (DemoRoadList.h) add their part. Each
+    // hook is asked at every step, in the list's order, and looks itself at whether its road is played.
+    enum class EntryStep {
+        Made,       // the peer is made: the road's money, what its warehouse keeps
+        Company,    // who stands around the avatar; taken, the avatar has only those the hook adds
+        Party,      // the avatar's party; taken, the road's own stands for the usual one
+        Avatar,     // what the avatar finds on itself, and what the other servers bring with it
+        QuickSlots, // the quick slot bar, as the shortcuts road leaves it
+        GameEntry,  // the game entry's bodies, in full
+        Quests,     // the quests in progress; taken, the avatar has none
+        World,      // the world's rule, as its information carries it
+    };
+    struct EntryParts {
+        std::vector<Bytes>* bodies = nullptr;        // what the step sends so far
+        std::vector<QuickSlotRecord>* bar = nullptr; // the quick slot bar, at its step
+        std::uint8_t rule = 0;                       // the world's rule, at its step
+        bool taken = false;                          // a hook's part stands for the step's own
+    };
+    using EntryHook = void (DemoRoadPeer::*)(EntryStep step, EntryParts& parts);
+    // Asks every road's entry hook for its part of the step; true where one took it.
+    bool EnterRoads(EntryStep step, EntryParts& parts);
+    void NoEntry(EntryStep, EntryParts&) {}
 
     void Serve(Server server);
     void ServeConnection(Server server, PeerConnection& connection);
@@ -181,6 +203,7 @@ private:
     // The people who stand around the entry of the world played by hand, and the portal keepers' trips.
     std::vector<Bytes> FreePlayAround();
     std::vector<Bytes> FreePlayPortal(std::uint8_t point);
+    void FreePlayEntry(EntryStep step, EntryParts& parts);
     // The roads played reach the fight or come before it: the other player and the monster still stand.
     bool FightAhead() const
     {
@@ -234,6 +257,7 @@ private:
     // The whole demo's merchant, standing by the camp beyond the quest giver.
     static Bytes CampMerchant();
     std::vector<Bytes> AnswerShop(const Bytes& body);
+    void ShopEntry(EntryStep step, EntryParts& parts);
     // The exchange road's exchanger beside the avatar, and his exchange shop.
     std::vector<Bytes> ExchangerArrives();
     std::vector<Bytes> AnswerExchange(const Bytes& body);
@@ -249,7 +273,7 @@ private:
     std::vector<Bytes> BankerArrives();
     std::vector<Bytes> AnswerBank(const Bytes& body);
     ItemRecord* ItemAt(std::uint8_t place, std::uint8_t pos);
-    std::vector<QuestInProgress> QuestsAtEntry() const;
+    std::vector<QuestInProgress> QuestsAtEntry();
     // The quests road's visit to the quest giver, wherever the roads before left the avatar, and its way
     // back out of the time machine's world the giver lets it into.
     std::vector<Bytes> QuestGiverVisit();
@@ -314,6 +338,8 @@ private:
     Answers GuildAnswers(std::uint16_t opcode, const Bytes& body);
     // The indicator road's acts (roads/IndicatorRoad.cpp).
     std::vector<Bytes> DirectionShown();
+    // The information road's acts (roads/InformationRoad.cpp).
+    void InformationEntry(EntryStep step, EntryParts& parts);
     // The items road's acts (roads/ItemsRoad.cpp).
     Answers ItemMoveAnswers(std::uint16_t opcode, const Bytes& body);
     Answers ItemUseAnswers(std::uint16_t opcode, const Bytes& body);
@@ -324,6 +350,8 @@ private:
     std::vector<Bytes> DisconnectNotice();
     // The observer road's acts (roads/ObserverRoad.cpp).
     Answers ObserverAnswers(std::uint16_t opcode, const Bytes& body);
+    // The party road's acts (roads/PartyRoad.cpp).
+    void PartyEntry(EntryStep step, EntryParts& parts);
     // The quests road's acts (roads/QuestsRoad.cpp).
     Answers QuestStepAnswers(std::uint16_t opcode, const Bytes& body);
     Answers QuestItemAnswers(std::uint16_t opcode, const Bytes& body);
@@ -338,10 +366,12 @@ private:
     std::vector<Bytes> FinishRankMatch();
     // The renewal road's acts (roads/RenewalRoad.cpp).
     Answers RenewalAnswers(std::uint16_t opcode, const Bytes& body);
+    void RenewalEntry(EntryStep step, EntryParts& parts);
     // The reroll road's acts (roads/RerollRoad.cpp).
     std::vector<Bytes> RerollKitsGiven();
     std::vector<Bytes> RerollKitsTaken();
     // The scene road's acts (roads/SceneRoad.cpp).
+    void SceneEntry(EntryStep step, EntryParts& parts);
     Answers ScenePlayAnswers(std::uint16_t opcode, const Bytes& body);
     Answers SceneEndAnswers(std::uint16_t opcode, const Bytes& body);
     // The shops road's acts (roads/ShopsRoad.cpp).
@@ -374,9 +404,13 @@ private:
     std::vector<Bytes> BankerArrivesToStay();
     std::vector<Bytes> BankerLeaves();
     Answers TradeAnswers(std::uint16_t opcode, const Bytes& body);
+    // The trade_desktop road's acts (roads/TradeDesktopRoad.cpp).
+    void DesktopTradeEntry(EntryStep step, EntryParts& parts);
     // The travel road's acts (roads/TravelRoad.cpp).
     std::vector<Bytes> TeleportProposal();
     Answers TravelAnswers(std::uint16_t opcode, const Bytes& body);
+    // The tutorial road's acts (roads/TutorialRoad.cpp).
+    void TutorialEntry(EntryStep step, EntryParts& parts);
     // The upgrade road's acts (roads/UpgradeRoad.cpp).
     std::vector<Bytes> SealerLeaves();
     Answers UpgradeAnswers(std::uint16_t opcode, const Bytes& body);
@@ -390,6 +424,10 @@ private:
     // The walk road's acts (roads/WalkRoad.cpp).
     std::vector<Bytes> Nothing();
     Answers HeadingAnswers(std::uint16_t opcode, const Bytes& body);
+    // The warehouse road's acts (roads/WarehouseRoad.cpp).
+    void WarehouseEntry(EntryStep step, EntryParts& parts);
+    // The windows road's acts (roads/WindowsRoad.cpp).
+    void WindowsEntry(EntryStep step, EntryParts& parts);
     // The answers of no one road (DemoRoadPeer.cpp).
     Answers KeyBindingAnswers(std::uint16_t opcode, const Bytes& body);
     Answers ReadyAnswers(std::uint16_t opcode, const Bytes& body);
@@ -459,6 +497,7 @@ private:
     std::array<float, 3> m_beforeAuctionAt{}, m_beforeAuctionFacing{0, 0, 1};
     // The highest level the kill or the auction's jump brought the chosen character to, 0 before either.
     std::atomic<std::uint8_t> m_raisedLevel{0};
+    std::uint8_t m_leastLevel = 0; // the least level the road's characters enter at, set as the peer is made
     std::array<float, 3> m_jumpedFacing{0, 0, 1}; // and the way it faced (under m_mutex)
     // Where the avatar last said it stood, stepping or jumping, and which way it faced (under m_mutex).
     std::array<float, 3> m_steppedAt{}, m_steppedFacing{0, 0, 1};

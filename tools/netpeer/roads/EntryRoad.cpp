@@ -10,11 +10,9 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
 {
     std::vector<Bytes> around{CharUpdateLp(kDemoAvatar, 0, kDemoMaxLp, kDemoMaxLp),
                               CharUpdateState({.handle = kDemoAvatar})};
-    // The tutorial is the avatar's alone: only the quest giver its quest sends it to stands there.
-    if (m_bTutorial) {
-        around.push_back(NpcCreate(kDemoQuestGiver, kDemoQuestGiverRow));
+    EntryParts company{.bodies = &around};
+    if (EnterRoads(EntryStep::Company, company))
         return around;
-    }
     // The other player and the monster stand until the fight's road is over; after the walk's road the
     // other player has walked off.
     if (FightAhead()) {
@@ -33,12 +31,7 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
     if (m_road == DemoRoad::FreePlay)
         for (Bytes& standing : FreePlayAround())
             around.push_back(std::move(standing));
-    if (m_road == DemoRoad::Party) {
-        // The party's road: the avatar leads its own party, the kolda shared equally and the items by their
-        // grade, and Bea stands outside it, for the avatar to invite.
-        around.push_back(PlayerCreate(kDemoPlayer, 1, u"Bea", 8.0f));
-        around.push_back(PartyInfo({.name = u"Vyr", .leader = kDemoAvatar, .itemLooting = 2, .moneyLooting = 1}));
-    } else {
+    if (EntryParts party{.bodies = &around}; !EnterRoads(EntryStep::Party, party)) {
         // The avatar is in Bea's party, which Bo joins from out of sight, ahead and to the right.
         around.push_back(PartyInfo({.name = u"Vyr",
                                     .leader = kDemoPlayer.handle,
@@ -48,9 +41,8 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
     // Walked up alone, the monster has already heard the door and growls as it comes into view.
     if (m_road == DemoRoad::Walk)
         around.push_back(CharDialog(kDemoMonster.handle, kDemoGrowl));
-    // The information's road finds a potion's buff on the avatar, half its minute gone, for the HP panel to show.
-    if (Plays(DemoRoad::Information))
-        around.push_back(BuffRegistered(kDemoAvatar, 0, kDemoPotion, 1, 60000, 30000));
+    EntryParts avatar{.bodies = &around};
+    EnterRoads(EntryStep::Avatar, avatar);
     // The skills' road finds the avatar with points to learn and level up its skill tree's strike.
     if (Plays(DemoRoad::Skills))
         around.push_back(UpdateCharSp(m_skillPoints));
@@ -62,16 +54,12 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
             kDemoAvatar, kAttributeCount,
             {{kAttributeStr, AttributeWord(kStatusStr)}, {kAttributeLpRegen, AttributeWord(kStatusLpRegen)}}));
     }
-    // The windows' road finds the avatar in its guild, which the chat brings in the whole demo.
-    if (m_road == DemoRoad::Windows)
-        PushAll(GuildRecords(AvatarLevel()), Chat);
     return around;
 }
 
-std::vector<QuestInProgress> DemoRoadPeer::QuestsAtEntry() const
+std::vector<QuestInProgress> DemoRoadPeer::QuestsAtEntry()
 {
-    // The tutorial's avatar has taken no quest yet.
-    if (m_bTutorial)
+    if (EntryParts none; EnterRoads(EntryStep::Quests, none))
         return {};
     std::vector<QuestInProgress> quests{{.questId = kDemoTimedQuest,
                                          .cont = 2,
@@ -218,15 +206,15 @@ std::vector<Bytes> DemoRoadPeer::AnswerNamed(const ParsedRequest& request)
         // The status road's avatar holds the explorer's title from the start.
         if (Plays(DemoRoad::Status))
             enter.insert(enter.end() - 1, CharTitleInfo({kDemoExplorerTitle}));
-        // The information's road finds the avatar's skill on the quick slot bar's first slot.
-        // The quick slots' road finds the potion beside it, the bag's first stack.
+        // The quick slots' road finds the avatar's skill on the quick slot bar's first slot and the potion
+        // beside it, the bag's first stack.
         // The shops road's stand is the shop action on the bar's last slot.
         std::vector<QuickSlotRecord> bar;
         if (Plays(DemoRoad::QuickSlots))
             bar = {{.tblidx = kDemoSkill, .slot = 0, .kind = 1},
                    {.tblidx = kPotion, .slot = 1, .kind = 0, .item = kDemoPotionStack}};
-        else if (m_road == DemoRoad::Information)
-            bar = {{.tblidx = kDemoSkill, .slot = 0, .kind = 1}};
+        EntryParts slots{.bar = &bar};
+        EnterRoads(EntryStep::QuickSlots, slots);
         if (Plays(DemoRoad::PrivateShop))
             bar.push_back({.tblidx = kDemoShopAction, .slot = 9, .kind = 3});
         // The dice road's dice action, on the slot before it.
@@ -234,9 +222,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerNamed(const ParsedRequest& request)
             bar.push_back({.tblidx = kDemoDiceAction, .slot = 8, .kind = 3});
         if (!bar.empty())
             enter.insert(enter.end() - 1, AvatarQuickSlotInfo(bar));
-        // The tutorial's queue is empty: its notice comes first, and the entry goes on at once.
-        if (m_bTutorial)
-            enter.insert(enter.begin(), TutorialWaitNfy(0));
+        EntryParts entry{.bodies = &enter};
+        EnterRoads(EntryStep::GameEntry, entry);
         return enter;
     }
     if (Plays(DemoRoad::TournamentPreliminary) && name == "UG_CHAR_SPAWN_READY" && m_bTourneyArriving.exchange(false)) {
@@ -272,8 +259,9 @@ std::vector<Bytes> DemoRoadPeer::AnswerNamed(const ParsedRequest& request)
             if (m_movedTo != std::array<float, 3>{})
                 at = m_movedTo;
         }
-        // The tutorial's world is the demo world under the tutorial's rule.
-        std::vector<Bytes> entry{DemoWorldInfo(at, m_bTutorial ? kTutorialRule : 0)};
+        EntryParts world;
+        EnterRoads(EntryStep::World, world);
+        std::vector<Bytes> entry{DemoWorldInfo(at, world.rule)};
         if (m_bNight)
             entry.push_back(AvatarWorldZoneInfo(true));
         entry.push_back(ZRXSchedule(true, now - 86400, now + 30 * 86400));

@@ -43,4 +43,14 @@ std::vector<Bytes> DemoRoadPeer::FreePlayPortal(std::uint8_t point)
             CharTeleportRes(kVyrResultOk, to, {0, 0, 1}, false, kDemoWorld)};
 }
 
+void DemoRoadPeer::FreePlayEntry(EntryStep step, EntryParts&)
+{
+    if (step != EntryStep::Made || m_road != DemoRoad::FreePlay)
+        return;
+    // Played by hand: enough for the shop's goods, the auction house's sales and the portals' trips, at the
+    // level the auction house trades from.
+    m_kolda = kFreePlayKolda;
+    m_leastLevel = kFreePlayLevel;
+}
+
 } // namespace vyr::netpeer

@@ -23,4 +23,11 @@ DemoRoadPeer::Answers DemoRoadPeer::RenewalAnswers(std::uint16_t, const Bytes& b
     return std::nullopt;
 }
 
+void DemoRoadPeer::RenewalEntry(EntryStep step, EntryParts&)
+{
+    // The renewal road's money: a day of the lantern's hire and some to spare.
+    if (step == EntryStep::Made && m_road == DemoRoad::Renewal)
+        m_kolda = kRenewalKolda;
+}
+
 } // namespace vyr::netpeer

@@ -28,4 +28,11 @@ DemoRoadPeer::Answers DemoRoadPeer::SceneEndAnswers(std::uint16_t, const Bytes& 
     return std::nullopt;
 }
 
+void DemoRoadPeer::SceneEntry(EntryStep step, EntryParts&)
+{
+    // On its own the scene's road plays the scene at the first step; in the whole demo the ride's end arms it.
+    if (step == EntryStep::Made && m_road == DemoRoad::Scene)
+        m_bSceneArmed = true;
+}
+
 } // namespace vyr::netpeer

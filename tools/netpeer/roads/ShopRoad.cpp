@@ -126,4 +126,11 @@ void DemoRoadPeer::DoorSpeaks()
     Push(TSTriggerObjectDialogNfy(kDemoDoor, kInTheMenu, kDoorCallText), Game);
 }
 
+void DemoRoadPeer::ShopEntry(EntryStep step, EntryParts&)
+{
+    // On its own the shop road's avatar comes with the money the whole demo has gathered by then.
+    if (step == EntryStep::Made && m_road == DemoRoad::Shop)
+        m_kolda = 750;
+}
+
 } // namespace vyr::netpeer
