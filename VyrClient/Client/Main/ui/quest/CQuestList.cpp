@@ -10,10 +10,12 @@
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
-#include "VyrClient/Lib/QelSimulation/state/QelSLQuestText.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CScrollBar.h"
+#include "shared/tables/QuestTextDataTable.h"
+#include "shared/tables/TableContainer.h"
 
 namespace cquestlist_tree {
 
@@ -26,12 +28,12 @@ gui::CSurface Common(const char* name)
     return surfaces ? surfaces->GetSurface("GameCommon.srf", name) : gui::CSurface();
 }
 
+// The table's text as it stands, markup and all: groups are keyed by it, and the rows take the markup out.
 // A missing text shows its id so the gap can be found in the tables.
 std::wstring QuestText(std::uint32_t id)
 {
-    std::wstring text;
-    if (SLQuestPlainText(id, text))
-        return text;
+    if (const auto* text = SLFindTableRecord<sQUEST_TEXT_DATA_TBLDAT>(CTableContainer::TABLE_QUEST_TEXT_DATA, id))
+        return text->wstrText;
     if (id == kNoText)
         return {};
     wchar_t buffer[256];

@@ -70,6 +70,7 @@ namespace questdialogstest {
 using vyr_dialogs_tools::AlarmRecord;
 
 constexpr std::uint32_t kTitle = 700, kCategory = 701, kContents = 702, kGoal = 703, kLongTitle = 704;
+constexpr std::uint32_t kMarkedCategory = 705, kStoryArea = 706;
 
 sTS_KEY Key(unsigned short quest)
 {
@@ -128,6 +129,8 @@ protected:
                                          {kContents, "Camina hasta el [font color=\"FF0000\"]centro[/font] del valle."},
                                          {kGoal, "Llega al centro"},
                                          {kLongTitle, std::string(120, 'W')},
+                                         {kMarkedCategory, "[font color=\"FF0000\"]Aprendiz[/font]"},
+                                         {kStoryArea, "Historia"},
                                          {800, "Enciende las tres antorchas"}})));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_QUEST_TEXT_DATA, "table_quest_text_data"}}));
@@ -936,6 +939,34 @@ TEST_F(QuestDialogsTest, TheListGroupsQuestsUnderTheirRegionsFoldsAGroupAndOpens
         CQelSLEventGenerator::UnregQuest_Nfy(Key(quest));
     EXPECT_TRUE(tree.IsEmpty());
     EXPECT_TRUE(order().empty());
+}
+
+// A group is known by the table's text as it stands, markup and all, and shows that text without its markup;
+// an area and a category whose texts are equal share their group.
+TEST_F(QuestDialogsTest, AGroupIsKnownByItsTextAsTheTableHoldsIt)
+{
+    CQuestListGui& list = *hub->GetQuestList();
+    const struct {
+        unsigned short quest;
+        std::uint32_t area;
+        eQUEST_SORT_TYPE sort;
+    } registrations[] = {
+        {61, kCategory, eQUEST_SORT_TYPE_AREA},       {62, kMarkedCategory, eQUEST_SORT_TYPE_AREA},
+        {63, kCategory, eQUEST_SORT_TYPE_AREA},       {64, kStoryArea, eQUEST_SORT_TYPE_AREA},
+        {65, kMarkedCategory, eQUEST_SORT_TYPE_AREA}, {66, 0, eQUEST_SORT_TYPE_SCENARIO},
+    };
+    for (const auto& r : registrations)
+        CQelSLEventGenerator::RegQuest_Nfy(Key(r.quest), false, false, r.area, 0, kTitle, kGoal, r.sort);
+    std::list<stQUESTLISTDATA> out;
+    list.GetQuestList(out);
+    std::vector<unsigned short> ids;
+    for (const stQUESTLISTDATA& q : out)
+        ids.push_back(q.sTSKey.tID);
+    EXPECT_EQ(ids, (std::vector<unsigned short>{61, 63, 62, 65, 64, 66}));
+    std::vector<std::wstring> groups;
+    for (const CGuiLineTreeNode* node : list.GetTree()->GetRootNode()->GetChildren())
+        groups.push_back(dynamic_cast<const CRegionNode*>(node)->GetTitle()->GetText());
+    EXPECT_EQ(groups, (std::vector<std::wstring>{L"Aprendiz", L"Aprendiz", L"Historia"}));
 }
 
 // The hub with the cinematic window its narration plays in.
