@@ -46,6 +46,8 @@ bool CQuestListGui::Create(CQuestGui*)
     m_pstbNoQuest = dynamic_cast<gui::CStaticBox*>(GetComponent("stbNoQuest"));
     m_pstbQuestTotalCount = dynamic_cast<gui::CStaticBox*>(GetComponent("stbQuestTotalCount"));
     m_pstbInventoryTitle = dynamic_cast<gui::CStaticBox*>(GetComponent("stbInventoryTitle"));
+    // Departure [quest-list-needs-its-components]: a page that lacks one of these fails the creation, where the
+    // design fails only on the scripts and the tree: the first connection or text would reach a null component.
     if (!m_pRoot || !m_pbtnExit || !m_pbtnHelp || !m_pstbTitle || !m_pstbNoQuest || !m_pstbQuestTotalCount ||
         !m_pstbInventoryTitle)
         return false;
@@ -94,7 +96,8 @@ void CQuestListGui::Destroy()
 
 int CQuestListGui::SwitchDialog(bool open)
 {
-    // The quest items the avatar entered the world with came before any update notice.
+    // Departure [quest-items-shown-on-open]: opening refills the quest inventory's page, which the design refills
+    // only on update notices: the quest items the avatar entered the world with came before any of them.
     if (open && m_pQuestInventory)
         m_pQuestInventory->UpdateData();
     Show(open);
@@ -193,6 +196,8 @@ void CQuestListGui::OnCaptureWheelMove(int, short delta, CPos& pos)
     gui::CComponent* parent = m_pRoot ? m_pRoot->GetParent() : nullptr;
     gui::CScrollBar* bar = m_pQuestList ? m_pQuestList->GetScrollBar() : nullptr;
     gui::CDialog* tree = m_pQuestList ? m_pQuestList->GetDialog() : nullptr;
+    // Departure [quest-list-wheel-not-under-cover]: the window itself must also be the topmost under the pointer,
+    // where the design asks only the tree's parent: a window lying over the list would scroll the list beneath it.
     if (!IsShow() || !parent || !bar || !tree || parent->GetChildComponentReverseAt(pos.x, pos.y) != m_pRoot)
         return;
     // Only the tree's own area scrolls it: the quest items below keep the wheel to themselves. The window's
