@@ -10,6 +10,7 @@
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
@@ -78,6 +79,16 @@ gui::CStaticBox* CrearTexto(gui::CComponent* parent, int w, int h, int size, uns
     gui::CStaticBox* box = GuiTouchText(parent, w, h, size, color, style, text);
     box->Enable(false);
     return box;
+}
+
+// The captions of the cards and the reward slots, which show none: white in every state, not moved when pressed.
+void CaptionStill(gui::CButton* button)
+{
+    button->SetTextUpColor(kWhite);
+    button->SetTextDownColor(kWhite);
+    button->SetTextFocusColor(kWhite);
+    button->SetTextDisableColor(kWhite);
+    button->SetTextDownCoordDiff(0, 0);
 }
 
 template <class T, std::size_t N>
@@ -165,6 +176,7 @@ void CMovilMisionesGui::Crear()
     const SGuiTouchLook card{"qirna_sel_tarjeta.png", 20, 24, 40, 200};
     for (std::size_t i = 0; i < kCards; ++i) {
         m_apCard[i] = GuiTouchButton(m_pRoot, 420, 80, card, card, card, card);
+        CaptionStill(m_apCard[i]);
         m_aslotCard[i] = m_apCard[i]->SigClicked().Connect(this, &CMovilMisionesGui::OnClickTarjeta);
     }
     const char* arrow = "qirna_crear_flecha.png";
@@ -187,6 +199,7 @@ void CMovilMisionesGui::Crear()
         m_apSlot[j] = GuiTouchButton(m_pRoot, 64, 64, {"qirna_ranura.png", 26, 32, 54, 255},
                                        {"qirna_ranura.png", 18, 22, 38, 255}, {"qirna_ranura.png", 18, 22, 38, 255},
                                        {"qirna_ranura.png", 26, 32, 54, 255});
+        CaptionStill(m_apSlot[j]);
         m_aslotSlotClicked[j] = m_apSlot[j]->SigClicked().Connect(this, &CMovilMisionesGui::OnClickRanura);
     }
     m_pFollow = CrearBoton(m_pRoot, boton, buttonDown, 200, 170, L"Seguir");
@@ -204,7 +217,8 @@ void CMovilMisionesGui::Crear()
     m_pSlotMark = GuiTouchPanel(m_pRoot, {"qirna_ranura_on.png", 255, 170, 50, 90}, 64, 64);
     m_pSlotMark->Enable(false);
     m_pSlotMark->Show(false);
-    m_pIcons = GuiTouchPanel(m_pRoot, {nullptr, 0, 0, 0, 0}, m_iAncho, m_iAlto);
+    m_pIcons = new gui::CPanel(CRectangle(0, 0, m_iAncho, m_iAlto), m_pRoot,
+                               CQelPLGuiManager::GetInstance()->GetSurfaceManager());
     m_pIcons->Enable(false);
     m_slotPaint = m_pIcons->SigPaint().Connect(this, &CMovilMisionesGui::OnPaintIconos);
 

@@ -119,6 +119,8 @@ public:
     gui::CStaticBox* GetCount() const { return m_pCount; }
     gui::CStaticBox* GetNotice() const { return m_pNotice; }
     gui::CPanel* GetRowMark() const { return m_pRowMark; }
+    gui::CPanel* GetIconLayer() const { return m_pIcons; }
+    gui::CButton* GetSlot(int j) const { return m_apSlot[static_cast<std::size_t>(j)]; }
     gui::CButton* GetPrev() const { return m_pPrev; }
     gui::CButton* GetSig() const { return m_pSig; }
     gui::CButton* GetTab(int i) const { return m_apTab[static_cast<std::size_t>(i)]; }

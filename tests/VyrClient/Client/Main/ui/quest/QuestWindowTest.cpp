@@ -351,6 +351,36 @@ TEST_F(QuestWindowTest, ASkillRewardShowsItsIconAndAComboSkillItsSetsIcon)
     }
 }
 
+// The cards and the reward slots carry no caption: theirs stays white and in place in every state. The icon
+// layer is a bare panel that only its paint draws on.
+TEST_F(QuestWindowTest, TheCardsAndSlotsHoldTheirCaptionsStillAndTheIconLayerHasNoSurface)
+{
+    ASSERT_NE(window->GetIconLayer(), nullptr);
+    EXPECT_TRUE(window->GetIconLayer()->GetSurface()->empty());
+    EXPECT_FALSE(window->GetIconLayer()->IsEnabled());
+    const struct {
+        const char* what;
+        gui::CButton* button;
+    } buttons[] = {{"card 0", window->GetCard(0)},
+                   {"card 4", window->GetCard(4)},
+                   {"slot 0", window->GetSlot(0)},
+                   {"slot 5", window->GetSlot(5)}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.what);
+        ASSERT_NE(b.button, nullptr);
+        const gui::CStaticBox* caption = b.button->GetTextComponent();
+        ASSERT_NE(caption, nullptr);
+        b.button->SetDown(true);
+        EXPECT_EQ(caption->GetPosition().left, 0);
+        EXPECT_EQ(caption->GetPosition().top, 0);
+        EXPECT_EQ(caption->GetTextColor(), 0xFFFFFFu);
+        b.button->SetDown(false);
+        b.button->Enable(false);
+        EXPECT_EQ(caption->GetTextColor(), 0xFFFFFFu);
+        b.button->Enable(true);
+    }
+}
+
 TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
 {
     QuestsListener listener;
