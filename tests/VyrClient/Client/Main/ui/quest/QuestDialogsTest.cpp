@@ -42,6 +42,7 @@
 #include "gui/core/CGlobalComponent.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CPanel.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CToolTip.h"
@@ -113,7 +114,11 @@ protected:
                                            {"DST_QUEST_CAT_SCENARIO", L"Historia"},
                                            {"DST_QUEST_SHOW_QUEST_CATALOG", L"Ver sus misiones"},
                                            {"DST_QUEST_HIDE_QUEST_CATALOG", L"Ocultar sus misiones"},
-                                           {"DST_QUEST_GIVEUP_MESSAGE", L"\u00BFAbandonar %s?"}});
+                                           {"DST_QUEST_GIVEUP_MESSAGE", L"\u00BFAbandonar %s?"},
+                                           {"DST_QUESTLIST_TIP_FAILD_QUEST", L"Fallida"},
+                                           {"DST_QUESTLIST_TIP_ERROR_BLOCK", L"Bloqueada"},
+                                           {"DST_QUESTLIST_TIP_CLEARD_QUEST", L"Cumplida"},
+                                           {"DST_QUESTLIST_TIP_PROGRESS_QUEST", L"En curso"}});
         std::vector<AlarmRecord> alarms;
         for (const char* key :
              {"DST_QUEST_FAILED", "DST_QUEST_SUCCESS_MOBHUNT", "DST_QUEST_SUCCESS_COLLECTION",
@@ -967,6 +972,66 @@ TEST_F(QuestDialogsTest, AGroupIsKnownByItsTextAsTheTableHoldsIt)
     for (const CGuiLineTreeNode* node : list.GetTree()->GetRootNode()->GetChildren())
         groups.push_back(dynamic_cast<const CRegionNode*>(node)->GetTitle()->GetText());
     EXPECT_EQ(groups, (std::vector<std::wstring>{L"Aprendiz", L"Aprendiz", L"Historia"}));
+}
+
+// The counter follows every registration and removal notice, a repeated registration and a removal without a
+// row included, and the no-quest note stands while the tree is empty.
+TEST_F(QuestDialogsTest, TheCounterCountsTheNoticesAndTheNoteStandsWhileTheListIsEmpty)
+{
+    CQuestListGui& list = *hub->GetQuestList();
+    auto* counter = dynamic_cast<gui::CStaticBox*>(list.GetComponent("stbQuestTotalCount"));
+    auto* note = dynamic_cast<gui::CStaticBox*>(list.GetComponent("stbNoQuest"));
+    ASSERT_NE(counter, nullptr);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(std::wstring(counter->GetText()), L"( 0 / 30 )");
+    EXPECT_TRUE(note->IsVisible());
+    enum Notice { Register, Unregister, Removing };
+    const struct {
+        Notice notice;
+        unsigned short quest;
+        const wchar_t* count;
+        bool noteShown;
+    } steps[] = {
+        {Register, 71, L" ( 1 / 30 )", false},   {Register, 72, L" ( 2 / 30 )", false},
+        {Register, 71, L" ( 3 / 30 )", false},   {Unregister, 99, L" ( 2 / 30 )", false},
+        {Unregister, 71, L" ( 1 / 30 )", false}, {Removing, 72, L" ( 0 / 30 )", true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.notice << " " << step.quest);
+        if (step.notice == Register)
+            CQelSLEventGenerator::RegQuest_Nfy(Key(step.quest), false, false, kCategory, 0, kTitle, kGoal,
+                                               eQUEST_SORT_TYPE_AREA);
+        else if (step.notice == Unregister)
+            CQelSLEventGenerator::UnregQuest_Nfy(Key(step.quest));
+        else
+            CQelSLEventGenerator::RemovingVURQuest_Nfy(step.quest);
+        EXPECT_EQ(std::wstring(counter->GetText()), step.count);
+        EXPECT_EQ(note->IsVisible(), step.noteShown);
+    }
+}
+
+// The state icon's tooltip by the state bits, failure first, then the error block, then the hand-in.
+TEST_F(QuestDialogsTest, AQuestRowsStateTipFollowsItsBitsInTheirOrder)
+{
+    CQuestListGui& list = *hub->GetQuestList();
+    CQelSLEventGenerator::RegQuest_Nfy(Key(75), false, false, kCategory, 0xFFFFFFFF, kTitle, kGoal,
+                                       eQUEST_SORT_TYPE_AREA);
+    CQuestNode* row = list.GetTree()->FindQuest(75);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetStatePanel()->GetToolTip(), L"") << "nothing shown yet";
+    const struct {
+        std::uint32_t state;
+        const wchar_t* tip;
+    } states[] = {{0x10003, L"Fallida"}, {0x10002, L"Bloqueada"}, {0x10000, L"Cumplida"},
+                  {0, L"En curso"},      {0x1, L"Fallida"},       {0x4, L"En curso"}};
+    for (const auto& s : states) {
+        SCOPED_TRACE(s.state);
+        CQelSLEventGenerator::UpdateQuestState_Nfy(Key(75), 0, 0, s.state, kTitle,
+                                                   static_cast<eSTOC_EVT_DATA_TYPE>(0xFF), uSTOC_EVT_DATA{}, 0, 0, 0);
+        EXPECT_EQ(row->GetState(), s.state);
+        EXPECT_EQ(row->GetStatePanel()->GetToolTip(), s.tip);
+        EXPECT_EQ(row->GetStatePanel()->GetSurface()->size(), 1u);
+    }
 }
 
 // The hub with the cinematic window its narration plays in.
