@@ -120,6 +120,9 @@ public:
     gui::CStaticBox* GetNotice() const { return m_pNotice; }
     gui::CPanel* GetRowMark() const { return m_pRowMark; }
     gui::CPanel* GetIconLayer() const { return m_pIcons; }
+    gui::CPanel* GetRewardMark() const { return m_pSlotMark; }
+    gui::CStaticBox* GetRewardNameLine() const { return m_pRewardName; }
+    gui::CStaticBox* GetDetailLine(int k) const { return m_apLine[static_cast<std::size_t>(k)]; }
     gui::CButton* GetSlot(int j) const { return m_apSlot[static_cast<std::size_t>(j)]; }
     gui::CButton* GetPrev() const { return m_pPrev; }
     gui::CButton* GetSig() const { return m_pSig; }

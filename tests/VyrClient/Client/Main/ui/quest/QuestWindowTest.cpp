@@ -15,6 +15,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/quest/CMovilMisionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
@@ -83,7 +84,9 @@ protected:
                                                          {202, "Tercera"},
                                                          {300, "Encuentra el reloj\\ny vuelve"},
                                                          {400, "Habla con Bo"},
-                                                         {401, "Mira el pozo"}})));
+                                                         {401, "Mira el pozo"},
+                                                         {402, "uno\\ndos\\ntres\\ncuatro\\ncinco\\nseis\\nsiete"},
+                                                         {403, "uno\\ndos\\ntres"}})));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_QUEST_TEXT_DATA, "table_quest_text_data"}}));
         g_pTableContainer = tables.get();
@@ -263,6 +266,88 @@ TEST_F(QuestWindowTest, PagesFollowTheScreensHeight)
 }
 
 // A quest's detail asked for from the desktop list opens this window only while the touch windows answer.
+// The window hangs 12 pixels from the right edge, centred in the height, its page controls below its rows.
+TEST_F(QuestWindowTest, TheWindowHangsFromTheRightEdgeCentredInTheHeight)
+{
+    const struct {
+        int width, height;
+        CRectangle rect;
+        int pageY;
+    } screens[] = {{1400, 768, CRectangle(488, 36, 1388, 732), 544},
+                   {1024, 500, CRectangle(112, 12, 1012, 488), 368},
+                   {800, 400, CRectangle(12, 0, 788, 400), 280}};
+    for (const auto& c : screens) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        global->m_iClientWidth = c.width;
+        global->m_iClientHeight = c.height;
+        SQelPLEventResize resize{c.width, c.height, 0};
+        RWS::CMsg msg(g_EventResize, &resize);
+        RWS::_SendMsg(msg);
+        const CRectangle rect = window->GetRoot()->GetPosition();
+        EXPECT_EQ(rect.left, c.rect.left);
+        EXPECT_EQ(rect.top, c.rect.top);
+        EXPECT_EQ(rect.right, c.rect.right);
+        EXPECT_EQ(rect.bottom, c.rect.bottom);
+        EXPECT_EQ(window->GetPrev()->GetPosition().top, c.pageY);
+        EXPECT_EQ(window->GetSig()->GetPosition().left, 376);
+        EXPECT_EQ(window->GetFollow()->GetPosition().top, c.rect.bottom - c.rect.top - 128);
+    }
+    global->m_iClientWidth = 1024;
+    global->m_iClientHeight = 768;
+}
+
+// A story of seven lines scrolls its first line from 0 to 2 and no further, one of three does not scroll;
+// touching the selected reward slot again lets it go; the follow button stays away during a time-machine quest.
+TEST_F(QuestWindowTest, TheStoryScrollsWithinItsLinesAndASlotTouchedAgainLetsGo)
+{
+    SQelQuestRewards fixed, eligible;
+    fixed[0] = {2, 0, 150};
+    fixed[1] = {4, 0, 200};
+    uSTOC_EVT_DATA event{};
+    const auto detail = [&](std::uint16_t id, std::uint32_t story) {
+        CQelSLEventGenerator::ShowQuestWindow_Nfy(QuestsKey(id), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300,
+                                                  story, fixed, eligible, 150, 200,
+                                                  static_cast<eSTOC_EVT_DATA_TYPE>(0xFF), event, 0xFFFFFFFF, 0, 0, 0);
+    };
+    detail(22, 402);
+    ASSERT_TRUE(window->EstaAbierta());
+    Press(window->GetTab(1));
+    ASSERT_EQ(window->GetLines().size(), 7u);
+    EXPECT_TRUE(window->GetUp()->IsVisible());
+    EXPECT_TRUE(window->GetDown()->IsVisible());
+    const struct {
+        bool down;
+        const wchar_t* first;
+    } touches[] = {{true, L"dos"}, {true, L"tres"}, {true, L"tres"}, {false, L"dos"}, {false, L"uno"}, {false, L"uno"}};
+    for (const auto& t : touches) {
+        Press(t.down ? window->GetDown() : window->GetUp());
+        EXPECT_EQ(window->GetDetailLine(0)->GetText(), t.first);
+    }
+    detail(23, 403);
+    Press(window->GetTab(1));
+    ASSERT_EQ(window->Selected()->clave.tID, 23);
+    EXPECT_EQ(window->GetLines().size(), 3u);
+    EXPECT_FALSE(window->GetUp()->IsVisible());
+    EXPECT_FALSE(window->GetDown()->IsVisible());
+    EXPECT_FALSE(window->GetDetailLine(3)->IsVisible());
+
+    Press(window->GetSlot(1));
+    EXPECT_TRUE(window->GetRewardMark()->IsVisible());
+    EXPECT_EQ(window->GetRewardMark()->GetPosition().left, 460 + 71);
+    EXPECT_TRUE(window->GetRewardNameLine()->IsVisible());
+    EXPECT_EQ(window->GetRewardNameLine()->GetText(), window->GetRewardName(1));
+    Press(window->GetSlot(1));
+    EXPECT_FALSE(window->GetRewardMark()->IsVisible());
+    EXPECT_FALSE(window->GetRewardNameLine()->IsVisible());
+
+    EXPECT_TRUE(window->GetFollow()->IsVisible());
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_TIME_MACHINE);
+    Press(window->GetTab(0));
+    EXPECT_FALSE(window->GetFollow()->IsVisible());
+    concepts.RemoveWorldPlayConcept(WORLD_PLAY_TIME_MACHINE);
+}
+
 TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnlyWhileTheTouchRoutesAreOn)
 {
     const struct {
