@@ -432,9 +432,11 @@ bool Logic_CharacterSlipping(CQelSobActor* actor, RwV3d& outPosition, float elap
         return false;
     const RwV3d pos = actor->GetPosition();
     RwV3d normal{0.0f, 1.0f, 0.0f};
-    float height = pos.y;
-    if (!scene->GetWorldHeight(&pos, height, &normal, 1000.0f))
+    // The ground, or the water surface above it, as every stand height is sampled.
+    _SWorldHeightStuff sample;
+    if (!Logic_GetWorldHeight(&pos, sample, &normal))
         return false;
+    const float height = sample.fFinialHeight;
     const float slope = SlopeSine(normal);
     if (slope < g_fCharSlippingAngle)
         return false;

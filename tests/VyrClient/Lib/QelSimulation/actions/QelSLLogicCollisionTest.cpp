@@ -251,6 +251,26 @@ TEST_F(CharacterCollisionTest, ACharacterSlipsDownSlopesSteeperThanThirtyDegrees
     EXPECT_FALSE(Logic_CharacterSlipping(&actor, out, 0.1f));
 }
 
+// A character slipping on a slope under water stands at the surface, as its
+// idle state samples it; on dry ground at the ground.
+TEST_F(CharacterCollisionTest, ASlippingCharacterStandsAtTheWaterSurfaceAboveTheGround)
+{
+    scene.flatSlope = true;
+    scene.slope = std::asin(0.6f);
+    const struct {
+        float water, y;
+    } cases[] = {{0.5f, 0.5f}, {-0.5f, 0.0f}};
+    for (auto c : cases) {
+        scene.water = c.water;
+        const RwV3d at{0, 0.2f, 0};
+        actor.SetPosition(&at);
+        RwV3d out{};
+        ASSERT_TRUE(Logic_CharacterSlipping(&actor, out, 0.05f)) << "water " << c.water;
+        EXPECT_FLOAT_EQ(out.y, c.y) << "water " << c.water;
+        EXPECT_NEAR(out.z, -0.05f * 1.6f * 1.6f, 1e-4f);
+    }
+}
+
 // A vehicle's keyboard move asking the world about one step at a time.
 class VehicleStepProbe : public CQelBehaviorVehicleKeyboardMove
 {
