@@ -35,6 +35,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -250,6 +251,12 @@ TEST_F(CharacterCollisionTest, ACharacterSlipsDownSlopesSteeperThanThirtyDegrees
     scene.slope = std::asin(0.4f);
     EXPECT_FALSE(Logic_CharacterSlipping(&actor, out, 0.1f));
 }
+
+// The vehicle rules take a vehicle: an actor of another kind is no vehicle to move.
+static_assert(!std::is_invocable_v<decltype(Logic_VehicleCollisionEx)&, CQelSobActor*, const RwV3d*, float, RwV3d&,
+                                   int&, float, int>);
+static_assert(std::is_invocable_v<decltype(Logic_VehicleCollisionEx)&, CQelSobVehicle*, const RwV3d*, float, RwV3d&,
+                                  int&, float, int>);
 
 // A character slipping on a slope under water stands at the surface, as its
 // idle state samples it; on dry ground at the ground.
