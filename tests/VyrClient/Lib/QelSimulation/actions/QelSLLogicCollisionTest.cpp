@@ -13,6 +13,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "engine/RpAtomic.h"
@@ -407,6 +409,65 @@ TEST_F(CharacterCollisionTest, AFollowerNeverPassesTheWallBetweenItAndItsTarget)
     EXPECT_GT(follower.GetPosition().z, 4.0f) << "it came up to the wall";
     move.Exit();
     manager.RemoveObject(4, &target);
+    manager.Destroy();
+    registry.Destroy();
+    RWS::CEventHandler::Close();
+}
+
+// The avatar, on foot or driving a vehicle of its own, running into a trigger
+// object's wall tells the triggers once for each hit; anyone else, or another
+// object's wall, tells nothing.
+TEST_F(CharacterCollisionTest, TheAvatarBrushingATriggerObjectTellsTheTriggersOncePerHit)
+{
+    ASSERT_TRUE(CQelPLGlobal::m_pRpWorld);
+    RWS::CEventHandler::Open(0, 0);
+    CQelSLEventHandler registry;
+    registry.Create();
+    CQelSobManager manager;
+    manager.Create();
+    Wall(5.0f);
+    constexpr std::uint32_t kWallSerial = 900;
+    owners.back().SetSerialID(kWallSerial);
+    const struct {
+        const char* what;
+        std::uint32_t objectClass;
+        bool vehicle;
+        std::uint32_t moverClass, driver;
+        int told;
+    } cases[] = {
+        {"the avatar at a trigger object", 23, false, 1, 0, 1},
+        {"another player at it", 23, false, 2, 0, 0},
+        {"the avatar at an object of another kind", 4, false, 1, 0, 0},
+        {"a vehicle without a driver, no avatar standing", 23, true, 25, 0xFFFFFFFF, 1},
+        {"a vehicle someone else drives", 23, true, 25, 77, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CQelSobActor object;
+        object.SetClassID(c.objectClass);
+        object.SetSerialID(kWallSerial);
+        manager.AddObject(static_cast<int>(c.objectClass), &object);
+        std::vector<std::uint32_t> told;
+        sltest::Recorder recorder({&g_EventTSColTriggerObject});
+        recorder.onMessage = [&](RWS::CMsg& msg) {
+            told.push_back(static_cast<SQelEventTSColTriggerObject*>(msg.pData)->hSerialId);
+        };
+        const RwV3d from{0, 0, 2}, dest{0, 0, 7};
+        RwV3d pos{};
+        int stop = 0;
+        if (c.vehicle) {
+            CQelSobVehicle vehicle;
+            vehicle.SetOwnerID(c.driver);
+            vehicle.SetPosition(&from);
+            EXPECT_EQ(Logic_VehicleCollisionEx(&vehicle, &dest, 10.0f, pos, stop, 0.5f), 1);
+        } else {
+            actor.SetClassID(c.moverClass);
+            actor.SetPosition(&from);
+            EXPECT_EQ(Logic_CharacterCollisionEx(&actor, &dest, 10.0f, pos, stop, 0.5f, 0), 1);
+        }
+        EXPECT_EQ(told, std::vector<std::uint32_t>(static_cast<std::size_t>(c.told), kWallSerial));
+        manager.RemoveObject(static_cast<int>(c.objectClass), &object);
+    }
     manager.Destroy();
     registry.Destroy();
     RWS::CEventHandler::Close();
