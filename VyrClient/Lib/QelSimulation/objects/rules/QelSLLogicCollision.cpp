@@ -433,7 +433,7 @@ bool Logic_CharacterSlipping(CQelSobActor* actor, RwV3d& outPosition, float elap
         return false;
     const RwV3d pos = actor->GetPosition();
     RwV3d normal{0.0f, 1.0f, 0.0f};
-    // The ground, or the water surface above it, as every stand height is sampled.
+    // Where it stands: the ground, or the water surface above it.
     _SWorldHeightStuff sample;
     if (!Logic_GetWorldHeight(&pos, sample, &normal))
         return false;
