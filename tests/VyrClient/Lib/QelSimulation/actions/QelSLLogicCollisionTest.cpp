@@ -11,6 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/rules/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSocialAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
@@ -27,6 +28,7 @@
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/QelPicking.h"
 #include "presentation/core/QelWorldParam.h"
+#include "shared/rules/VyrCharState.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
@@ -156,6 +158,40 @@ TEST_F(CharacterCollisionTest, AWallStopsTheMoveHalfItsDepthAndHalfAUnitShortOrI
     Outcome away = Move({0, 0, 4.35f}, {0, 0, -0.65f}, 10.0f);
     EXPECT_EQ(away.result, 0);
     EXPECT_EQ(away.stop, -1) << "a free move leaves the outputs alone";
+}
+
+// At the wall, the giant form stays where it stands instead of sliding along it.
+TEST_F(CharacterCollisionTest, AtAWallTheGiantFormStaysWhereOthersSlide)
+{
+    ASSERT_TRUE(CQelPLGlobal::m_pRpWorld);
+    Wall(5.0f);
+    const float angle = 30.0f * 3.14159265f / 180.0f;
+    const struct {
+        std::uint8_t race, aspect;
+        bool slides;
+    } cases[] = {
+        {1, ASPECTSTATE_GREAT_VUREVO, false},
+        {1, ASPECTSTATE_INVALID, true},
+        {2, ASPECTSTATE_GREAT_VUREVO, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "race " << int{c.race} << ", aspect " << int{c.aspect});
+        CQelSobSocialAttr social;
+        social.m_byRace = c.race;
+        sCHARSTATE_BASE state{};
+        state.sAspectState.byAspectStateId = c.aspect;
+        actor.SetClassID(1);
+        actor.SetSobAttr(&social);
+        actor.SetServerFullState(state);
+        Outcome out = Move({0, 0, 4.35f}, {5 * std::sin(angle), 0, 4.35f + 5 * std::cos(angle)}, 10.0f);
+        actor.SetSobAttr(nullptr);
+        EXPECT_EQ(out.result, 1);
+        EXPECT_NEAR(out.pos.z, 4.35f, 1e-3f);
+        if (c.slides)
+            EXPECT_GT(out.pos.x, 0.1f);
+        else
+            EXPECT_FLOAT_EQ(out.pos.x, 0.0f);
+    }
 }
 
 TEST_F(CharacterCollisionTest, AVehicleLooksAllTheWayToItsDestinationAndHasNoMargin)
