@@ -48,7 +48,8 @@ void CQelBehaviorVehicleFalling::Update(float elapsed)
     const float ground = GroundHeight(pos);
     RwV3d corrected = pos;
     int stop = 0;
-    const int result = Logic_VehicleCollisionEx(m_pActor, &pos, m_fHorizSpeed, corrected, stop, elapsed);
+    const int result = Logic_VehicleCollisionEx(dynamic_cast<CQelSobVehicle*>(m_pActor), &pos, m_fHorizSpeed, corrected,
+                                                stop, elapsed);
     if (result == 2) {
         pos.x = from.x;
         pos.z = from.z;

@@ -317,7 +317,7 @@ bool CQelBehaviorVehicleMoveBase::Collide(RwV3d& wanted, float elapsed, bool* re
         return true;
     RwV3d corrected = wanted;
     int stop = 0;
-    const int result = Logic_VehicleCollisionEx(m_pActor, &wanted, m_fMaxSpeed, corrected, stop, elapsed);
+    const int result = Logic_VehicleCollisionEx(Vehicle(), &wanted, m_fMaxSpeed, corrected, stop, elapsed);
     if (result == 2) {
         SetFinish(1);
         return false;

@@ -200,7 +200,7 @@ int Logic_CharacterCollisionEx(CQelSobActor* actor, const RwV3d* destination, fl
     return slcollision_detail::CollisionEx(actor, false, destination, speed, outPosition, outStop, elapsed, topRay);
 }
 
-int Logic_VehicleCollisionEx(CQelSobActor* vehicle, const RwV3d* destination, float speed, RwV3d& outPosition,
+int Logic_VehicleCollisionEx(CQelSobVehicle* vehicle, const RwV3d* destination, float speed, RwV3d& outPosition,
                              int& outStop, float elapsed, int topRay)
 {
     if (!vehicle || !destination)
@@ -271,12 +271,12 @@ int Logic_CharacterCollisionRecusive(CQelSobActor* actor, float speed, float ela
     return slcollision_detail::Recursive(actor, false, speed, elapsed);
 }
 
-int Logic_VehicleCollisionBegin(CQelSobActor* vehicle, float speed, float elapsed, int topRay)
+int Logic_VehicleCollisionBegin(CQelSobVehicle* vehicle, float speed, float elapsed, int topRay)
 {
     return slcollision_detail::Begin(vehicle, true, speed, elapsed, topRay);
 }
 
-int Logic_VehicleCollisionRecusive(CQelSobActor* vehicle, float speed, float elapsed)
+int Logic_VehicleCollisionRecusive(CQelSobVehicle* vehicle, float speed, float elapsed)
 {
     return slcollision_detail::Recursive(vehicle, true, speed, elapsed);
 }
@@ -373,7 +373,8 @@ bool Logic_IsCharacterCollisionMove(CQelSobActor* actor, int afterHit, _SCharCol
     return slcollision_detail::IsMove(actor, false, afterHit, b, speed, topRay);
 }
 
-bool Logic_IsVehicleCollisionMove(CQelSobActor* vehicle, int afterHit, _SCharCollisionBrief& b, float speed, int topRay)
+bool Logic_IsVehicleCollisionMove(CQelSobVehicle* vehicle, int afterHit, _SCharCollisionBrief& b, float speed,
+                                  int topRay)
 {
     return slcollision_detail::IsMove(vehicle, true, afterHit, b, speed, topRay);
 }
@@ -432,9 +433,11 @@ bool Logic_CharacterSlipping(CQelSobActor* actor, RwV3d& outPosition, float elap
         return false;
     const RwV3d pos = actor->GetPosition();
     RwV3d normal{0.0f, 1.0f, 0.0f};
-    float height = pos.y;
-    if (!scene->GetWorldHeight(&pos, height, &normal, 1000.0f))
+    // Where it stands: the ground, or the water surface above it.
+    _SWorldHeightStuff sample;
+    if (!Logic_GetWorldHeight(&pos, sample, &normal))
         return false;
+    const float height = sample.fFinialHeight;
     const float slope = SlopeSine(normal);
     if (slope < g_fCharSlippingAngle)
         return false;

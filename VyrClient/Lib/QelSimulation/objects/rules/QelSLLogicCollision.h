@@ -7,6 +7,7 @@
 
 class CQelPLEntity;
 class CQelSobActor;
+class CQelSobVehicle;
 
 struct _SCharCollisionBrief {
     float fWidth, fHeight, fDepth;
@@ -40,7 +41,7 @@ int Logic_CharacterCollisionEx(CQelSobActor* actor, const RwV3d* destination, fl
                                int& outStop, float elapsed, int topRay);
 // The same for a vehicle: no margin, rays as long as the way to its destination, heights at its hover, and
 // a vehicle at an obstacle always slides. A null destination returns 0.
-int Logic_VehicleCollisionEx(CQelSobActor* vehicle, const RwV3d* destination, float speed, RwV3d& outPosition,
+int Logic_VehicleCollisionEx(CQelSobVehicle* vehicle, const RwV3d* destination, float speed, RwV3d& outPosition,
                              int& outStop, float elapsed, int topRay = 0);
 int Logic_CharacterCollisionBegin(CQelSobActor* actor, float speed, float elapsed, int topRay);
 int Logic_CharacterCollisionRecusive(CQelSobActor* actor, float speed, float elapsed);
@@ -51,11 +52,11 @@ bool Logic_IsCharacterCollisionMove(CQelSobActor* actor, int afterHit, _SCharCol
                                     int topRay);
 void Logic_CharacterCollisionPositinAdjust(_SCharCollisionBrief& brief);
 void Logic_GetCharacterCollisionNewPosition(_SCharCollisionBrief& brief, float speed, float elapsed);
-int Logic_VehicleCollisionBegin(CQelSobActor* vehicle, float speed, float elapsed, int topRay);
-int Logic_VehicleCollisionRecusive(CQelSobActor* vehicle, float speed, float elapsed);
+int Logic_VehicleCollisionBegin(CQelSobVehicle* vehicle, float speed, float elapsed, int topRay);
+int Logic_VehicleCollisionRecusive(CQelSobVehicle* vehicle, float speed, float elapsed);
 bool Logic_GetVehicleCollisionAtomicNormal(const RwLine* rays, const _SWorldCharIntersectionInfo& info,
                                            _SCharCollisionBrief& brief, int topRay);
-bool Logic_IsVehicleCollisionMove(CQelSobActor* vehicle, int afterHit, _SCharCollisionBrief& brief, float speed,
+bool Logic_IsVehicleCollisionMove(CQelSobVehicle* vehicle, int afterHit, _SCharCollisionBrief& brief, float speed,
                                   int topRay);
 void Logic_VehicleCollisionPositinAdjust(_SCharCollisionBrief& brief);
 void Logic_GetVehicleCollisionNewPosition(_SCharCollisionBrief& brief, float speed, float elapsed);

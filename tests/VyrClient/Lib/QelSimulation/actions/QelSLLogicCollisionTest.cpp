@@ -11,8 +11,11 @@
 #include "VyrClient/Lib/QelSimulation/objects/rules/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSocialAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "engine/RpAtomic.h"
@@ -25,6 +28,7 @@
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/QelPicking.h"
 #include "presentation/core/QelWorldParam.h"
+#include "shared/rules/VyrCharState.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
@@ -35,6 +39,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -155,6 +160,40 @@ TEST_F(CharacterCollisionTest, AWallStopsTheMoveHalfItsDepthAndHalfAUnitShortOrI
     EXPECT_EQ(away.stop, -1) << "a free move leaves the outputs alone";
 }
 
+// At the wall, the giant form stays where it stands instead of sliding along it.
+TEST_F(CharacterCollisionTest, AtAWallTheGiantFormStaysWhereOthersSlide)
+{
+    ASSERT_TRUE(CQelPLGlobal::m_pRpWorld);
+    Wall(5.0f);
+    const float angle = 30.0f * 3.14159265f / 180.0f;
+    const struct {
+        std::uint8_t race, aspect;
+        bool slides;
+    } cases[] = {
+        {1, ASPECTSTATE_GREAT_VUREVO, false},
+        {1, ASPECTSTATE_INVALID, true},
+        {2, ASPECTSTATE_GREAT_VUREVO, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "race " << int{c.race} << ", aspect " << int{c.aspect});
+        CQelSobSocialAttr social;
+        social.m_byRace = c.race;
+        sCHARSTATE_BASE state{};
+        state.sAspectState.byAspectStateId = c.aspect;
+        actor.SetClassID(1);
+        actor.SetSobAttr(&social);
+        actor.SetServerFullState(state);
+        Outcome out = Move({0, 0, 4.35f}, {5 * std::sin(angle), 0, 4.35f + 5 * std::cos(angle)}, 10.0f);
+        actor.SetSobAttr(nullptr);
+        EXPECT_EQ(out.result, 1);
+        EXPECT_NEAR(out.pos.z, 4.35f, 1e-3f);
+        if (c.slides)
+            EXPECT_GT(out.pos.x, 0.1f);
+        else
+            EXPECT_FLOAT_EQ(out.pos.x, 0.0f);
+    }
+}
+
 TEST_F(CharacterCollisionTest, AVehicleLooksAllTheWayToItsDestinationAndHasNoMargin)
 {
     ASSERT_TRUE(CQelPLGlobal::m_pRpWorld);
@@ -249,6 +288,32 @@ TEST_F(CharacterCollisionTest, ACharacterSlipsDownSlopesSteeperThanThirtyDegrees
 
     scene.slope = std::asin(0.4f);
     EXPECT_FALSE(Logic_CharacterSlipping(&actor, out, 0.1f));
+}
+
+// The vehicle rules take a vehicle: an actor of another kind is no vehicle to move.
+static_assert(!std::is_invocable_v<decltype(Logic_VehicleCollisionEx)&, CQelSobActor*, const RwV3d*, float, RwV3d&,
+                                   int&, float, int>);
+static_assert(std::is_invocable_v<decltype(Logic_VehicleCollisionEx)&, CQelSobVehicle*, const RwV3d*, float, RwV3d&,
+                                  int&, float, int>);
+
+// A character slipping on a slope under water stands at the surface, as its
+// idle state samples it; on dry ground at the ground.
+TEST_F(CharacterCollisionTest, ASlippingCharacterStandsAtTheWaterSurfaceAboveTheGround)
+{
+    scene.flatSlope = true;
+    scene.slope = std::asin(0.6f);
+    const struct {
+        float water, y;
+    } cases[] = {{0.5f, 0.5f}, {-0.5f, 0.0f}};
+    for (auto c : cases) {
+        scene.water = c.water;
+        const RwV3d at{0, 0.2f, 0};
+        actor.SetPosition(&at);
+        RwV3d out{};
+        ASSERT_TRUE(Logic_CharacterSlipping(&actor, out, 0.05f)) << "water " << c.water;
+        EXPECT_FLOAT_EQ(out.y, c.y) << "water " << c.water;
+        EXPECT_NEAR(out.z, -0.05f * 1.6f * 1.6f, 1e-4f);
+    }
 }
 
 // A vehicle's keyboard move asking the world about one step at a time.
@@ -380,6 +445,65 @@ TEST_F(CharacterCollisionTest, AFollowerNeverPassesTheWallBetweenItAndItsTarget)
     EXPECT_GT(follower.GetPosition().z, 4.0f) << "it came up to the wall";
     move.Exit();
     manager.RemoveObject(4, &target);
+    manager.Destroy();
+    registry.Destroy();
+    RWS::CEventHandler::Close();
+}
+
+// The avatar, on foot or driving a vehicle of its own, running into a trigger
+// object's wall tells the triggers once for each hit; anyone else, or another
+// object's wall, tells nothing.
+TEST_F(CharacterCollisionTest, TheAvatarBrushingATriggerObjectTellsTheTriggersOncePerHit)
+{
+    ASSERT_TRUE(CQelPLGlobal::m_pRpWorld);
+    RWS::CEventHandler::Open(0, 0);
+    CQelSLEventHandler registry;
+    registry.Create();
+    CQelSobManager manager;
+    manager.Create();
+    Wall(5.0f);
+    constexpr std::uint32_t kWallSerial = 900;
+    owners.back().SetSerialID(kWallSerial);
+    const struct {
+        const char* what;
+        std::uint32_t objectClass;
+        bool vehicle;
+        std::uint32_t moverClass, driver;
+        int told;
+    } cases[] = {
+        {"the avatar at a trigger object", 23, false, 1, 0, 1},
+        {"another player at it", 23, false, 2, 0, 0},
+        {"the avatar at an object of another kind", 4, false, 1, 0, 0},
+        {"a vehicle without a driver, no avatar standing", 23, true, 25, 0xFFFFFFFF, 1},
+        {"a vehicle someone else drives", 23, true, 25, 77, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CQelSobActor object;
+        object.SetClassID(c.objectClass);
+        object.SetSerialID(kWallSerial);
+        manager.AddObject(static_cast<int>(c.objectClass), &object);
+        std::vector<std::uint32_t> told;
+        sltest::Recorder recorder({&g_EventTSColTriggerObject});
+        recorder.onMessage = [&](RWS::CMsg& msg) {
+            told.push_back(static_cast<SQelEventTSColTriggerObject*>(msg.pData)->hSerialId);
+        };
+        const RwV3d from{0, 0, 2}, dest{0, 0, 7};
+        RwV3d pos{};
+        int stop = 0;
+        if (c.vehicle) {
+            CQelSobVehicle vehicle;
+            vehicle.SetOwnerID(c.driver);
+            vehicle.SetPosition(&from);
+            EXPECT_EQ(Logic_VehicleCollisionEx(&vehicle, &dest, 10.0f, pos, stop, 0.5f), 1);
+        } else {
+            actor.SetClassID(c.moverClass);
+            actor.SetPosition(&from);
+            EXPECT_EQ(Logic_CharacterCollisionEx(&actor, &dest, 10.0f, pos, stop, 0.5f, 0), 1);
+        }
+        EXPECT_EQ(told, std::vector<std::uint32_t>(static_cast<std::size_t>(c.told), kWallSerial));
+        manager.RemoveObject(static_cast<int>(c.objectClass), &object);
+    }
     manager.Destroy();
     registry.Destroy();
     RWS::CEventHandler::Close();

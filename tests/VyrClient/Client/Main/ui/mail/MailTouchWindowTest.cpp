@@ -358,6 +358,66 @@ TEST_F(MailTouchWindowTest, TheTouchReaderShowsTheMailAndItsTakeButtonAsksTheSer
     EXPECT_FALSE(read->EnBase());
 }
 
+// The reader sizes itself for the screen, gives the text the width of the
+// window without an attachment and leaves the attachment's column and buttons out.
+TEST_F(MailTouchWindowTest, TheTouchReaderFitsTheScreenAndWidensTheTextWithoutAnAttachment)
+{
+    Open(0);
+    const struct {
+        int screenW, screenH;
+        std::uint8_t kind;
+        int w, h, text;
+        bool column;
+    } cases[] = {
+        {1024, 768, CMailSystemMsg::MAIL_TYPE_BASIC, 984, 640, 984 - 48, false},
+        {1366, 1024, CMailSystemMsg::MAIL_TYPE_BASIC, 1100, 640, 1100 - 48, false},
+        {800, 600, CMailSystemMsg::MAIL_TYPE_BASIC, 900, 600, 900 - 48, false},
+        {1024, 768, CMailSystemMsg::MAIL_TYPE_ITEM, 984, 640, 984 - 372, true},
+    };
+    std::uint32_t id = 7100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screenW << " x " << c.screenH << ", kind " << int{c.kind});
+        global->m_iClientWidth = c.screenW;
+        global->m_iClientHeight = c.screenH;
+        const sMAIL_PROFILE mail = TouchMailOf(++id, c.kind, u"Bo", u"Hola");
+        CQelSLEventGenerator::MailLoadInfo(mail);
+        CQelSLEventGenerator::MailRead(kTouchMailBox, id, mail.endTime);
+        ASSERT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemReadGui::kDialogId));
+        CMailLeerMovil* read = reader->Movil();
+        read->Actualizar(0.0f);
+        EXPECT_EQ(read->BaseWidth(), c.w);
+        EXPECT_EQ(read->BaseHeight(), c.h);
+        const CRectangle text = read->ContentBackground()->GetPosition();
+        EXPECT_EQ(text.GetWidth(), c.text);
+        EXPECT_EQ(text.GetHeight(), c.h - 224);
+        EXPECT_EQ(read->Attachment()->IsVisible(), c.column);
+        EXPECT_EQ(read->ReceiveButton()->IsVisible(), c.column);
+        EXPECT_EQ(read->ReturnButton()->IsVisible(), c.column) << "a basic mail is never returned";
+        read->OnCerrar(read->CloseButton());
+    }
+}
+
+// The date line: day, month, year and the 24-hour time of the sending, then
+// what the mailbox keeps the mail for.
+TEST_F(MailTouchWindowTest, TheTouchReaderDatesTheMailAndReplyingClosesItForTheWritingPage)
+{
+    Open(0);
+    sMAIL_PROFILE mail = TouchMailOf(7200, CMailSystemMsg::MAIL_TYPE_BASIC, u"Bo", u"Hola");
+    const std::uint8_t sent[7] = {0xE8, 0x07, 3, 5, 9, 7, 0}; // 2024, March, the 5th, 09:07
+    std::copy(std::begin(sent), std::end(sent), mail.abySendDate);
+    mail.bIsLock = 1;
+    CQelSLEventGenerator::MailLoadInfo(mail);
+    CQelSLEventGenerator::MailRead(kTouchMailBox, 7200, mail.endTime);
+    ASSERT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemReadGui::kDialogId));
+    CMailLeerMovil* read = reader->Movil();
+    EXPECT_EQ(read->Date()->GetText(), L"Enviado: 05/03/2024  09:07      Vence: Guardado");
+
+    read->OnResponder(read->Responder());
+    EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemReadGui::kDialogId));
+    EXPECT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemGui::kDialogId));
+    EXPECT_EQ(std::wstring(window->TargetNameBox()->GetText()), L"Bo");
+}
+
 // Taps through the GUI manager: the X closes the mailbox after a mail was written and sent.
 TEST_F(MailTouchWindowTest, TheXClosesTheMailboxAfterAMailWasSent)
 {
