@@ -468,7 +468,7 @@ TEST_F(CharacterCollisionTest, TheAvatarBrushingATriggerObjectTellsTheTriggersOn
         const char* what;
         std::uint32_t objectClass;
         bool vehicle;
-        std::uint32_t moverClass, driver;
+        std::uint32_t movingClass, driver;
         int told;
     } cases[] = {
         {"the avatar at a trigger object", 23, false, 1, 0, 1},
@@ -497,7 +497,7 @@ TEST_F(CharacterCollisionTest, TheAvatarBrushingATriggerObjectTellsTheTriggersOn
             vehicle.SetPosition(&from);
             EXPECT_EQ(Logic_VehicleCollisionEx(&vehicle, &dest, 10.0f, pos, stop, 0.5f), 1);
         } else {
-            actor.SetClassID(c.moverClass);
+            actor.SetClassID(c.movingClass);
             actor.SetPosition(&from);
             EXPECT_EQ(Logic_CharacterCollisionEx(&actor, &dest, 10.0f, pos, stop, 0.5f, 0), 1);
         }
