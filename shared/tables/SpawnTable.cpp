@@ -2,6 +2,7 @@
 #include "shared/tables/SpawnTable.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "shared/tables/TableColumnMap.h"
 #include "shared/text/VyrText.h"
@@ -93,8 +94,40 @@ bool CSpawnTable::AddTable(sTBLDAT* pTbldat, bool, bool)
         return false;
     }
     if (rec->spawnGroupId != INVALID_TBLIDX)
-        m_mapSpawnGroup.emplace(rec->spawnGroupId, rec); // after the group's earlier records
+        FileInGroup(rec);
     return true;
+}
+
+// A multimap files an equal key after the others, at the key's upper bound:
+// the place of a group's end, where the record is filed without a search. A
+// group's end stays while records are added, but for a new group filed
+// after it, whose first record is then its end.
+void CSpawnTable::FileInGroup(sSPAWN_TBLDAT* rec)
+{
+    const std::uint32_t group = rec->spawnGroupId;
+    if (group >= kGroupHints) {
+        MovedGroupEnd(m_mapSpawnGroup.emplace(group, rec));
+        return;
+    }
+    if (group >= m_groupEnd.size())
+        m_groupEnd.resize(group + 1);
+    std::optional<SPAWNGROUP::iterator>& end = m_groupEnd[group];
+    if (end) {
+        m_mapSpawnGroup.emplace_hint(*end, group, rec);
+        return;
+    }
+    const SPAWNGROUP::iterator added = m_mapSpawnGroup.emplace(group, rec);
+    end = std::next(added);
+    MovedGroupEnd(added);
+}
+
+void CSpawnTable::MovedGroupEnd(SPAWNGROUP::iterator added)
+{
+    if (added == m_mapSpawnGroup.begin())
+        return;
+    const std::uint32_t below = std::prev(added)->first;
+    if (below != added->first && below < m_groupEnd.size() && m_groupEnd[below])
+        m_groupEnd[below] = added;
 }
 
 bool CSpawnTable::SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSheetName, const std::u16string& strFieldName,

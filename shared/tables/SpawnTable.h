@@ -2,6 +2,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "shared/tables/TableConvention.h"
 
@@ -46,9 +48,27 @@ public:
     sCOLUMN_SETTER ResolveColumnSetter(const char16_t* pwszSheetName, const std::u16string& strFieldName) override;
 
     // Records by spawn group, in the order they were added; non-owning.
+    // Filled by AddTable and emptied by Reset alone (the group ends below rely on it).
     SPAWNGROUP m_mapSpawnGroup;
 
 protected:
     void InitNewRecord(sSPAWN_TBLDAT& rec) override;
-    void OnReset() override { m_mapSpawnGroup.clear(); }
+    void OnReset() override
+    {
+        m_mapSpawnGroup.clear();
+        m_groupEnd.clear();
+    }
+
+private:
+    // Files the record after its group's earlier records.
+    void FileInGroup(sSPAWN_TBLDAT* rec);
+    // The group below a key the index has just been given, whose end is now that record.
+    void MovedGroupEnd(SPAWNGROUP::iterator added);
+
+    // Group ids below this have their end in the index remembered (the first
+    // record of a later group, or the index's end), so that the next record
+    // of the group is filed there rather than by a search of the whole index.
+    static constexpr std::uint32_t kGroupHints = 1u << 16;
+    // By group id, for each group in the index: its end.
+    std::vector<std::optional<SPAWNGROUP::iterator>> m_groupEnd;
 };
