@@ -1,8 +1,10 @@
 // CSpawnTable: spawn records, their checks and the spawn-group index.
 #include "shared/tables/SpawnTable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <utility>
 
 #include "shared/tables/TableColumnMap.h"
 #include "shared/text/VyrText.h"
@@ -105,19 +107,15 @@ bool CSpawnTable::AddTable(sTBLDAT* pTbldat, bool, bool)
 void CSpawnTable::FileInGroup(sSPAWN_TBLDAT* rec)
 {
     const std::uint32_t group = rec->spawnGroupId;
-    if (group >= kGroupHints) {
-        MovedGroupEnd(m_mapSpawnGroup.emplace(group, rec));
-        return;
-    }
-    if (group >= m_groupEnd.size())
-        m_groupEnd.resize(group + 1);
-    std::optional<SPAWNGROUP::iterator>& end = m_groupEnd[group];
-    if (end) {
-        m_mapSpawnGroup.emplace_hint(*end, group, rec);
+    RoomForGroupEnd();
+    sGROUP_END& slot = GroupEnd(group);
+    if (slot.used) {
+        m_mapSpawnGroup.emplace_hint(slot.end, group, rec);
         return;
     }
     const SPAWNGROUP::iterator added = m_mapSpawnGroup.emplace(group, rec);
-    end = std::next(added);
+    slot = {group, true, std::next(added)};
+    ++m_groupEndCount;
     MovedGroupEnd(added);
 }
 
@@ -126,8 +124,31 @@ void CSpawnTable::MovedGroupEnd(SPAWNGROUP::iterator added)
     if (added == m_mapSpawnGroup.begin())
         return;
     const std::uint32_t below = std::prev(added)->first;
-    if (below != added->first && below < m_groupEnd.size() && m_groupEnd[below])
-        m_groupEnd[below] = added;
+    if (below == added->first)
+        return;
+    sGROUP_END& slot = GroupEnd(below);
+    if (slot.used)
+        slot.end = added;
+}
+
+CSpawnTable::sGROUP_END& CSpawnTable::GroupEnd(std::uint32_t group)
+{
+    const std::size_t mask = m_groupEnds.size() - 1;
+    std::size_t i = static_cast<std::size_t>((std::uint64_t{group} * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+    while (m_groupEnds[i].used && m_groupEnds[i].group != group)
+        i = (i + 1) & mask;
+    return m_groupEnds[i];
+}
+
+void CSpawnTable::RoomForGroupEnd()
+{
+    if ((m_groupEndCount + 1) * 2 <= m_groupEnds.size())
+        return;
+    const std::vector<sGROUP_END> before = std::move(m_groupEnds);
+    m_groupEnds.assign(std::max<std::size_t>(16, before.size() * 2), sGROUP_END{});
+    for (const sGROUP_END& slot : before)
+        if (slot.used)
+            GroupEnd(slot.group) = slot;
 }
 
 bool CSpawnTable::SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSheetName, const std::u16string& strFieldName,

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "shared/tables/TableConvention.h"
@@ -56,19 +55,30 @@ protected:
     void OnReset() override
     {
         m_mapSpawnGroup.clear();
-        m_groupEnd.clear();
+        m_groupEnds.clear();
+        m_groupEndCount = 0;
     }
 
 private:
+    // Each group in the index has its end remembered (the first record of a
+    // later group, or the index's end), so that the next record of the group
+    // is filed there rather than by a search of the whole index.
+    struct sGROUP_END {
+        std::uint32_t group = 0;
+        bool used = false;
+        SPAWNGROUP::iterator end;
+    };
+
     // Files the record after its group's earlier records.
     void FileInGroup(sSPAWN_TBLDAT* rec);
     // The group below a key the index has just been given, whose end is now that record.
     void MovedGroupEnd(SPAWNGROUP::iterator added);
+    // The group's place among the ends: its own, or the free one it would take.
+    sGROUP_END& GroupEnd(std::uint32_t group);
+    // Room for one more group, at most half the places taken.
+    void RoomForGroupEnd();
 
-    // Group ids below this have their end in the index remembered (the first
-    // record of a later group, or the index's end), so that the next record
-    // of the group is filed there rather than by a search of the whole index.
-    static constexpr std::uint32_t kGroupHints = 1u << 16;
-    // By group id, for each group in the index: its end.
-    std::vector<std::optional<SPAWNGROUP::iterator>> m_groupEnd;
+    // Open addressing over a power of two of places, as many as the groups need.
+    std::vector<sGROUP_END> m_groupEnds;
+    std::size_t m_groupEndCount = 0;
 };

@@ -100,7 +100,8 @@ TEST(TableSpawn, GroupIndexInAddOrder)
 
 // The index is filed by remembered group ends: it must stand as filing each
 // record by a search would have it, whatever order the groups come in, new
-// groups between old ones, ids past those remembered, across reloads too.
+// groups between old ones, more groups than the first places hold, across
+// reloads too.
 TEST(TableSpawn, GroupIndexAsSearchedFiling)
 {
     const std::vector<std::string> groups = {"9",     "3", "9",     "70000", "5", "3", "1", "@",     "70000", "4", "9",
