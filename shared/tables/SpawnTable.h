@@ -75,8 +75,8 @@ private:
     void MovedGroupEnd(SPAWNGROUP::iterator added);
     // The group's place among the ends: its own, or the free one it would take.
     sGROUP_END& GroupEnd(std::uint32_t group);
-    // Room for one more group, at most half the places taken.
-    void RoomForGroupEnd();
+    // Twice the places (sixteen at first), the groups placed anew.
+    void GrowGroupEnds();
 
     // Open addressing over a power of two of places, as many as the groups need.
     std::vector<sGROUP_END> m_groupEnds;
