@@ -1,7 +1,10 @@
 // CSpawnTable: spawn records, their checks and the spawn-group index.
 #include "shared/tables/SpawnTable.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 #include "shared/tables/TableColumnMap.h"
 #include "shared/text/VyrText.h"
@@ -93,8 +96,59 @@ bool CSpawnTable::AddTable(sTBLDAT* pTbldat, bool, bool)
         return false;
     }
     if (rec->spawnGroupId != INVALID_TBLIDX)
-        m_mapSpawnGroup.emplace(rec->spawnGroupId, rec); // after the group's earlier records
+        FileInGroup(rec);
     return true;
+}
+
+// The group's place: open addressing, a multiplicative hash of the id.
+inline CSpawnTable::sGROUP_END& CSpawnTable::GroupEnd(std::uint32_t group)
+{
+    const std::size_t mask = m_groupEnds.size() - 1;
+    std::size_t i = static_cast<std::size_t>((std::uint64_t{group} * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+    while (m_groupEnds[i].used && m_groupEnds[i].group != group)
+        i = (i + 1) & mask;
+    return m_groupEnds[i];
+}
+
+void CSpawnTable::GrowGroupEnds()
+{
+    const std::vector<sGROUP_END> before = std::move(m_groupEnds);
+    m_groupEnds.assign(std::max<std::size_t>(16, before.size() * 2), sGROUP_END{});
+    for (const sGROUP_END& slot : before)
+        if (slot.used)
+            GroupEnd(slot.group) = slot;
+}
+
+// A multimap files an equal key after the others, at the key's upper bound:
+// the place of a group's end, where the record is filed without a search. A
+// group's end stays while records are added, but for a new group filed
+// after it, whose first record is then its end.
+void CSpawnTable::FileInGroup(sSPAWN_TBLDAT* rec)
+{
+    const std::uint32_t group = rec->spawnGroupId;
+    if ((m_groupEndCount + 1) * 2 > m_groupEnds.size()) // at most half the places taken
+        GrowGroupEnds();
+    sGROUP_END& slot = GroupEnd(group);
+    if (slot.used) {
+        m_mapSpawnGroup.emplace_hint(slot.end, group, rec);
+        return;
+    }
+    const SPAWNGROUP::iterator added = m_mapSpawnGroup.emplace(group, rec);
+    slot = {group, true, std::next(added)};
+    ++m_groupEndCount;
+    MovedGroupEnd(added);
+}
+
+void CSpawnTable::MovedGroupEnd(SPAWNGROUP::iterator added)
+{
+    if (added == m_mapSpawnGroup.begin())
+        return;
+    const std::uint32_t below = std::prev(added)->first;
+    if (below == added->first)
+        return;
+    sGROUP_END& slot = GroupEnd(below);
+    if (slot.used)
+        slot.end = added;
 }
 
 bool CSpawnTable::SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSheetName, const std::u16string& strFieldName,

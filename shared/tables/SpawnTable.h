@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "shared/tables/TableConvention.h"
 
@@ -46,9 +47,38 @@ public:
     sCOLUMN_SETTER ResolveColumnSetter(const char16_t* pwszSheetName, const std::u16string& strFieldName) override;
 
     // Records by spawn group, in the order they were added; non-owning.
+    // Filled by AddTable and emptied by Reset alone (the group ends below rely on it).
     SPAWNGROUP m_mapSpawnGroup;
 
 protected:
     void InitNewRecord(sSPAWN_TBLDAT& rec) override;
-    void OnReset() override { m_mapSpawnGroup.clear(); }
+    void OnReset() override
+    {
+        m_mapSpawnGroup.clear();
+        m_groupEnds.clear();
+        m_groupEndCount = 0;
+    }
+
+private:
+    // Each group in the index has its end remembered (the first record of a
+    // later group, or the index's end), so that the next record of the group
+    // is filed there rather than by a search of the whole index.
+    struct sGROUP_END {
+        std::uint32_t group = 0;
+        bool used = false;
+        SPAWNGROUP::iterator end;
+    };
+
+    // Files the record after its group's earlier records.
+    void FileInGroup(sSPAWN_TBLDAT* rec);
+    // The group below a key the index has just been given, whose end is now that record.
+    void MovedGroupEnd(SPAWNGROUP::iterator added);
+    // The group's place among the ends: its own, or the free one it would take.
+    sGROUP_END& GroupEnd(std::uint32_t group);
+    // Twice the places (sixteen at first), the groups placed anew.
+    void GrowGroupEnds();
+
+    // Open addressing over a power of two of places, as many as the groups need.
+    std::vector<sGROUP_END> m_groupEnds;
+    std::size_t m_groupEndCount = 0;
 };

@@ -44,7 +44,8 @@ struct IntReading {
     std::uint32_t wrapped = 0;   // the value modulo 2^32, sign applied
 };
 
-IntReading readInteger(const char16_t* text)
+// Inline in each cell parser: it runs once a cell.
+[[gnu::always_inline]] inline IntReading readInteger(const char16_t* text)
 {
     IntReading r;
     if (text == nullptr)
@@ -68,7 +69,7 @@ IntReading readInteger(const char16_t* text)
 // A decimal of few digits, no exponent: digits over a power of ten, both
 // exact in F, so the one division rounds as the full conversion does.
 template <class F>
-bool readShortDecimal(const char16_t* p, bool negative, F& value)
+[[gnu::always_inline]] inline bool readShortDecimal(const char16_t* p, bool negative, F& value)
 {
     constexpr bool kFloat = sizeof(F) == sizeof(float);
     constexpr std::uint64_t kExactDigits = kFloat ? (std::uint64_t{1} << 24) : (std::uint64_t{1} << 53);
@@ -102,7 +103,7 @@ bool readShortDecimal(const char16_t* p, bool negative, F& value)
 // value beyond the float range gives the default, where the integer part alone
 // would turn every "0.5" radius or "1.5" scale of the data into a whole number.
 template <class F>
-F readDecimal(const char16_t* text, F def)
+[[gnu::always_inline]] inline F readDecimal(const char16_t* text, F def)
 {
     if (text == nullptr)
         return F(0);
@@ -276,11 +277,19 @@ struct CellContent {
 class CellText
 {
 public:
-    // False when the text cannot be had.
+    // False when the text cannot be had. The common cell is widened in
+    // place, inline with the walk; the others take the call below.
     bool Read(const CellContent& content)
     {
         if (!content.other && ShortAscii(content.text))
             return true;
+        return ReadOther(content);
+    }
+    const char16_t* Text() const { return m_text; }
+
+private:
+    [[gnu::noinline]] bool ReadOther(const CellContent& content)
+    {
         char16_t* text = content.other ? vyrxml::Utf16FromUtf(vyrxml::TextOf(vyrxml::Referencia{
                                              *content.other, pugi::xml_attribute(), pugi::xml_node()}))
                                        : vyrxml::Utf16FromUtf(vyrxml::Recortar(content.text));
@@ -291,9 +300,7 @@ public:
         m_text = m_long.c_str();
         return true;
     }
-    const char16_t* Text() const { return m_text; }
 
-private:
     // Widens text that starts non-blank, up to its last non-blank byte;
     // false when it is not ASCII or does not fit.
     bool ShortAscii(std::string_view text)

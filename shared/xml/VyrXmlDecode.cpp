@@ -108,13 +108,16 @@ bool Utf8(std::span<const uint8_t> b, size_t desde, std::string& texto, ErrorXml
 bool EncodingName(std::string_view t, std::string& nombre)
 {
     size_t fin = t.find("?>");
-    size_t enc = t.find("encoding");
+    // Looked for before the declaration's end only: a name or quote past it is
+    // refused all the same, and a file without one would otherwise be searched whole.
+    const std::string_view declaration = t.substr(0, fin);
+    size_t enc = declaration.find("encoding");
     if (enc == std::string_view::npos || enc >= fin)
         return false;
-    size_t quote = t.find_first_of("'\"", enc + 8);
+    size_t quote = declaration.find_first_of("'\"", enc + 8);
     if (quote == std::string_view::npos)
         return false;
-    size_t closeTimer = t.find(t[quote], quote + 1);
+    size_t closeTimer = declaration.find(t[quote], quote + 1);
     if (closeTimer == std::string_view::npos || closeTimer >= fin)
         return false;
     nombre.assign(t.substr(quote + 1, closeTimer - quote - 1));

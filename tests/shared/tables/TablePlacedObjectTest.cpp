@@ -1,4 +1,8 @@
 // Placed objects, portals, dynamic objects, spawns and landmarks.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "shared/tables/DynamicObjectTable.h"
 #include "shared/tables/LandMarkTable.h"
 #include "shared/tables/ObjectTable.h"
@@ -92,6 +96,63 @@ TEST(TableSpawn, GroupIndexInAddOrder)
     EXPECT_EQ(table.m_mapSpawnGroup.size(), 2u);
     EXPECT_FLOAT_EQ(static_cast<sSPAWN_TBLDAT*>(table.FindData(12))->vSpawn_Dir.z, 1.0f);
     EXPECT_EQ(table.FindData(0), nullptr);
+}
+
+// The index is filed by remembered group ends: it must stand as filing each
+// record by a search would have it, whatever order the groups come in, new
+// groups between old ones, more groups than the first places hold, across
+// reloads too.
+TEST(TableSpawn, GroupIndexAsSearchedFiling)
+{
+    const std::vector<std::string> groups = {"9",     "3", "9",     "70000", "5", "3", "1", "@",     "70000", "4", "9",
+                                             "65536", "2", "65535", "5",     "0", "8", "3", "99999", "6",     "0", "7"};
+    auto rows = [&](int first) {
+        TableData data{{"Tblidx", "Spawn_Group"}, {}};
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            data.rows.push_back(
+                {std::to_string(first + static_cast<int>(i) * 7 % 50), groups[(i * 5) % groups.size()]});
+        return data;
+    };
+    CSpawnTable table;
+    CSpawnTable::SPAWNGROUP expected;
+    auto file = [&](const TableData& data) {
+        for (const auto& row : data.rows) {
+            const TBLIDX id = static_cast<TBLIDX>(std::stoul(row[0]));
+            const bool taken =
+                std::any_of(expected.begin(), expected.end(), [&](const auto& e) { return e.second->tblidx == id; });
+            if (row[1] != "@" && !taken && table.FindData(id) != nullptr)
+                expected.emplace(static_cast<std::uint32_t>(std::stoul(row[1])),
+                                 static_cast<sSPAWN_TBLDAT*>(table.FindData(id)));
+        }
+    };
+    auto same = [&] {
+        ASSERT_EQ(table.m_mapSpawnGroup.size(), expected.size());
+        auto a = table.m_mapSpawnGroup.begin();
+        for (auto b = expected.begin(); b != expected.end(); ++a, ++b) {
+            EXPECT_EQ(a->first, b->first);
+            EXPECT_EQ(a->second, b->second);
+        }
+    };
+    const TableData first = rows(1);
+    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(first)));
+    file(first);
+    same();
+
+    // A second file over the first (reloaded): new indexes join the groups after their earlier records.
+    const TableData second = rows(30);
+    CQelXMLDoc doc;
+    doc.Create();
+    ASSERT_TRUE(doc.LoadXML(CTableWriter::ToXml(second).c_str()));
+    ASSERT_TRUE(table.InitializeFromXmlDoc(&doc, u"test.xml", true, false));
+    file(second);
+    same();
+
+    // Emptied, then filed anew.
+    table.Reset();
+    expected.clear();
+    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(second)));
+    file(second);
+    same();
 }
 
 TEST(TableSpawn, ColumnRules)

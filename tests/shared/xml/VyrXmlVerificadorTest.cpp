@@ -175,6 +175,13 @@ TEST(VyrXmlDecode, DeclaredEncodings)
     // The encoding name must stand inside the declaration, else the text is UTF-8.
     EXPECT_EQ(Decoded("<?xml version='1.0'?><a encoding='latin1'/>"),
               "<?xml version='1.0'?><a encoding='latin1'/>");
+    // So must its quotes: one after the declaration's end names nothing.
+    EXPECT_EQ(Decoded("<?xml version='1.0' encoding?><a b='latin1'>\xC3\xA9</a>"),
+              "<?xml version='1.0' encoding?><a b='latin1'>\xC3\xA9</a>");
+    EXPECT_EQ(Decoded("<?xml version='1.0' encoding='latin1?><a b='x'>\xC3\xA9</a>"),
+              "<?xml version='1.0' encoding='latin1?><a b='x'>\xC3\xA9</a>");
+    EXPECT_EQ(Decoded("<?xml version='1.0' encoding='latin1'?><a>\xC3\xA9</a>"),
+              "<?xml version='1.0' encoding='latin1'?><a>\xC3\x83\xC2\xA9</a>");
 }
 
 TEST(VyrXmlDecode, UnknownEncodingAndBadUtf8Positions)
