@@ -59,7 +59,8 @@ std::string EvaluateExpression(const std::vector<std::string>& tokens)
             pending = token[0];
             continue;
         }
-        const float number = std::strtof(token.c_str(), nullptr);
+        // Read as a double and then narrowed: a direct float read rounds some values the other way.
+        const float number = static_cast<float>(std::strtod(token.c_str(), nullptr));
         switch (pending) {
         case '+': accumulator += number; break;
         case '-': accumulator -= number; break;

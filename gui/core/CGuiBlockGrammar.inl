@@ -23,6 +23,8 @@ void CGuiBlockGrammar<Info>::Parse(const std::string& file)
 template <typename Info>
 void CGuiBlockGrammar<Info>::Parse(CComponentTokenizer& tokenizer, const std::string& file)
 {
+    // Departure [empty-script-string-kept]: only the end of the file ends the parse; an empty
+    // quoted string is a value, so the blocks after an empty caption are not silently dropped.
     while (tokenizer.GetTokenCount() > 0) {
         const std::string token = tokenizer.PeekNextToken();
         const int line = tokenizer.GetPeekLine();

@@ -70,6 +70,9 @@ TEST(GuiBlockGrammarValues, Evaluation)
         {{}, "0.00"},
         {{"+"}, "0.00"},
         {{"200", "+", "24"}, "224.00"},
+        // Read as a double, this lies on the midpoint of two floats and narrows to 1; read as a
+        // float it would round up to the next one and the product to 100000008.
+        {{"1.00000005960464477539062501", "*", "100000000"}, "100000000.00"},
         // A lone literal stays as written: a caption "100" is not "100.00"
         // and visible = 1 reads as true.
         {{"100"}, "100"},

@@ -130,7 +130,8 @@ CCursorManager::STATE CCursorManager::NpcCursor(CQelSobActor* npc)
 {
     if (!Logic_IsBus(npc))
         return CS_TALK;
-    // The ride's serial shares its place with other states' values, so it counts only on a bus.
+    // Departure [cursor-bus-ride-on-bus-only]: the ride's serial shares its place with other states'
+    // values (a vehicle's serial), so it counts only while the avatar is in the bus state.
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     const CQelBeCharData* ride =
         avatar && FSMUtil_IsOnBus(avatar->GetCurrentState()) ? avatar->GetBehaviorData() : nullptr;
