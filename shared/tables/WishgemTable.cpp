@@ -13,6 +13,12 @@ CWishgemTable::~CWishgemTable()
     Reset();
 }
 
+bool CWishgemTable::Create(std::uint32_t dwCodePage)
+{
+    OnReset();
+    return CTable::Create(dwCodePage);
+}
+
 const CTableColumnMap<sWISHGEM_TBLDAT>& CWishgemTable::Columns() const
 {
     using namespace wishgemtable_detail;

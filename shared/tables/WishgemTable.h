@@ -35,6 +35,8 @@ public:
 
     static constexpr int kTypes = 6;
 
+    // A created table starts with no set in any type slot.
+    bool Create(std::uint32_t dwCodePage);
     bool AddTable(sTBLDAT* pTbldat, bool bReload, bool bUpdate) override;
 
     sWISHGEM_TBLDAT* GetWGMTbldat(std::uint8_t byType) const;

@@ -187,6 +187,14 @@ TEST(TableContent, WishgemSlotsAndLookups)
     EXPECT_EQ(table.GetDropItemType(77), 0);
     EXPECT_EQ(table.GetDropItemType(12345), 0);
     EXPECT_EQ(table.GetWGMTbldat(2)->fAppear_Dir_X, std::numeric_limits<float>::max());
+
+    // Creating the table empties its type slots; the records stay filed by index.
+    ASSERT_TRUE(table.Create(65001));
+    for (std::uint8_t slot = 0; slot < CWishgemTable::kTypes; ++slot)
+        EXPECT_EQ(table.GetWGMTbldat(slot), nullptr) << int(slot);
+    EXPECT_EQ(table.GetDropItemType(88), 0);
+    EXPECT_FALSE(table.GetType(500, type, number));
+    EXPECT_NE(table.FindData(5), nullptr);
 }
 
 TEST(TableContent, DojoDungeonHelpAndTimeQuest)
