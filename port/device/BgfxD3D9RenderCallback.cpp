@@ -56,10 +56,10 @@ void stage(DWORD n, DWORD colourOp, DWORD colourArg1, DWORD colourArg2, DWORD al
     RwD3D9SetTextureStageState(n, 6, alphaArg2);
 }
 
-void disableStage1()
+void disableStage(DWORD n)
 {
-    RwD3D9SetTextureStageState(1, 1, kOpDisable);
-    RwD3D9SetTextureStageState(1, 4, kOpDisable);
+    RwD3D9SetTextureStageState(n, 1, kOpDisable);
+    RwD3D9SetTextureStageState(n, 4, kOpDisable);
 }
 
 DWORD d3dColour(const RwRGBA& c)
@@ -86,23 +86,37 @@ bool textured(uint32_t mode)
     return mode == 1 || mode == 3;
 }
 
+// Stage 0 of a mode: 0 the vertex colour, 1 texture times vertex colour, 2 vertex colour times the texture
+// factor, 3 as 1, the factor on a later stage (factorStage).
 void setStagesForMode(uint32_t mode, uint32_t previous)
 {
     if (textured(mode)) {
         if (!textured(previous))
             stage(0, kOpModulate, kArgTexture, kArgDiffuse, kOpModulate, kArgTexture, kArgDiffuse);
-        if (mode == 3)
-            stage(1, kOpModulate, kArgCurrent, kArgFactor, kOpModulate, kArgCurrent, kArgFactor);
-        else if (previous == 3)
-            disableStage1();
         return;
     }
     if (mode == 2)
         stage(0, kOpModulate, kArgDiffuse, kArgFactor, kOpModulate, kArgDiffuse, kArgFactor);
     else
         stage(0, kOpSelectArg2, kArgTexture, kArgDiffuse, kOpSelectArg2, kArgTexture, kArgDiffuse);
-    if (previous == 3)
-        disableStage1();
+}
+
+// The stage that multiplies a textured mesh by its material's colour, the texture factor (mode 3): stage 1,
+// or stage 2 while the caller holds stage 1; 0 in the other modes. `current` is the stage set so far, moved
+// or disabled when the wanted one differs; a stage 1 the caller holds is left to it.
+// Departure [texture-factor-after-held-stage]: the design always puts the factor on stage 1, over whatever a
+// caller set there; while the caller holds stage 1 the factor goes on stage 2, so a faded or tinted textured
+// object keeps the projected shadow its record gives it.
+DWORD factorStage(uint32_t mode, bool stage1Held, DWORD current)
+{
+    const DWORD wanted = mode == 3 ? (stage1Held ? 2 : 1) : 0;
+    if (wanted == current)
+        return current;
+    if (current != 0 && !(current == 1 && stage1Held))
+        disableStage(current);
+    if (wanted != 0)
+        stage(wanted, kOpModulate, kArgCurrent, kArgFactor, kOpModulate, kArgCurrent, kArgFactor);
+    return wanted;
 }
 
 void litLoop(const RxD3D9ResEntryHeader& h, uint32_t flags, bool lighting, const BgfxD3D9MeshDrawing& drawing)
@@ -110,6 +124,7 @@ void litLoop(const RxD3D9ResEntryHeader& h, uint32_t flags, bool lighting, const
     const RxD3D9InstanceData* d = BgfxResEntryMeshes(const_cast<RxD3D9ResEntryHeader*>(&h));
     bool vertexAlpha = _rwD3D9RenderStateIsVertexAlphaEnable() != 0;
     uint32_t previous = 0xFFFFFFFFu;
+    DWORD factor = 0;
     for (uint32_t i = 0; i < h.numMeshes; ++i) {
         const RpMaterial* m = d[i].material;
         const RwRGBA colour = m ? m->color : RwRGBA{255, 255, 255, 255};
@@ -134,14 +149,15 @@ void litLoop(const RxD3D9ResEntryHeader& h, uint32_t flags, bool lighting, const
         if (mode != previous)
             setStagesForMode(mode, previous);
         previous = mode;
+        factor = factorStage(mode, drawing.stage1Held != nullptr && *drawing.stage1Held, factor);
         if (drawing.stage0EveryMesh)
             stage(0, kOpModulate, kArgTexture, kArgDiffuse, kOpModulate, kArgTexture, kArgDiffuse);
         draw(h, d[i]);
         if (drawing.afterDraw)
             drawing.afterDraw(&h, &d[i], drawing.data);
     }
-    if (previous == 3)
-        disableStage1();
+    if (factor != 0 && !(factor == 1 && drawing.stage1Held != nullptr && *drawing.stage1Held))
+        disableStage(factor);
 }
 
 bool hasAlphaFormat(const RwTexture* t)

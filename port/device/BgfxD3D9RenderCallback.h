@@ -19,6 +19,9 @@ struct BgfxD3D9MeshDrawing {
     int32_t cutOut = -1;
     // Stage 0 modulates texture and vertex colour before every mesh, not only on a change of mode.
     bool stage0EveryMesh = false;
+    // While this points at true, the caller holds stage 1 for the next mesh (a projected shadow looked up by
+    // position): a textured material's colour, which the texture factor brings in, then goes on stage 2.
+    const bool* stage1Held = nullptr;
     // Called after each lit or prelit mesh is drawn.
     void (*afterDraw)(const RxD3D9ResEntryHeader* header, const RxD3D9InstanceData* mesh, void* data) = nullptr;
     void* data = nullptr;

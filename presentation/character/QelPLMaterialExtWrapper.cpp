@@ -142,6 +142,8 @@ void QelMatExtRenderCallback(RwResEntry* pEntry, void* pObject, std::uint8_t typ
     }
     drawing.cutOut = (atomicFlags & (kAtomicAlphaTest | kAtomicAlphaBlend)) ? 1 : 0;
     drawing.stage0EveryMesh = true;
+    // The shadow keeps stage 1 for the first mesh: a faded or tinted textured material's colour goes after it.
+    drawing.stage1Held = &state.bShadowPending;
     drawing.afterDraw = &AfterMesh;
     drawing.data = &state;
     _rxD3D9RenderMeshes(pEntry, pObject, type, flags, &drawing);

@@ -495,9 +495,14 @@ void keysOfPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
         doubles.push_back({stage(10, DIFFUSE, TFACTOR, 2, DIFFUSE, CURRENT)});
     }
     // A placed object's first mesh under its projected shadow: texture times vertex colour, times the shadow
-    // texture, the alpha kept (whatever the unused first alpha argument holds).
-    for (uint32_t unused : {TEXTURE, CURRENT})
-        doubles.push_back({stage(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), stage(4, TEXTURE, CURRENT, 3, unused, CURRENT)});
+    // texture, the alpha kept (whatever the unused first alpha argument holds); a faded or tinted one's
+    // material colour then comes in through the texture factor on the stage after the shadow.
+    for (uint32_t unused : {TEXTURE, CURRENT}) {
+        const FfpStage underShadow = stage(4, TEXTURE, CURRENT, 3, unused, CURRENT);
+        doubles.push_back({stage(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), underShadow});
+        doubles.push_back({stage(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), underShadow,
+                           stage(4, CURRENT, TFACTOR, 4, CURRENT, TFACTOR)});
+    }
     // The character mesh pipes: base texture, ramp, material colour and the cases' extra stages, each
     // case of the full and the reduced pipe, the far-away silhouette and the highlight pass.
     constexpr uint32_t TEMP = 5;

@@ -16,7 +16,9 @@
 #include "engine/RpWorldSector.h"
 #include "engine/RwEngine.h"
 #include "engine/RwFrame.h"
+#include "engine/RwRaster.h"
 #include "engine/RwResources.h"
+#include "engine/RwTexture.h"
 #include "engine/RxPipeline.h"
 #include "engine/memory/RwMemory.h"
 #include "engine/types/RwMatrixRules.h"
@@ -28,6 +30,7 @@
 #include "port/device/BgfxDevice.h"
 #include "port/device/BgfxVertexDeclaration.h"
 #include "port/device/BgfxVertexWriters.h"
+#include "port/gpu/RwGpuStates.h"
 #include "port/gpu/rwgpu.h"
 
 namespace {
@@ -229,6 +232,103 @@ TEST_F(AtomicPipeline, PrelitUnlitModulatedMaterialsUseTheTextureFactor)
     ASSERT_TRUE(run(a));
     EXPECT_EQ(_rwD3D9RenderStateIsVertexAlphaEnable(), 1) << "a translucent material asks for vertex alpha";
     EXPECT_EQ(st[0], 3u) << "select the diffuse colour";
+}
+
+// What a mesh was drawn with: stages 1 and 2 as the GPU layer had them at its draw.
+struct AtomicTestDrawn {
+    uint32_t stage1[RWGPU_STAGE_STATES] = {};
+    uint32_t stage2[RWGPU_STAGE_STATES] = {};
+};
+std::vector<AtomicTestDrawn> g_atomicTestDrawn;
+// Held by the callback below for its atomic's first mesh, as an object's projected shadow is.
+bool g_atomicTestHolds = false;
+
+void atomicTestAfterMesh(const RxD3D9ResEntryHeader*, const RxD3D9InstanceData*, void*)
+{
+    AtomicTestDrawn drawn;
+    std::memcpy(drawn.stage1, rwgpuGetShadow()->stage[1], sizeof drawn.stage1);
+    std::memcpy(drawn.stage2, rwgpuGetShadow()->stage[2], sizeof drawn.stage2);
+    g_atomicTestDrawn.push_back(drawn);
+    if (g_atomicTestHolds) {
+        RwD3D9SetTextureStageState(1, 1, 1);
+        RwD3D9SetTextureStageState(1, 4, 1);
+        RwD3D9SetTextureStageState(1, 11, 1);
+        g_atomicTestHolds = false;
+    }
+}
+
+// A shadow on stage 1 for the first mesh, looked up by camera-space position, as the placed objects' callback
+// sets it: stage 1 multiplies what stage 0 made by its texture and keeps the alpha.
+void atomicTestShadowedRender(RwResEntry* entry, void* object, uint8_t type, uint32_t flags)
+{
+    RwD3D9SetTextureStageState(1, 1, 4);
+    RwD3D9SetTextureStageState(1, 2, 2);
+    RwD3D9SetTextureStageState(1, 3, 1);
+    RwD3D9SetTextureStageState(1, 4, 3);
+    RwD3D9SetTextureStageState(1, 6, 1);
+    RwD3D9SetTextureStageState(1, 11, 0x20000);
+    g_atomicTestHolds = true;
+    BgfxD3D9MeshDrawing drawing;
+    drawing.stage0EveryMesh = true;
+    drawing.stage1Held = &g_atomicTestHolds;
+    drawing.afterDraw = &atomicTestAfterMesh;
+    _rxD3D9RenderMeshes(entry, object, type, flags, &drawing);
+}
+
+TEST_F(AtomicPipeline, ATexturedMaterialsColourLeavesTheStageOneTheCallerHolds)
+{
+    RwRaster* raster = RwRasterCreate(4, 4, 32, rwRASTERTYPETEXTURE);
+    ASSERT_NE(raster, nullptr);
+    RwTexture* texture = RwTextureCreate(raster);
+    ASSERT_NE(texture, nullptr);
+    RpMaterialSetTexture(m_material, texture);
+    RwTextureDestroy(texture);
+    // Faded: the material colour's alpha below 255, brought in through the texture factor.
+    m_material->color = RwRGBA{255, 255, 255, 200};
+    RpMaterial* second = RpMaterialCreate();
+    RpMaterialSetTexture(second, m_material->texture);
+    second->color = m_material->color;
+    RpGeometry* g =
+        RpGeometryCreate(6, 2, GeometryPositions | GeometryTextured | GeometryPrelit | GeometryModulateMaterialColour);
+    ASSERT_NE(g, nullptr);
+    for (uint16_t t = 0; t < 2; ++t) {
+        RpGeometryTriangleSetVertexIndices(g, &g->triangles[t], 3 * t, 3 * t + 1, 3 * t + 2);
+        RpGeometryTriangleSetMaterial(g, &g->triangles[t], t == 0 ? m_material : second);
+    }
+    RpMaterialDestroy(second);
+    for (int32_t v = 0; v < 6; ++v) {
+        g->morphTarget[0].verts[v] = RwV3d{float(v), float(v % 2), 0};
+        g->preLitLum[v] = RwRGBA{255, 255, 255, 255};
+    }
+    ASSERT_EQ(RpGeometryUnlock(g), g);
+    RpAtomic* a = RpAtomicCreate();
+    RpAtomicSetGeometry(a, g, 0);
+    RpGeometryDestroy(g);
+    RpAtomicSetFrame(a, RwFrameCreate());
+    m_atomics.push_back(a);
+    RxD3D9AllInOneSetRenderCallBack(m_node, &atomicTestShadowedRender);
+    g_atomicTestDrawn.clear();
+    ASSERT_TRUE(run(a));
+    ASSERT_EQ(g_atomicTestDrawn.size(), 2u) << "two meshes, one a material";
+    const AtomicTestDrawn& shaded = g_atomicTestDrawn[0];
+    EXPECT_EQ(shaded.stage1[RWGPU_TSS_COLOROP], 4u) << "the caller's shadow: modulate";
+    EXPECT_EQ(shaded.stage1[RWGPU_TSS_COLORARG1], 2u) << "its texture";
+    EXPECT_EQ(shaded.stage1[RWGPU_TSS_COLORARG2], 1u) << "by what stage 0 made";
+    EXPECT_EQ(shaded.stage1[RWGPU_TSS_TEXCOORDINDEX], 0x20000u) << "looked up by camera-space position";
+    EXPECT_EQ(shaded.stage2[RWGPU_TSS_COLOROP], 4u) << "the material's colour after it";
+    EXPECT_EQ(shaded.stage2[RWGPU_TSS_COLORARG1], 1u);
+    EXPECT_EQ(shaded.stage2[RWGPU_TSS_COLORARG2], 3u) << "the texture factor";
+    EXPECT_EQ(shaded.stage2[RWGPU_TSS_ALPHAOP], 4u) << "which fades the alpha too";
+    EXPECT_EQ(shaded.stage2[RWGPU_TSS_ALPHAARG2], 3u);
+    // The caller let stage 1 go after the first mesh: the factor comes back to it.
+    const AtomicTestDrawn& plain = g_atomicTestDrawn[1];
+    EXPECT_EQ(plain.stage1[RWGPU_TSS_COLOROP], 4u);
+    EXPECT_EQ(plain.stage1[RWGPU_TSS_COLORARG1], 1u);
+    EXPECT_EQ(plain.stage1[RWGPU_TSS_COLORARG2], 3u) << "the texture factor on stage 1";
+    EXPECT_EQ(plain.stage2[RWGPU_TSS_COLOROP], 1u) << "stage 2 off again";
+    const RwGpuShadow* after = rwgpuGetShadow();
+    EXPECT_EQ(after->stage[1][RWGPU_TSS_COLOROP], 1u) << "stage 1 off after the atomic";
+    EXPECT_EQ(after->stage[2][RWGPU_TSS_COLOROP], 1u) << "stage 2 off after the atomic";
 }
 
 // A mesh header of one mesh built in engine memory.

@@ -58,9 +58,7 @@ protected:
         ASSERT_NE(g_sQelMatExtAtomicPipe, nullptr) << "the engine opened the plug-in";
         ASSERT_TRUE(CQelPLEntityFreeList::AllocFreeList());
         ASSERT_TRUE(CQelPLAttach::AllocFreeList());
-        vyr::tools::PropModel panel;
-        panel.boxes = {vyr::tools::PropBox{"floor", {0, 0, 0}, {0.5f, 0.5f, 0.05f}, {200, 200, 200, 255}}};
-        FigureWorld::write(world->Root(), "object/floor.dff", vyr::tools::PropModelWriter::Clump(panel));
+        WritePanel(false);
         CQelPLObjectProperty::m_strMeshPath = "object\\";
         property.m_strOwnMeshPath = CQelPLObjectProperty::m_strMeshPath;
         property.SetName("floor");
@@ -71,6 +69,19 @@ protected:
         CQelPLGlobal::SetActiveCamera(camera);
         savedParam = g_sQelWorldParam;
         std::snprintf(g_sQelWorldParam.WorldLoadVer, sizeof g_sQelWorldParam.WorldLoadVer, "1.4");
+    }
+    // The panel, flat or under a white texture that leaves its colour.
+    void WritePanel(bool textured)
+    {
+        vyr::tools::PropModel panel;
+        panel.boxes = {vyr::tools::PropBox{"floor", {0, 0, 0}, {0.5f, 0.5f, 0.05f}, {200, 200, 200, 255}}};
+        if (textured) {
+            panel.boxes[0].texture = "white_panel";
+            std::filesystem::create_directories(world->Root() / "texture/object");
+            writeBgraPng((world->Root() / "texture/object/white_panel.png").string().c_str(),
+                         std::vector<std::uint8_t>(4 * 4 * 4, 255), 4, 4);
+        }
+        FigureWorld::write(world->Root(), "object/floor.dff", vyr::tools::PropModelWriter::Clump(panel));
     }
     void TearDown() override
     {
@@ -166,6 +177,18 @@ TEST_F(ObjectShadowScreen, AShadowMapDarkensTheObjectItNamesWhileTheWorldsShadow
     CQelWorldObjVisionAnalyzer::GetInstance()->SetCheck(eQEL_WORLD_OBJ_VISION_SHADOW, false);
     Draw(pShadowed, "switched_off");
     EXPECT_TRUE(square_screen::Near(Left(), {200, 200, 200})) << "the world's shadows off";
+}
+
+// Textured and tinted, the object's colour reaches its material through the texture factor, on the stage after
+// the shadow's.
+TEST_F(ObjectShadowScreen, AShadowMapDarkensATintedTexturedObjectItNames)
+{
+    WritePanel(true);
+    ShadowedObject* pShadowed = Place(true);
+    pShadowed->SetColor(255, 128, 255);
+    Draw(pShadowed, "textured_map");
+    EXPECT_TRUE(square_screen::Near(Left(), {16, 8, 16})) << "the tinted 200 times the dark texels' 20 of 255";
+    EXPECT_TRUE(square_screen::Near(Right(), {200, 100, 200})) << "the white texels leave the tinted colour";
 }
 
 } // namespace
