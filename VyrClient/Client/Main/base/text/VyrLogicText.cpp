@@ -332,7 +332,8 @@ bool Logic_GetSystemEffectText(unsigned int index, float value, std::wstring& te
         if (form == kPercent)
             description.insert(at + 2, L"%%");
         else if (form == kMeters) {
-            // The unit goes into the format: a percent sign in it must stay text.
+            // Departure [effect-meter-unit-literal]: the unit goes into the
+            // format with its percent signs doubled, so that it prints as it stands.
             std::wstring unit;
             for (const wchar_t* c = Logic_GetDisplayText("DST_SYSTEMEFFECT_METER"); *c; ++c)
                 unit += *c == L'%' ? std::wstring(L"%%") : std::wstring(1, *c);

@@ -21,6 +21,7 @@
 #include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrOpcode.h"
 #include "VyrShared/VyrWire/packets/VyrTradePackets.h"
+#include "core/RwsDebugStream.h"
 
 #include <cstring>
 #include <cstdint>
@@ -30,7 +31,6 @@ namespace vyrtradepackethandler_detail {
 
 constexpr std::uint32_t kNobody = 0xFFFFFFFF;
 constexpr int kTradeCart = 19;
-constexpr int kQuestProposalDialog = 94, kQuestRewardDialog = 95;
 constexpr const char* kAskBox = "DST_TRADE_ACCEPT_TRADE";
 // Trade event kinds.
 enum : std::uint8_t {
@@ -67,16 +67,6 @@ CGamePacketGenerator* Game()
     return global ? global->GetGamePacketGenerator() : nullptr;
 }
 
-// The same rule the avatar's other asks follow: not while a quest asks for
-// an answer, nor where the world forbids talking to others.
-bool CanAcceptAsk()
-{
-    if (Vyr_IsOpenDialog(kQuestProposalDialog) || Vyr_IsOpenDialog(kQuestRewardDialog))
-        return false;
-    CQelWorldConcept* world = CQelWorldConcept::GetInstance();
-    return !world || world->IsEnableAction(E_ACTION_CAN_COMMUNICATION);
-}
-
 template <class Reply>
 bool Succeeded(const Reply& reply)
 {
@@ -92,11 +82,15 @@ void Begin(const Start& p)
 {
     ForgetAsker();
     CQelWorldConcept* world = CQelWorldConcept::GetInstance();
-    if (world) {
+    if (world)
         world->AddWorldPlayConcept(WORLD_PLAY_TRADE);
-        if (auto* trade = dynamic_cast<CQelWorldConceptTrade*>(world->GetWorldConceptController(WORLD_PLAY_TRADE)))
-            trade->SetOtherPCHandle(p.hTarget);
-    }
+    auto* trade = world
+                      ? dynamic_cast<CQelWorldConceptTrade*>(world->FindGradeExtController(WORLD_CONCEPT_SECOND_GRADE))
+                      : nullptr;
+    if (trade)
+        trade->SetOtherPCHandle(p.hTarget);
+    else
+        RWS_ASSERT(false, "Trade start : no trade world concept for the partner " << p.hTarget);
     CVyrEventGenerator::UserTrade(kStarted, p.hTarget, p.dwValue, p.byEmptyInven, nullptr);
 }
 
@@ -140,7 +134,7 @@ void PacketHandler_GSTradeOKReq(const sGU_TRADE_OK_REQ& p)
     if (CQelSob* asker = CQelSobManager::Find(p.handle))
         name = Logic_GetName(asker);
     std::uint8_t answer = 2;
-    if (!trade::CanAcceptAsk() || !name || !*name)
+    if (!Vyr_CanAcceptOthersAsk() || !name || !*name)
         answer = 2;
     else if (Logic_IsBlackList(p.handle))
         answer = 0;

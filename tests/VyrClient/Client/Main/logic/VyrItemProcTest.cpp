@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/logic/VyrItemProc.h"
 #include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/base/text/VyrTimeText.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
@@ -15,6 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "shared/rules/VyrItemRules.h"
 #include "shared/tables/ItemTable.h"
+#include "shared/tables/SkillTable.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
@@ -292,6 +294,125 @@ TEST_F(ItemDeleteScrambleTest, TheScramblesSealItemStaysWhileTheScrambleRuns)
     Item(200)->GetItemAttr()->m_uiUnidentified = 0;
     avatar->GetDojo()->GetScramble()->uiScrambleDojo = 9;
     EXPECT_FALSE(Logic_ItemDeleteProc(&ring, &pending)) << "a scramble dojo without a record";
+}
+
+} // namespace
+
+namespace {
+
+// Every key reads as itself, widened, so a case sees which key was asked.
+const wchar_t* EffectKeyAsText(const char* key)
+{
+    static std::wstring text;
+    text.assign(key, key + std::strlen(key));
+    return text.c_str();
+}
+
+// The effects' descriptions over tables of their own: which value form each
+// effect code takes, the attack kinds' prefixes and colours, and the kinds
+// left out.
+class SystemEffectTextTest : public InventoryFixture
+{
+protected:
+    void SetUp() override
+    {
+        InventoryFixture::SetUp();
+        Logic_LinkDisplayText(&EffectKeyAsText);
+    }
+    void TearDown() override
+    {
+        Logic_LinkDisplayText(nullptr);
+        InventoryFixture::TearDown();
+    }
+    void WriteMoreTables(const std::filesystem::path& data) override
+    {
+        using vyr_tables::CTableWriter;
+        using vyr_tables::FindTableSchema;
+        using vyr_tables::TableData;
+        vyr_tables::TextData texts;
+        texts.categories[8] = {{101, "Golpe de %d"}, {102, "Lanza %d antes"},  {103, "Alcance +%d"},
+                               {104, "Cura %d"},     {105, "Espera %d menos"}, {106, "Gasta %d menos"},
+                               {107, "Sin valor"}};
+        ASSERT_TRUE(CTableWriter::WriteAllTextForms((data / "table_text_all_data").string(), texts, kTableKey));
+        const TableData effects{{"Tblidx", "Name", "Active_Effect_Type", "Effect_Info_Text"},
+                                {{"10", "ACTIVE_DIRECT_DAMAGE", "1", "101"},
+                                 {"11", "PASSIVE_SKILL_CASTING_TIME_DOWN", "1", "102"},
+                                 {"12", "ACTIVE_POISON_KEEPTIME_DOWN", "1", "102"},
+                                 {"13", "PASSIVE_APPLY_AREA_SIZE_UP", "1", "103"},
+                                 {"14", "ACTIVE_ATTACK_RANGE_DOWN", "1", "103"},
+                                 {"15", "ACTIVE_DIRECT_HEAL", "3", "104"},
+                                 {"16", "PASSIVE_SKILL_COOL_TIME_DOWN", "1", "105"},
+                                 {"17", "PASSIVE_SKILL_KEEP_TIME_UP", "1", "105"},
+                                 {"18", "PASSIVE_REQUIRE_EP_DOWN", "1", "106"},
+                                 {"19", "PASSIVE_MOVE_SPEED", "2", "104"},
+                                 {"20", "PASSIVE_DASH", "1", "107"}}};
+        ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_system_effect_data").string(),
+                                                *FindTableSchema("CSystemEffectTable"), effects, kTableKey));
+    }
+    static sSKILL_TBLDAT Skill(std::uint8_t type, std::uint32_t root)
+    {
+        sSKILL_TBLDAT skill{};
+        skill.bySkill_Type = type;
+        skill.dwRoot_Skill = root;
+        return skill;
+    }
+};
+
+TEST_F(SystemEffectTextTest, EachEffectCodeTakesItsValueForm)
+{
+    constexpr std::uint32_t kNone = 0xFFFFFFFF, kUntouched = 0x123456;
+    const sSKILL_TBLDAT physical = Skill(1, kNone), energy = Skill(2, kNone), state = Skill(3, kNone),
+                        other = Skill(4, kNone), rooted = Skill(1, 77);
+    const std::wstring ninety = Logic_GetTimeString(90.0f);
+    const struct {
+        const char* name;
+        unsigned int index;
+        float value;
+        unsigned char percent;
+        const sSKILL_TBLDAT* skill;
+        std::wstring text;
+        unsigned int colour;
+    } cases[] = {
+        {"energy attack", 10, 120.9f, 0, &energy, L"DST_SYSTEMEFFECT_ENERGYGolpe de 120", 0x50FAAC},
+        {"physical attack", 10, 3.0f, 0, &physical, L"DST_SYSTEMEFFECT_PHYSICALGolpe de 3", 0x44A8FF},
+        {"state attack", 10, 3.0f, 0, &state, L"DST_SYSTEMEFFECT_STATEGolpe de 3", 0x4BDAFF},
+        {"attack of another kind", 10, 3.0f, 0, &other, L"Golpe de 3", kUntouched},
+        {"attack without a skill", 10, 3.0f, 0, nullptr, L"Golpe de 3", kUntouched},
+        {"casting time", 11, 90.0f, 0, nullptr, L"Lanza " + ninety + L" antes", kUntouched},
+        {"a bad state's keep time", 12, 90.0f, 0, nullptr, L"Lanza " + ninety + L" antes", kUntouched},
+        {"area in meters", 13, 5.0f, 0, nullptr, L"Alcance +5DST_SYSTEMEFFECT_METER", kUntouched},
+        {"range in meters, percent kept for a kind 1", 14, 5.0f, 1, nullptr, L"Alcance +5DST_SYSTEMEFFECT_METER",
+         kUntouched},
+        {"a share", 15, 12.7f, 1, nullptr, L"Cura 12%", kUntouched},
+        {"a plain value", 15, 12.7f, 0, nullptr, L"Cura 12", kUntouched},
+        {"cool time of a derived skill", 16, 90.0f, 0, &rooted, L"Espera " + ninety + L" menos", kUntouched},
+        {"cool time of a root skill", 16, 9.0f, 0, &physical, L"Espera 9% menos", kUntouched},
+        {"keep time without a skill", 17, 9.0f, 0, nullptr, L"Espera 9% menos", kUntouched},
+        {"energy cost of a derived skill", 18, 9.0f, 0, &rooted, L"Gasta 9 menos", kUntouched},
+        {"energy cost of a root skill", 18, 9.0f, 0, &physical, L"Gasta 9% menos", kUntouched},
+        {"a description without a number", 20, 9.0f, 1, nullptr, L"Sin valor", kUntouched},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::wstring text;
+        unsigned int colour = kUntouched;
+        int show = 7;
+        EXPECT_TRUE(Logic_GetSystemEffectText(c.index, c.value, text, c.percent, c.skill, &colour, &show));
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(colour, c.colour);
+        EXPECT_EQ(show, 1);
+    }
+}
+
+TEST_F(SystemEffectTextTest, AKindNotShownIsLeftOutOnlyWhenTheCallerAsks)
+{
+    std::wstring text = L"kept";
+    int show = 7;
+    EXPECT_TRUE(Logic_GetSystemEffectText(19, 4.0f, text, 0, nullptr, nullptr, &show));
+    EXPECT_EQ(show, 0);
+    EXPECT_EQ(text, L"kept");
+    EXPECT_TRUE(Logic_GetSystemEffectText(19, 4.0f, text, 0, nullptr, nullptr, nullptr));
+    EXPECT_EQ(text, L"Cura 4");
 }
 
 } // namespace

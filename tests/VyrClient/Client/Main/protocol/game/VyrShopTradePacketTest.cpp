@@ -1,20 +1,31 @@
 // The shop's and the trade's replies: the shop event each success raises,
 // the dialog event of a refused opening, the trade event kinds with their
-// values, the asker kept and forgotten, and the cancel closing an open cart.
+// values, the asker kept and forgotten, the ask put to the player or answered
+// at once, and the cancel closing an open cart.
 #include "VyrClient/Client/Main/base/events/VyrDialogEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrDialogEventId.h"
 #include "VyrClient/Client/Main/base/events/VyrShopEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrShopEventId.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrMessageBoxEventId.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptTrade.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
+#include "tests/core/RwsTestSupport.h"
 
 #include <cstring>
+#include <cwchar>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +43,7 @@ void Put(Bytes& body, std::size_t at, T value)
 }
 
 bool g_bCartOpen = false;
+bool g_bTakesAsks = true;
 
 class ShopTradePacketTest : public prottest::ProtocolFixture
 {
@@ -41,11 +53,14 @@ protected:
         ProtocolFixture::SetUp();
         SVyrDialogLink link;
         link.pfnIsOpenDialog = [](int id) { return id == 19 && g_bCartOpen; };
+        link.pfnCanAcceptOthersAsk = [] { return g_bTakesAsks; };
         Vyr_LinkDialogs(link);
-        recorder = std::make_unique<sltest::Recorder>(
-            std::vector<RWS::CEventId*>{&g_EventSysMsg, &g_EventShop, &g_EventDialog, &g_EventUserTrade});
+        recorder = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{
+            &g_EventSysMsg, &g_EventShop, &g_EventDialog, &g_EventUserTrade, &g_EventMsgBoxShow});
         recorder->onMessage = [this](RWS::CMsg& msg) {
-            if (msg.Id == g_EventSysMsg) {
+            if (msg.Id == g_EventMsgBoxShow) {
+                seen.push_back(std::string("box ") + static_cast<const SVyrEventMsgBoxShow*>(msg.pData)->pcKey);
+            } else if (msg.Id == g_EventSysMsg) {
                 seen.push_back("alarm " + static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg);
             } else if (msg.Id == g_EventShop) {
                 const auto& s = *static_cast<const SVyrEventShop*>(msg.pData);
@@ -69,6 +84,7 @@ protected:
         recorder.reset();
         Vyr_LinkDialogs({});
         g_bCartOpen = false;
+        g_bTakesAsks = true;
         ProtocolFixture::TearDown();
     }
 
@@ -197,6 +213,97 @@ TEST_F(ShopTradePacketTest, ACancelClosesAnOpenCartAndAFailedChangeOnlySaysSo)
         if (c.body[0] == (5238 & 0xFF) || c.body[0] == (5239 & 0xFF)) {
             EXPECT_EQ(global.m_hTradeRequester, 0xFFFFFFFFu) << c.name;
         }
+    }
+}
+
+// A start that finds no trade concept to hold its partner says so and still
+// opens the cart.
+TEST_F(ShopTradePacketTest, AStartWithoutATradeConceptAssertsAndStillOpensTheCart)
+{
+    Bytes start = Reply(5226, 13, 10, 500);
+    Put(start, 6, std::uint32_t{0xB01});
+    start[12] = 12;
+    rwstest::ReportCapture reports;
+    DispatchExact(start);
+    EXPECT_EQ(seen, (std::vector<std::string>{"trade 0 2817 0 12"}));
+    EXPECT_NE(reports.Text().find("[ASSERT]"), std::string::npos) << reports.Text();
+}
+
+// The avatar is asked to trade by a player in sight: the ask is answered at
+// once while the avatar takes no asks (2) or when the asker is on the black
+// list (0), and is put to the player otherwise, the asker kept for the answer.
+class TradeAskTest : public ShopTradePacketTest
+{
+protected:
+    static constexpr std::uint32_t kAvatar = 70, kAsker = 0x1101, kBlocked = 0x1102, kStranger = 0x1103;
+
+    void SetUp() override
+    {
+        ShopTradePacketTest::SetUp();
+        sobs.Create();
+        sl.GetAvatarInfo()->uiSerialID = kAvatar;
+        auto* avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, kAvatar, nullptr, 0));
+        ASSERT_NE(avatar, nullptr);
+        auto blocked = std::make_unique<sCommunityMember>();
+        std::wcscpy(blocked->wszMemberName, L"Malo");
+        ASSERT_TRUE(avatar->GetBlackList()->AddMember(9, std::move(blocked)));
+        Player(kAsker, L"Bea");
+        Player(kBlocked, L"Malo");
+        global.SetGamePacketGenerator(&game);
+    }
+    void TearDown() override
+    {
+        global.SetGamePacketGenerator(nullptr);
+        sobs.RemoveAllObject();
+        sobs.Destroy();
+        ShopTradePacketTest::TearDown();
+    }
+    void Player(std::uint32_t handle, const wchar_t* name)
+    {
+        CQelSob* player = CQelSLEventGenerator::SobPlayerCreate(2, handle, {0, 0, 12}, {0, 0, -1}, nullptr, nullptr, 0);
+        ASSERT_NE(player, nullptr);
+        dynamic_cast<CQelSobPlayerAttr*>(player->GetSobAttr())->m_wstrName = name;
+    }
+
+    CQelSobManager sobs;
+    prottest::CapturingSender sender;
+    CGamePacketGenerator game{&sender};
+};
+
+TEST_F(TradeAskTest, AnAskIsAnsweredAtOnceOrPutToThePlayer)
+{
+    struct Case {
+        const char* name;
+        bool takesAsks;
+        std::uint32_t asker;
+        std::vector<std::string> heard;
+        int answer; // -1: none sent
+        std::uint32_t keptAsker;
+    };
+    const Case cases[] = {
+        {"asks taken", true, kAsker, {"box DST_TRADE_ACCEPT_TRADE"}, -1, kAsker},
+        {"asks not taken", false, kAsker, {}, 2, 0xFFFFFFFF},
+        {"black listed", true, kBlocked, {}, 0, 0xFFFFFFFF},
+        {"black listed while asks are not taken", false, kBlocked, {}, 2, 0xFFFFFFFF},
+        {"asker not in sight", true, kStranger, {}, 2, 0xFFFFFFFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen.clear();
+        sender.sent.clear();
+        g_bTakesAsks = c.takesAsks;
+        global.m_hTradeRequester = 0x55;
+        Bytes ask = Body(5227, 6);
+        Put(ask, 2, c.asker);
+        DispatchExact(ask);
+        EXPECT_EQ(seen, c.heard);
+        EXPECT_EQ(global.m_hTradeRequester, c.keptAsker);
+        if (c.answer < 0) {
+            EXPECT_TRUE(sender.sent.empty());
+            continue;
+        }
+        ASSERT_EQ(sender.sent.size(), 1u);
+        EXPECT_EQ(sender.sent[0], Bytes(prottest::Fields(4104).U32(c.asker).U8(static_cast<std::uint8_t>(c.answer))));
     }
 }
 

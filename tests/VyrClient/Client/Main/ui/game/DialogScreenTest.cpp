@@ -368,6 +368,7 @@ TEST_F(DialogScreenTest, TheTradeAndPartyAsksNameTheirAskerAndCanBeDeclined)
         VyrFormatText(CDisplayStringManager::GetInstance()->GetString(key), args, text);
         return text;
     };
+    texts.pfnCanAcceptOthersAsk = [] { return true; };
     Vyr_LinkDialogs(texts);
     {
         dlgtest::AvatarWorld world;
