@@ -173,8 +173,7 @@ void CGuildEmblemMakerGui::ReleasePreview()
 
 void CGuildEmblemMakerGui::Active(bool show)
 {
-    if (show)
-        RaiseTop();
+    RaiseTop();
     Show(show);
 }
 
