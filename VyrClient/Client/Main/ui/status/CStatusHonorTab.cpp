@@ -107,10 +107,9 @@ void CStatusHonorTab::Refresh()
         StatusFormat("DST_STATUS_HONOR_RANK_SCORE", {SVyrFormatArg(static_cast<int>(record.points))}, kScoreLength);
     const std::wstring trevik =
         StatusFormat("DST_STATUS_HONOR_TREVIK_SCORE", {SVyrFormatArg(Logic_GetTrevikPoint())}, kScoreLength);
-    const std::wstring html =
-        StatusFormat("DST_STATUS_HONOR_HTMLTAG_RANKBATTLE",
-                     {SVyrFormatArg(personal.c_str()), SVyrFormatArg(rank.c_str()), SVyrFormatArg(trevik.c_str())},
-                     kHtmlLength);
+    const std::wstring html = StatusFormat(
+        "DST_STATUS_HONOR_HTMLTAG_RANKBATTLE",
+        {SVyrFormatArg(personal.c_str()), SVyrFormatArg(rank.c_str()), SVyrFormatArg(trevik.c_str())}, kHtmlLength);
     m_pRankHtml->SetHtmlFromMemory(html.c_str(), 4096);
 }
 

@@ -203,9 +203,9 @@ TEST_F(StatusHonorTest, TheScoreTextsAndTheRichTextAreCutToTheirBuffers)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         dlgtest::Texts texts = {{"DST_STATUS_HONOR_PRIVATE_SCORE", L"%u combates, %u ganados, %u perdidos"},
-                       {"DST_STATUS_HONOR_RANK_SCORE", L"%d puntos"},
-                       {"DST_STATUS_HONOR_TREVIK_SCORE", L"%u de torneo"},
-                       {"DST_STATUS_HONOR_HTMLTAG_RANKBATTLE", L"%s / %s / %s"}};
+                                {"DST_STATUS_HONOR_RANK_SCORE", L"%d puntos"},
+                                {"DST_STATUS_HONOR_TREVIK_SCORE", L"%u de torneo"},
+                                {"DST_STATUS_HONOR_HTMLTAG_RANKBATTLE", L"%s / %s / %s"}};
         for (auto& [key, text] : texts)
             if (key == c.key)
                 text = c.format;
