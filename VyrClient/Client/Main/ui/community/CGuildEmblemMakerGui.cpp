@@ -173,8 +173,7 @@ void CGuildEmblemMakerGui::ReleasePreview()
 
 void CGuildEmblemMakerGui::Active(bool show)
 {
-    if (show)
-        RaiseTop();
+    RaiseTop();
     Show(show);
 }
 
@@ -225,6 +224,8 @@ void CGuildEmblemMakerGui::SetTextureStuff(signed char type, unsigned int first)
                 at = parts.begin();
         }
     }
+    // Departure [emblem-row-unfound-frees-images]: a first part not in the list still frees the images taken off the
+    // row, which would otherwise be lost.
     for (auto& [part, texture] : shown)
         Logic_DeleteTexture(texture);
 }

@@ -683,7 +683,7 @@ void CDojoUpradeGui::OnMouseMove(int, int x, int y)
     } else if (m_pNextPicture && m_pNextPicture->PtInRect(screenX, screenY)) {
         if (m_eInfoWindowState != INFO_NEXT_LEVEL)
             ShowLevelInfo(INFO_NEXT_LEVEL, m_pNextPicture->GetRect().left, m_pNextPicture->GetRect().top);
-    } else if (m_eInfoWindowState != INFO_NONE) {
+    } else {
         CloseInfoWindow();
     }
 }
@@ -691,8 +691,7 @@ void CDojoUpradeGui::OnMouseMove(int, int x, int y)
 void CDojoUpradeGui::OnMouseLeave(gui::CComponent*)
 {
     m_bSlotFocus = false;
-    if (m_eInfoWindowState != INFO_NONE)
-        CloseInfoWindow();
+    CloseInfoWindow();
 }
 
 void CDojoUpradeGui::OnPaint()

@@ -24,11 +24,15 @@
 namespace cstatushonortab_detail {
 
 constexpr unsigned int kRankScoreUpdate = 0x40000, kTrevikUpdate = 0x80000;
+// Each score text fills a buffer of 256 wide characters, the rich text one of 1024, terminators included.
+constexpr std::size_t kScoreLength = 255, kHtmlLength = 1023;
 
-std::wstring StatusFormat(const char* key, const std::vector<SVyrFormatArg>& args)
+std::wstring StatusFormat(const char* key, const std::vector<SVyrFormatArg>& args, std::size_t length)
 {
     std::wstring out;
-    VyrFormatText(DisplayText(key), args, out);
+    SVyrFormatOptions options;
+    options.uiMaxLength = length;
+    VyrFormatText(DisplayText(key), args, out, options);
     return out;
 }
 
@@ -97,13 +101,15 @@ void CStatusHonorTab::Refresh()
     const CQelRankBattle::SRecord record = CQelRankBattle::AvatarRecord();
     const std::wstring personal = StatusFormat("DST_STATUS_HONOR_PRIVATE_SCORE",
                                                {SVyrFormatArg(record.counts[0] + record.counts[1] + record.counts[2]),
-                                                SVyrFormatArg(record.counts[0]), SVyrFormatArg(record.counts[2])});
+                                                SVyrFormatArg(record.counts[0]), SVyrFormatArg(record.counts[2])},
+                                               kScoreLength);
     const std::wstring rank =
-        StatusFormat("DST_STATUS_HONOR_RANK_SCORE", {SVyrFormatArg(static_cast<int>(record.points))});
-    const std::wstring trevik = StatusFormat("DST_STATUS_HONOR_TREVIK_SCORE", {SVyrFormatArg(Logic_GetTrevikPoint())});
-    const std::wstring html =
-        StatusFormat("DST_STATUS_HONOR_HTMLTAG_RANKBATTLE",
-                     {SVyrFormatArg(personal.c_str()), SVyrFormatArg(rank.c_str()), SVyrFormatArg(trevik.c_str())});
+        StatusFormat("DST_STATUS_HONOR_RANK_SCORE", {SVyrFormatArg(static_cast<int>(record.points))}, kScoreLength);
+    const std::wstring trevik =
+        StatusFormat("DST_STATUS_HONOR_TREVIK_SCORE", {SVyrFormatArg(Logic_GetTrevikPoint())}, kScoreLength);
+    const std::wstring html = StatusFormat(
+        "DST_STATUS_HONOR_HTMLTAG_RANKBATTLE",
+        {SVyrFormatArg(personal.c_str()), SVyrFormatArg(rank.c_str()), SVyrFormatArg(trevik.c_str())}, kHtmlLength);
     m_pRankHtml->SetHtmlFromMemory(html.c_str(), 4096);
 }
 

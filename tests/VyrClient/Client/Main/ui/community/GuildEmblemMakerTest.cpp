@@ -312,4 +312,31 @@ TEST_F(GuildEmblemMakerTest, APressOnTheMakerRaisesTheCommunityWindowWithIt)
     cover.Destroy();
 }
 
+// The guild tab's coming and going raises the maker over its siblings, hidden or shown.
+TEST_F(GuildEmblemMakerTest, TheGuildTabRaisesTheMakerAsItShowsOrHidesIt)
+{
+    JoinWolves(false);
+    CGuildEmblemMakerGui* maker = Open();
+    ASSERT_NE(maker, nullptr);
+    const auto& siblings = maker->GetRoot()->GetParent()->GetChildren();
+    // The top-most child stands first.
+    const auto makerAbove = [&] {
+        for (const gui::CComponent* c : siblings) {
+            if (c == maker->GetRoot())
+                return true;
+            if (c == window->GetRoot())
+                return false;
+        }
+        return false;
+    };
+    for (const bool show : {false, true}) {
+        SCOPED_TRACE(show);
+        window->RaiseTop();
+        ASSERT_FALSE(makerAbove());
+        window->GuildPage().ActiveTab(show);
+        EXPECT_EQ(maker->IsShow(), show);
+        EXPECT_TRUE(makerAbove());
+    }
+}
+
 } // namespace

@@ -617,6 +617,30 @@ TEST_F(DojoUpgradeTest, ThePicturesAndTheRockTellWhatTheyAreUnderThePointer)
     EXPECT_EQ(Info()->GetInfoWndState(), kNone) << "closing takes the rock's information away";
 }
 
+// Off the pictures and the slot, and on leaving the window, the info window
+// closes whoever asked for it.
+TEST_F(DojoUpgradeTest, OffThePicturesOrLeavingTheWindowClosesAnyInfoWindow)
+{
+    constexpr int kOtherDialog = 5;
+    std::wstring other = L"Otra ventana";
+    DojoAt(1);
+    ASSERT_TRUE(Open());
+    const struct {
+        const char* where;
+        Point at;
+    } cases[] = {{"between the pictures", {165, 105}}, {"off the window", {-5, -5}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        MoveTo(20, 80);
+        MoveTo(160, 100);
+        Info()->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_JUST_WTEXT, 0, 0, other.data(), kOtherDialog);
+        ASSERT_EQ(Info()->GetRequestGui(), kOtherDialog);
+        MoveTo(c.at.x, c.at.y);
+        EXPECT_EQ(Info()->GetInfoWndState(), CInfoWndManager::INFOWND_NOTSHOW);
+        EXPECT_EQ(upgrade->GetInfoWindowState(), CDojoUpradeGui::INFO_NONE);
+    }
+}
+
 // Only rocks go into the slot and their bag icons grey; a right click whose
 // press and release are both on the slot, or both off it, takes the rock out.
 TEST_F(DojoUpgradeTest, OnlyRocksGoIntoTheSlotAndARightClickTakesThemOut)

@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/base/items/EPlace.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/status/CStatusAvatarTab.h"
@@ -183,6 +184,36 @@ TEST_F(StatusHonorTest, TheRankBattleSectionShowsTheRecordsNumbers)
     EXPECT_EQ(RankText(), L"12 combates, 7 ganados, 3 perdidos / 1234 puntos / 0 de torneo");
     CQelSLEventGenerator::CharRankPointResetNfy();
     EXPECT_EQ(RankText(), L"12 combates, 7 ganados, 3 perdidos / 0 puntos / 0 de torneo");
+}
+
+// A score text keeps at most 255 characters and the rich text at most 1023, whatever the formats.
+TEST_F(StatusHonorTest, TheScoreTextsAndTheRichTextAreCutToTheirBuffers)
+{
+    const struct {
+        const char* key;
+        std::wstring format, shown;
+    } cases[] = {
+        {"DST_STATUS_HONOR_PRIVATE_SCORE", L"%u" + std::wstring(300, L'a'),
+         L"0" + std::wstring(254, L'a') + L" / 0 puntos / 0 de torneo"},
+        {"DST_STATUS_HONOR_TREVIK_SCORE", std::wstring(260, L'b') + L"%u",
+         L"0 combates, 0 ganados, 0 perdidos / 0 puntos / " + std::wstring(255, L'b')},
+        {"DST_STATUS_HONOR_HTMLTAG_RANKBATTLE", std::wstring(1000, L'c') + L"%s / %s / %s",
+         std::wstring(1000, L'c') + L"0 combates, 0 ganados, "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        dlgtest::Texts texts = {{"DST_STATUS_HONOR_PRIVATE_SCORE", L"%u combates, %u ganados, %u perdidos"},
+                                {"DST_STATUS_HONOR_RANK_SCORE", L"%d puntos"},
+                                {"DST_STATUS_HONOR_TREVIK_SCORE", L"%u de torneo"},
+                                {"DST_STATUS_HONOR_HTMLTAG_RANKBATTLE", L"%s / %s / %s"}};
+        for (auto& [key, text] : texts)
+            if (key == c.key)
+                text = c.format;
+        CDisplayStringManager::GetInstance()->Clear();
+        LoadTexts(texts);
+        window->SelectTab(1);
+        EXPECT_EQ(RankText(), c.shown);
+    }
 }
 
 TEST_F(StatusWindowTest, OpeningStartsOnTheAvatarTabWithTheAvatarsValues)
