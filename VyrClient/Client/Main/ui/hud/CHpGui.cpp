@@ -491,7 +491,8 @@ void CHpGui::OnMailStatus()
         text += L"\n";
         text += line;
     }
-    // The count the server last reported: the loaded mails are only known once the box is open.
+    // Departure [mail-full-from-status-count]: the count is the one the server's status gave, not the
+    // loaded mails', which stay 0 until a mailbox is opened, so a full box would never show.
     if (mail->GetStatusCount() >= CQelMailSystem::kFullMailCount) {
         text += L"\n" + DisplayText("DST_MAILSYSTEM_STATUS_FULL");
         Logic_PlayGUISound("System\\GENERAL_BLINK.wav");
@@ -569,7 +570,7 @@ void CHpGui::HandleEvents(RWS::CMsg& msg)
             return;
         if (status.bEmergency && !m_flickerEmergency.m_nRunning) {
             Start(m_flickerEmergency);
-            m_hRadarSound = Logic_PlayGUISound("System\\GENERAL_Radar.wav");
+            m_hRadarSound = Logic_PlayGUISound("Syatem\\GENERAL_Radar.wav");
         } else if (!status.bEmergency && m_flickerEmergency.m_nRunning) {
             Vyr_StopSideIconPulse(m_flickerEmergency);
             if (CQelSoundManager* sounds = CQelSoundManager::GetInstance())

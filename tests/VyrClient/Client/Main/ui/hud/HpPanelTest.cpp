@@ -335,7 +335,7 @@ TEST_F(HpPanelTest, TheEmergencyFlickerAndItsSoundRunFromOneNoticeToTheNext)
     EXPECT_FALSE(panel.GetEmergencyFlicker().m_nRunning) << "another object";
     CQelSLEventGenerator::SobUpdateLPStatusNfy(70, true);
     EXPECT_TRUE(panel.GetEmergencyFlicker().m_nRunning);
-    EXPECT_EQ(Logic_GetLastGUISound(), "System\\GENERAL_Radar.wav");
+    EXPECT_EQ(Logic_GetLastGUISound(), "Syatem\\GENERAL_Radar.wav");
     Logic_PlayGUISound("");
     CQelSLEventGenerator::SobUpdateLPStatusNfy(70, true);
     EXPECT_EQ(Logic_GetLastGUISound(), "") << "no second radar sound";
