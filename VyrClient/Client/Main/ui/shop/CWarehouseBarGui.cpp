@@ -283,8 +283,11 @@ void CWarehouseBarGui::ClickedPageButton(gui::CComponent* button)
     for (int i = 0; dialogs && i < kPages; ++i) {
         if (m_apButtons[static_cast<std::size_t>(i)] != button)
             continue;
-        // The first page is the basic warehouse, there whenever the warehouse is.
-        if (i == 0 || cwb::PageExists(i))
+        // The first page is the basic warehouse, there whenever the warehouse is; the common page
+        // follows the record's own flag.
+        CQelWarehouse* warehouse = cwb::Warehouse();
+        const bool there = i == 0 || (i == 3 ? warehouse && warehouse->IsHaveCommonWarehouse() : cwb::PageExists(i));
+        if (there)
             dialogs->SwitchDialog(kFirstPage + i);
         return;
     }

@@ -314,6 +314,32 @@ TEST_F(WarehousePagesTest, APageBoughtDuringTheVisitTakesItsPlaceAndItsButton)
     EXPECT_EQ(Page(1).GetPosition().top, second.top + 12);
 }
 
+// Each page button's test: the private pages by their containers, the common page by the record's flag,
+// which stays once the common warehouse was had.
+TEST_F(WarehousePagesTest, EachPageButtonAsksWhatItsPageNeeds)
+{
+    Rent(0);
+    Rent(2);
+    Rent(3);
+    Visit();
+    const std::uint32_t commonBox = kPagesBox + 0x20 * 3;
+    CQelSLEventGenerator::SobWarehouseItemDelete(world->avatar->GetSerialID(), commonBox,
+                                                 static_cast<std::uint8_t>(CONTAINER_TYPE_BANKSLOT), 3);
+    ASSERT_EQ(world->avatar->GetWarehouse()->GetSlotSerailID(3), 0xFFFFFFFFu);
+    ASSERT_TRUE(world->avatar->GetWarehouse()->IsHaveCommonWarehouse());
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    for (int id : {22, 23, 24, 25})
+        dialogs->CloseDialog(id, 0);
+    struct Case {
+        int button;
+        bool opens;
+    };
+    for (const Case row : {Case{0, true}, Case{1, false}, Case{2, true}, Case{3, true}}) {
+        bar.ClickedPageButton(bar.Button(row.button));
+        EXPECT_EQ(Open(22 + row.button), row.opens) << "button " << row.button;
+    }
+}
+
 TEST_F(WarehousePagesTest, AnItemIsStoredByDropAndTakenOutByRightClickOrASplitDrag)
 {
     Rent(0, 1, 9);
