@@ -679,8 +679,16 @@ void PacketHandler_GSTutorial_WaitCancelRes(const sGU_TUTORIAL_WAIT_CANCEL_RES& 
 
 void PacketHandler_GSEnterWorldComplete(const sGU_ENTER_WORLD_COMPLETE&)
 {
-    if (CVyrGlobal* global = CVyrGlobal::GetInstance())
-        global->m_uiServerMove = 0;
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (!global)
+        return;
+    // The cash balance is asked once, so the hidden shop holds it before its first opening.
+    if (global->m_bFirstWorldEntry == 1) {
+        if (CGamePacketGenerator* game = global->GetGamePacketGenerator())
+            game->SendCashItemQMXShopRefreshReq();
+        global->m_bFirstWorldEntry = 0;
+    }
+    global->m_uiServerMove = 0;
 }
 
 void PacketHandler_GSCharServerExitRes(const sGU_CHAR_EXIT_RES& p)

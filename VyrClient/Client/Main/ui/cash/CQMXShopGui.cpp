@@ -630,6 +630,8 @@ void CQMXShopGui::OnMouseLeaveItem(gui::CComponent* component)
 }
 
 // The icons follow their cells wherever the dialog has moved.
+// Departure [cash-cell-icons-painted]: the root's paint draws the shown cells' icons; the slots are not
+// components, so nothing else would draw them.
 void CQMXShopGui::OnPaint()
 {
     for (sQMX_PRODUCTS* product : m_vecShown) {

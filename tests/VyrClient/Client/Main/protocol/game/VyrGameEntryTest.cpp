@@ -287,6 +287,26 @@ TEST_F(GameEntryTest, TheInformationEndEntersTheWorldAndTheWorldPausesThePump)
     CPacketProc::GetInstance()->ActivePop(1);
 }
 
+// The world entry's completion asks for the cash balance on the first entry
+// only, and ends a server move either way.
+TEST_F(GameEntryTest, TheFirstWorldEntryAsksForTheCashBalanceOnce)
+{
+    const struct {
+        std::int32_t firstEntry;
+        std::size_t refreshes;
+    } cases[] = {{0, 0}, {1, 1}, {0, 1}};
+    for (const auto& c : cases) {
+        global.m_bFirstWorldEntry = c.firstEntry;
+        global.m_uiServerMove = 1;
+        Dispatch(Body(5019, 2));
+        const auto refreshes = std::count(gameSender.sent.begin(), gameSender.sent.end(), Body(4201, 2));
+        EXPECT_EQ(static_cast<std::size_t>(refreshes), c.refreshes) << "first entry " << c.firstEntry;
+        EXPECT_EQ(gameSender.sent.size(), c.refreshes) << "nothing else is sent";
+        EXPECT_EQ(global.m_bFirstWorldEntry, 0);
+        EXPECT_EQ(global.m_uiServerMove, 0u);
+    }
+}
+
 TEST_F(GameEntryTest, TheChatKeyIsAnsweredWithTheChatEntry)
 {
     global.m_uiAccountId = 0x0A0B0C0D;

@@ -199,6 +199,80 @@ TEST_F(CashShopTest, ACategoryShowsTenCellsAPageAndItsElevenGoesAloneToTheFirstP
     EXPECT_EQ(PageText(), L"1 / 1");
 }
 
+// The search takes any run of the name's letters in their case, lays its
+// matches out from the first place and keeps the mode until a category or the
+// reset ends it; the reset also clears the text and shows the category again.
+TEST_F(CashShopTest, TheSearchMatchesAPartOfTheNameInItsCaseUntilACategoryOrTheResetEndsIt)
+{
+    shop->OnClickUpButtonCategory(shop->CategoryButton(1));
+    shop->SearchInput()->Clear();
+    shop->OnClickedBtnSearch(nullptr);
+    EXPECT_FALSE(shop->IsSearching()) << "an empty text only raises its alarm";
+    EXPECT_EQ(Shown(), (std::vector<std::uint32_t>{61}));
+
+    const struct {
+        const wchar_t* typed;
+        std::vector<std::uint32_t> shown;
+    } cases[] = {{L"nico r", {53}}, {L"T\u00F3nico rojo", {53}}, {L"t\u00F3nico", {}}, {L"rojo ", {}}, {L"azul", {}}};
+    for (const auto& c : cases) {
+        shop->SearchInput()->SetText(c.typed);
+        shop->OnClickedBtnSearch(nullptr);
+        EXPECT_TRUE(shop->IsSearching());
+        EXPECT_EQ(Shown(), c.shown) << "searching for a part of the name";
+        EXPECT_EQ(PageText(), L"1 / 1");
+        EXPECT_FALSE(shop->CategoryButton(1)->IsDown());
+        if (!c.shown.empty()) {
+            EXPECT_EQ(shop->Shown()[0]->cell->GetPosition().left, 105);
+            EXPECT_EQ(shop->Shown()[0]->cell->GetPosition().top, 50);
+        }
+    }
+
+    shop->SearchInput()->SetText(L"nico");
+    shop->OnClickedBtnSearch(nullptr);
+    shop->OnClickUpButtonCategory(shop->CategoryButton(0));
+    EXPECT_FALSE(shop->IsSearching());
+    EXPECT_EQ(std::wstring(shop->SearchInput()->GetText()), L"nico") << "a category keeps the typed text";
+    ASSERT_EQ(Shown().size(), 10u);
+    EXPECT_EQ(shop->Shown()[3]->cashItemTblidx, 53u);
+    EXPECT_EQ(shop->Shown()[3]->cell->GetPosition().left, 338) << "back in its own place";
+    EXPECT_EQ(shop->Shown()[3]->cell->GetPosition().top, 140);
+
+    shop->OnClickUpButtonCategory(shop->CategoryButton(1));
+    shop->OnClickedBtnSearch(nullptr);
+    shop->OnClickedBtnInitSearchList(nullptr);
+    EXPECT_FALSE(shop->IsSearching());
+    EXPECT_EQ(std::wstring(shop->SearchInput()->GetText()), L"");
+    EXPECT_EQ(Shown(), (std::vector<std::uint32_t>{61})) << "the category shown before the search";
+    EXPECT_TRUE(shop->CategoryButton(1)->IsDown());
+    EXPECT_EQ(PageText(), L"1 / 1");
+}
+
+// Each page button checks its bound first; the others turn to their page.
+TEST_F(CashShopTest, ThePageButtonsStopAtTheirBoundAndTurnToTheirPage)
+{
+    using Click = void (CQMXShopGui::*)(gui::CComponent*);
+    const struct {
+        Click click;
+        const wchar_t* page;
+        std::uint32_t first;
+    } steps[] = {
+        {&CQMXShopGui::OnClickedBtnProductFirstList, L"1 / 2", 50},
+        {&CQMXShopGui::OnClickedBtnProductPrevList, L"1 / 2", 50},
+        {&CQMXShopGui::OnClickedBtnProductLastList, L"2 / 2", 60},
+        {&CQMXShopGui::OnClickedBtnProductLastList, L"2 / 2", 60},
+        {&CQMXShopGui::OnClickedBtnProductPrevList, L"1 / 2", 50},
+        {&CQMXShopGui::OnClickedBtnProductNextList, L"2 / 2", 60},
+        {&CQMXShopGui::OnClickedBtnProductFirstList, L"1 / 2", 50},
+    };
+    for (const auto& step : steps) {
+        (shop->*step.click)(nullptr);
+        EXPECT_EQ(PageText(), step.page);
+        ASSERT_FALSE(Shown().empty());
+        EXPECT_EQ(Shown().front(), step.first);
+        EXPECT_EQ(Shown().size(), step.first == 60 ? 1u : 10u);
+    }
+}
+
 TEST_F(CashShopTest, BuyAndGiftHandTheProductOnAndTheButtonsAskTheServer)
 {
     shop->OnClickBuyButton(shop->Shown()[2]->buyButton);
