@@ -440,7 +440,10 @@ std::string vyrUnusableDataFolder(const std::string& carpeta)
         return "La carpeta de datos " + carpeta + " no es una carpeta: es un archivo. Indica una carpeta con datos=.";
     if (std::filesystem::is_directory(estado))
         return vyrboot_detail::ForeignFolder(carpeta);
-    std::filesystem::create_directories(carpeta, ec);
+    // One mkdir at mode 0770 makes the folder the group's only; its missing parents come after it.
+    ec.clear();
+    if (!vyr_fs::CreateFolder(carpeta))
+        std::filesystem::create_directories(carpeta, ec);
     if (!ec && std::filesystem::is_directory(carpeta, ec))
         return {};
     std::string cause;
