@@ -292,7 +292,7 @@ SDL_AppResult EndOnDeadline(const SVyrAppState& estado)
 void SelectRenderer()
 {
 #if VYR_HAVE_DEVICE
-    // OpenGL here where the device selects Metal (7).
+    // Departure [opengl-not-metal]: this machine has no Metal (7); the GPU layer draws through OpenGL (6).
     RwBgfxSetBackend(6);
 #endif
     SDL_Log("VYR renderer=opengl");
@@ -940,7 +940,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
             return SDL_APP_FAILURE;
         }
 
-    // The GLSL packs stand here for the Metal ones.
+    // Departure [opengl-not-metal]: the GLSL packs stand here for the Metal ones.
     std::string notCopied;
     for (const char* pak : {"ffp_ps_glsl.pak", "ffp_pipe_glsl.pak"}) {
         const int r = copiarDelBundle(rutas.bundle, carpeta, pak);
