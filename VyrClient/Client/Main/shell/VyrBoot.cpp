@@ -292,7 +292,7 @@ SDL_AppResult EndOnDeadline(const SVyrAppState& estado)
 void SelectRenderer()
 {
 #if VYR_HAVE_DEVICE
-    // OpenGL here where the device selects Metal (7).
+    // Departure [opengl-not-metal]: this machine has no Metal (7); the GPU layer draws through OpenGL (6).
     RwBgfxSetBackend(6);
 #endif
     SDL_Log("VYR renderer=opengl");
@@ -440,7 +440,10 @@ std::string vyrUnusableDataFolder(const std::string& carpeta)
         return "La carpeta de datos " + carpeta + " no es una carpeta: es un archivo. Indica una carpeta con datos=.";
     if (std::filesystem::is_directory(estado))
         return vyrboot_detail::ForeignFolder(carpeta);
-    std::filesystem::create_directories(carpeta, ec);
+    // One mkdir at mode 0770 makes the folder the group's only; its missing parents come after it.
+    ec.clear();
+    if (!vyr_fs::CreateFolder(carpeta))
+        std::filesystem::create_directories(carpeta, ec);
     if (!ec && std::filesystem::is_directory(carpeta, ec))
         return {};
     std::string cause;
@@ -937,7 +940,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
             return SDL_APP_FAILURE;
         }
 
-    // The GLSL packs stand here for the Metal ones.
+    // Departure [opengl-not-metal]: the GLSL packs stand here for the Metal ones.
     std::string notCopied;
     for (const char* pak : {"ffp_ps_glsl.pak", "ffp_pipe_glsl.pak"}) {
         const int r = copiarDelBundle(rutas.bundle, carpeta, pak);

@@ -125,6 +125,30 @@ protected:
     std::string bundle, data;
 };
 
+// The data folder the start makes is the group's, not the world's: its mode is 0770 whatever
+// the process's mask leaves, and a folder whose parent is missing is still made.
+TEST_F(BundleCopy, TheDataFolderIsMadeForTheGroupOnly)
+{
+    struct Case {
+        const char* folder;
+        bool parentMissing;
+    };
+    const Case cases[] = {{"fresh", false}, {"missing/fresh", true}};
+    for (const Case& c : cases) {
+        const fs::path folder = root / c.folder;
+        const mode_t mask = ::umask(0);
+        const std::string because = vyrUnusableDataFolder(folder.string());
+        ::umask(mask);
+        EXPECT_EQ(because, "") << c.folder;
+        struct stat st {};
+        ASSERT_EQ(::stat(folder.c_str(), &st), 0) << c.folder;
+        EXPECT_TRUE(S_ISDIR(st.st_mode)) << c.folder;
+        if (!c.parentMissing) {
+            EXPECT_EQ(st.st_mode & 0777, 0770u) << c.folder;
+        }
+    }
+}
+
 TEST_F(BundleCopy, CopiesComparesContentAndReplaces)
 {
     Write(root / "bundle/ffp.pak", std::string(200000, 'p'));
