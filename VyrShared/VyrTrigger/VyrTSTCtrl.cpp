@@ -468,7 +468,8 @@ void CVyrTSTCtrl::ReleaseSync(const sTS_KEY& key)
         DelContSyncQueue(key.tcID, key.taID);
 }
 
-CQelTSCont* CVyrTSTCtrl::AnsweredCont(const sTS_KEY& key, std::uint32_t type)
+CQelTSCont* CVyrTSTCtrl::AnsweredCont(const sTS_KEY& key, std::uint32_t type, const char* file, const char* function,
+                                      int line)
 {
     m_uiCurState &= ~eTS_PROG_STATE_WAIT_DIALOG;
     ChangeTSState(eTS_PROG_STATE_WAIT_DIALOG);
@@ -478,18 +479,19 @@ CQelTSCont* CVyrTSTCtrl::AnsweredCont(const sTS_KEY& key, std::uint32_t type)
     CQelTSCont* cont = group ? group->GetChildCont(key.tcID) : nullptr;
     if (!cont || cont->GetEntityType() != type) {
         CQelTSLog::Log("Wrong container. Info[%s]. [%s]", cont ? cont->GetClassName() : "NULL",
-                       QelTSLocation().c_str());
+                       QelTSLocation(file, function, line).c_str());
         SetErrorState();
         return nullptr;
     }
     return cont;
 }
 
-void CVyrTSTCtrl::StepToLink(const CQelTSCont& cont, std::uint8_t link, const std::uint32_t* params)
+void CVyrTSTCtrl::StepToLink(const CQelTSCont& cont, std::uint8_t link, const std::uint32_t* params, const char* file,
+                             const char* function, int line)
 {
     if (!MainCont(link)) {
         CQelTSLog::Log("Must have the next container. Info[%d,%d,%d,%d]. [%s]", TriggerId(), 0, cont.GetID(), link,
-                       QelTSLocation().c_str());
+                       QelTSLocation(file, function, line).c_str());
         SetErrorState();
         return;
     }

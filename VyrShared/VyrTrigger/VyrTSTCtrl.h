@@ -158,9 +158,13 @@ protected:
     void HoldSync(sTS_KEY& key);
     void ReleaseSync(const sTS_KEY& key);
     // The container a dialog answer names; none for a late answer, and the
-    // error when it is not of that type.
-    CQelTSCont* AnsweredCont(const sTS_KEY& key, std::uint32_t type);
-    void StepToLink(const CQelTSCont& cont, std::uint8_t link, const std::uint32_t* params = nullptr);
+    // error when it is not of that type. Their log lines name the caller's
+    // place, so a controller's own answers are told under its own source.
+    CQelTSCont* AnsweredCont(const sTS_KEY& key, std::uint32_t type, const char* file = __builtin_FILE(),
+                             const char* function = __builtin_FUNCTION(), int line = __builtin_LINE());
+    void StepToLink(const CQelTSCont& cont, std::uint8_t link, const std::uint32_t* params = nullptr,
+                    const char* file = __builtin_FILE(), const char* function = __builtin_FUNCTION(),
+                    int line = __builtin_LINE());
     // The error bit and its report.
     void SetErrorState();
     // The bound trigger's id for messages; 0xFFFF without one.

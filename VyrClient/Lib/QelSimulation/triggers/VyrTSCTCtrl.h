@@ -100,8 +100,13 @@ public:
     // The entry of the kind, for the agency's records; kinds 12 and 25 have none.
     void UT_GameEvent(eEVENT_GEN_TYPE kind, std::uint32_t id, const void* data);
 
-    // The reward dialog's answer: a cancel without a cancel link stays.
+    // The dialogs' answers, logged under this controller's source: a reward
+    // cancelled without a cancel link stays.
+    void UT_ShowProposalDialog(const sTS_KEY& key, bool accepted);
     void UT_ShowRewardDialog(const sTS_KEY& key, int selectedReward, bool cancelled);
+    void UT_ShowUserSelectionDialog(const sTS_KEY& key, std::uint8_t chosenContainer, bool cancelled);
+    void UT_ShowNarrationDialog(const sTS_KEY& key, bool cancelled);
+    void UT_ShowUnifiedNarrationDialog(const sTS_KEY& key, bool cancelled);
 
     // The receiver's hooks while it performs a confirmed container's actions,
     // and the user interface's acknowledgements.

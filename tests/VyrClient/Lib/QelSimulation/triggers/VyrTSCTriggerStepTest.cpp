@@ -512,4 +512,48 @@ TEST_F(TriggerStepping, ADeliveryConditionInAPlayerTriggerIsLoggedAsNotSupported
     EXPECT_EQ(told, 1) << "one line for the one evaluation";
 }
 
+// A dialog answer of another kind than the waiting container's ends the
+// trigger, and its log line names this controller's source, for each kind.
+TEST_F(TriggerStepping, AWrongDialogAnswerIsLoggedUnderTheTriggerControllersSource)
+{
+    struct Lines : CQelTSLog {
+        CQelTSLog* previous = CQelTSLog::GetRegistered();
+        std::vector<std::string> lines;
+        Lines() { CQelTSLog::Register(this); }
+        ~Lines() override { CQelTSLog::Register(previous); }
+        void OnLogEvent(const char* line) override { lines.emplace_back(line ? line : ""); }
+    };
+    struct Case {
+        const char* answer;
+        void (*send)(const sTS_KEY& key);
+    };
+    const Case cases[] = {
+        {"user selection", [](const sTS_KEY& key) { CQelSLEventGenerator::QuestUserSelectDialog_Res(true, key, 3); }},
+        {"proposal", [](const sTS_KEY& key) { CQelSLEventGenerator::QuestProposalDialog_Res(true, key); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        agency->GU_TS_Update_Event_Nfy(kTalkEvent);
+        ExpectStep(kTalk, 0, 1, "the start");
+        Confirm(kTalk, 0, 1);
+        agency->Update();
+        ExpectStep(kTalk, 1, 2, "the action container");
+        Confirm(kTalk, 1, 2);
+        agency->Update();
+        ASSERT_FALSE(seen->narrations.empty());
+        const sTS_KEY key = seen->narrations.back().sTSKey;
+        Sent();
+        Lines log;
+        c.send(key);
+        int told = 0;
+        for (const std::string& line : log.lines)
+            told += line.find("Wrong container. Info[CVyrTSContNarration].") != std::string::npos &&
+                    line.find("VyrTSCTCtrl") != std::string::npos;
+        EXPECT_EQ(told, 1) << "one line, under the trigger controller's source";
+        agency->Update();
+        EXPECT_EQ(agency->FindTrigger(kTalk), nullptr) << "the error ends the trigger";
+        Sent();
+    }
+}
+
 } // namespace triggerstep_test
