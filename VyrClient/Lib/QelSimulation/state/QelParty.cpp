@@ -51,7 +51,11 @@ sPartyMember::sPartyMember() = default;
 sPartyMember::~sPartyMember() = default;
 
 CQelParty::CQelParty() = default;
-CQelParty::~CQelParty() = default;
+// A party dropped without its destroy must not stay linked to the events.
+CQelParty::~CQelParty()
+{
+    Destroy();
+}
 
 int CQelParty::Create()
 {

@@ -232,3 +232,30 @@ TEST_F(PartyTest, LeavingReleasesEveryMarkedTargetAndEmptiesItsSlot)
 }
 
 } // namespace partytest
+
+namespace partytest {
+
+// A party dropped without its destroy leaves none of its eleven events linked to it.
+TEST_F(PartyTest, APartyDroppedWithoutItsDestroyUnlinksItsEvents)
+{
+    RWS::CEventId* const linked[] = {
+        &g_EventPartyCreate,         &g_EventPartyLeave,  &g_EventPartyMemberAdd,      &g_EventPartyMemberDel,
+        &g_EventPartyLeaderChange,   &g_EventPartyUpdate, &g_EventPartyMemberLocation, &g_EventPartyShareTargetRes,
+        &g_EventPartyShareTargetNfy, &g_EventSobOnBus,    &g_EventTObjectUpdateState};
+    std::vector<int> before;
+    for (RWS::CEventId* id : linked)
+        before.push_back(id->m_linked_count);
+    {
+        CQelParty dropped;
+        dropped.Create();
+        for (std::size_t i = 0; i < std::size(linked); ++i)
+            EXPECT_EQ(linked[i]->m_linked_count, before[i] + 1) << "event " << i;
+    }
+    for (std::size_t i = 0; i < std::size(linked); ++i)
+        EXPECT_EQ(linked[i]->m_linked_count, before[i]) << "event " << i;
+    seen.clear();
+    CQelSLEventGenerator::PartyCreate(L"Later");
+    EXPECT_EQ(seen, (std::vector<Value>{{0, kNone, 0, 0}})) << "only the avatar's party answers";
+}
+
+} // namespace partytest
