@@ -125,14 +125,13 @@ void CQelSLEventGenerator::TSTrevikTeleport_Req(const sTS_KEY& key)
 
 void CQelSLEventGenerator::QuestTriggerDirectForward(const SQelEventQuestDirect_Forward& forward)
 {
-    SQelEventQuestDirect_Forward payload = forward;
-    qelsl_detail::Send(g_EventQuestDirectForward, payload);
+    // The caller's own structure, not a copy: the dialogs read it where it was built.
+    qelsl_detail::Send(g_EventQuestDirectForward, const_cast<SQelEventQuestDirect_Forward&>(forward));
 }
 
 void CQelSLEventGenerator::QuestTriggerDirectEcho(const SQelEventQuestDirect_Echo& echo)
 {
-    SQelEventQuestDirect_Echo payload = echo;
-    qelsl_detail::Send(g_EventQuestDirectEcho, payload);
+    qelsl_detail::Send(g_EventQuestDirectEcho, const_cast<SQelEventQuestDirect_Echo&>(echo));
 }
 
 void CQelSLEventGenerator::QuestRewardDialog_Req(const sTS_KEY& key, eREWARD_CONTAINER_TYPE containerType,

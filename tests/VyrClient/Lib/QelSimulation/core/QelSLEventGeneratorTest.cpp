@@ -368,7 +368,7 @@ TEST_F(GeneratorTest, TeamNamesAreTakenByTheirLengthInBytes)
         SCOPED_TRACE(testing::Message() << (c.name ? c.name : L"(none)") << " in " << c.bytes << " bytes");
         seen = {};
         CQelSLEventGenerator::RBBattleTeamInfo(1, 2, 0, nullptr, c.name, L"Azul", c.bytes, 4 * kUnit);
-        const auto field = [](const wchar_t (&units)[SQelEventRBBattleTeamInfo::kNameUnits]) {
+        const auto field = [](const wchar_t(&units)[SQelEventRBBattleTeamInfo::kNameUnits]) {
             return std::wstring(units, std::find(std::begin(units), std::end(units), L'\0'));
         };
         EXPECT_EQ(field(seen.wszOwnTeamName), c.field);
@@ -444,6 +444,18 @@ TEST_F(GeneratorTest, RaiseHandsTheCallersPayloadAndASignalNone)
     EXPECT_EQ(recorder.got[0].data, &sit);
     EXPECT_EQ(recorder.got[1].id, g_EventActionMapHalt.GetRegisteredMsgs());
     EXPECT_EQ(recorder.got[1].data, nullptr);
+}
+
+TEST_F(GeneratorTest, QuestDirectionMessagesPointAtTheCallersOwnStructure)
+{
+    Recorder recorder({&g_EventQuestDirectForward, &g_EventQuestDirectEcho});
+    SQelEventQuestDirect_Forward forward{};
+    SQelEventQuestDirect_Echo echo{};
+    CQelSLEventGenerator::QuestTriggerDirectForward(forward);
+    CQelSLEventGenerator::QuestTriggerDirectEcho(echo);
+    ASSERT_EQ(recorder.got.size(), 2u);
+    EXPECT_EQ(recorder.got[0].data, &forward);
+    EXPECT_EQ(recorder.got[1].data, &echo);
 }
 
 } // namespace
