@@ -98,14 +98,16 @@ std::wstring CFilterManager::Filtering(const wchar_t* text)
 std::wstring CFilterManager::ReplaceWords(const std::wstring& text)
 {
     m_vecMatch.clear();
-    if (m_flat.FindText(text.c_str(), static_cast<int>(text.size()), &m_vecMatch) == 0)
-        return text;
+    m_flat.FindText(text.c_str(), static_cast<int>(text.size()), &m_vecMatch);
+    // The table is asked for even without a match, so a missing one is reported on every line.
     CTextAllTable* all = m_fnTexts ? m_fnTexts() : nullptr;
     CTextTable* replaceTable = all ? all->GetTextTable(kReplaceTextCategory) : nullptr;
     if (replaceTable == nullptr) {
         RWS_ASSERT(false, "CFilterManager: Replace table pointer is NULL");
         return text;
     }
+    if (m_vecMatch.empty())
+        return text;
     std::wstring out;
     out.reserve(text.size());
     int copied = 0;

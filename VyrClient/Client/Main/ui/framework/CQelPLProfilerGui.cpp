@@ -263,7 +263,8 @@ void CQelPLProfilerGui::OnClickedBtnClose(gui::CComponent*)
 
 int CQelPLProfilerGui::ChildRowAt(int x, int y) const
 {
-    // The point in panel coordinates, taken to the screen to meet the rows' screen rectangles.
+    // Departure [profiler-row-hit-on-screen]: the point in panel coordinates is taken to the screen
+    // before it meets the rows' screen rectangles, so the row under the mouse is the one hit.
     const CRectangle panel = m_pPanel->GetScreenRect();
     const int sx = panel.left + x, sy = panel.top + y;
     const int first = m_pScrollBar->GetValue();

@@ -153,6 +153,19 @@ TEST_F(FilterManagerTest, AMissingReplaceTableLeavesTheText)
     EXPECT_NE(capture.Text().find("CFilterManager: Replace table pointer is NULL"), std::string::npos);
 }
 
+// The replace table is taken whether or not the line holds a word.
+TEST_F(FilterManagerTest, AMissingReplaceTableIsReportedForEveryLine)
+{
+    Fill({{"bad", "1"}}, {{1, "x"}});
+    CFilterManager::GetInstance()->Create(&filters, [] { return static_cast<CTextAllTable*>(nullptr); });
+    for (const wchar_t* line : {L"so bad", L"all good", L""}) {
+        rwstest::ReportCapture capture;
+        EXPECT_EQ(CFilterManager::GetInstance()->Filtering(line), line);
+        EXPECT_NE(capture.Text().find("CFilterManager: Replace table pointer is NULL"), std::string::npos)
+            << std::string(line, line + std::wcslen(line));
+    }
+}
+
 // The automaton the manager matches with finds what the node tree's own walk
 // finds, with its full next-state table and along its failure links alike.
 TEST(FilterFlatTree, FindsTheMatchesOfTheNodeTree)
