@@ -39,6 +39,8 @@ int CQelPLWeather::Create(const _SPLEntityCreateParam* pParam)
         return 0;
     auto controller = emitter->strTexture.empty() ? std::make_unique<CQelPLWeatherController>()
                                                   : std::make_unique<CQelPLWeatherControllerPTank>();
+    // Departure [weather-failed-controller-not-kept]: a controller whose own creation failed is dropped and the
+    // failure returned, where the design keeps it and reports success.
     if (!controller->Create(m_pProperty, const_cast<SPLWeatherEmitter*>(emitter)))
         return 0;
     m_pController = std::move(controller);
