@@ -104,8 +104,10 @@ FILE* OpenResolving(const std::string& normalised, const char* modo, std::string
             resolved = ruta;
             return f;
         }
-        if (errno != ENOENT)
+        if (errno != ENOENT) {
+            resolved = ruta;
             return nullptr;
+        }
     }
     std::string found;
     if (!vyrfs_detail::FindByListing(resolvedFolder, lastPart, found)) {
