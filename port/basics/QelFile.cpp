@@ -107,5 +107,7 @@ int qel_fopen_s(FILE** out, const char* path, const char* mode)
     if (!out)
         return EINVAL;
     *out = qel_fopen(path, mode);
+    // Departure [fopen-s-failure-never-zero]: a failed open whose errno was left 0 answers ENOENT, where
+    // returning that errno would report the failure as success.
     return *out ? 0 : (errno ? errno : ENOENT);
 }
