@@ -18,6 +18,7 @@ bool RtIntersectionLineTriangle(const RwV3d* lineStart, const RwV3d* lineDelta, 
 bool RtIntersectionSphereTriangle(const RwSphere* sphere, const RwV3d* v0, const RwV3d* v1, const RwV3d* v2,
                                   RpCollisionTriangle* outTriangle, float* outDistance);
 bool RtIntersectionBBoxTriangle(const RwBBox* box, const RwV3d* v0, const RwV3d* v1, const RwV3d* v2);
-// Hits when the segment reaches the sphere; outDistance is the distance from
-// the start to where it enters (0 when it starts inside).
+// Hits when the line starts inside the sphere or runs towards it and passes
+// within its radius (the far end plays no part); outDistance is the length
+// times the centre's projection on the unit direction, which callers ignore.
 bool RtLineSphereIntersectionTest(const RwLine* line, const RwSphere* sphere, float* outDistance);

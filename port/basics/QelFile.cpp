@@ -93,8 +93,12 @@ FILE* qel_fopen(const char* path, const char* mode)
     FILE* f = VyrFolderListings::Instancia().Abrir(normalised, mode, resolved, &absent);
     if (!f && errno == ENOENT && !absent)
         f = vyr_fs_detail::OpenResolving(normalised, mode, resolved);
-    if (f)
+    // A name found in another spelling warns even when that file then fails to open.
+    if (f || !resolved.empty()) {
+        const int kept = errno;
         vyr_fs_detail::Aviso(std::string("aviso: ruta con otras mayusculas: '") + path + "' -> '" + resolved + "'");
+        errno = kept;
+    }
     return SoloRegular(f, path);
 }
 
@@ -103,5 +107,7 @@ int qel_fopen_s(FILE** out, const char* path, const char* mode)
     if (!out)
         return EINVAL;
     *out = qel_fopen(path, mode);
+    // Departure [fopen-s-failure-never-zero]: a failed open whose errno was left 0 answers ENOENT, where
+    // returning that errno would report the failure as success.
     return *out ? 0 : (errno ? errno : ENOENT);
 }

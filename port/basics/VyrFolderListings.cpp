@@ -177,8 +177,10 @@ FILE* VyrFolderListings::Abrir(const std::string& normalised, const char* modo, 
             resolved = ruta;
             return f;
         }
-        if (errno != ENOENT)
+        if (errno != ENOENT) {
+            resolved = ruta; // found, though it would not open: the caller still warns
             return nullptr;
+        }
     }
     errno = ENOENT;
     return nullptr;

@@ -18,7 +18,7 @@ public:
     static VyrFolderListings& Instancia();
 
     // Opens a read-mode path whose exact spelling failed, through the kept
-    // listings; `resolved` receives the path opened. Null when the listings
+    // listings; `resolved` receives the path found, opened or not. Null when the listings
     // find no spelling that opens: the caller then searches the folders, unless
     // `absent` says the listings, read afresh and settled, hold no spelling of
     // one of its names, where a search would find none either.

@@ -77,6 +77,7 @@ FILE* OpenResolving(const std::string& normalised, const char* modo, std::string
     PathParts parts = Partir(normalised);
     if (parts.components.empty() || parts.components.back() == "." || parts.components.back() == "..") {
         if (!vyr_fs::ResolverInsensible(normalised, resolved) || resolved == normalised) {
+            resolved.clear(); // no other spelling: nothing to warn of
             errno = ENOENT;
             return nullptr;
         }
@@ -104,8 +105,10 @@ FILE* OpenResolving(const std::string& normalised, const char* modo, std::string
             resolved = ruta;
             return f;
         }
-        if (errno != ENOENT)
+        if (errno != ENOENT) {
+            resolved = ruta;
             return nullptr;
+        }
     }
     std::string found;
     if (!vyrfs_detail::FindByListing(resolvedFolder, lastPart, found)) {

@@ -24,7 +24,7 @@ bool LeavesFolder(std::string_view normalised);
 // Opens a read-mode path whose exact spelling was not found: folders are
 // resolved as vyr_fs::ResolverInsensible does, and the last component is
 // looked up by opening it, exact spelling first, which saves a status call
-// per open. `resolved` receives the path opened. Null with errno ENOENT when
+// per open. `resolved` receives the path found, opened or not. Null with errno ENOENT when
 // no spelling exists.
 FILE* OpenResolving(const std::string& normalised, const char* modo, std::string& resolved);
 

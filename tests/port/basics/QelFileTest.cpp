@@ -310,6 +310,34 @@ TEST(QelFile, AFolderWhereAFileShouldBeIsRefusedWithALineNamingIt)
     std::fclose(f);
 }
 
+// A name found in another spelling warns before it is opened: an open that then fails still names both forms.
+TEST(QelFile, AWrongCaseNameThatFailsToOpenStillWarns)
+{
+    TempFolder tmp;
+    std::filesystem::create_directories("data/inner");
+    const struct {
+        const char* asked;
+        const char* found;
+    } rows[] = {
+        {"DATA", "data"},
+        {"Data\\Inner", "data/inner"},
+        {".\\data\\INNER", "./data/inner"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.asked);
+        testing::internal::CaptureStderr();
+        errno = 0;
+        FILE* f = qel_fopen(r.asked, "r+"); // a folder opened for update fails with EISDIR
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(f, nullptr);
+        if (f)
+            std::fclose(f);
+        EXPECT_EQ(errno, EISDIR);
+        EXPECT_EQ(err, std::string("[vyr_fs] aviso: ruta con otras mayusculas: '") + r.asked + "' -> '" + r.found +
+                           "'\n");
+    }
+}
+
 // A device named for reading is refused the same way, with its own word in the line.
 TEST(QelFile, ADeviceNamedForReadingIsRefused)
 {
