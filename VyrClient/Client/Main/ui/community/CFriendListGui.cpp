@@ -472,18 +472,15 @@ void CFriendListGui::OnToggled(gui::CComponent*, bool)
     m_uiSelectedKey = kNoSelection;
 }
 
-// The community target is a world handle, so the friend already picked is
-// left as it is.
+// The community target is read after the avatar's target is set, which may
+// already have let it go.
 void CFriendListGui::OnTargeting(const sFriendMember* member)
 {
     if (!member || member->hHandle == fl::kNone)
         return;
-    const std::uint32_t target = fl::CommunityTarget();
     if (member->bOnline) {
         Logic_SobTarget(member->byChannel == Logic_GetCurrentChannel() ? member->hHandle : fl::kNone, 255);
-        if (target == member->hHandle)
-            return;
-        if (target != fl::kNone)
+        if (const std::uint32_t target = fl::CommunityTarget(); target != fl::kNone)
             CQelSLEventGenerator::CommuTargetRelease(target);
         CDialogManager* dialogs = CDialogManager::GetInstance();
         if (!dialogs || !dialogs->IsOpenDialog(fl::kTargetGaugeDialog)) {
@@ -492,7 +489,7 @@ void CFriendListGui::OnTargeting(const sFriendMember* member)
             m_uiTargetedFriend = member->uiKey;
             m_hTargetedFriend = member->hHandle;
         }
-    } else if (target != fl::kNone) {
+    } else if (fl::CommunityTarget() != fl::kNone) {
         CQelSLEventGenerator::CommuTargetRelease(member->hHandle);
         Logic_SobTarget(fl::kNone, 255);
     }
@@ -701,6 +698,9 @@ void CFriendListGui::OnFriendNotify(int type, std::uint32_t value)
             break;
         [[fallthrough]];
     case TU_FRIEND_MOVE_RES:
+        // Departure [friend-removal-target-by-handle]: the community target holds the friend's world handle, never
+        // its character id, so the removed friend is matched through the character id and handle it was picked
+        // with.
         if (value == m_uiTargetedFriend && m_hTargetedFriend == fl::CommunityTarget()) {
             CQelSLEventGenerator::CommuTargetRelease(m_hTargetedFriend);
             Logic_SobTarget(fl::kNone, 255);

@@ -212,6 +212,44 @@ TEST_F(FriendListTest, TheButtonsSendNothingWithoutASelectionAndTheirRequestWith
     EXPECT_EQ(window->SelectedKey(), CFriendListGui::kNoSelection) << "the row let go";
 }
 
+// A friend picked again while it is the community target: the target is let go and picked anew, unless the
+// target gauge is open, which then shows the friend in its place.
+TEST_F(FriendListTest, AFriendPickedAgainIsTheCommunityTargetUnlessTheTargetGaugeIsOpen)
+{
+    dlgtest::WriteDialogPage("gui/Plain.frm", 300, 200);
+    dlgtest::PlainDialog gauge("TargetGaugeStandIn");
+    ASSERT_EQ(gauge.Create(), 1);
+    gauge.Show(false);
+    CQelPLGuiManager::GetInstance()->AddGui(&gauge);
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    constexpr int kTargetGauge = 16;
+    dialogs->RegistDialog(kTargetGauge, &gauge, &dlgtest::PlainDialog::SwitchDialog);
+    ArriveList();
+    struct Case {
+        bool gaugeOpen;
+        std::int32_t target;
+        bool shown;
+    };
+    const Case cases[] = {{false, 0x2001, true}, {true, -1, false}};
+    for (const Case& c : cases) {
+        window->List().GetButton(0)->Toggle();
+        ASSERT_EQ(global->m_iCommunityTarget, 0x2001);
+        window->List().GetButton(0)->Toggle();
+        ASSERT_EQ(window->SelectedKey(), CFriendListGui::kNoSelection);
+        if (c.gaugeOpen)
+            dialogs->OpenDialog(kTargetGauge);
+        window->List().GetButton(0)->Toggle();
+        EXPECT_EQ(window->SelectedKey(), 301u);
+        EXPECT_EQ(global->m_iCommunityTarget, c.target) << "gauge open " << c.gaugeOpen;
+        EXPECT_EQ(target->IsShow(), c.shown) << "gauge open " << c.gaugeOpen;
+        window->List().GetButton(0)->Toggle();
+        dialogs->CloseDialog(kTargetGauge, 0);
+    }
+    dialogs->UnRegistDialog(kTargetGauge);
+    CQelPLGuiManager::GetInstance()->RemoveGui(&gauge);
+    gauge.Destroy();
+}
+
 TEST_F(FriendListTest, ATypedNameIsSentOnlyWithinItsLengthAndOffTheBlackList)
 {
     ArriveList();
