@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrNameLogic.h"
 #include "VyrClient/Client/Main/ui/chat/CChatDisplayGui.h"
 #include "VyrClient/Client/Main/ui/chat/CChatOptionGui.h"
+#include "VyrClient/Client/Main/ui/options/COptionWindowGui.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/VyrLogicRules.h"
@@ -100,9 +101,14 @@ int CChatGui::Create()
     m_pRoot->SetPriority(32000);
     m_pInput->SetMaxLength(kMaxInput);
     m_pInput->SetCaretSize(2, 12);
-    for (int mode = 0; mode < kModes; ++mode)
-        if (auto* button = dynamic_cast<gui::CButton*>(GetComponent(kModeButtons[mode])))
+    for (int mode = 0; mode < kModes; ++mode) {
+        if (auto* button = dynamic_cast<gui::CButton*>(GetComponent(kModeButtons[mode]))) {
+            button->SetToolTip(DisplayText(kModeNames[mode]));
             m_vecModeSlots.push_back(button->SigClicked().Connect(this, &CChatGui::OnClickMovilCanal));
+        }
+        if (gui::CComponent* panel = GetComponent(kModePanels[mode]))
+            panel->SetToolTip(DisplayText(kModeNames[mode]));
+    }
     if (auto* modeSel = dynamic_cast<gui::CButton*>(GetComponent("btnModeSel"))) {
         modeSel->SetToolTip(DisplayText("DST_CHAT_FILTER"));
         m_vecModeSlots.push_back(modeSel->SigClicked().Connect(this, &CChatGui::OnClickModeSel));
@@ -557,8 +563,12 @@ void CChatGui::OnClickOption(gui::CComponent*)
         return;
     if (dialogs->IsOpenDialog(ccg::kOptionWindow) && Logic_CanMouseInput_in_Tutorial(45))
         dialogs->CloseDialog(ccg::kOptionWindow);
-    else if (Logic_CanMouseInput_in_Tutorial(44))
+    else if (Logic_CanMouseInput_in_Tutorial(44)) {
         dialogs->OpenDialog(ccg::kOptionWindow, 0xFFFFFFFF, 1);
+        // The chat's own button opens the options on their chat page.
+        if (auto* options = dynamic_cast<COptionWindowGui*>(dialogs->GetDialog(ccg::kOptionWindow)))
+            options->SelectOptionTab(COptionWindowGui::OC_CHATTING);
+    }
 }
 
 void CChatGui::PlaceOption()

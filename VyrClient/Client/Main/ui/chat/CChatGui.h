@@ -46,6 +46,12 @@ public:
     // The desktop form's mode buttons, in mode order.
     static constexpr const char* kModeButtons[kModes] = {"btnGeneral", "btnTrade",   "btnFindParty", "btnGuild",
                                                          "btnParty",   "btnWhisper", "btnShout"};
+    static constexpr const char* kModePanels[kModes] = {"pnlGeneral", "pnlTrade",   "pnlFindParty", "pnlGuild",
+                                                        "pnlParty",   "pnlWhisper", "pnlShout"};
+    // The mode names, which the mode buttons and panels show as their tooltips.
+    static constexpr const char* kModeNames[kModes] = {
+        "DST_CHAT_MODE_GENERAL", "DST_CHAT_MODE_TRADE",   "DST_CHAT_MODE_FIND_PARTY", "DST_CHAT_MODE_GUILD",
+        "DST_CHAT_MODE_PARTY",   "DST_CHAT_MODE_WHISPER", "DST_CHAT_MODE_SHOUT"};
 
     explicit CChatGui(const char* name = "ChatGui");
     ~CChatGui() override;

@@ -24,9 +24,6 @@ constexpr const char* kRound = "qirna_boton_redondo.png";
 constexpr const char* kRoundDown = "qirna_boton_redondo_abajo.png";
 constexpr const wchar_t* kTabTexts[CChatGui::kTabs] = {L"Todo",   L"General", L"Grupo",
                                                        L"Gremio", L"Susurro", L"Sistema"};
-constexpr const char* kModeNames[CChatGui::kModes] = {
-    "DST_CHAT_MODE_GENERAL", "DST_CHAT_MODE_TRADE",   "DST_CHAT_MODE_FIND_PARTY", "DST_CHAT_MODE_GUILD",
-    "DST_CHAT_MODE_PARTY",   "DST_CHAT_MODE_WHISPER", "DST_CHAT_MODE_SHOUT"};
 constexpr const char* kDesktopControls[] = {
     "btnModeSel",   "btnOption", "stbTextType", "stbTextTypeSmall", "stbIME",   "btnGeneral", "btnTrade",
     "btnFindParty", "btnGuild",  "btnParty",    "btnWhisper",       "btnShout", "pnlGeneral", "pnlTrade",
@@ -170,7 +167,7 @@ void CChatGui::CrearMovil()
     }
     for (int i = 0; i < kModes; ++i) {
         m_apTouchChannelText[i] = ccm::NuevoTextoChat(bar, 124, gui::CStaticBox::TEXT_STYLE_CENTER, kChannelFont);
-        m_apTouchChannelText[i]->SetText(DisplayString(ccm::kModeNames[i]));
+        m_apTouchChannelText[i]->SetText(DisplayString(kModeNames[i]));
     }
     m_pTouchStatus = ccm::NuevoTextoChat(bar, 800, gui::CStaticBox::TEXT_STYLE_LEFT, 150);
     if (m_pInput) {
@@ -353,7 +350,7 @@ void CChatGui::MovilRefrescar()
         VyrFormatText(L"Para susurrar escribe %ls Nombre", args, status, limit);
     } else {
         m_pTouchStatus->SetTextColor(kModeColour[m_eChatType], 1);
-        const wchar_t* mode = DisplayString(ccm::kModeNames[m_eChatType]);
+        const wchar_t* mode = DisplayString(kModeNames[m_eChatType]);
         if (m_eChatType == CHAT_TYPE_WHISPER) {
             const std::vector<SVyrFormatArg> args{mode, m_strWhisperTarget.c_str()};
             VyrFormatText(L"Enviando a: %ls %ls", args, status, limit);

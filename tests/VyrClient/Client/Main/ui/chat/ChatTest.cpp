@@ -496,4 +496,25 @@ TEST_F(ChatTest, TheModeListGreysTheModesTheAvatarCannotUse)
     EXPECT_EQ(gui->GetWhisperTarget(), L"Bea");
 }
 
+// The desktop form's mode buttons and panels carry their mode's name as their tooltip.
+TEST_F(ChatTest, TheModeButtonsAndPanelsShowTheModeNameAsTooltip)
+{
+    const struct {
+        const char* button;
+        const char* panel;
+        const wchar_t* name;
+    } cases[] = {
+        {"btnGeneral", "pnlGeneral", L"General"},
+        {"btnParty", "pnlParty", L"[Party] "},
+        {"btnWhisper", "pnlWhisper", L"[W]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_NE(gui->GetComponent(c.button), nullptr);
+        ASSERT_NE(gui->GetComponent(c.panel), nullptr);
+        EXPECT_EQ(gui->GetComponent(c.button)->GetToolTip(), c.name);
+        EXPECT_EQ(gui->GetComponent(c.panel)->GetToolTip(), c.name);
+    }
+}
+
 } // namespace chattest

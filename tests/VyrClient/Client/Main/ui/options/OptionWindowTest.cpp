@@ -15,6 +15,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/ShellSettings.h"
+#include "VyrClient/Client/Main/ui/chat/CChatGui.h"
 #include "VyrClient/Client/Main/ui/options/COptionChatting.h"
 #include "VyrClient/Client/Main/ui/options/COptionControl.h"
 #include "VyrClient/Client/Main/ui/options/COptionControlList.h"
@@ -612,3 +613,19 @@ TEST_F(OptionWindowTest, TheFoldableListsScrollByTheWheelAndFoldTheirCategories)
 }
 
 } // namespace
+
+// The chat's option button opens the option window on its chat page, and closes it when it shows.
+TEST_F(OptionWindowTest, TheChatsOptionButtonOpensTheChatPage)
+{
+    CChatGui chat;
+    ASSERT_EQ(chat.Create(), 1);
+    auto* button = dynamic_cast<gui::CButton*>(chat.GetComponent("btnOption"));
+    ASSERT_NE(button, nullptr);
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    Press(button);
+    EXPECT_TRUE(dialogs->IsOpenDialog(59));
+    EXPECT_EQ(window->GetCurrentCategory(), COptionWindowGui::OC_CHATTING);
+    Press(button);
+    EXPECT_FALSE(dialogs->IsOpenDialog(59));
+    chat.Destroy();
+}
