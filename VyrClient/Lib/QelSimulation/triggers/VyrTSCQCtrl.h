@@ -129,8 +129,13 @@ public:
     void SkipContainer(std::uint8_t containerId);
     void GU_Avatar_TS_Confirm_Step(std::uint16_t resultCode, std::uint8_t current, std::uint8_t next);
 
-    // The player's answers; an answer for another container than the current one came late.
+    // The player's answers, logged under this controller's source; an answer
+    // for another container than the current one came late.
+    void UT_ShowProposalDialog(const sTS_KEY& key, bool accepted);
     void UT_ShowRewardDialog(const sTS_KEY& key, int selectedReward, bool cancelled);
+    void UT_ShowUserSelectionDialog(const sTS_KEY& key, std::uint8_t chosenContainer, bool cancelled);
+    void UT_ShowNarrationDialog(const sTS_KEY& key, bool cancelled);
+    void UT_ShowUnifiedNarrationDialog(const sTS_KEY& key, bool cancelled);
 
     bool HasEventNPCInProgressQuest(std::uint32_t npcIndex) const { return m_mapEventNPC.count(npcIndex) != 0; }
     // The NPCs of the click-NPC events in group 0's start and general-condition containers.

@@ -573,6 +573,43 @@ sTS_KEY CVyrTSCQCtrl::DialogKey(const CQelTSCont& cont) const
     return key;
 }
 
+void CVyrTSCQCtrl::UT_ShowProposalDialog(const sTS_KEY& key, bool accepted)
+{
+    if (CQelTSCont* cont = AnsweredCont(key, CVyrTSContProposal::ENTITY_TYPE)) {
+        auto& proposal = As<CVyrTSContProposal>(cont);
+        StepToLink(*cont, accepted ? proposal.GetOkLink() : proposal.GetCancelLink());
+    }
+}
+
+// A branch that is not one of the container's next links is a missing link.
+void CVyrTSCQCtrl::UT_ShowUserSelectionDialog(const sTS_KEY& key, std::uint8_t chosenContainer, bool cancelled)
+{
+    CQelTSCont* cont = AnsweredCont(key, CVyrTSContUsrSel::ENTITY_TYPE);
+    if (!cont)
+        return;
+    auto& select = As<CVyrTSContUsrSel>(cont);
+    if (cancelled)
+        StepToLink(*cont, select.GetCancelLink());
+    else
+        StepToLink(*cont, select.IsNextLink(chosenContainer) ? chosenContainer : 0xFF);
+}
+
+void CVyrTSCQCtrl::UT_ShowNarrationDialog(const sTS_KEY& key, bool cancelled)
+{
+    if (CQelTSCont* cont = AnsweredCont(key, CVyrTSContNarration::ENTITY_TYPE)) {
+        auto& narration = As<CVyrTSContNarration>(cont);
+        StepToLink(*cont, cancelled ? narration.GetCancelLink() : narration.GetOkLink());
+    }
+}
+
+void CVyrTSCQCtrl::UT_ShowUnifiedNarrationDialog(const sTS_KEY& key, bool cancelled)
+{
+    if (CQelTSCont* cont = AnsweredCont(key, CVyrTSContUnifiedNarration::ENTITY_TYPE)) {
+        auto& narration = As<CVyrTSContUnifiedNarration>(cont);
+        StepToLink(*cont, cancelled ? narration.GetCancelLink() : narration.GetOkLink());
+    }
+}
+
 void CVyrTSCQCtrl::UT_ShowRewardDialog(const sTS_KEY& key, int selectedReward, bool cancelled)
 {
     CQelTSCont* cont = AnsweredCont(key, VYRTS_CONT_TYPE_REWARD);

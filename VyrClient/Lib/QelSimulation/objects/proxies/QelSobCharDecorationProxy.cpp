@@ -198,8 +198,7 @@ void CQelSobCharDecorationProxy::CreatePLShadowDecal()
     param.bPatchCheck = 1;
     m_pShadowDecal = dynamic_cast<CQelPLDecal*>(scene->CreateEntity(PLENTITY_WORLD_DECAL, "NULL", &param));
     if (!m_pShadowDecal) {
-        RWS_ASSERT(false, "CreatePLShadowDecal "
-                              << "CQelSobCharProxy::CreatePLShadowDecal");
+        RWS_ASSERT(false, "CQelSobCharProxy::CreatePLShadowDecal");
         return;
     }
     m_pShadowDecal->SetAlphaBlend(1, QEL_BLEND_SRCALPHA, QEL_BLEND_INVSRCALPHA);

@@ -373,6 +373,20 @@ TEST_F(CharProxyTest, TheShadowIsSizedByTheModelAndCappedAtTen)
     EXPECT_EQ(Proxy(monster)->GetDecorationProxy()->GetShadowDecal(), nullptr);
 }
 
+// A shadow whose decal cannot be made is reported with the decoration's
+// assertion line, and the character goes without one.
+TEST_F(CharProxyTest, AShadowThatCannotBeMadeIsReportedAndLeftOut)
+{
+    scene.refused.insert("NULL");
+    sltest::ReportCapture reports;
+    CQelSob* monster = Make(4, 42);
+    EXPECT_EQ(Proxy(monster)->GetDecorationProxy()->GetShadowDecal(), nullptr);
+    const std::string text = reports.Text();
+    EXPECT_NE(text.find("CreatePLShadowDecal ("), std::string::npos) << text;
+    EXPECT_NE(text.find("[ASSERT] CQelSobCharProxy::CreatePLShadowDecal\n"), std::string::npos) << text;
+    scene.refused.erase("NULL");
+}
+
 TEST_F(CharProxyTest, SelectionMarksFollowTheirMessages)
 {
     CQelSob* monster = Make(4, 40);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "QelLib/Shared/QelTrigger/QelTSCont.h"
+#include "QelLib/Shared/QelTrigger/QelTSLog.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
@@ -625,5 +626,51 @@ TEST_F(QuestStepping, ItemUsePowerReadingRankBattleAndTheTutorialEachStartTheirQ
     }
 }
 
+// A dialog answer for a container of another kind ends the quest, and its
+// log line names the quest controller's source, for each kind of answer.
+TEST_F(QuestStepping, AWrongDialogAnswerIsLoggedUnderTheQuestControllersSource)
+{
+    struct Lines : CQelTSLog {
+        CQelTSLog* previous = CQelTSLog::GetRegistered();
+        std::vector<std::string> lines;
+        Lines() { CQelTSLog::Register(this); }
+        ~Lines() override { CQelTSLog::Register(previous); }
+        void OnLogEvent(const char* line) override { lines.emplace_back(line ? line : ""); }
+    };
+    struct Case {
+        const char* answer;
+        std::uint16_t quest;
+        std::function<void(CVyrTSCQAgency&, const sTS_KEY&)> send;
+    };
+    const Case cases[] = {
+        {"proposal", 100,
+         [](CVyrTSCQAgency&, const sTS_KEY& key) { CQelSLEventGenerator::QuestProposalDialog_Res(true, key); }},
+        {"user selection", 101,
+         [](CVyrTSCQAgency&, const sTS_KEY& key) { CQelSLEventGenerator::QuestUserSelectDialog_Res(true, key, 254); }},
+        {"narration", 102,
+         [](CVyrTSCQAgency&, const sTS_KEY& key) { CQelSLEventGenerator::QuestNarrationDialog_Res(true, key); }},
+        {"unified narration", 103,
+         [](CVyrTSCQAgency& quests, const sTS_KEY& key) { quests.UT_ShowUnifiedNarrationDialog(key, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        agency->GU_TS_Excute_Trigger(c.quest);
+        ASSERT_NE(agency->FindQuest(c.quest), nullptr);
+        agency->Update();
+        Sent();
+        Lines log;
+        c.send(*agency, sTS_KEY{0, c.quest, 0, 0, 0xFF});
+        int told = 0;
+        for (const std::string& line : log.lines)
+            told += line.find("Wrong container. Info[CVyrTSContStart].") != std::string::npos &&
+                    line.find("VyrTSCQCtrl") != std::string::npos;
+        EXPECT_EQ(told, 1) << "one line, under the quest controller's source";
+        ASSERT_NE(agency->FindQuest(c.quest), nullptr);
+        EXPECT_TRUE(agency->FindQuest(c.quest)->GetCurState() & eTS_PROG_STATE_ERROR);
+        agency->Update();
+        EXPECT_EQ(agency->FindQuest(c.quest), nullptr) << "without quest information the error finishes it";
+        Sent();
+    }
+}
+ 
 } // namespace queststep_test
-
