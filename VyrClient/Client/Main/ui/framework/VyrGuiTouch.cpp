@@ -60,11 +60,9 @@ void GuiPanelRect(gui::CPanel* panel, int x, int y, int width, int height)
     if (!panel)
         return;
     panel->SetPosition(CRectangle(x, y, x + width, y + height));
-    if (std::list<gui::CSurface>* list = panel->GetSurface())
-        for (gui::CSurface& s : *list) {
-            s.m_BaseShot.rtRect = CRectangle(0, 0, width, height);
-            s.m_DrawShot.rtRect = s.m_BaseShot.rtRect;
-        }
+    // Only the first surface is the panel's fill; the others keep their own rectangles.
+    if (std::list<gui::CSurface>* list = panel->GetSurface(); list && !list->empty())
+        list->front().m_BaseShot.rtRect = CRectangle(0, 0, width, height);
     panel->ResizeSurface();
 }
 

@@ -213,6 +213,8 @@ void CHelpWindowGui::OpenHelpContent(unsigned int uiTopic)
     }
     m_pBtnGoList->Enable(true);
     m_pHtml->Clear();
+    // Departure [help-file-name-checked]: a character past ASCII becomes "_" rather than its low byte, and a name
+    // holding a separator, a colon or ".." loads nothing, so a table's name never reaches outside the help folder.
     const std::string file = Vyr_TableFileName(record->wszHelp_HTML_Name, std::size(record->wszHelp_HTML_Name));
     if (!file.empty())
         m_pHtml->SetHtmlFromFile((std::string("script\\help\\") + file).substr(0, kMaxPath).c_str());

@@ -52,6 +52,28 @@ TEST_F(MobileHelpersTest, ACoverFitCropsTheLongerSideCentrally)
     delete panel;
 }
 
+TEST_F(MobileHelpersTest, PlacingAPanelStretchesItsFirstSurfaceOnly)
+{
+    auto* panel = new gui::CPanel(CRectangle(0, 0, 10, 10), CQelPLGuiManager::GetInstance()->GetGuiManager(),
+                                  CQelPLGuiManager::GetInstance()->GetSurfaceManager());
+    GuiPanelRect(nullptr, 1, 2, 3, 4); // nothing to place
+    GuiPanelRect(panel, 5, 6, 7, 8);
+    EXPECT_EQ(panel->GetPosition(), CRectangle(5, 6, 12, 14)) << "a panel without surfaces is still placed";
+    panel->AddSurface(GuiColor(10, 20, 30, 255, 10, 10));
+    gui::CSurface mark = GuiColor(200, 0, 0, 255, 16, 16);
+    mark.m_BaseShot.rtRect = CRectangle(4, 4, 20, 20);
+    panel->AddSurface(mark);
+    GuiPanelRect(panel, 30, 40, 300, 120);
+    const CRectangle screen = panel->GetScreenRect();
+    const std::list<gui::CSurface>& list = *panel->GetSurface();
+    EXPECT_EQ(list.front().m_BaseShot.rtRect, CRectangle(0, 0, 300, 120));
+    EXPECT_EQ(list.front().m_DrawShot.rtRect, CRectangle(screen.left, screen.top, screen.left + 300, screen.top + 120));
+    EXPECT_EQ(list.back().m_BaseShot.rtRect, CRectangle(4, 4, 20, 20)) << "the second surface keeps its own";
+    EXPECT_EQ(list.back().m_DrawShot.rtRect,
+              CRectangle(screen.left + 4, screen.top + 4, screen.left + 20, screen.top + 20));
+    delete panel;
+}
+
 TEST_F(MobileHelpersTest, WithoutArtButtonsAndTabsShowTheirStatesFlatColours)
 {
     gui::CComponent* root = CQelPLGuiManager::GetInstance()->GetGuiManager();
