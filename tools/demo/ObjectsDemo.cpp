@@ -1,5 +1,5 @@
 // The demo's objects are prelit boxes: they show their colour whatever the light, and the crates, the dojo's
-// walls and the house's walls and roof lay a pale texture over it (planks, stone, roof tiles) that only shades it.
+// walls and the house's roof lay a pale texture over it (planks, stone, roof tiles) that only shades it.
 #include "tools/demo/ObjectsDemo.h"
 
 #include <algorithm>
@@ -43,7 +43,6 @@ constexpr int kSideTexture = 64;
 constexpr const char* kPlanks = "demo_planks";
 constexpr const char* kStone = "demo_stone";
 constexpr const char* kTiles = "demo_roof_tiles";
-constexpr const char* kHouseStone = "demo_house_stone";
 
 // A small steady noise of a texel, 0 to 1.
 float Grain(int x, int y, unsigned seed)
@@ -74,18 +73,6 @@ float Stone(int x, int y)
     return 0.98f + 0.02f * Grain(along / 32 + course * 3, course, 2);
 }
 
-// The house's walls: courses of blocks 32 x 16 staggered by half a block, their faces the whole colour, joined
-// by mortar (kHouseMortar) two texels deep between courses and two wide between blocks. The joints between
-// courses lie halfway between the texture's edges, where the walls' foot and top fall: no joint runs along
-// either, which the filter would blend with the stone beyond the edge.
-std::array<float, 3> HouseStone(int x, int y)
-{
-    const int course = (y + 8) / 16, along = (x + (course % 2) * 16) % kSideTexture;
-    if (y % 16 == 7 || y % 16 == 8 || along % 32 < 2)
-        return {kHouseMortar[0], kHouseMortar[1], kHouseMortar[2]};
-    return {1.0f, 1.0f, 1.0f};
-}
-
 // Roof tiles: rows of 16 tiles, each lit at its top and darker towards its lower edge, the rows staggered.
 float Tiles(int x, int y)
 {
@@ -95,29 +82,17 @@ float Tiles(int x, int y)
     return 1.0f - 0.04f * inRow;
 }
 
-// A texture of shares of the colour for each of red, green and blue.
-bool WriteTextureObject(const fs::path& folder, const char* name,
-                        const std::function<std::array<float, 3>(int, int)>& shares)
+bool WriteTextureObject(const fs::path& folder, const char* name, const std::function<float(int, int)>& share)
 {
     std::vector<unsigned char> rgba(static_cast<std::size_t>(kSideTexture) * kSideTexture * 4, 255);
     for (int y = 0; y < kSideTexture; ++y)
         for (int x = 0; x < kSideTexture; ++x) {
-            const std::array<float, 3> share = shares(x, y);
+            const auto v = static_cast<unsigned char>(std::clamp(share(x, y), 0.0f, 1.0f) * 255.0f + 0.5f);
             unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kSideTexture + x) * 4];
-            for (int c = 0; c < 3; ++c)
-                p[c] = static_cast<unsigned char>(std::clamp(share[c], 0.0f, 1.0f) * 255.0f + 0.5f);
+            p[0] = p[1] = p[2] = v;
         }
     fs::create_directories(folder);
     return WritePngDemo((folder / (std::string(name) + ".png")).string(), kSideTexture, kSideTexture, rgba.data());
-}
-
-// A grey texture: one share of the colour for all three.
-bool WriteTextureObject(const fs::path& folder, const char* name, float (*share)(int, int))
-{
-    return WriteTextureObject(folder, name, [share](int x, int y) {
-        const float v = share(x, y);
-        return std::array<float, 3>{v, v, v};
-    });
 }
 
 vyr::tools::PropBox Textured(vyr::tools::PropBox box, const char* texture, float tile)
@@ -131,8 +106,9 @@ vyr::tools::PropModel House()
 {
     vyr::tools::PropModel house;
     const std::array<std::uint8_t, 4> wall{kHouseColor[0], kHouseColor[1], kHouseColor[2], 255};
-    // Eight joints up the walls, half a course from their foot and their top.
-    house.boxes = {Textured({"walls", {0, 1.5f, 0}, {2.0f, 1.5f, 2.0f}, wall}, kHouseStone, 1.5f),
+    // The walls keep their flat colour, which the road finds exactly in their lit and shaded halves: textured,
+    // they would fade in with the placed objects, and the picture would catch them part way.
+    house.boxes = {vyr::tools::PropBox{"walls", {0, 1.5f, 0}, {2.0f, 1.5f, 2.0f}, wall},
                    Textured({"roof", {0, 3.3f, 0}, {2.3f, 0.3f, 2.3f}, {90, 50, 40, 255}}, kTiles, 2.0f)};
     return house;
 }
@@ -286,7 +262,7 @@ bool WriteObjectsDemo(const std::string& dataFolder)
     // The objects' textures, in the object property's texture folder.
     const fs::path textures = root / "texture" / "object";
     return WriteTextureObject(textures, kPlanks, Planks) && WriteTextureObject(textures, kStone, Stone) &&
-           WriteTextureObject(textures, kTiles, Tiles) && WriteTextureObject(textures, kHouseStone, HouseStone) &&
+           WriteTextureObject(textures, kTiles, Tiles) &&
            EscribirArchivo(root / "object" / "house.dff", vyr::tools::PropModelWriter::Clump(House())) &&
            EscribirArchivo(root / "object" / "crate.dff", vyr::tools::PropModelWriter::Clump(Caja())) &&
            EscribirArchivo(root / "object" / "dojo_l1.dff",

@@ -16,13 +16,6 @@ inline constexpr float kPositionHouse[3] = {-5.0f, 0.0f, 18.0f};
 // The house's record carries a shadow map for its walls: their half on the start's left in shade, at this share
 // (of 255) of their colour, the other half in their own colour.
 inline constexpr unsigned char kHouseShadow = 100;
-// The walls are courses of stone in their colour, with joints of mortar at these shares of its red, green and
-// blue. The door's checks look beside the house for the leaf's colour, as red as the walls darkened to 0.5 to 0.8
-// but greener: the mortar keeps 0.9 of the red and a tenth of the green, so that neither it nor what the
-// texture's filter makes of it between a joint and a stone comes near the leaf, even across the edge of the
-// shadow map (grey mortar at 0.55, 0.7 or 0.86 of the colour does), and in the shade it stands apart from the
-// stones.
-inline constexpr float kHouseMortar[3] = {0.9f, 0.1f, 0.9f};
 
 // Two crates ahead on the left: one wholly behind an occluder quad, which no frame draws, one beside it.
 inline constexpr unsigned char kColorBox[3] = {230, 200, 40};

@@ -1,6 +1,6 @@
 // Items: three moves, one held while another awaits its reply; the door the first opens; the potion the
 // automatic battle drinks when the life falls; the quest and the trigger the entry and the door start; the
-// house's shadow map on its stone walls.
+// house's shadow map on its walls.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
 
 TEST_F(DemoRoads, Items)
@@ -104,19 +104,12 @@ TEST_F(DemoRoads, Items)
     // picture, taken from the same place, and the doorway's part by the hinge (clear of the quest giver, who
     // stands before its other part by then) shows what lies behind; the frame stays in both.
     // The house's record carries a shadow map for its walls: the half on the start's left lies in its shade,
-    // the other half keeps the walls' colour, and nothing but the walls takes the shade. The walls are stone
-    // courses, stones in their colour with joints of mortar between them, the shade over both.
-    // The picture catches the placed objects at the end of their fade-in (245 of 255), the sky behind showing
-    // through them by a few points: the walls' colours are looked for within 10.
+    // the other half keeps the walls' colour, and nothing but the walls takes the shade.
     const std::array<std::uint8_t, 4> wall{vyr_demo::kHouseColor[0], vyr_demo::kHouseColor[1],
                                             vyr_demo::kHouseColor[2], 255};
-    std::array<std::uint8_t, 4> inShadow{0, 0, 0, 255}, wallMortar{0, 0, 0, 255}, wallMortarInShadow{0, 0, 0, 255};
-    for (std::size_t i = 0; i < 3; ++i) {
+    std::array<std::uint8_t, 4> inShadow{0, 0, 0, 255};
+    for (std::size_t i = 0; i < 3; ++i)
         inShadow[i] = static_cast<std::uint8_t>(vyr_demo::kHouseColor[i] * vyr_demo::kHouseShadow / 255);
-        wallMortar[i] = static_cast<std::uint8_t>(vyr_demo::kHouseColor[i] * vyr_demo::kHouseMortar[i]);
-        wallMortarInShadow[i] = static_cast<std::uint8_t>(wallMortar[i] * vyr_demo::kHouseShadow / 255);
-    }
-    constexpr int kWallTolerance = 10;
     struct Stain {
         int n = 0, x0 = 1 << 20, x1 = -1, y0 = 1 << 20, y1 = -1;
         double x = 0;
@@ -125,7 +118,7 @@ TEST_F(DemoRoads, Items)
         Stain m;
         for (int y = 0; y < territory.h; ++y)
             for (int x = 0; x < territory.w; ++x)
-                if (territory.Near(x, y, x + 1, y + 1, color, kWallTolerance)) {
+                if (territory.Near(x, y, x + 1, y + 1, color, 6)) {
                     ++m.n;
                     m.x += x;
                     m.x0 = std::min(m.x0, x), m.x1 = std::max(m.x1, x);
@@ -143,26 +136,6 @@ TEST_F(DemoRoads, Items)
     EXPECT_LE(shadow.y1, light.y1 + 2) << "the shade only on the walls";
     const int widthLight = light.x1 - light.x0, widthShadow = shadow.x1 - shadow.x0;
     EXPECT_TRUE(widthShadow > widthLight / 2 && widthShadow < widthLight * 2) << "half of the walls each";
-    // The courses: rows across a half of the walls mostly in the mortar's colour, lit or shaded, the eight joints
-    // between the courses, with the joints between a course's stones across the courses.
-    const auto courses = [&territory](const Stain& half, std::array<std::uint8_t, 4> color) {
-        int runs = 0;
-        bool before = false;
-        for (int y = half.y0 - 4; y <= half.y1 + 2; ++y) {
-            const bool joint =
-                2 * territory.Near(half.x0, y, half.x1 + 1, y + 1, color, kWallTolerance) > half.x1 - half.x0 + 1;
-            runs += joint && !before;
-            before = joint;
-        }
-        return runs;
-    };
-    EXPECT_GE(courses(light, wallMortar), 7) << "the courses' mortar in the light";
-    EXPECT_GE(courses(shadow, wallMortarInShadow), 7) << "the courses' mortar in the shade";
-    EXPECT_GT(territory.Near(light.x0, light.y0, light.x1 + 1, light.y1 + 1, wallMortar, kWallTolerance), 400)
-        << "the mortar between the lit stones";
-    EXPECT_GT(
-        territory.Near(shadow.x0, shadow.y0, shadow.x1 + 1, shadow.y1 + 1, wallMortarInShadow, kWallTolerance), 500)
-        << "the mortar between the shaded stones";
     const auto opens = log.find("VYR game: object 0x100000 state 1");
     ASSERT_NE(opens, std::string::npos);
     EXPECT_LT(log.find("VYR game: object 0x100000 state 0"), opens);
@@ -211,5 +184,7 @@ TEST_F(DemoRoads, Items)
     EXPECT_GT(territory.Near(950, 165, 1120, 245, stones, 20), 6000) << "the dojo's stones";
     EXPECT_GT(territory.Near(950, 165, 1120, 245, mortar, 12), 800) << "the mortar between them";
     EXPECT_GT(territory.Near(740, 135, 965, 165, tiles, 10), 1500) << "the roof's tiles";
-    EXPECT_GT(territory.Near(740, 135, 965, 165, joints, 8), 300) << "the joints between them";
+    // The joints are dark, so the sky showing through the fading roof moves them most (by 12 in blue on a slow
+    // machine); still some 40 from the tiles' red.
+    EXPECT_GT(territory.Near(740, 135, 965, 165, joints, 14), 300) << "the joints between them";
 }

@@ -76,8 +76,7 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::CashShopScriptWriter::WriteCashShopSet("."));
-        ASSERT_TRUE(
-            vyr_tests::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
         // Eleven products in category 0, one in 1, one off sale and one in an inactive category. Product 53
         // sells five red tonics, with their name, description and icon.
         vyr_tables::TableData items{
@@ -87,8 +86,8 @@ protected:
             const std::string item = std::to_string(900 + i);
             const bool tonic = i == 3;
             // The last, off every category, is a waiting item of type 38.
-            items.rows.push_back(
-                {item, "1", i == 13 ? "38" : "10", "255", "20", tonic ? "1903" : "0", tonic ? "2903" : "0", tonic ? "tonic.png" : ""});
+            items.rows.push_back({item, "1", i == 13 ? "38" : "10", "255", "20", tonic ? "1903" : "0",
+                                  tonic ? "2903" : "0", tonic ? "tonic.png" : ""});
             const char* category = i < 11 ? "0" : i == 11 ? "1" : i == 12 ? "0" : "10";
             cash.rows.push_back({std::to_string(50 + i), item, category, i == 12 ? "0" : "1",
                                  std::to_string(100 * (i + 1)), tonic ? "5" : "1"});
@@ -250,22 +249,22 @@ TEST_F(CashShopTest, TheSearchMatchesAPartOfTheNameInItsCaseUntilACategoryOrTheR
 // Each page button checks its bound first; the others turn to their page.
 TEST_F(CashShopTest, ThePageButtonsStopAtTheirBoundAndTurnToTheirPage)
 {
-    using Click = void (CQMXShopGui::*)(gui::CComponent*);
+    // Plain functions, not member pointers: the sanitizer's type check misreads a call through one here.
+    using Click = void (*)(CQMXShopGui&);
+    const Click first = [](CQMXShopGui& s) { s.OnClickedBtnProductFirstList(nullptr); };
+    const Click prev = [](CQMXShopGui& s) { s.OnClickedBtnProductPrevList(nullptr); };
+    const Click next = [](CQMXShopGui& s) { s.OnClickedBtnProductNextList(nullptr); };
+    const Click last = [](CQMXShopGui& s) { s.OnClickedBtnProductLastList(nullptr); };
     const struct {
         Click click;
         const wchar_t* page;
         std::uint32_t first;
     } steps[] = {
-        {&CQMXShopGui::OnClickedBtnProductFirstList, L"1 / 2", 50},
-        {&CQMXShopGui::OnClickedBtnProductPrevList, L"1 / 2", 50},
-        {&CQMXShopGui::OnClickedBtnProductLastList, L"2 / 2", 60},
-        {&CQMXShopGui::OnClickedBtnProductLastList, L"2 / 2", 60},
-        {&CQMXShopGui::OnClickedBtnProductPrevList, L"1 / 2", 50},
-        {&CQMXShopGui::OnClickedBtnProductNextList, L"2 / 2", 60},
-        {&CQMXShopGui::OnClickedBtnProductFirstList, L"1 / 2", 50},
+        {first, L"1 / 2", 50}, {prev, L"1 / 2", 50}, {last, L"2 / 2", 60},  {last, L"2 / 2", 60},
+        {prev, L"1 / 2", 50},  {next, L"2 / 2", 60}, {first, L"1 / 2", 50},
     };
     for (const auto& step : steps) {
-        (shop->*step.click)(nullptr);
+        step.click(*shop);
         EXPECT_EQ(PageText(), step.page);
         ASSERT_FALSE(Shown().empty());
         EXPECT_EQ(Shown().front(), step.first);
