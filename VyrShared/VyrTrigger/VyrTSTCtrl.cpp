@@ -500,38 +500,63 @@ void CVyrTSTCtrl::StepToLink(const CQelTSCont& cont, std::uint8_t link, const st
 
 void CVyrTSTCtrl::UT_ShowProposalDialog(const sTS_KEY& key, bool accepted)
 {
-    if (CQelTSCont* cont = AnsweredCont(key, CVyrTSContProposal::ENTITY_TYPE)) {
-        auto& proposal = *static_cast<CVyrTSContProposal*>(cont);
-        StepToLink(*cont, accepted ? proposal.GetOkLink() : proposal.GetCancelLink());
-    }
+    AnswerProposal(key, accepted, __builtin_FILE(), __builtin_FUNCTION(), __builtin_LINE());
 }
 
 void CVyrTSTCtrl::UT_ShowUserSelectionDialog(const sTS_KEY& key, std::uint8_t chosenContainer, bool cancelled)
 {
-    CQelTSCont* cont = AnsweredCont(key, CVyrTSContUsrSel::ENTITY_TYPE);
-    if (!cont)
-        return;
-    auto& select = *static_cast<CVyrTSContUsrSel*>(cont);
-    if (cancelled)
-        StepToLink(*cont, select.GetCancelLink());
-    else
-        StepToLink(*cont, select.IsNextLink(chosenContainer) ? chosenContainer : 0xFF);
+    AnswerUserSelection(key, chosenContainer, cancelled, __builtin_FILE(), __builtin_FUNCTION(), __builtin_LINE());
 }
 
 void CVyrTSTCtrl::UT_ShowNarrationDialog(const sTS_KEY& key, bool cancelled)
 {
-    if (CQelTSCont* cont = AnsweredCont(key, CVyrTSContNarration::ENTITY_TYPE)) {
-        auto& narration = *static_cast<CVyrTSContNarration*>(cont);
-        StepToLink(*cont, cancelled ? narration.GetCancelLink() : narration.GetOkLink());
-    }
+    AnswerNarration(key, CVyrTSContNarration::ENTITY_TYPE, cancelled, __builtin_FILE(), __builtin_FUNCTION(),
+                    __builtin_LINE());
 }
 
 void CVyrTSTCtrl::UT_ShowUnifiedNarrationDialog(const sTS_KEY& key, bool cancelled)
 {
-    if (CQelTSCont* cont = AnsweredCont(key, CVyrTSContUnifiedNarration::ENTITY_TYPE)) {
-        auto& narration = *static_cast<CVyrTSContUnifiedNarration*>(cont);
-        StepToLink(*cont, cancelled ? narration.GetCancelLink() : narration.GetOkLink());
+    AnswerNarration(key, CVyrTSContUnifiedNarration::ENTITY_TYPE, cancelled, __builtin_FILE(), __builtin_FUNCTION(),
+                    __builtin_LINE());
+}
+
+void CVyrTSTCtrl::AnswerProposal(const sTS_KEY& key, bool accepted, const char* file, const char* function, int line)
+{
+    if (CQelTSCont* cont = AnsweredCont(key, CVyrTSContProposal::ENTITY_TYPE, file, function, line)) {
+        auto& proposal = *static_cast<CVyrTSContProposal*>(cont);
+        StepToLink(*cont, accepted ? proposal.GetOkLink() : proposal.GetCancelLink(), nullptr, file, function, line);
     }
+}
+
+// A branch that is not one of the container's next links is a missing link.
+void CVyrTSTCtrl::AnswerUserSelection(const sTS_KEY& key, std::uint8_t chosenContainer, bool cancelled,
+                                      const char* file, const char* function, int line)
+{
+    CQelTSCont* cont = AnsweredCont(key, CVyrTSContUsrSel::ENTITY_TYPE, file, function, line);
+    if (!cont)
+        return;
+    auto& select = *static_cast<CVyrTSContUsrSel*>(cont);
+    const std::uint8_t link =
+        cancelled ? select.GetCancelLink() : (select.IsNextLink(chosenContainer) ? chosenContainer : 0xFF);
+    StepToLink(*cont, link, nullptr, file, function, line);
+}
+
+// Both narrations answer alike: their cancel or their OK link.
+void CVyrTSTCtrl::AnswerNarration(const sTS_KEY& key, std::uint32_t type, bool cancelled, const char* file,
+                                  const char* function, int line)
+{
+    CQelTSCont* cont = AnsweredCont(key, type, file, function, line);
+    if (!cont)
+        return;
+    std::uint8_t link = 0xFF;
+    if (type == CVyrTSContUnifiedNarration::ENTITY_TYPE) {
+        auto& narration = *static_cast<CVyrTSContUnifiedNarration*>(cont);
+        link = cancelled ? narration.GetCancelLink() : narration.GetOkLink();
+    } else {
+        auto& narration = *static_cast<CVyrTSContNarration*>(cont);
+        link = cancelled ? narration.GetCancelLink() : narration.GetOkLink();
+    }
+    StepToLink(*cont, link, nullptr, file, function, line);
 }
 
 void CVyrTSTCtrl::TG_Avatar_TS_ExceptTimerStartNfy(sTS_KEY& key, CVyrTSActETimerS* action)

@@ -160,6 +160,13 @@ protected:
     // The container a dialog answer names; none for a late answer, and the
     // error when it is not of that type. Their log lines name the caller's
     // place, so a controller's own answers are told under its own source.
+    // The four dialog answers' steps, told under the place given: a controller that answers for itself
+    // passes its own, so its lines name its source.
+    void AnswerProposal(const sTS_KEY& key, bool accepted, const char* file, const char* function, int line);
+    void AnswerUserSelection(const sTS_KEY& key, std::uint8_t chosenContainer, bool cancelled, const char* file,
+                             const char* function, int line);
+    void AnswerNarration(const sTS_KEY& key, std::uint32_t type, bool cancelled, const char* file, const char* function,
+                         int line);
     CQelTSCont* AnsweredCont(const sTS_KEY& key, std::uint32_t type, const char* file = __builtin_FILE(),
                              const char* function = __builtin_FUNCTION(), int line = __builtin_LINE());
     void StepToLink(const CQelTSCont& cont, std::uint8_t link, const std::uint32_t* params = nullptr,

@@ -575,39 +575,24 @@ sTS_KEY CVyrTSCQCtrl::DialogKey(const CQelTSCont& cont) const
 
 void CVyrTSCQCtrl::UT_ShowProposalDialog(const sTS_KEY& key, bool accepted)
 {
-    if (CQelTSCont* cont = AnsweredCont(key, CVyrTSContProposal::ENTITY_TYPE)) {
-        auto& proposal = As<CVyrTSContProposal>(cont);
-        StepToLink(*cont, accepted ? proposal.GetOkLink() : proposal.GetCancelLink());
-    }
+    AnswerProposal(key, accepted, __builtin_FILE(), __builtin_FUNCTION(), __builtin_LINE());
 }
 
-// A branch that is not one of the container's next links is a missing link.
 void CVyrTSCQCtrl::UT_ShowUserSelectionDialog(const sTS_KEY& key, std::uint8_t chosenContainer, bool cancelled)
 {
-    CQelTSCont* cont = AnsweredCont(key, CVyrTSContUsrSel::ENTITY_TYPE);
-    if (!cont)
-        return;
-    auto& select = As<CVyrTSContUsrSel>(cont);
-    if (cancelled)
-        StepToLink(*cont, select.GetCancelLink());
-    else
-        StepToLink(*cont, select.IsNextLink(chosenContainer) ? chosenContainer : 0xFF);
+    AnswerUserSelection(key, chosenContainer, cancelled, __builtin_FILE(), __builtin_FUNCTION(), __builtin_LINE());
 }
 
 void CVyrTSCQCtrl::UT_ShowNarrationDialog(const sTS_KEY& key, bool cancelled)
 {
-    if (CQelTSCont* cont = AnsweredCont(key, CVyrTSContNarration::ENTITY_TYPE)) {
-        auto& narration = As<CVyrTSContNarration>(cont);
-        StepToLink(*cont, cancelled ? narration.GetCancelLink() : narration.GetOkLink());
-    }
+    AnswerNarration(key, CVyrTSContNarration::ENTITY_TYPE, cancelled, __builtin_FILE(), __builtin_FUNCTION(),
+                    __builtin_LINE());
 }
 
 void CVyrTSCQCtrl::UT_ShowUnifiedNarrationDialog(const sTS_KEY& key, bool cancelled)
 {
-    if (CQelTSCont* cont = AnsweredCont(key, CVyrTSContUnifiedNarration::ENTITY_TYPE)) {
-        auto& narration = As<CVyrTSContUnifiedNarration>(cont);
-        StepToLink(*cont, cancelled ? narration.GetCancelLink() : narration.GetOkLink());
-    }
+    AnswerNarration(key, CVyrTSContUnifiedNarration::ENTITY_TYPE, cancelled, __builtin_FILE(), __builtin_FUNCTION(),
+                    __builtin_LINE());
 }
 
 void CVyrTSCQCtrl::UT_ShowRewardDialog(const sTS_KEY& key, int selectedReward, bool cancelled)

@@ -325,39 +325,24 @@ void CVyrTSCTCtrl::UT_GameEvent(eEVENT_GEN_TYPE kind, std::uint32_t id, const vo
 
 void CVyrTSCTCtrl::UT_ShowProposalDialog(const sTS_KEY& key, bool accepted)
 {
-    if (CQelTSCont* cont = AnsweredCont(key, tsc::kProposal)) {
-        auto& proposal = tsc::As<CVyrTSContProposal>(cont);
-        StepToLink(*cont, accepted ? proposal.GetOkLink() : proposal.GetCancelLink());
-    }
+    AnswerProposal(key, accepted, __builtin_FILE(), __builtin_FUNCTION(), __builtin_LINE());
 }
 
-// A branch that is not one of the container's next links is a missing link.
 void CVyrTSCTCtrl::UT_ShowUserSelectionDialog(const sTS_KEY& key, std::uint8_t chosenContainer, bool cancelled)
 {
-    CQelTSCont* cont = AnsweredCont(key, tsc::kUserSel);
-    if (!cont)
-        return;
-    auto& select = tsc::As<CVyrTSContUsrSel>(cont);
-    if (cancelled)
-        StepToLink(*cont, select.GetCancelLink());
-    else
-        StepToLink(*cont, select.IsNextLink(chosenContainer) ? chosenContainer : 0xFF);
+    AnswerUserSelection(key, chosenContainer, cancelled, __builtin_FILE(), __builtin_FUNCTION(), __builtin_LINE());
 }
 
 void CVyrTSCTCtrl::UT_ShowNarrationDialog(const sTS_KEY& key, bool cancelled)
 {
-    if (CQelTSCont* cont = AnsweredCont(key, tsc::kNarration)) {
-        auto& narration = tsc::As<CVyrTSContNarration>(cont);
-        StepToLink(*cont, cancelled ? narration.GetCancelLink() : narration.GetOkLink());
-    }
+    AnswerNarration(key, CVyrTSContNarration::ENTITY_TYPE, cancelled, __builtin_FILE(), __builtin_FUNCTION(),
+                    __builtin_LINE());
 }
 
 void CVyrTSCTCtrl::UT_ShowUnifiedNarrationDialog(const sTS_KEY& key, bool cancelled)
 {
-    if (CQelTSCont* cont = AnsweredCont(key, tsc::kUnifiedNarration)) {
-        auto& narration = tsc::As<CVyrTSContUnifiedNarration>(cont);
-        StepToLink(*cont, cancelled ? narration.GetCancelLink() : narration.GetOkLink());
-    }
+    AnswerNarration(key, CVyrTSContUnifiedNarration::ENTITY_TYPE, cancelled, __builtin_FILE(), __builtin_FUNCTION(),
+                    __builtin_LINE());
 }
 
 // A reward cancelled without a cancel link leaves the trigger where it is.
