@@ -123,9 +123,7 @@ std::unique_ptr<CTable> makeTable(unsigned id, std::uint32_t codePage, bool& cre
     const STableKind* kind = FindTableKind(id);
     if (!kind || !kind->pfnCreate)
         return nullptr;
-    std::unique_ptr<CTable> table = kind->pfnCreate();
-    created = table->Create(codePage);
-    return table;
+    return kind->pfnCreate(codePage, created);
 }
 
 // A per-world name becomes a path component: no separators, no "..", no drive.
@@ -451,7 +449,8 @@ bool CTableContainer::LoadPerWorldTables(eTABLE id, CQelFileSerializer& serializ
         }
         if (!LoadOne(table.get(), serializer, fileName, pCall)) {
             CTable::CallErrorCallbackFunction("InitializeTable() failed.(Table : %s)", name);
-            const std::string fault = tableFileFault(MakePath(fileName) + extensionOf(m_eLoadingMethod), pCall != nullptr);
+            const std::string fault =
+                tableFileFault(MakePath(fileName) + extensionOf(m_eLoadingMethod), pCall != nullptr);
             CTable::CallErrorCallbackFunction("Table file %s.(Table : %s)", fault.c_str(), name);
             return false;
         }

@@ -71,10 +71,13 @@
 
 namespace tablekinds_detail {
 
+// A table class's own Create hides the base one, so it is called on the class itself.
 template <class T>
-std::unique_ptr<CTable> Make()
+std::unique_ptr<CTable> Make(std::uint32_t dwCodePage, bool& bCreated)
 {
-    return std::make_unique<T>();
+    auto table = std::make_unique<T>();
+    bCreated = table->Create(dwCodePage);
+    return table;
 }
 
 using C = CTableContainer;

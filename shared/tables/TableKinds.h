@@ -4,6 +4,7 @@
 // and its tests iterate the rows.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -19,7 +20,9 @@ struct STableKind {
     CTableContainer::eTABLE eId;
     const char* pszClassName;
     eFORM eForm;
-    std::unique_ptr<CTable> (*pfnCreate)(); // null while the class is not part of this build
+    // Makes the class's table and runs its own Create with the code page, telling whether it succeeded; null
+    // while the class is not part of this build.
+    std::unique_ptr<CTable> (*pfnCreate)(std::uint32_t dwCodePage, bool& bCreated);
 };
 
 // Every row, in id order.

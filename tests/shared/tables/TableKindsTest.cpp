@@ -46,8 +46,11 @@ TEST(TableKinds, EveryFactoryMakesTheClassItsRowNames)
             EXPECT_EQ(kind.eForm, STableKind::FORM_TEXT_ALL) << kind.pszClassName;
             continue;
         }
-        std::unique_ptr<CTable> table = kind.pfnCreate();
+        bool created = false;
+        std::unique_ptr<CTable> table = kind.pfnCreate(65001, created);
         ASSERT_NE(table, nullptr) << kind.pszClassName;
+        EXPECT_TRUE(created) << kind.pszClassName;
+        EXPECT_EQ(table->GetCodePage(), 65001u) << kind.pszClassName;
         EXPECT_EQ(ClassOf(*table), kind.pszClassName);
     }
     EXPECT_EQ(FindTableKind(CTableContainer::TABLE_TEXT_ALL)->eForm, STableKind::FORM_TEXT_ALL);

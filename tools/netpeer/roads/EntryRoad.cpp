@@ -250,6 +250,9 @@ std::vector<Bytes> DemoRoadPeer::AnswerNamed(const ParsedRequest& request)
     }
     if (name == "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ")
         return {AuthKeyCommunityServerRes(kVyrResultOk, GameServerKey())};
+    // The chat server lets in only the key the game server handed out.
+    if (name == "UT_ENTER_CHAT" && request.fields.at("key") == GameServerKey())
+        return {ChatEnterRes(kChatOk)};
     // A collection-event season runs from yesterday for a month.
     if (name == "UG_ENTER_WORLD") {
         const std::int64_t now = std::time(nullptr);
@@ -265,6 +268,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerNamed(const ParsedRequest& request)
         if (m_bNight)
             entry.push_back(AvatarWorldZoneInfo(true));
         entry.push_back(ZRXSchedule(true, now - 86400, now + 30 * 86400));
+        entry.push_back(GameEnterWorldComplete());
         return entry;
     }
     // Back to the characters: the peer names itself as the character server.

@@ -682,10 +682,13 @@ void PacketHandler_GSEnterWorldComplete(const sGU_ENTER_WORLD_COMPLETE&)
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (!global)
         return;
-    // The cash balance is asked once, so the hidden shop holds it before its first opening.
+    // Once per entry into the game: the chat server's key (its reply logs the chat connection in) and the cash
+    // balance, so the hidden shop holds it before its first opening.
     if (global->m_bFirstWorldEntry == 1) {
-        if (CGamePacketGenerator* game = global->GetGamePacketGenerator())
+        if (CGamePacketGenerator* game = global->GetGamePacketGenerator()) {
+            game->SendAuthKeyCommunityServerReq();
             game->SendCashItemQMXShopRefreshReq();
+        }
         global->m_bFirstWorldEntry = 0;
     }
     global->m_uiServerMove = 0;

@@ -126,8 +126,7 @@ TEST_F(DemoRoads, CashShop)
     // Beside them the lent amulet, whose expiry followed it, in its own gold as every cell's icon is drawn.
     EXPECT_LT(bag.Near(701, 110, 786, 195, red, 50), 30) << "the tonics in one cell only";
     EXPECT_GT(bag.Bright(701, 110, 786, 195, {200, 150, 0}), 100) << "the amulet is there";
-    const PngPicture expired(dir + "/shot_cashshop_expired.png"),
-        amulet(dir + "/shot_cashshop_amulet.png");
+    const PngPicture expired(dir + "/shot_cashshop_expired.png"), amulet(dir + "/shot_cashshop_amulet.png");
     EXPECT_GT(expired.Bright(383, 281, 828, 311, {235, 235, 235}), 300) << "the expiry's notice";
     EXPECT_GT(amulet.Bright(170, 398, 300, 418, {220, 80, 80}), 60) << "the information says it expired";
 
@@ -141,7 +140,7 @@ TEST_F(DemoRoads, CashShop)
     ASSERT_EQ(moves[0].size(), 10u);
     EXPECT_EQ(ShopCashU64(moves[0], 2), vyr::netpeer::kCashShopFirstItemId);
     EXPECT_EQ(ShopCashU64(moves[1], 2), vyr::netpeer::kCashShopFirstItemId + 1);
-    EXPECT_EQ(peer.GameBodies(4201).size(), 1u);
+    EXPECT_EQ(peer.GameBodies(4201).size(), 2u) << "the world entry's and the button's";
     EXPECT_EQ(peer.GameBodies(4200).size(), 2u);
     // The gift panel with the typed name on its light field, then its confirm naming the recipient in green
     // over what would remain; the server's answer closed it.
@@ -157,8 +156,7 @@ TEST_F(DemoRoads, CashShop)
     EXPECT_LT(gifted.Near(230, 540, 500, 600, orange, 40), 100) << "the answer closed the confirm";
     // With the routes off, the desktop gift form: its light name field, the friends' combo under it with its
     // arrow, and the arrow's tooltip in light words on its dark box beside the pointer; closed, all of it is gone.
-    const PngPicture friends(dir + "/shot_cashshop_friends.png"),
-        noGift(dir + "/shot_cashshop_nogift.png");
+    const PngPicture friends(dir + "/shot_cashshop_friends.png"), noGift(dir + "/shot_cashshop_nogift.png");
     const std::array<std::uint8_t, 4> combo{44, 52, 80, 255}, textBox{14, 18, 26, 255};
     EXPECT_GT(friends.Near(166, 256, 344, 268, field, 8), 178 * 12 * 9 / 10) << "the name's field";
     EXPECT_GT(friends.Near(166, 278, 326, 290, combo, 8), 160 * 12 * 9 / 10) << "the friends' combo";

@@ -1,4 +1,6 @@
 // A game master's chat, the chat bar, and the quest giver's broadcast.
+#include <algorithm>
+
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
 
 TEST_F(DemoRoads, Chat)
@@ -25,6 +27,10 @@ TEST_F(DemoRoads, Chat)
     const auto chatAnswer = [](const vyr::netpeer::Bytes& body) {
         return std::pair{body[2] | body[3] << 8, body[4] | body[5] << 8 | body[6] << 16 | body[7] << 24};
     };
+    // The world entry asked for the chat server's key once and logged the chat connection in with it.
+    const std::vector<std::string> requests = peer.Requests();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "game UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ"), 1);
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "chat UT_ENTER_CHAT"), 1);
     const std::vector<vyr::netpeer::Bytes> accepted = peer.ChatBodies(6033);
     ASSERT_EQ(accepted.size(), 1u);
     EXPECT_EQ(chatAnswer(accepted[0]), std::pair(300, 0x900));
@@ -98,8 +104,7 @@ TEST_F(DemoRoads, Chat)
     EXPECT_LT(folded.Near(60, 162, 1000, 222, {40, 46, 70, 255}, 12), 500) << "the bar folded";
     // Folded, the strip is back at the screen's foot with the said lines above it, not at the
     // top left where the open bar's top was, over the HP panel.
-    EXPECT_GT(folded.Bright(10, 552, 470, 702, {235, 235, 235}),
-              after.Bright(10, 552, 470, 702, {235, 235, 235}) + 600)
+    EXPECT_GT(folded.Bright(10, 552, 470, 702, {235, 235, 235}), after.Bright(10, 552, 470, 702, {235, 235, 235}) + 600)
         << "the said lines above the strip";
 
     // Two seconds later the quest giver's broadcast: its picture right of

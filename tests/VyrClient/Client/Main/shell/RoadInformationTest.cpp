@@ -77,19 +77,22 @@ TEST_F(DemoRoads, Information)
     EXPECT_GT(skill.Near(bx + 336, by + 505, bx + 480, by + 530, nameBuff, 40), 40) << "the skill's name";
     EXPECT_EQ(buff.Near(bx + 336, by + 505, bx + 480, by + 530, nameBuff, 40), 0)
         << "not there before the pointer rests on it";
-    EXPECT_EQ(skill.Near(bx + 333, by + 504, bx + 587, by + 706, {243, 106, 124, 255}, 40), 0)
-        << "no warning line";
+    EXPECT_EQ(skill.Near(bx + 333, by + 504, bx + 587, by + 706, {243, 106, 124, 255}, 40), 0) << "no warning line";
     // Every request the servers read is one of the world entry's: no item, use or chat request.
-    const std::set<std::string> entryLine{"UG_GAME_ENTER_REQ", "UG_ENTER_WORLD", "UG_LOADING_COMPLETE_NFY",
-                                        "UG_CHAR_SPAWN_READY"};
+    const std::set<std::string> entryLine{"UG_GAME_ENTER_REQ",
+                                          "UG_ENTER_WORLD",
+                                          "UG_LOADING_COMPLETE_NFY",
+                                          "UG_CHAR_SPAWN_READY",
+                                          "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ",
+                                          "opcode 4201 size 2"};
     const std::string gameServer = "game ";
     for (const std::string& line : m_requests) {
         if (line.rfind(gameServer, 0) != 0)
             continue;
         const std::string rest = line.substr(gameServer.size());
         const bool known = entryLine.count(rest) || rest.rfind("opcode 4325 ", 0) == 0 ||
-                              rest.rfind("opcode 4023 ", 0) == 0 || rest.rfind("opcode 4089 ", 0) == 0 ||
-                              rest.rfind("opcode 4025 ", 0) == 0 || rest.rfind("opcode 4039 ", 0) == 0;
+                           rest.rfind("opcode 4023 ", 0) == 0 || rest.rfind("opcode 4089 ", 0) == 0 ||
+                           rest.rfind("opcode 4025 ", 0) == 0 || rest.rfind("opcode 4039 ", 0) == 0;
         EXPECT_TRUE(known) << line;
     }
     EXPECT_TRUE(peer.GameBodies(4054).empty() && peer.GameBodies(4055).empty() && peer.GameBodies(4060).empty());

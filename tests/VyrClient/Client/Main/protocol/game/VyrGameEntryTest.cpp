@@ -287,21 +287,23 @@ TEST_F(GameEntryTest, TheInformationEndEntersTheWorldAndTheWorldPausesThePump)
     CPacketProc::GetInstance()->ActivePop(1);
 }
 
-// The world entry's completion asks for the cash balance on the first entry
-// only, and ends a server move either way.
-TEST_F(GameEntryTest, TheFirstWorldEntryAsksForTheCashBalanceOnce)
+// The world entry's completion asks for the chat server's key and the cash
+// balance on the first entry only, and ends a server move either way.
+TEST_F(GameEntryTest, TheFirstWorldEntryAsksForTheChatKeyAndTheCashBalanceOnce)
 {
     const struct {
         std::int32_t firstEntry;
-        std::size_t refreshes;
+        std::size_t asked; // each of the two requests, so far
     } cases[] = {{0, 0}, {1, 1}, {0, 1}};
     for (const auto& c : cases) {
         global.m_bFirstWorldEntry = c.firstEntry;
         global.m_uiServerMove = 1;
         Dispatch(Body(5019, 2));
+        const auto keys = std::count(gameSender.sent.begin(), gameSender.sent.end(), Body(4040, 2));
         const auto refreshes = std::count(gameSender.sent.begin(), gameSender.sent.end(), Body(4201, 2));
-        EXPECT_EQ(static_cast<std::size_t>(refreshes), c.refreshes) << "first entry " << c.firstEntry;
-        EXPECT_EQ(gameSender.sent.size(), c.refreshes) << "nothing else is sent";
+        EXPECT_EQ(static_cast<std::size_t>(keys), c.asked) << "first entry " << c.firstEntry;
+        EXPECT_EQ(static_cast<std::size_t>(refreshes), c.asked) << "first entry " << c.firstEntry;
+        EXPECT_EQ(gameSender.sent.size(), 2 * c.asked) << "nothing else is sent";
         EXPECT_EQ(global.m_bFirstWorldEntry, 0);
         EXPECT_EQ(global.m_uiServerMove, 0u);
     }
