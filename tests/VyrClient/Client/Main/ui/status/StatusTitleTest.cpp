@@ -19,12 +19,15 @@
 #include "shared/tables/TableContainer.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tools/guiscript/GuiScriptWriter.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
 #include "tests/support/WrittenOnce.h"
 #include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -39,6 +42,8 @@ protected:
         GuiFixture::SetUp();
         ASSERT_TRUE(
             vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        if (effectRightWidth != 0)
+            WidenEffectRight();
         LoadTexts({{"DST_CHARTITLE_NOSELECT", L"Sin t\u00EDtulo"}});
         const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema("CCharTitleTable");
         ASSERT_NE(schema, nullptr);
@@ -81,6 +86,20 @@ protected:
         g_pTableContainer = nullptr;
         GuiFixture::TearDown();
     }
+    // The effect frame's right end drawn wider than its left one.
+    void WidenEffectRight()
+    {
+        const std::string path = vyr_guiscript::GuiPagePath(".", "playertitle.srf");
+        std::stringstream text;
+        text << std::ifstream(path).rdbuf();
+        std::string page = text.str();
+        const std::size_t block = page.find("surface srfEffectInfoPanelRight");
+        const std::size_t width = page.find("width = ", block);
+        ASSERT_NE(block, std::string::npos);
+        ASSERT_NE(width, std::string::npos);
+        page.replace(width, page.find(';', width) - width, "width = " + std::to_string(effectRightWidth));
+        std::ofstream(path, std::ios::trunc) << page;
+    }
     _SAvatarInfo& Info() { return *world->slGlobal.GetAvatarInfo(); }
     bool Flag(std::uint32_t title) { return (Info().abyTitleFlag[(title - 1) / 8] >> ((title - 1) % 8) & 1) != 0; }
     std::wstring ShownTitle()
@@ -101,6 +120,7 @@ protected:
     }
 
     int titleCount = 2;
+    int effectRightWidth = 0;
     std::string firstEffect = "4294967295"; // of the hunter's title
     std::unique_ptr<CTableContainer> tables;
     std::unique_ptr<dlgtest::AvatarWorld> world;
@@ -115,6 +135,13 @@ class StatusTitleScrollTest : public StatusTitleTest
 {
 protected:
     StatusTitleScrollTest() { titleCount = 15; }
+};
+
+// The effect frame's two ends differ: the left 6 pixels wide, the right 10.
+class StatusTitleFrameTest : public StatusTitleTest
+{
+protected:
+    StatusTitleFrameTest() { effectRightWidth = 10; }
 };
 
 // The hunter's title names an effect the effect table lacks.
@@ -260,4 +287,22 @@ TEST_F(StatusTitleScrollTest, TheChosenRowScrolledBackIsChosenAgain)
     EXPECT_FALSE(titles->RowButton(5)->IsDown()) << "one row down at a time";
     EXPECT_TRUE(titles->ApplyButton()->IsVisible()) << "the granted title can now be applied";
     EXPECT_FALSE(titles->ApplyButton()->IsDown());
+}
+
+// The effect frame is a three-piece frame of 290 by 90 at (16, 365): each end keeps its own width and only
+// the middle stretches; it and the head line at (10, 346) follow the dialog when it moves.
+TEST_F(StatusTitleFrameTest, TheEffectFrameKeepsEachEndAndFollowsTheDialog)
+{
+    titles->SwitchDialog(true);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{140, 60}}) {
+        titles->GetRoot()->SetPosition(x, y);
+        const CRectangle at = titles->GetRoot()->GetScreenRect();
+        const int l = at.left, t = at.top;
+        CWindowby3& frame = titles->EffectFrame();
+        EXPECT_EQ(frame.Part(0).GetRect(), CRectangle(l + 16, t + 365, l + 22, t + 455)) << x;
+        EXPECT_EQ(frame.Part(1).GetRect(), CRectangle(l + 22, t + 365, l + 296, t + 455)) << x;
+        EXPECT_EQ(frame.Part(2).GetRect(), CRectangle(l + 296, t + 365, l + 306, t + 455)) << x;
+        EXPECT_EQ(titles->HeadLine().GetRect().left, l + 10) << x;
+        EXPECT_EQ(titles->HeadLine().GetRect().top, t + 346) << x;
+    }
 }
