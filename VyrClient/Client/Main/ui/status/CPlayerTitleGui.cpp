@@ -40,6 +40,8 @@ constexpr int kTitleTexts = 27;
 constexpr int kListX = 21, kListY = 40, kRowGap = 4, kRowWidth = 274, kRowHeight = 19;
 constexpr unsigned int kTutorialCloseKind = 40;
 
+// Departure [title-flag-beyond-set]: a title record whose index has no bit in the avatar's
+// flag set (0, or past its 512 bits) is not owned, rather than read from outside the set.
 bool Owned(std::uint32_t title)
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();

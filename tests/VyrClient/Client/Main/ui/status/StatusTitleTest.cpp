@@ -25,10 +25,12 @@
 #include "tests/support/WrittenOnce.h"
 #include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +59,8 @@ protected:
             if (id > 2)
                 texts.categories[27].push_back({static_cast<std::uint32_t>(id), "Viajero " + std::to_string(id)});
         }
+        for (std::uint32_t id : strayTitles)
+            rows.rows.push_back({std::to_string(id), "1", "4294967295", "4294967295", "4294967295"});
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_char_title_data.rdf",
                                                         vyr_tables::CTableWriter::ToRdf(*schema, rows)));
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
@@ -66,8 +70,10 @@ protected:
                                                   {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"}}));
         g_pTableContainer = tables.get();
         // The avatar owns the explorer's title (bit 0) and shows none.
-        world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) {
+        world = std::make_unique<dlgtest::AvatarWorld>([this](_SAvatarInfo& info) {
             info.abyTitleFlag[0] = 0x01;
+            if (ownsEveryBit)
+                std::fill(std::begin(info.abyTitleFlag), std::end(info.abyTitleFlag), 0xFF);
             info.uiCurrentCharTitle = kStatusNoTitle;
         });
         ASSERT_NE(world->avatar, nullptr);
@@ -121,6 +127,8 @@ protected:
 
     int titleCount = 2;
     int effectRightWidth = 0;
+    std::vector<std::uint32_t> strayTitles; // table rows past the hunter's
+    bool ownsEveryBit = false;
     std::string firstEffect = "4294967295"; // of the hunter's title
     std::unique_ptr<CTableContainer> tables;
     std::unique_ptr<dlgtest::AvatarWorld> world;
@@ -142,6 +150,17 @@ class StatusTitleFrameTest : public StatusTitleTest
 {
 protected:
     StatusTitleFrameTest() { effectRightWidth = 10; }
+};
+
+// Every bit of the flag set is on, and the table holds titles 0 and 513, which have no bit in it.
+class StatusTitleStrayTest : public StatusTitleTest
+{
+protected:
+    StatusTitleStrayTest()
+    {
+        strayTitles = {0, 512, 513, 4000};
+        ownsEveryBit = true;
+    }
 };
 
 // The hunter's title names an effect the effect table lacks.
@@ -304,5 +323,23 @@ TEST_F(StatusTitleFrameTest, TheEffectFrameKeepsEachEndAndFollowsTheDialog)
         EXPECT_EQ(frame.Part(2).GetRect(), CRectangle(l + 296, t + 365, l + 306, t + 455)) << x;
         EXPECT_EQ(titles->HeadLine().GetRect().left, l + 10) << x;
         EXPECT_EQ(titles->HeadLine().GetRect().top, t + 346) << x;
+    }
+}
+
+TEST_F(StatusTitleStrayTest, ATitleWithNoBitInTheFlagSetIsNotOwned)
+{
+    struct Case {
+        std::uint32_t title;
+        bool owned;
+    };
+    for (const Case& c :
+         {Case{0, false}, Case{1, true}, Case{2, true}, Case{512, true}, Case{513, false}, Case{4000, false}}) {
+        bool found = false;
+        for (std::size_t i = 1; i < titles->ItemCount(); ++i)
+            if (titles->Item(i).uiTitle == c.title) {
+                found = true;
+                EXPECT_EQ(titles->Item(i).bOwned != 0, c.owned) << c.title;
+            }
+        EXPECT_TRUE(found) << c.title;
     }
 }
