@@ -390,19 +390,36 @@ void CCommunityGuild::EmblemButton_Change()
         ActiveTab(true);
 }
 
-void CCommunityGuild::OnNotifyGuild(int kind)
+// The guild has already taken the member in or out; the page only shows the count it now has.
+void CCommunityGuild::AddMember(unsigned int)
+{
+    FollowMemberCount();
+}
+
+void CCommunityGuild::DelMember(unsigned int)
+{
+    FollowMemberCount();
+}
+
+void CCommunityGuild::FollowMemberCount()
+{
+    CQelGuild* guild = Guild();
+    if (!guild || !m_pDialog)
+        return;
+    SetScrollMax(guild);
+    RefreshList(m_iStart);
+    SetOnlineMemberCount(guild);
+}
+
+void CCommunityGuild::OnNotifyGuild(int kind, std::uint32_t charId)
 {
     CQelGuild* guild = Guild();
     if (!guild || !m_pDialog)
         return;
     switch (kind) {
     case 0: ShowGuildInfo(guild); break;
-    case 1:
-    case 2:
-        SetScrollMax(guild);
-        RefreshList(m_iStart);
-        SetOnlineMemberCount(guild);
-        break;
+    case 1: AddMember(charId); break;
+    case 2: DelMember(charId); break;
     case 3:
     case 4:
     case 5:
@@ -434,7 +451,8 @@ void CCommunityGuild::OnNotifyGuild(int kind)
 void CCommunityGuild::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventNotifyGuild.GetRegisteredMsgs()) {
-        OnNotifyGuild(static_cast<const SQelEventNotifyGuild*>(msg.pData)->iType);
+        const auto* notify = static_cast<const SQelEventNotifyGuild*>(msg.pData);
+        OnNotifyGuild(notify->iType, notify->uiKey);
         return;
     }
     if (msg.Id == g_EventGameServerChangeOut.GetRegisteredMsgs()) {

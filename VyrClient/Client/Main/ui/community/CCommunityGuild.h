@@ -53,6 +53,9 @@ public:
 
     std::uint32_t GetSeletedID() const { return m_uiSelectedID; }
     void RefreshList(int start);
+    // A member joined or left: the list keeps its place, the bar and the count follow.
+    void AddMember(unsigned int charId);
+    void DelMember(unsigned int charId);
     void SetOnlineMemberCount(CQelGuild* guild);
     void GuildLeave();
     void ClearNoticeGui();
@@ -88,12 +91,13 @@ public:
 
 private:
     void OnMemberPopupResult(std::uint32_t charId, int work);
-    void OnNotifyGuild(int kind);
+    void OnNotifyGuild(int kind, std::uint32_t charId);
     void ShowGuildInfo(CQelGuild* guild);
     void ShowPoints(CQelGuild* guild);
     void ShowNotice(CQelGuild* guild);
     void ShowDissolve(CQelGuild* guild);
     void SetScrollMax(CQelGuild* guild);
+    void FollowMemberCount();
     void ShowPageWidgets(bool show);
     bool ThePageShows() const;
     CQelGuild* Guild() const;

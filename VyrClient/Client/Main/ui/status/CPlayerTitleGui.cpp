@@ -40,6 +40,8 @@ constexpr int kTitleTexts = 27;
 constexpr int kListX = 21, kListY = 40, kRowGap = 4, kRowWidth = 274, kRowHeight = 19;
 constexpr unsigned int kTutorialCloseKind = 40;
 
+// Departure [title-flag-beyond-set]: a title record whose index has no bit in the avatar's
+// flag set (0, or past its 512 bits) is not owned, rather than read from outside the set.
 bool Owned(std::uint32_t title)
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
@@ -102,9 +104,13 @@ int CPlayerTitleGui::Create()
 
     gui::CSurfaceManager* surfaces = guis->GetSurfaceManager();
     m_surHeadLine.SetSurface(surfaces->GetSurface(kPage, "TitleEffectHeadLine"));
-    m_surEffectLeft.SetSurface(surfaces->GetSurface(kPage, "srfEffectInfoPanelLeft"));
-    m_surEffectCenter.SetSurface(surfaces->GetSurface(kPage, "srfEffectInfoPanelCenter"));
-    m_surEffectRight.SetSurface(surfaces->GetSurface(kPage, "srfEffectInfoPanelRight"));
+    m_surHeadLine.SetPositionfromParent(10, 346);
+    m_EffectFrame.SetType(CWindowby3::WT_HORIZONTAL);
+    m_EffectFrame.SetSurface(0, surfaces->GetSurface(kPage, "srfEffectInfoPanelLeft"));
+    m_EffectFrame.SetSurface(1, surfaces->GetSurface(kPage, "srfEffectInfoPanelCenter"));
+    m_EffectFrame.SetSurface(2, surfaces->GetSurface(kPage, "srfEffectInfoPanelRight"));
+    m_EffectFrame.SetSize(290, 90);
+    m_EffectFrame.SetPositionfromParent(16, 365);
     m_pEffectLabel = new gui::CStaticBox(CRectangle(31, 348, 154, 361), m_pRoot, surfaces, 4, 0);
     m_pEffectLabel->CreateFontStd(const_cast<char*>("Default"), 90, 0);
     m_pEffectLabel->SetText(DisplayText("DST_ITEM_ADDITIONAL_EFFECT").c_str());
@@ -377,13 +383,8 @@ void CPlayerTitleGui::PlaceSurfaces()
     if (!m_pRoot)
         return;
     const CRectangle screen = m_pRoot->GetScreenRect();
-    m_surHeadLine.SetPosition(screen.left + 10, screen.top + 346);
-    // The effect frame: its two ends and the middle stretched between them.
-    const int left = screen.left + 16, top = screen.top + 365, width = 290, height = 90;
-    const int end = std::max(m_surEffectLeft.GetWidth(), 1);
-    m_surEffectLeft.SetRectWH(left, top, end, height);
-    m_surEffectCenter.SetRectWH(left + end, top, width - 2 * end, height);
-    m_surEffectRight.SetRectWH(left + width - end, top, end, height);
+    m_surHeadLine.SetPositionbyParent(screen.left, screen.top);
+    m_EffectFrame.SetPositionbyParent(screen.left, screen.top);
 }
 
 void CPlayerTitleGui::OnPaint()
@@ -391,9 +392,7 @@ void CPlayerTitleGui::OnPaint()
     // The dialog manager places the dialog after its creation: the surfaces follow it here.
     PlaceSurfaces();
     m_surHeadLine.Render();
-    m_surEffectLeft.Render();
-    m_surEffectCenter.Render();
-    m_surEffectRight.Render();
+    m_EffectFrame.Render();
 }
 
 void CPlayerTitleGui::OnMove(int, int)

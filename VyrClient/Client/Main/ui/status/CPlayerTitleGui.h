@@ -6,6 +6,7 @@
 #include "VyrClient/Client/Main/ui/framework/CButtonList.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
+#include "VyrClient/Client/Main/ui/framework/CWindowby3.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
 
@@ -77,6 +78,8 @@ public:
     gui::CStaticBox* ApplyLabel() const { return m_pApplyLabel; }
     gui::CScrollBar* Scroll() const { return m_pTitleScroll; }
     gui::COutputBox* Effects() const { return m_pEffects; }
+    const CSurfaceGui& HeadLine() const { return m_surHeadLine; }
+    CWindowby3& EffectFrame() { return m_EffectFrame; }
 
 private:
     void PlaceSurfaces();
@@ -101,7 +104,7 @@ private:
     int m_nItemButtons = 0;
     std::array<std::array<gui::CSlot, 2>, kVisibleRows> m_aItemSlots{};
     CSurfaceGui m_surHeadLine;
-    CSurfaceGui m_surEffectLeft, m_surEffectCenter, m_surEffectRight;
+    CWindowby3 m_EffectFrame;
     std::vector<gui::CSlot> m_vecSlots;
     bool m_bLinked = false;
 };

@@ -183,6 +183,29 @@ TEST_F(CommunityWindowTest, TheOpenPageFollowsTheGuildAndEmptiesWhenItIsGone)
     EXPECT_EQ(page.CurrentPoints()->GetText(), L"");
 }
 
+// A ninth member lets the list scroll by one row; the list keeps its place as members come and go.
+TEST_F(CommunityWindowTest, MembersJoiningAndLeavingMoveTheScrollAndTheCount)
+{
+    JoinWolves();
+    CDialogManager::GetInstance()->OpenDialog(CCommunityGui::kDialogId);
+    CCommunityGuild& page = window->GuildPage();
+    const std::u16string names[] = {u"Ana", u"Ivo", u"Lia", u"Noa", u"Teo"};
+    for (std::uint32_t i = 0; i < 5; ++i)
+        CommunityMember(205 + i, names[i], 4, true);
+    EXPECT_EQ(page.ScrollBar()->GetMaxValue(), 1);
+    EXPECT_EQ(page.OnlineCount()->GetText(), L"7/9");
+    page.ScrollBar()->SetValue(1, 1);
+    ASSERT_EQ(page.FirstShown(), 1);
+    EXPECT_EQ(page.Row(0).Name()->GetText(), L"Kael");
+    auto left = CommunityPacket(7028, 6);
+    CommunityU32(left, 2, 201);
+    PacketHandler_TUGuild_Member_Left_Nfy(left.data(), 6);
+    EXPECT_EQ(page.ScrollBar()->GetMaxValue(), 0);
+    EXPECT_EQ(page.OnlineCount()->GetText(), L"6/8");
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Kael", L"Orin", L"Ana", L"Ivo", L"Lia", L"Noa", L"Teo"}))
+        << "Bea gone, the list shown from its second member still";
+}
+
 TEST_F(CommunityWindowTest, TheLevelHeaderSortsUpThenDownKeepingEqualsInOrder)
 {
     JoinWolves();

@@ -19,13 +19,18 @@
 #include "shared/tables/TableContainer.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tools/guiscript/GuiScriptWriter.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
 #include "tests/support/WrittenOnce.h"
 #include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +44,8 @@ protected:
         GuiFixture::SetUp();
         ASSERT_TRUE(
             vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        if (effectRightWidth != 0)
+            WidenEffectRight();
         LoadTexts({{"DST_CHARTITLE_NOSELECT", L"Sin t\u00EDtulo"}});
         const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema("CCharTitleTable");
         ASSERT_NE(schema, nullptr);
@@ -52,6 +59,8 @@ protected:
             if (id > 2)
                 texts.categories[27].push_back({static_cast<std::uint32_t>(id), "Viajero " + std::to_string(id)});
         }
+        for (std::uint32_t id : strayTitles)
+            rows.rows.push_back({std::to_string(id), "1", "4294967295", "4294967295", "4294967295"});
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_char_title_data.rdf",
                                                         vyr_tables::CTableWriter::ToRdf(*schema, rows)));
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
@@ -61,8 +70,10 @@ protected:
                                                   {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"}}));
         g_pTableContainer = tables.get();
         // The avatar owns the explorer's title (bit 0) and shows none.
-        world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) {
+        world = std::make_unique<dlgtest::AvatarWorld>([this](_SAvatarInfo& info) {
             info.abyTitleFlag[0] = 0x01;
+            if (ownsEveryBit)
+                std::fill(std::begin(info.abyTitleFlag), std::end(info.abyTitleFlag), 0xFF);
             info.uiCurrentCharTitle = kStatusNoTitle;
         });
         ASSERT_NE(world->avatar, nullptr);
@@ -80,6 +91,20 @@ protected:
         world.reset();
         g_pTableContainer = nullptr;
         GuiFixture::TearDown();
+    }
+    // The effect frame's right end drawn wider than its left one.
+    void WidenEffectRight()
+    {
+        const std::string path = vyr_guiscript::GuiPagePath(".", "playertitle.srf");
+        std::stringstream text;
+        text << std::ifstream(path).rdbuf();
+        std::string page = text.str();
+        const std::size_t block = page.find("surface srfEffectInfoPanelRight");
+        const std::size_t width = page.find("width = ", block);
+        ASSERT_NE(block, std::string::npos);
+        ASSERT_NE(width, std::string::npos);
+        page.replace(width, page.find(';', width) - width, "width = " + std::to_string(effectRightWidth));
+        std::ofstream(path, std::ios::trunc) << page;
     }
     _SAvatarInfo& Info() { return *world->slGlobal.GetAvatarInfo(); }
     bool Flag(std::uint32_t title) { return (Info().abyTitleFlag[(title - 1) / 8] >> ((title - 1) % 8) & 1) != 0; }
@@ -101,6 +126,9 @@ protected:
     }
 
     int titleCount = 2;
+    int effectRightWidth = 0;
+    std::vector<std::uint32_t> strayTitles; // table rows past the hunter's
+    bool ownsEveryBit = false;
     std::string firstEffect = "4294967295"; // of the hunter's title
     std::unique_ptr<CTableContainer> tables;
     std::unique_ptr<dlgtest::AvatarWorld> world;
@@ -115,6 +143,24 @@ class StatusTitleScrollTest : public StatusTitleTest
 {
 protected:
     StatusTitleScrollTest() { titleCount = 15; }
+};
+
+// The effect frame's two ends differ: the left 6 pixels wide, the right 10.
+class StatusTitleFrameTest : public StatusTitleTest
+{
+protected:
+    StatusTitleFrameTest() { effectRightWidth = 10; }
+};
+
+// Every bit of the flag set is on, and the table holds titles 0 and 513, which have no bit in it.
+class StatusTitleStrayTest : public StatusTitleTest
+{
+protected:
+    StatusTitleStrayTest()
+    {
+        strayTitles = {0, 512, 513, 4000};
+        ownsEveryBit = true;
+    }
 };
 
 // The hunter's title names an effect the effect table lacks.
@@ -260,4 +306,40 @@ TEST_F(StatusTitleScrollTest, TheChosenRowScrolledBackIsChosenAgain)
     EXPECT_FALSE(titles->RowButton(5)->IsDown()) << "one row down at a time";
     EXPECT_TRUE(titles->ApplyButton()->IsVisible()) << "the granted title can now be applied";
     EXPECT_FALSE(titles->ApplyButton()->IsDown());
+}
+
+// The effect frame is a three-piece frame of 290 by 90 at (16, 365): each end keeps its own width and only
+// the middle stretches; it and the head line at (10, 346) follow the dialog when it moves.
+TEST_F(StatusTitleFrameTest, TheEffectFrameKeepsEachEndAndFollowsTheDialog)
+{
+    titles->SwitchDialog(true);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{140, 60}}) {
+        titles->GetRoot()->SetPosition(x, y);
+        const CRectangle at = titles->GetRoot()->GetScreenRect();
+        const int l = at.left, t = at.top;
+        CWindowby3& frame = titles->EffectFrame();
+        EXPECT_EQ(frame.Part(0).GetRect(), CRectangle(l + 16, t + 365, l + 22, t + 455)) << x;
+        EXPECT_EQ(frame.Part(1).GetRect(), CRectangle(l + 22, t + 365, l + 296, t + 455)) << x;
+        EXPECT_EQ(frame.Part(2).GetRect(), CRectangle(l + 296, t + 365, l + 306, t + 455)) << x;
+        EXPECT_EQ(titles->HeadLine().GetRect().left, l + 10) << x;
+        EXPECT_EQ(titles->HeadLine().GetRect().top, t + 346) << x;
+    }
+}
+
+TEST_F(StatusTitleStrayTest, ATitleWithNoBitInTheFlagSetIsNotOwned)
+{
+    struct Case {
+        std::uint32_t title;
+        bool owned;
+    };
+    for (const Case& c :
+         {Case{0, false}, Case{1, true}, Case{2, true}, Case{512, true}, Case{513, false}, Case{4000, false}}) {
+        bool found = false;
+        for (std::size_t i = 1; i < titles->ItemCount(); ++i)
+            if (titles->Item(i).uiTitle == c.title) {
+                found = true;
+                EXPECT_EQ(titles->Item(i).bOwned != 0, c.owned) << c.title;
+            }
+        EXPECT_TRUE(found) << c.title;
+    }
 }
