@@ -25,8 +25,10 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -142,6 +144,89 @@ TEST_F(GeneratorTest, APostedDeletionArrivesAtTheNextCoreUpdateInOrder)
     API_CoreUpdate(0.016f);
     EXPECT_EQ(serials, (std::vector<std::uint32_t>{31, 31, 32}));
     API_CoreTerminate();
+}
+
+// The state record is read when the message arrives, so the receiver sees
+// what the record holds at the next core update, not at posting.
+TEST_F(GeneratorTest, AServerStatePostedInsideADeliveryArrivesAtTheNextCoreUpdate)
+{
+    API_CoreInit();
+    auto state = std::make_unique<sCHARSTATE>();
+    state->sCharStateBase.byStateID = CHARSTATE_STANDING;
+    Recorder recorder({&g_EventSobSit, &g_EventSobServerUpdateState});
+    bool delivering = false;
+    std::vector<std::pair<std::uint32_t, std::uint8_t>> seen; // serial, state read on arrival
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventSobSit) {
+            delivering = true;
+            CQelSLEventGenerator::SobServerUpdateStatePostMsg(44, state.get());
+            delivering = false;
+            return;
+        }
+        EXPECT_FALSE(delivering);
+        const auto& update = *static_cast<const SQelEventSobServerUpdateState*>(msg.pData);
+        EXPECT_EQ(update.pState, state.get());
+        seen.emplace_back(update.hSerialId, update.pState->sCharStateBase.byStateID);
+    };
+    CQelSLEventGenerator::SobSit(44, 1);
+    EXPECT_TRUE(seen.empty());
+    state->sCharStateBase.byStateID = CHARSTATE_SITTING;
+    API_CoreUpdate(0.016f);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::uint32_t, std::uint8_t>>{{44, CHARSTATE_SITTING}}));
+    API_CoreUpdate(0.016f);
+    EXPECT_EQ(seen.size(), 1u);
+    API_CoreTerminate();
+}
+
+TEST_F(GeneratorTest, BuffAddsCarryTheirOwnCopyOfTheParameterBlockFlaggedOne)
+{
+    using AddSender = void (*)(std::uint32_t, std::uint8_t, std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t,
+                               const sVYR_BUFF_PARAMETER*);
+    struct Case {
+        const char* name;
+        RWS::CEventId* id;
+        AddSender send;
+    };
+    const Case cases[] = {{"buff", &g_EventSobBuffAdd, &CQelSLEventGenerator::SobBuffAdd},
+                          {"fake buff", &g_EventSobFakeBuffAdd, &CQelSLEventGenerator::SobFakeBuffAdd}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto block = std::make_unique<sVYR_BUFF_PARAMETER>();
+        for (std::size_t i = 0; i < sizeof block->abyData; ++i)
+            block->abyData[i] = static_cast<std::uint8_t>(i + 1);
+        Recorder recorder({c.id});
+        std::vector<SQelEventSobBuffAdd> got;
+        recorder.onMessage = [&](RWS::CMsg& msg) {
+            // The caller's block is spent before the receiver reads the payload.
+            std::memset(block->abyData, 0xEE, sizeof block->abyData);
+            got.push_back(*static_cast<const SQelEventSobBuffAdd*>(msg.pData));
+        };
+        c.send(71, 3, 1, 5005, 12000, 30000, block.get());
+        ASSERT_EQ(got.size(), 1u);
+        const SQelEventSobBuffAdd& add = got[0];
+        EXPECT_EQ(add.hSerialId, 71u);
+        EXPECT_EQ(add.byBuffIndex, 3);
+        EXPECT_EQ(add.bySourceType, 1);
+        EXPECT_EQ(add.uiSourceTblidx, 5005u);
+        EXPECT_EQ(add.uiRemainTime, 12000u);
+        EXPECT_EQ(add.uiKeepTime, 30000u);
+        EXPECT_EQ(add.sParameter.abyData[0], 1);
+        EXPECT_EQ(add.sParameter.abyData[45], 46);
+        EXPECT_EQ(add.bFlag, 1);
+    }
+}
+
+TEST_F(GeneratorTest, TheAspectRecordFollowsTheSerialByteForByte)
+{
+    Recorder recorder({&g_EventSobServerUpdateAspect});
+    std::vector<std::uint8_t> bytes;
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        const auto* at = static_cast<const std::uint8_t*>(msg.pData);
+        bytes.assign(at + 4, at + 4 + sizeof(sASPECTSTATE));
+    };
+    const sASPECTSTATE aspect{ASPECTSTATE_VEHICLE, {9, 8, 7, 6, 5, 4, 3, 2}};
+    CQelSLEventGenerator::SobServerUpdateAspect(81, aspect);
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{ASPECTSTATE_VEHICLE, 9, 8, 7, 6, 5, 4, 3, 2}));
 }
 
 TEST_F(GeneratorTest, TheNpcCameraRemembersTheFacedNpcEvenWithoutObject)
