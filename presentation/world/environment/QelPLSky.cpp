@@ -506,6 +506,8 @@ void CQelPLSky::RenderLightning()
     if (m_fLightningTime > m_fLightningFadeOut) {
         m_fLightningTime -= g_GetElapsedTime();
         float fAlpha = 0.0f;
+        // Departure [flash-without-fade-in]: a flash of no fade-in is full while its time stands at 0, where the
+        // design divides by the fade-in and a paused frame would turn 0 / 0 into an alpha.
         if (m_fLightningTime >= 0.0f)
             fAlpha = m_fLightningFadeIn > 0.0f ? (1.0f - m_fLightningTime / m_fLightningFadeIn) * 255.0f : 255.0f;
         else if (m_fLightningTime > m_fLightningFadeOut)

@@ -290,6 +290,23 @@ TEST_F(SkyTest, LightningFadesInAndOutAndANewFlashGoesOnFromTheCurrentOpacity)
     sky.Destroy();
 }
 
+// A rain scene may ask for a flash with no fade-in; a frame of no elapsed time then stands at its start.
+TEST_F(SkyTest, AFlashWithoutFadeInIsFullAtOnceThenFadesOut)
+{
+    CQelPLSky sky;
+    ASSERT_EQ(sky.Create(nullptr), 1);
+    g_SetElapsedTime(0.0f);
+    sky.RunableLightning(0.0f, 0.5f);
+    sky.Render();
+    EXPECT_EQ(sky.GetLightningAlpha(), 255);
+    g_SetElapsedTime(0.25f);
+    sky.Render();
+    EXPECT_EQ(sky.GetLightningAlpha(), 127) << "half the fade-out";
+    sky.Render();
+    EXPECT_EQ(sky.GetLightningAlpha(), 0);
+    sky.Destroy();
+}
+
 TEST_F(SkyTest, TheSphereSwitchesAtOnceAndNeverHides)
 {
     CQelPLSkySphere sphere;
