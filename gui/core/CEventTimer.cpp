@@ -87,11 +87,12 @@ void CEventTimer::ApplyRemovals()
 void CEventTimer::KeepAlive()
 {
     ApplyRemovals();
-    // Timers added by a callback wait for the next tick; removed ones are skipped.
-    const size_t count = m_CallbackTimer.size();
+    // A timer added by a callback joins the end of the list and is reached in this tick; the
+    // list's nodes stay put while a tick only marks removals.
     g_bTicking = true;
-    auto it = m_CallbackTimer.begin();
-    for (size_t i = 0; i < count && it != m_CallbackTimer.end(); ++i, ++it)
+    for (auto it = m_CallbackTimer.begin(); it != m_CallbackTimer.end(); ++it)
+        // Departure [timer-removed-skipped-in-tick]: a timer removed earlier in the tick is not
+        // called; whoever removed it may have destroyed its owner with it.
         if (!(*it)->m_bRemoved)
             (*it)->Call();
     g_bTicking = false;

@@ -16,7 +16,7 @@ int CQelPLGuiProperty::Load(CQelXMLDoc* pDoc, IXMLDOMNode* pNode)
         return 0;
     // Each attribute is stored as it is read; a missing one ends the element there.
     char value[1024] = {};
-    if (!pDoc->GetTextWithAttributeName(pNode, "name", value, sizeof value) || value[0] == '\0')
+    if (!pDoc->GetTextWithAttributeName(pNode, "name", value, sizeof value))
         return 0;
     m_strName = value;
     std::string* const fields[] = {&m_strRes, &m_strSur, &m_strComp};

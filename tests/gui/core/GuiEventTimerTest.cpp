@@ -1,5 +1,6 @@
 // The event timer on a fixed clock: one call per elapsed interval, removal
-// at the next tick, and handles that name one timer only.
+// at the next tick, timers added by a callback reached in the same tick, and
+// handles that name one timer only.
 #include <gtest/gtest.h>
 
 #include "gui/core/CEventTimer.h"
@@ -204,4 +205,35 @@ TEST_F(EventTimer, RemoveAllFromACallbackIsSafe)
     CEventTimer::KeepAlive();
     EXPECT_EQ(fresh.calls, 1);
     EXPECT_EQ(CEventTimer::m_CallbackTimer.size(), 1u);
+}
+
+// A callback that starts a timer puts it at the list's end, where the running
+// tick still reaches it: one that is due at once fires in that tick.
+TEST_F(EventTimer, TimerAddedByACallbackIsCalledInTheSameTick)
+{
+    struct Case {
+        uint32_t interval;
+        int calls;
+    };
+    const Case cases[] = {{0, 1}, {100, 0}};
+    for (const Case& c : cases) {
+        CEventTimer::RemoveAll();
+        struct Starter {
+            Counter* started;
+            uint32_t interval;
+            CTimerHandle handle;
+            void Fire()
+            {
+                if (!started->handle.m_bValid)
+                    started->handle = CEventTimer::AddTimer(interval, started, &Counter::Fire);
+            }
+        };
+        Counter started;
+        Starter starter{&started, c.interval, {}};
+        starter.handle = CEventTimer::AddTimer(100, &starter, &Starter::Fire);
+        g_now += 100;
+        CEventTimer::KeepAlive();
+        EXPECT_EQ(started.calls, c.calls) << "interval " << c.interval;
+        EXPECT_EQ(CEventTimer::m_CallbackTimer.size(), 2u);
+    }
 }

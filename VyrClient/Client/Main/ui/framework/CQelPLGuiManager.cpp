@@ -192,6 +192,7 @@ void CQelPLGuiManager::Update(float fElapsed)
 void CQelPLGuiManager::UpdateBeforeCamera(float fElapsed)
 {
     ApplyPending(m_mapUpdateBefore, m_mapRemoveUpdateBefore);
+    // Departure [pending-dialog-skipped-in-pass]: as in the update pass.
     for (auto it = m_mapUpdateBefore.begin(); it != m_mapUpdateBefore.end();) {
         CQelPLGui* gui = it->first;
         ++it;

@@ -439,4 +439,34 @@ TEST(GuiPropertyTest, AnElementWithoutCompStopsAfterWhatItRead)
     full->Release();
 }
 
+// Only an attribute that is not there stops the element; an empty one is a
+// value like any other.
+TEST(GuiPropertyTest, OnlyAMissingAttributeStopsTheElement)
+{
+    struct Case {
+        const char* element;
+        int result;
+        const char* name;
+        const char* comp;
+    };
+    const Case cases[] = {
+        {"<element name=\"\" res=\"a.rsr\" sur=\"a.srf\" comp=\"a.frm\"/>", 1, "", "a.frm"},
+        {"<element name=\"Chat\" res=\"\" sur=\"\" comp=\"\"/>", 1, "Chat", ""},
+        {"<element res=\"a.rsr\" sur=\"a.srf\" comp=\"a.frm\"/>", 0, "unread", ""},
+    };
+    for (const Case& c : cases) {
+        CQelXMLDoc doc;
+        ASSERT_TRUE(doc.Create());
+        ASSERT_TRUE(doc.LoadXML(c.element)) << c.element;
+        IXMLDOMNode* node = doc.SelectSingleNode("element");
+        ASSERT_NE(node, nullptr) << c.element;
+        CQelPLGuiProperty property;
+        property.SetName("unread");
+        EXPECT_EQ(property.Load(&doc, node), c.result) << c.element;
+        EXPECT_EQ(property.GetName(), c.name) << c.element;
+        EXPECT_EQ(property.m_strComp, c.comp) << c.element;
+        node->Release();
+    }
+}
+
 } // namespace
