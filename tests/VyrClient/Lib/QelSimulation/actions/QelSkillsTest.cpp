@@ -1316,6 +1316,113 @@ TEST_F(SkillsTest, BuffsShowHowLongTheyHaveLastedAndTheServersChangesReplaceThem
     EXPECT_EQ(updates.count, before + 1);
 }
 
+// Item 5100 keeps its buff 40 s through its use, whose first effect is not
+// in the effect table and whose second blesses.
+class ItemBuffTest : public SkillsTest
+{
+protected:
+    void WriteMoreTables(const std::filesystem::path& data) override
+    {
+        Write(data, "table_item_data", "CItemTable",
+              {{"Tblidx", "Validity_Able", "Item_Type", "Use_Item_Tblidx", "Icon_Name"},
+               {{"5100", "1", "10", "5101", "tonico.png"}}});
+        Write(data, "table_use_item_data", "CUseItemTable",
+              {{"Tblidx", "System_Effect_1", "System_Effect_2", "Keep_Time"}, {{"5101", "999", "17", "40"}}});
+    }
+
+    // A parameter whose first entry has this type, with a length at 28 and a remaining time at 5.
+    static sVYR_BUFF_PARAMETER Parameter(std::uint8_t type, std::uint32_t lengthMs, std::uint32_t remainMs)
+    {
+        sVYR_BUFF_PARAMETER parameter{};
+        parameter.abyData[0] = type;
+        std::memcpy(parameter.abyData + 5, &remainMs, sizeof remainMs);
+        std::memcpy(parameter.abyData + 28, &lengthMs, sizeof lengthMs);
+        return parameter;
+    }
+};
+
+TEST_F(ItemBuffTest, AnItemBuffTakesItsTimesFromItsUseOrFromATimedParameterAndSoDoesItsActivation)
+{
+    Monster(601, {0, 0, 2});
+    auto* monster = dynamic_cast<CQelSobFeelingActor*>(CQelSobManager::Find(601));
+    ASSERT_NE(monster, nullptr);
+    CQelBuffContainer& buffs = *monster->GetBuffContainer();
+
+    struct Case {
+        const char* what;
+        std::uint8_t type;
+        float maximum, lasted;
+    };
+    const Case created[] = {
+        {"the use's keep time, the server's remaining time", 0, 40.0f, 30.0f},
+        {"a timed parameter's own length and remaining time", 4, 60.0f, 45.0f},
+    };
+    std::uint8_t index = 1;
+    for (const Case& c : created) {
+        const sVYR_BUFF_PARAMETER parameter = Parameter(c.type, 60000, 15000);
+        CQelSLEventGenerator::SobBuffAdd(601, index, 1, 5100, 10000, 90000, &parameter);
+        CQelSobIcon* icon = BuffIcon(buffs, index - 1);
+        EXPECT_EQ(icon->GetIconState(), ICON_STATE_COOLING) << c.what;
+        EXPECT_NEAR(icon->GetMaxCoolingTime(), c.maximum, 1e-4f) << c.what;
+        EXPECT_NEAR(icon->GetCoolingTime(), c.lasted, 1e-4f) << c.what;
+        const auto* attr =
+            static_cast<const CQelSobBuffAttr*>((*std::next(buffs.GetBeginBuff(), index - 1))->GetSobAttr());
+        EXPECT_EQ(attr->m_bBlessing, 1) << "the second effect, the first being unknown";
+        EXPECT_EQ(attr->GetTblIdx(), 5100u);
+        ++index;
+    }
+
+    struct Activation {
+        const char* what;
+        std::uint8_t type;
+        std::uint32_t keep, remain, lengthAt28, remainAt5;
+        std::uint8_t state;
+        float maximum, lasted;
+    };
+    const Activation activations[] = {
+        {"a timed parameter's times", 4, 9000, 1000, 20000, 5000, ICON_STATE_COOLING, 20.0f, 15.0f},
+        {"a timed parameter with nothing left changes nothing", 4, 9000, 1000, 30000, 0, ICON_STATE_COOLING, 20.0f,
+         15.0f},
+        {"the info's keep and remaining times", 0, 8000, 2000, 30000, 5000, ICON_STATE_COOLING, 8.0f, 6.0f},
+        {"nothing left: ready, no timer", 0, 8000, 0, 30000, 5000, ICON_STATE_USEABLE, 8.0f, 6.0f},
+    };
+    CQelSobIcon* icon = BuffIcon(buffs, 0);
+    for (const Activation& a : activations) {
+        sBUFF_INFO info = Info(1, 1, a.keep, a.remain, 1);
+        info.sParameter = Parameter(a.type, a.lengthAt28, a.remainAt5);
+        CQelSLEventGenerator::SobBuffActivate(601, &info);
+        EXPECT_EQ(icon->GetIconState(), a.state) << a.what;
+        EXPECT_NEAR(icon->GetMaxCoolingTime(), a.maximum, 1e-4f) << a.what;
+        EXPECT_NEAR(icon->GetCoolingTime(), a.lasted, 1e-4f) << a.what;
+    }
+}
+
+TEST_F(SkillsTest, ASkillBuffsCopyCarriesTheParametersValuesForItsKnownEffects)
+{
+    Monster(601, {0, 0, 2});
+    auto* monster = dynamic_cast<CQelSobFeelingActor*>(CQelSobManager::Find(601));
+    ASSERT_NE(monster, nullptr);
+    CQelBuffContainer& buffs = *monster->GetBuffContainer();
+    sVYR_BUFF_PARAMETER parameter{};
+    const float first = 12.5f, second = 40.0f;
+    std::memcpy(parameter.abyData + 1, &first, sizeof first);
+    std::memcpy(parameter.abyData + 24, &second, sizeof second);
+
+    // The strike's second effect is none; skill 400's is known.
+    CQelSLEventGenerator::SobBuffAdd(601, 1, 0, kStrike, 0, 0, &parameter);
+    CQelSLEventGenerator::SobBuffAdd(601, 2, 0, 400, 0, 0, &parameter);
+    ASSERT_EQ(std::distance(buffs.GetBeginBuff(), buffs.GetEndBuff()), 2);
+    const auto* strike = static_cast<const CQelSobBuffAttr*>((*buffs.GetBeginBuff())->GetSobAttr());
+    const auto* both = static_cast<const CQelSobBuffAttr*>((*std::next(buffs.GetBeginBuff()))->GetSobAttr());
+    EXPECT_DOUBLE_EQ(strike->GetSkillTbl()->dSkill_Effect_Value_1, 12.5);
+    EXPECT_DOUBLE_EQ(strike->GetSkillTbl()->dSkill_Effect_Value_2,
+                     Logic_GetSkillDataFromTable(kStrike)->dSkill_Effect_Value_2)
+        << "an effect of none keeps the table's value";
+    EXPECT_DOUBLE_EQ(both->GetSkillTbl()->dSkill_Effect_Value_1, 12.5);
+    EXPECT_DOUBLE_EQ(both->GetSkillTbl()->dSkill_Effect_Value_2, 40.0);
+    EXPECT_EQ(BuffIcon(buffs, 0)->GetIconState(), ICON_STATE_NONE) << "no remaining time: no timer";
+}
+
 TEST_F(SkillsTest, AMembersBuffRecordsRunTheirOwnTimeTowardTheirDuration)
 {
     // The party hands each member's container the fake-buff messages.
