@@ -2,6 +2,7 @@
 // the hand's slope, those before it drawn whole (fill) or left out (erase).
 #include "gui/widgets/CRadarEffect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gui/core/CGuiRenderer.h"
@@ -75,17 +76,14 @@ void CRadarEffect::SetPosition(int x, int y)
     const int dy = y - m_nTop;
     const TriSnapShot colour = m_Templates[0];
     BuildTemplates(x, y, m_fULeft, m_fVTop, colour.uRed, colour.uGreen, colour.uBlue, colour.uAlpha);
-    for (TriSnapShot& t : m_Working) {
-        if (!m_nRunning)
-            continue;
+    // Only the points move: the working uvs and colours stay as they are.
+    for (int k = 0; k < 8; ++k) {
+        TriSnapShot& t = m_Working[k];
         for (int i = 0; i < 3; ++i) {
-            t.nX[i] += dx;
-            t.nY[i] += dy;
+            t.nX[i] = m_nRunning ? t.nX[i] + dx : m_Templates[k].nX[i];
+            t.nY[i] = m_nRunning ? t.nY[i] + dy : m_Templates[k].nY[i];
         }
     }
-    if (!m_nRunning)
-        for (int k = 0; k < 8; ++k)
-            m_Working[k] = m_Templates[k];
 }
 
 int CRadarEffect::StartProc(float duration, int forward, int grow)
@@ -112,8 +110,10 @@ void CRadarEffect::Update(float time)
     const float x = -2.0f * std::sin(angle);
     const float y = 2.0f * std::cos(angle);
     const float slope = y / x;
-    const int k = int(8.0f * f);
-    if (k != 0 && k < 8) {
+    // Departure [radar-last-sector-bound]: f reaches 1 at the start of a backward sweep (and by
+    // rounding just before the end), where sector 8 would lie past the table; it stands in sector 7.
+    const int k = std::min(int(8.0f * f), 7);
+    if (k != 0) {
         m_nCurrent = k;
         const CalcProc proc = m_Procs[k];
         (this->*proc)(slope, 1);

@@ -116,4 +116,51 @@ TEST(GuiRadar, EraseModeAndMoves)
     EXPECT_EQ(radar.m_Working[0].nX[0], swept + 10);
     EXPECT_EQ(radar.m_Templates[0].nX[0], 142);
 }
+// A backward sweep starts with the whole turn before it: the hand stands in the last sector and
+// the sprite shows whole (fill) or not at all (erase), never a sector past the eight.
+TEST(GuiRadar, BackwardSweepStartsInTheLastSector)
+{
+    struct Case {
+        int grow;
+        int fill;
+    } cases[] = {{0, 1}, {1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "grow " << c.grow);
+        gui::CRadarEffect radar;
+        radar.SetSurface(EffectsSprite(0, 0, 64, 64));
+        ASSERT_EQ(radar.StartProc(8.0f, 0, c.grow), 1);
+        EXPECT_EQ(radar.m_nFill, c.fill);
+        radar.Update(0.0f);
+        EXPECT_EQ(radar.m_nCurrent, 7);
+        EXPECT_FLOAT_EQ(radar.m_fLastTime, 0.0f);
+        // The hand stands at twelve o'clock, on the end of triangle 7's top edge.
+        const int point = c.fill ? 2 : 0;
+        EXPECT_NEAR(radar.m_Working[7].nX[point], 32, 1);
+        EXPECT_EQ(radar.m_Working[7].nY[point], 0);
+    }
+}
+
+// Moving a stopped radar puts its working points on the full sprite at the new place and leaves
+// their uvs and colours as the last sweep left them.
+TEST(GuiRadar, MovingAStoppedRadarMovesOnlyThePoints)
+{
+    gui::CRadarEffect radar;
+    radar.SetSurface(EffectsSprite(0, 0, 64, 64));
+    ASSERT_EQ(radar.StartProc(8.0f, 1, 1), 1);
+    radar.Update(0.5f);
+    radar.EndProc();
+    const float sweptU = radar.m_Working[0].fU[2];
+    ASSERT_GT(sweptU, 0.5f);
+    ASSERT_LT(sweptU, 1.0f);
+    radar.m_Working[3].uAlpha = 40;
+    radar.SetPosition(100, 200);
+    for (int k = 0; k < 8; ++k)
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(radar.m_Working[k].nX[i], radar.m_Templates[k].nX[i]) << k << "," << i;
+            EXPECT_EQ(radar.m_Working[k].nY[i], radar.m_Templates[k].nY[i]) << k << "," << i;
+        }
+    EXPECT_EQ(radar.m_Working[0].nX[2], 164);
+    EXPECT_FLOAT_EQ(radar.m_Working[0].fU[2], sweptU);
+    EXPECT_EQ(radar.m_Working[3].uAlpha, 40);
+}
 } // namespace

@@ -130,7 +130,9 @@ int CObjectClickGui::SwitchDialog(bool open)
     request.fXPos = request.fYPos = request.fZPos = 0.0f;
     request.fMinDistance = 10.0f;
     request.fMaxDistance = 50.0f;
-    m_hSound = CQelSoundManager::GetInstance()->Play(&request);
+    // Play answers with a result code; the handle comes back in the request.
+    CQelSoundManager::GetInstance()->Play(&request);
+    m_hSound = request.hHandle;
     return 1;
 }
 

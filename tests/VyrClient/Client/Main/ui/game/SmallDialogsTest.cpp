@@ -33,6 +33,8 @@
 #include "VyrClient/Client/Main/logic/VyrNameNotify.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobLifeAttr.h"
 #include "VyrClient/Client/Main/ui/framework/CNumberGui.h"
@@ -40,11 +42,15 @@
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/SkipUnlessInstalled.h"
+#include "sound/QelChannelGroup.h"
+#include "sound/QelSoundManager.h"
+#include "tools/audio/WaveWriter.h"
 #include "gui/core/CFontManager.h"
 #include "gui/core/CKey.h"
 #include "gui/core/CPos.h"
 
 #include <cmath>
+#include <filesystem>
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/GameScriptWriter.h"
@@ -296,6 +302,60 @@ TEST_F(SmallDialogsTest, ObjectClickTurnsItsNeedleBackOverTheTime)
     EXPECT_FLOAT_EQ(marker->GetNeedle().GetZRot(), 0.0f);
     CDialogManager::GetInstance()->UnRegistDialog(DIALOG_OBJECT_CLICK);
     CDialogManager::DestoryInstance();
+}
+
+// The clock loops while the marker shows and goes silent however the marker ends: by the hide
+// message, by a show flag other than 1, or by its destruction while it shows.
+TEST_F(SmallDialogsTest, ObjectClickClockStopsWhenTheMarkerEnds)
+{
+    std::filesystem::create_directories("sound/System");
+    vyrtools::WaveSpec spec;
+    spec.frames = 4800;
+    ASSERT_TRUE(vyrtools::WriteWave("sound/System/GENERAL_Clock_Second.wav", spec));
+    CQelSoundManager* sounds = CQelSoundManager::GetInstance();
+    ASSERT_TRUE(sounds->Init("sound\\"));
+    CQelChannelGroup* interfaceSounds = sounds->GetChannelGroup(CHANNEL_GROUP_UI_SOUND);
+    ASSERT_NE(interfaceSounds, nullptr);
+    dlgtest::WriteDialogPage("gui/ObjectClick.frm", 54, 72);
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    enum class End { Hide, ShowFlagTwo, Destroy };
+    struct Case {
+        const char* name;
+        bool show; // a show message comes first
+        End end;
+    } cases[] = {
+        {"hidden", true, End::Hide},
+        {"show flag 2", true, End::ShowFlagTwo},
+        {"destroyed while shown", true, End::Destroy},
+        {"hidden while nothing shows", false, End::Hide},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* marker = new CObjectClickGui();
+        ASSERT_TRUE(marker->Create());
+        CDialogManager::GetInstance()->RegistDialog(DIALOG_OBJECT_CLICK, marker, &CObjectClickGui::SwitchDialog);
+        if (c.show) {
+            CQelSLEventGenerator::OperateObjectTimeBar(true, 3000);
+            EXPECT_EQ(interfaceSounds->GetSoundCount(), 1u) << "the clock ticks while the marker shows";
+            EXPECT_NE(marker->GetSoundHandle(), 0xFFFFFFFFu);
+        }
+        if (c.end == End::Hide) {
+            CQelSLEventGenerator::OperateObjectTimeBar(false, 0);
+        } else if (c.end == End::ShowFlagTwo) {
+            SQelEventOperateObjectTimeBar two{2, 3000};
+            RWS::CMsg msg(g_EventOperateObjectTimeBar, &two);
+            RWS::_SendMsg(msg);
+        }
+        if (c.end != End::Destroy) {
+            EXPECT_FALSE(marker->IsShow());
+        }
+        CDialogManager::GetInstance()->UnRegistDialog(DIALOG_OBJECT_CLICK);
+        marker->Destroy();
+        delete marker;
+        EXPECT_EQ(interfaceSounds->GetSoundCount(), 0u) << "no clock left ticking";
+    }
+    CDialogManager::DestoryInstance();
+    sounds->Release();
 }
 
 // The dial is swept, not drawn whole: a clock hand fills it sector by sector as the time runs,
