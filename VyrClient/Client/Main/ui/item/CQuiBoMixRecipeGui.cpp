@@ -283,6 +283,8 @@ int CQuiBoMixRecipeGui::Create()
     m_pEmptyText = dynamic_cast<gui::CStaticBox*>(GetComponent("stbEmptyRecipe"));
     for (int i = 0; i < 4; ++i)
         m_apFilter[i] = dynamic_cast<gui::CButton*>(GetComponent(("btnFilter" + std::to_string(i + 1)).c_str()));
+    // Departure [recipe-list-needs-its-components]: a page that lacks one of these fails the creation, where
+    // the steps below would write to or connect a missing component.
     if (!m_pRoot || !m_pTitle || !m_pClose || !m_pTabs || !m_pRecipe || !m_pRecipeClip || !m_pRecipeList ||
         !m_pScroll || !m_pEmptyRecipe || !m_pEmptyText || !m_apFilter[0] || !m_apFilter[1] || !m_apFilter[2] ||
         !m_apFilter[3])

@@ -39,6 +39,7 @@
 #include "shared/tables/ObjectTable.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/CraftScriptWriter.h"
+#include "tools/guiscript/GuiScriptWriter.h"
 
 #include <cstring>
 #include <string>
@@ -245,6 +246,18 @@ TEST_P(QuiboMixRowSizeTest, TheRowsArePlacedBySizeOfTheirSurface)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, QuiboMixRowSizeTest,
                          testing::Values(std::pair{278L, 67L}, std::pair{300L, 70L}, std::pair{240L, 50L}));
+
+// A page that lacks a component the list fetches by name fails the list's creation.
+TEST_F(QuiboMixWindowTest, APageLackingAComponentOfTheListFailsItsCreation)
+{
+    vyr_guiscript::GuiScriptWriter form;
+    form.Block("dialog", "dlgMain").Rect(90, 110, 330, 440);
+    ASSERT_TRUE(form.Write(vyr_guiscript::GuiPagePath(".", "QuiboMixRecipe.frm")));
+    CQuiBoMixRecipeGui bare("CQuiBoMixRecipeGui");
+    EXPECT_EQ(bare.Create(), 0);
+    EXPECT_EQ(bare.GetFilter(0), nullptr);
+    bare.Destroy();
+}
 
 // While the touch face shows, its cards follow each placing of the list, a scripted filter's toggle among
 // them, and a selection cleared takes the mark off its card.
