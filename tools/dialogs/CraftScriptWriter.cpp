@@ -41,13 +41,13 @@ bool CraftScriptWriter::WriteCraftSet(const std::string& folder)
     return WriteCraftSurfaces(folder) && WriteRecipeList(folder) && WriteCraft(folder);
 }
 
-bool CraftScriptWriter::WriteCraftSurfaces(const std::string& folder)
+bool CraftScriptWriter::WriteCraftSurfaces(const std::string& folder, long rowWidth, long rowHeight)
 {
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfBack", 330, 440, 24, 30, 40, 240);
     surfaces.ColourSurface("srfListBack", 310, 330, 14, 18, 26, 240);
-    surfaces.ColourSurface("srfRecipeSlot", 278, 67, 40, 48, 70, 240);
-    surfaces.ColourSurface("srfRecipeSlotFocus", 278, 67, 70, 96, 150, 240);
+    surfaces.ColourSurface("srfRecipeSlot", rowWidth, rowHeight, 40, 48, 70, 240);
+    surfaces.ColourSurface("srfRecipeSlotFocus", rowWidth, rowHeight, 70, 96, 150, 240);
     surfaces.ColourSurface("srfSlotBack", 36, 36, 60, 66, 90);
     surfaces.ColourSurface("srfResultBack", 36, 36, 90, 80, 40);
     surfaces.ColourSurface("srfLogBack", 298, 96, 12, 14, 22);

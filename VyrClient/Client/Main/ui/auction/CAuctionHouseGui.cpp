@@ -189,6 +189,8 @@ bool CAuctionHouseGui::Create()
     CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
     CreateComponents(guis->GetGuiManager());
     dlgMain = GetComponent("dlgMain");
+    // Departure [auction-needs-its-main-dialog]: a page without "dlgMain" fails the creation, where every
+    // component below would be made on a missing parent.
     if (!dlgMain)
         return false;
     m_pRoot = dlgMain;

@@ -46,7 +46,7 @@ namespace cquibomixrecipegui_detail {
 
 constexpr const char* kPage = "QuiboMix.srf";
 constexpr unsigned int kLevelColour = 0xFFDD94, kKoldaColour = 0x4BDAFF;
-constexpr int kRowLeft = 16, kRowTop = 10, kRowRight = 294, kRowBottom = 77;
+constexpr int kRowLeft = 16, kRowTop = 10, kRowRight = 294, kRowBottom = 77, kRowGap = 15;
 constexpr int kRecipeInfoState = 27;
 
 // The recipe kinds each filter button keeps.
@@ -177,10 +177,15 @@ void CRecipeDlgItem::RecipeItemDisposition(unsigned int listIndex)
     m_iListIndex = static_cast<int>(listIndex);
     if (!m_pRowDialog)
         return;
-    const int top = recipew::kRowTop + static_cast<int>(listIndex) * CRecipeDlgItem::kPitch;
+    // The row takes its surface's own size, and its pitch is that height and a gap.
+    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
+    const CRectangle look = surfaces->GetSurface(recipew::kPage, "srfRecipeSlot").m_BaseShot.rtRect;
+    const int top = recipew::kRowTop + static_cast<int>(listIndex) * (look.GetHeight() + recipew::kRowGap);
     m_pRowDialog->SetPosition(
-        CRectangle(recipew::kRowLeft, top, recipew::kRowRight, top + (recipew::kRowBottom - recipew::kRowTop)));
+        CRectangle(recipew::kRowLeft, top, recipew::kRowLeft + look.GetWidth(), top + look.GetHeight()));
     m_pRowDialog->SetClippingMode(true);
+    if (m_pSlot)
+        m_pSlot->SetClippingMode(1);
     for (gui::CStaticBox* box : {m_pName, m_pLevel, m_pKolda})
         if (box)
             box->SetClippingMode(true);
@@ -278,6 +283,8 @@ int CQuiBoMixRecipeGui::Create()
     m_pEmptyText = dynamic_cast<gui::CStaticBox*>(GetComponent("stbEmptyRecipe"));
     for (int i = 0; i < 4; ++i)
         m_apFilter[i] = dynamic_cast<gui::CButton*>(GetComponent(("btnFilter" + std::to_string(i + 1)).c_str()));
+    // Departure [recipe-list-needs-its-components]: a page that lacks one of these fails the creation, where
+    // the steps below would write to or connect a missing component.
     if (!m_pRoot || !m_pTitle || !m_pClose || !m_pTabs || !m_pRecipe || !m_pRecipeClip || !m_pRecipeList ||
         !m_pScroll || !m_pEmptyRecipe || !m_pEmptyText || !m_apFilter[0] || !m_apFilter[1] || !m_apFilter[2] ||
         !m_apFilter[3])
@@ -413,6 +420,9 @@ void CQuiBoMixRecipeGui::RecipeDispoisition()
         m_vecFiltered[i]->RecipeItemDisposition(static_cast<unsigned int>(i));
         m_vecFiltered[i]->Show(true);
     }
+    // The cards show the same list; the desktop face draws no cards.
+    if (m_bTouchShown)
+        MovilRefrescar();
 }
 
 void CQuiBoMixRecipeGui::OnScrollChanged(int value)
@@ -450,8 +460,11 @@ void CQuiBoMixRecipeGui::SelectRecipe(CRecipeDlgItem* row)
         m_pSelected->SelectItem(0);
     if (row != m_pSelected || !m_pSelected) {
         m_pSelected = row;
-        if (!row)
+        if (!row) {
+            if (m_bTouchShown)
+                MovilRefrescar();
             return;
+        }
         row->SelectItem(1);
     }
     if (m_bTouchShown)
@@ -506,8 +519,6 @@ int CQuiBoMixRecipeGui::SwitchDialog(bool open)
         Show(true);
         CreateRecipeFilterList();
         RecipeDispoisition();
-        if (touch)
-            MovilRefrescar();
         if (dialogs)
             dialogs->OpenDialog(kCraftDialogId, 0xFFFFFFFF, 1);
         return 1;
@@ -550,8 +561,6 @@ void CQuiBoMixRecipeGui::HandleEvents(RWS::CMsg& msg)
         if (m_pRoot && m_pRoot->IsVisible()) {
             CreateRecipeFilterList();
             RecipeDispoisition();
-            if (m_bTouchShown)
-                MovilRefrescar();
         }
     }
 }

@@ -137,6 +137,7 @@ public:
     gui::CStaticBox* TouchEmptyNote() const { return m_pMobileEmpty; }
     gui::CStaticBox* TouchPageLabel() const { return m_pMobilePage; }
     gui::CPanel* TouchPanel() const { return m_pMobilePanel; }
+    gui::CPanel* CardHighlight() const { return m_pCardHighlight; }
 
 private:
     void DeleteRows();

@@ -588,3 +588,16 @@ TEST_F(AuctionHouseTest, TheCloseButtonTakesTheCommonPagesLooks)
         EXPECT_EQ(shot.rtRect.GetWidth(), 14);
     }
 }
+
+// A window page without "dlgMain" fails the creation, and nothing of the window is built.
+TEST_F(AuctionHouseTest, APageWithoutItsMainDialogFailsTheCreation)
+{
+    vyr_guiscript::GuiScriptWriter form;
+    form.Block("dialog", "dlgOther").Rect(122, 44, 780, 680);
+    ASSERT_TRUE(form.Write(vyr_guiscript::GuiPagePath(".", "Market.frm")));
+    CAuctionHouseGui bare("AuctionHouseGui");
+    EXPECT_FALSE(bare.Create());
+    EXPECT_EQ(bare.BuyButton(), nullptr);
+    EXPECT_EQ(bare.PageCombo(), nullptr);
+    bare.Destroy();
+}

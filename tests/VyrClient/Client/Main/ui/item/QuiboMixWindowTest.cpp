@@ -39,9 +39,11 @@
 #include "shared/tables/ObjectTable.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/CraftScriptWriter.h"
+#include "tools/guiscript/GuiScriptWriter.h"
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,6 +72,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::CraftScriptWriter::WriteCraftSet("."));
+        ASSERT_TRUE(vyr_dialogs_tools::CraftScriptWriter::WriteCraftSurfaces(".", rowSize.first, rowSize.second));
         LoadTexts({{"DST_QUIBOMIX_REQUIRED_LEVEL", L"Nivel %d"},
                    {"DST_QUIBOMIX_REQUIRED_KOLDA", L"%u kolda"},
                    {"DST_QUIBOMIX_CREATE_SUCCESS_NORMAL_NEW", L"Hecho: %s (%s)"},
@@ -172,6 +175,8 @@ protected:
             out.push_back(row->GetNameStatic()->GetText());
         return out;
     }
+    // The recipe rows' surface, as the page draws it.
+    std::pair<long, long> rowSize{278, 67};
     CTableContainer tables;
     std::unique_ptr<dlgtest::AvatarWorld> world;
     dlgtest::RecordingSender sender;
@@ -212,6 +217,74 @@ TEST_F(QuiboMixWindowTest, ANewRecipeJoinsTheOpenList)
     RWS::_SendMsg(msg);
     ASSERT_EQ(list->GetFilteredRows().size(), 2u);
     EXPECT_EQ(list->GetFilteredRows()[1]->GetRowDialog()->GetPosition().top, 10 + CRecipeDlgItem::kPitch);
+}
+
+// A row stands where its surface's own size puts it: its width, its height, and a
+// pitch of its height and 15 from 10 below the list's top.
+class QuiboMixRowSizeTest : public QuiboMixWindowTest, public testing::WithParamInterface<std::pair<long, long>>
+{
+protected:
+    QuiboMixRowSizeTest() { rowSize = GetParam(); }
+};
+
+TEST_P(QuiboMixRowSizeTest, TheRowsArePlacedBySizeOfTheirSurface)
+{
+    const auto [w, h] = GetParam();
+    OpenPair();
+    Filter(3);
+    SQelEventQuiboMixRecipeRegNfy added{kMixCharmRecipe};
+    RWS::CMsg msg(g_EventQuiboMixRecipeRegNfy, &added);
+    RWS::_SendMsg(msg);
+    ASSERT_EQ(list->GetFilteredRows().size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const int top = 10 + i * (static_cast<int>(h) + 15);
+        EXPECT_EQ(list->GetFilteredRows()[static_cast<std::size_t>(i)]->GetRowDialog()->GetPosition(),
+                  CRectangle(16, top, 16 + static_cast<int>(w), top + static_cast<int>(h)))
+            << "row " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, QuiboMixRowSizeTest,
+                         testing::Values(std::pair{278L, 67L}, std::pair{300L, 70L}, std::pair{240L, 50L}));
+
+// A page that lacks a component the list fetches by name fails the list's creation.
+TEST_F(QuiboMixWindowTest, APageLackingAComponentOfTheListFailsItsCreation)
+{
+    vyr_guiscript::GuiScriptWriter form;
+    form.Block("dialog", "dlgMain").Rect(90, 110, 330, 440);
+    ASSERT_TRUE(form.Write(vyr_guiscript::GuiPagePath(".", "QuiboMixRecipe.frm")));
+    CQuiBoMixRecipeGui bare("CQuiBoMixRecipeGui");
+    EXPECT_EQ(bare.Create(), 0);
+    EXPECT_EQ(bare.GetFilter(0), nullptr);
+    bare.Destroy();
+}
+
+// While the touch face shows, its cards follow each placing of the list, a scripted filter's toggle among
+// them, and a selection cleared takes the mark off its card.
+TEST_F(QuiboMixWindowTest, TheTouchCardsFollowEachPlacingOfTheListAndAClearedSelection)
+{
+    CDialogManager::GetInstance()->SetTouchRoutesOn(true);
+    OpenPair();
+    ASSERT_TRUE(list->IsTouchShown());
+    ASSERT_NE(list->CardRow(0), nullptr);
+    EXPECT_EQ(list->CardRow(0)->GetRecipeTblidx(), kMixTonicRecipe);
+    list->MovilOnTarjeta(list->CardButton(0));
+    EXPECT_TRUE(list->CardHighlight()->IsVisible()) << "the tapped tonic's card is marked";
+    list->GetFilter(3)->Toggle();
+    ASSERT_EQ(Names(list->GetFilteredRows()), std::vector<std::wstring>{L"(ITEM_T_TBL)65"});
+    ASSERT_NE(list->CardRow(0), nullptr);
+    EXPECT_EQ(list->CardRow(0)->GetRecipeTblidx(), kMixCharmRecipe);
+    EXPECT_FALSE(list->CardHighlight()->IsVisible()) << "the picked tonic is on no card";
+    list->GetFilter(0)->Toggle();
+    ASSERT_NE(list->CardRow(0), nullptr);
+    EXPECT_EQ(list->CardRow(0)->GetRecipeTblidx(), kMixTonicRecipe);
+    EXPECT_TRUE(list->CardHighlight()->IsVisible());
+    list->SelectRecipe(nullptr);
+    EXPECT_EQ(list->GetSelectedRow(), nullptr);
+    EXPECT_EQ(list->GetAllRows()[0]->IsSelected(), 0);
+    EXPECT_FALSE(list->CardHighlight()->IsVisible());
+    CDialogManager::GetInstance()->CloseDialog(CQuiBoMixRecipeGui::kDialogId, 1);
+    CDialogManager::GetInstance()->SetTouchRoutesOn(false);
 }
 
 // The wheel over the list moves it by a tenth of its range a notch, toward
