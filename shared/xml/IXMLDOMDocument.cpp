@@ -124,8 +124,9 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* success)
     }
     // A file of UTF-8 that the quick pass accepts is valid and well-formed at once: neither the decoding nor
     // the full check reads it again. A table load keeps its own pass, which collects the cells as it checks.
-    const size_t inicio = m_asTable ? std::string_view::npos
-                                    : vyrxml::Utf8TextStart({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    const size_t inicio = m_asTable
+                              ? std::string_view::npos
+                              : vyrxml::Utf8TextStart({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
     if (inicio != std::string_view::npos &&
         vyrxml::QuickCheck(std::string_view(bytes.data(), bytes.size()).substr(inicio))) {
         bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(inicio));

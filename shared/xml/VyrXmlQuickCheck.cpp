@@ -8,6 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "port/basics/VyrUtf16.h"
 
 namespace vyrxml {
@@ -33,8 +37,7 @@ struct Classes {
             const bool part = start || (c >= '0' && c <= '9') || c == '.' || c == '-';
             const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
             const bool allowed = c >= 32 || blank;
-            of[c] = static_cast<std::uint8_t>((start ? kNameStart : 0) | (part ? kNamePart : 0) |
-                                              (blank ? kBlank : 0) |
+            of[c] = static_cast<std::uint8_t>((start ? kNameStart : 0) | (part ? kNamePart : 0) | (blank ? kBlank : 0) |
                                               (allowed && c != '<' && c != '&' && c != ']' ? kText : 0) |
                                               (allowed && c != '<' && c != '&' && c != '"' && c != '\'' ? kValue : 0));
         }
@@ -74,14 +77,6 @@ inline bool StartsWith(const char* p, const char* e, std::string_view prefix)
     return static_cast<size_t>(e - p) >= prefix.size() && std::memcmp(p, prefix.data(), prefix.size()) == 0;
 }
 
-// The first `what` at or after `p`, or null.
-[[gnu::always_inline]] inline const char* Find(const char* p, const char* e, std::string_view what)
-{
-    const std::string_view rest(p, static_cast<size_t>(e - p));
-    const size_t at = rest.find(what);
-    return at == std::string_view::npos ? nullptr : p + at;
-}
-
 template <typename Word>
 inline Word LoadWord(const char* p)
 {
@@ -99,10 +94,14 @@ inline Bytes16 Load16(const char* p)
     return v;
 }
 
-// The index of the first byte of sixteen whose lane is set (all ones), or 16.
+// The index of the first byte of sixteen whose lane is set (all ones), or 16:
+// by the byte mask where the processor gives one, else by the two halves.
 template <typename Lanes>
 [[gnu::always_inline]] inline int FirstLane(Lanes lanes)
 {
+#if defined(__SSE2__)
+    return std::countr_zero(static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(lanes))) | 0x10000U);
+#endif
     std::uint64_t halves[2];
     std::memcpy(halves, &lanes, sizeof halves);
     const bool low = halves[0] != 0;
@@ -111,6 +110,32 @@ template <typename Lanes>
         return 16;
     const int bit = std::endian::native == std::endian::little ? std::countr_zero(first) : std::countl_zero(first);
     return (low ? 0 : 8) + bit / 8;
+}
+
+// The first `what` (a few bytes) at or after `p`, or null: its first byte is
+// looked for sixteen bytes a round, in place of a call for a short search.
+[[gnu::always_inline]] inline const char* Find(const char* p, const char* e, std::string_view what)
+{
+    const auto first = static_cast<unsigned char>(what[0]);
+    while (static_cast<size_t>(e - p) >= what.size()) {
+        if (e - p >= 16) {
+            const int at = FirstLane(Load16(p) == first);
+            if (at == 16) {
+                p += 16;
+                continue;
+            }
+            p += at;
+            if (static_cast<size_t>(e - p) < what.size())
+                return nullptr;
+        } else if (static_cast<unsigned char>(*p) != first) {
+            ++p;
+            continue;
+        }
+        if (std::memcmp(p, what.data(), what.size()) == 0)
+            return p;
+        ++p;
+    }
+    return nullptr;
 }
 
 // An indentation is a line feed and a run of spaces, the spaces counted in
@@ -161,8 +186,7 @@ inline bool Utf8Between(const char* p, const char* fin)
     else if (!IsHigh(*p) || !(p = Sequences(p, e)))
         return nullptr;
     for (;;) {
-        while (e - p >= 4 && Is(p[0], kNamePart) && Is(p[1], kNamePart) && Is(p[2], kNamePart) &&
-               Is(p[3], kNamePart))
+        while (e - p >= 4 && Is(p[0], kNamePart) && Is(p[1], kNamePart) && Is(p[2], kNamePart) && Is(p[3], kNamePart))
             p += 4;
         while (p < e && Is(*p, kNamePart))
             ++p;
@@ -237,8 +261,8 @@ inline int DigitValue(char c, bool hex)
         }
         if (p == digits || p == e || *p != ';')
             return nullptr;
-        if (value == 0 || (value < 32 && value != 9 && value != 10 && value != 13) ||
-            vyr_utf16::IsSubstitute(value) || value == 0xFFFE || value == 0xFFFF)
+        if (value == 0 || (value < 32 && value != 9 && value != 10 && value != 13) || vyr_utf16::IsSubstitute(value) ||
+            value == 0xFFFE || value == 0xFFFF)
             return nullptr;
         return p + 1;
     }
@@ -305,8 +329,7 @@ bool QuickCheck(std::string_view texto)
         p += 3;
     if (e - p > 5 && std::memcmp(p, "<?xml", 5) == 0 && Is(p[5], quick_::kBlank)) {
         const char* const fin = quick_::Find(p + 5, e, "?>");
-        if (!fin || !quick_::StartsWith(quick_::SkipBlanks(p + 5, e), e, "version") ||
-            !quick_::Utf8Between(p, fin))
+        if (!fin || !quick_::StartsWith(quick_::SkipBlanks(p + 5, e), e, "version") || !quick_::Utf8Between(p + 5, fin))
             return false;
         p = fin + 2;
     }
@@ -328,49 +351,58 @@ bool QuickCheck(std::string_view texto)
             p = q;
             continue;
         }
-        const char next = e - p > 1 ? p[1] : '\0';
-        if (next == '/') {
-            if (depth == 0)
-                return false;
-            // The end tag is right only when the open element's name stands there whole: a longer name
-            // there is refused below, as what follows the name must be a blank or '>'.
-            const std::string_view name = stack[depth - 1];
-            const char* q = p + 2;
-            if (static_cast<size_t>(e - q) <= name.size() || !quick_::SameBytes(q, name.data(), name.size()))
-                return false;
-            q = quick_::SkipBlanks(q + name.size(), e);
-            if (q == e || *q != '>')
-                return false;
-            --depth;
-            p = q + 1;
-            continue;
-        }
-        if (next == '?') {
-            const char* const q = quick_::Name(p + 2, e);
-            if (!q || (q - p == 5 && (p[2] | 0x20) == 'x' && (p[3] | 0x20) == 'm' && (p[4] | 0x20) == 'l'))
-                return false;
-            const char* const fin = quick_::Find(q, e, "?>");
-            if (!fin || !quick_::Utf8Between(q, fin))
-                return false;
-            p = fin + 2;
-            continue;
-        }
-        if (next == '!') {
-            if (quick_::StartsWith(p, e, "<!--")) {
-                const char* const fin = quick_::Find(p + 4, e, "--");
-                if (!fin || e - fin <= 2 || fin[2] != '>' || !quick_::Utf8Between(p, fin))
+        if (e - p < 2)
+            return false; // a '<' that ends the text
+        const char next = p[1];
+        // A start tag, the most common markup here, is told apart first.
+        if (!Is(next, quick_::kNameStart) && !quick_::IsHigh(next)) {
+            if (next == '/') {
+                if (depth == 0)
                     return false;
-                p = fin + 3;
+                // The end tag is right only when the open element's name stands there whole: a longer name
+                // there is refused below, as what follows the name must be a blank or '>'.
+                const std::string_view name = stack[depth - 1];
+                const char* q = p + 2;
+                if (static_cast<size_t>(e - q) <= name.size() || !quick_::SameBytes(q, name.data(), name.size()))
+                    return false;
+                q += name.size();
+                if (*q != '>')
+                    q = quick_::SkipBlanks(q, e);
+                if (q == e || *q != '>')
+                    return false;
+                --depth;
+                // The blanks after it, the indentation of what follows, read here rather than in another round.
+                p = quick_::SkipBlanks(q + 1, e);
                 continue;
             }
-            if (quick_::StartsWith(p, e, "<![CDATA[")) {
-                const char* const fin = quick_::Find(p + 9, e, "]]>");
-                if (depth == 0 || !fin || !quick_::Utf8Between(p, fin))
+            if (next == '?') {
+                const char* const q = quick_::Name(p + 2, e);
+                if (!q || (q - p == 5 && (p[2] | 0x20) == 'x' && (p[3] | 0x20) == 'm' && (p[4] | 0x20) == 'l'))
                     return false;
-                p = fin + 3;
+                const char* const fin = quick_::Find(q, e, "?>");
+                if (!fin || !quick_::Utf8Between(q, fin))
+                    return false;
+                p = fin + 2;
                 continue;
             }
-            return false; // a document type, or a refusal
+            if (next == '!') {
+                if (quick_::StartsWith(p, e, "<!--")) {
+                    const char* const fin = quick_::Find(p + 4, e, "--");
+                    if (!fin || e - fin <= 2 || fin[2] != '>' || !quick_::Utf8Between(p + 4, fin))
+                        return false;
+                    p = fin + 3;
+                    continue;
+                }
+                if (quick_::StartsWith(p, e, "<![CDATA[")) {
+                    const char* const fin = quick_::Find(p + 9, e, "]]>");
+                    if (depth == 0 || !fin || !quick_::Utf8Between(p + 9, fin))
+                        return false;
+                    p = fin + 3;
+                    continue;
+                }
+                return false; // a document type, or a refusal
+            }
+            return false; // a '<' before what starts no name
         }
         // A start tag.
         if (root && depth == 0)
@@ -401,10 +433,12 @@ bool QuickCheck(std::string_view texto)
                     const char* t = end + 2;
                     if (static_cast<size_t>(e - t) <= name.size() || !quick_::SameBytes(t, name.data(), name.size()))
                         return false;
-                    t = quick_::SkipBlanks(t + name.size(), e);
+                    t += name.size();
+                    if (*t != '>')
+                        t = quick_::SkipBlanks(t, e);
                     if (t == e || *t != '>')
                         return false;
-                    q = t + 1;
+                    q = quick_::SkipBlanks(t + 1, e);
                     break;
                 }
                 if (depth == open.size()) {
@@ -418,7 +452,7 @@ bool QuickCheck(std::string_view texto)
             if (*q == '/') {
                 if (e - q < 2 || q[1] != '>')
                     return false;
-                q += 2;
+                q = quick_::SkipBlanks(q + 2, e);
                 break;
             }
             if (!blank)
@@ -428,10 +462,13 @@ bool QuickCheck(std::string_view texto)
             if (!q)
                 return false;
             const std::string_view attribute(attributeStart, static_cast<size_t>(q - attributeStart));
-            q = quick_::SkipBlanks(q, e);
+            if (q != e && *q != '=')
+                q = quick_::SkipBlanks(q, e);
             if (q == e || *q != '=')
                 return false;
-            q = quick_::SkipBlanks(q + 1, e);
+            ++q;
+            if (q != e && *q != '"')
+                q = quick_::SkipBlanks(q, e);
             if (q == e || (*q != '"' && *q != '\''))
                 return false;
             const char quote = *q++;

@@ -55,12 +55,14 @@ const std::vector<std::string>& Refused()
         "<r><a>x</a\xED\x95\x9C></r>",
         "<\xED\x95\x9C>x</\xED\x95>",
         "<a x=\"1\" x=\"2\"/>",
-        "<a" + [] {
-            std::string attributes;
-            for (int i = 0; i < 17; ++i)
-                attributes += " k" + std::to_string(i) + "='1'";
-            return attributes + " k3='2'";
-        }() + "/>",
+        "<a" +
+            [] {
+                std::string attributes;
+                for (int i = 0; i < 17; ++i)
+                    attributes += " k" + std::to_string(i) + "='1'";
+                return attributes + " k3='2'";
+            }() +
+            "/>",
         "<a>&#xD800;</a>",
         "<a>&#0;</a>",
         "<a>&#1114112;</a>",
@@ -143,8 +145,8 @@ TEST(VyrXmlQuickCheck, JudgesAsTheFullPassesOnEveryEdit)
         "<c/>\t\r\n</a><!-- after -->",
         "<r><a>x</a><ab>y</ab><a.b-c:d_e>z</a.b-c:d_e><e>]</e><f>]]</f><g>&#9;&#x10FFFF;</g></r>",
     };
-    const char replacements[] = {'<',  '>', '&', '/', ']', '"', '\'', '=', ' ', '\x01', '\x80', '\xC3',
-                                 '\xE0', 'x', ';', '#', '-', '?', '!', '\n', '\0', 'a', '1', ':'};
+    const char replacements[] = {'<',    '>', '&', '/', ']', '"', '\'', '=',  ' ',  '\x01', '\x80', '\xC3',
+                                 '\xE0', 'x', ';', '#', '-', '?', '!',  '\n', '\0', 'a',    '1',    ':'};
     size_t accepted = 0, edits = 0;
     auto judge = [&](const std::string& text) {
         ++edits;
