@@ -14,6 +14,7 @@
 #include "shared/xml/VyrXmlDecode.h"
 #include "shared/xml/VyrXmlEscritorArchivo.h"
 #include "shared/xml/VyrXmlObjeto.h"
+#include "shared/xml/VyrXmlQuickCheck.h"
 #include "shared/xml/VyrXmlText.h"
 #include "shared/xml/VyrXmlVerificador.h"
 
@@ -121,6 +122,16 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* success)
         Registrar(false, "The system cannot locate the object specified.", "", 0, 0);
         return S_FALSE;
     }
+    // A file of UTF-8 that the quick pass accepts is valid and well-formed at once: neither the decoding nor
+    // the full check reads it again. A table load keeps its own pass, which collects the cells as it checks.
+    const size_t inicio = m_asTable
+                              ? std::string_view::npos
+                              : vyrxml::Utf8TextStart({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    if (inicio != std::string_view::npos &&
+        vyrxml::QuickCheck(std::string_view(bytes.data(), bytes.size()).substr(inicio))) {
+        bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(inicio));
+        return Cargar(std::string_view(bytes.data(), bytes.size()), &bytes, success, true);
+    }
     vyrxml::FileBytes texto;
     vyrxml::ErrorXml error;
     if (!vyrxml::DecodificarArchivo(std::move(bytes), texto, error)) {
@@ -151,7 +162,7 @@ unsigned IXMLDOMDocument::ParserOptions() const
 
 // `own`, when given, holds `texto` and is parsed in place: the document
 // keeps it instead of a copy.
-HRESULT IXMLDOMDocument::Cargar(std::string_view texto, vyrxml::FileBytes* own, VARIANT_BOOL* success)
+HRESULT IXMLDOMDocument::Cargar(std::string_view texto, vyrxml::FileBytes* own, VARIANT_BOOL* success, bool checked)
 {
     if (!success)
         return E_INVALIDARG;
@@ -174,7 +185,7 @@ HRESULT IXMLDOMDocument::Cargar(std::string_view texto, vyrxml::FileBytes* own, 
         ok = verificador.Verificar();
         flat = verificador.Flat();
     } else {
-        ok = vyrxml::Verificar(texto, error);
+        ok = checked || vyrxml::Verificar(texto, error);
     }
     if (!ok || !flat)
         m_context->flat.reset();

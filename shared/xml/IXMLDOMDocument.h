@@ -39,7 +39,8 @@ public:
 private:
     IXMLDOMDocument();
     void NewContext();
-    HRESULT Cargar(std::string_view texto, vyrxml::FileBytes* own, VARIANT_BOOL* success);
+    // `checked`: the text is known well-formed already.
+    HRESULT Cargar(std::string_view texto, vyrxml::FileBytes* own, VARIANT_BOOL* success, bool checked = false);
     unsigned ParserOptions() const;
 
     std::string m_reason;

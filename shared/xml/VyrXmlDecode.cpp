@@ -168,6 +168,11 @@ void AgregarUtf8(std::string& out, uint32_t cp)
     }
 }
 
+size_t Utf8TextStart(std::span<const uint8_t> bytes)
+{
+    return decode_detail::Utf8Start(bytes);
+}
+
 bool DecodificarArchivo(std::span<const uint8_t> b, std::string& texto, ErrorXml& error)
 {
     using namespace decode_detail;

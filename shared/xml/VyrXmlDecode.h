@@ -14,6 +14,10 @@ namespace vyrxml {
 // Appends the UTF-8 form of a code point (surrogates encoded like any value).
 void AgregarUtf8(std::string& out, uint32_t cp);
 
+// Where the text starts when the bytes are UTF-8 as they stand (0, or 3
+// after the mark), or npos when they are to be converted.
+size_t Utf8TextStart(std::span<const uint8_t> bytes);
+
 // True with the UTF-8 text, or false with the error filled. The text is cleared first.
 bool DecodificarArchivo(std::span<const uint8_t> bytes, std::string& texto, ErrorXml& error);
 // The same, taking over the bytes when they are UTF-8 already (no copy of a large file).

@@ -1,6 +1,7 @@
 // MSXML-compatible well-formedness check of UTF-8 XML text.
 #include "shared/xml/VyrXmlVerificador.h"
 #include "port/basics/VyrUtf16.h"
+#include "shared/xml/VyrXmlQuickCheck.h"
 
 #include <cstdint>
 #include <cstring>
@@ -113,9 +114,11 @@ inline int DigitValue(unsigned char c, bool hex)
 
 namespace verif_ = verifier_detail;
 
+// The places the full check keeps are wanted only for an error: a text the
+// quick pass accepts is not read twice.
 bool Verificar(std::string_view texto, ErrorXml& error)
 {
-    return Verificador(texto, error).Verificar();
+    return QuickCheck(texto) || Verificador(texto, error).Verificar();
 }
 
 bool Verificador::Fail(size_t offset, const char* reason)
