@@ -70,9 +70,9 @@ sPRIVATESHOP_SHOP_DATA Closed(std::uint32_t owner)
 CQelWorldConceptPrivateShop* OwnShop()
 {
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    return concepts ? dynamic_cast<CQelWorldConceptPrivateShop*>(
-                          concepts->GetWorldConceptController(WORLD_PLAY_PRIVATESHOP))
-                    : nullptr;
+    return concepts
+               ? dynamic_cast<CQelWorldConceptPrivateShop*>(concepts->GetWorldConceptController(WORLD_PLAY_PRIVATESHOP))
+               : nullptr;
 }
 
 // The shop's own state, which the shop dialogs read, not the concept's steps.
