@@ -16,7 +16,8 @@ std::wstring wide_format(const wchar_t* format);
 
 // Fills capacity units as above from a format and its one argument, and
 // returns the units written before the 0 unit; -1 for no destination or no
-// room. A format that fails gives an empty text.
+// room. A format that fails keeps what it printed before it failed; one that
+// printed nothing gives an empty text and returns its failure.
 template <class T>
 int formatear(char16_t* destino, std::size_t capacity, const wchar_t* pattern, T argument)
 {
@@ -24,11 +25,12 @@ int formatear(char16_t* destino, std::size_t capacity, const wchar_t* pattern, T
         return -1;
     const std::wstring format = wide_format(pattern ? pattern : L"");
     std::wstring text(capacity * 2 + 256, L'\0');
-    if (std::swprintf(text.data(), text.size(), format.c_str(), argument) < 0)
-        text[0] = L'\0';
+    const int printed = std::swprintf(text.data(), text.size(), format.c_str(), argument);
     text.back() = L'\0';
     const std::span<char16_t> units(destino, capacity);
     Vyr_ToWireText(units, text.c_str());
+    if (printed < 0 && text[0] == L'\0')
+        return printed;
     return static_cast<int>(std::char_traits<char16_t>::length(destino));
 }
 } // namespace vyr_text

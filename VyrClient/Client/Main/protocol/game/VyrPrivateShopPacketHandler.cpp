@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptPrivateShop.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLEventGenerator_Camera.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
@@ -66,16 +67,19 @@ sPRIVATESHOP_SHOP_DATA Closed(std::uint32_t owner)
     return shop;
 }
 
-CQelWorldConceptController* OwnShop()
+CQelWorldConceptPrivateShop* OwnShop()
 {
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    return concepts ? concepts->GetWorldConceptController(WORLD_PLAY_PRIVATESHOP) : nullptr;
+    return concepts
+               ? dynamic_cast<CQelWorldConceptPrivateShop*>(concepts->GetWorldConceptController(WORLD_PLAY_PRIVATESHOP))
+               : nullptr;
 }
 
-void SetOwnShopState(int state)
+// The shop's own state, which the shop dialogs read, not the concept's steps.
+void SetOwnShopState(std::uint32_t state)
 {
-    if (CQelWorldConceptController* shop = OwnShop())
-        shop->ChangeState(state);
+    if (CQelWorldConceptPrivateShop* shop = OwnShop())
+        shop->SetPrivateShopState(state);
 }
 
 void Buying(std::uint32_t buyer, bool own, const SPrivateShopBought& bought)
@@ -117,7 +121,7 @@ void PacketHandler_GUPrivateShop_Create_Res(const sGU_PRIVATESHOP_CREATE_RES& p)
 void PacketHandler_GUPrivateShop_Create_Nfy(const sGU_PRIVATESHOP_CREATE_NFY& p)
 {
     sPRIVATESHOP_SHOP_DATA shop = ps::Shop(p.hOwner, p.abySummary);
-    Vyr_ToWireText(std::span<char16_t>(shop.awchNotice, sPRIVATESHOP_SHOP_DATA::kNoticeUnits - 1), L"Data Loading...");
+    vyr_text::formatear(shop.awchNotice, sPRIVATESHOP_SHOP_DATA::kNoticeUnits, L"%s", L"Data Loading...");
     CQelSLEventGenerator::PrivateShopState(0, 0, &shop, false);
 }
 

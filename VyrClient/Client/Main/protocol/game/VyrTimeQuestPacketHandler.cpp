@@ -54,11 +54,17 @@ void PacketHandler_GUTimeQuest_Enter_Res(const sGU_TIMEQUEST_ENTER_RES&)
 void PacketHandler_GUTimeQuest_EnterDirection_Nfy(const sGU_TIMEQUEST_ENTER_DIRECTION_NFY& p)
 {
     const auto* quest = SLFindTableRecord<sTIMEQUEST_TBLDAT>(CTableContainer::TABLE_TIMEQUEST, p.tmqTblidx);
-    const auto* link = quest ? SLFindTableRecord<sDIRECTION_LINK_TBLDAT>(CTableContainer::TABLE_DIRECTION_LINK,
-                                                                         quest->startCharacterDirection)
-                             : nullptr;
-    if (!link)
+    if (!quest) {
+        RWS_WARNING(false, "PacketHandler_GUTimeQuest_EnterDirection_Nfy, no time quest record : " << p.tmqTblidx);
         return;
+    }
+    const auto* link = SLFindTableRecord<sDIRECTION_LINK_TBLDAT>(CTableContainer::TABLE_DIRECTION_LINK,
+                                                                 quest->startCharacterDirection);
+    if (!link) {
+        RWS_WARNING(false, "PacketHandler_GUTimeQuest_EnterDirection_Nfy, no direction link record : "
+                               << quest->startCharacterDirection);
+        return;
+    }
     RWS_WARNING(false, "pLinkTblData->szNote: " << link->szNote);
     CQelLuaState* lua = GetLuaState();
     if (!lua || !CQelLuaState::IsIdentifier(link->szFunction_Name)) {

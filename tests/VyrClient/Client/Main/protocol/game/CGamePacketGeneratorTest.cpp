@@ -636,8 +636,21 @@ TEST(WireTextTest, AFormatTakesWideTextAndFillsAFieldOfItsCapacity)
     EXPECT_EQ(field[4], u'x') << "nothing past the capacity";
     EXPECT_EQ(vyr_text::formatear(field, 4, L"%d", 42), 2);
     EXPECT_EQ(std::u16string(field), u"42");
-    EXPECT_EQ(vyr_text::formatear(field, 4, L"%300s", L"a"), 0) << "past the work buffer: an empty text";
-    EXPECT_EQ(field[0], u'\0');
+    // A format that fails keeps what it printed; one that printed nothing leaves the field empty.
+    const struct {
+        const wchar_t* format;
+        int returned;
+        std::u16string text;
+    } failures[] = {
+        {L"%300s", 3, u"   "}, // past the work buffer
+        {L"ab%", 2, u"ab"},
+        {L"%", -1, u""},
+    };
+    for (const auto& f : failures) {
+        std::fill(std::begin(field), std::end(field), u'x');
+        EXPECT_EQ(vyr_text::formatear(field, 4, f.format, L"a"), f.returned) << f.format;
+        EXPECT_EQ(std::u16string(field, 4).c_str(), f.text) << f.format;
+    }
     EXPECT_EQ(vyr_text::formatear(nullptr, 4, L"%s", L"a"), -1);
     EXPECT_EQ(vyr_text::formatear(field, 0, L"%s", L"a"), -1);
 }

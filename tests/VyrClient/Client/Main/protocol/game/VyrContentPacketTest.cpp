@@ -22,6 +22,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptPrivateShop.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
@@ -100,6 +101,56 @@ TEST_F(ContentPacketTest, AShopNoticeLongerThan130BytesIsLeftEmpty)
     Dispatch(other);
     EXPECT_EQ(state.bIsAvatarShop, 0);
     EXPECT_EQ(Notice(seen), u"Data Loading...");
+}
+
+// The own shop's replies set the shop state its concept keeps (0 made or
+// closed, 1 open, 2 leaving) and leave the concept standing until the exit.
+TEST_F(ContentPacketTest, TheOwnShopsRepliesSetTheShopStateOfItsConcept)
+{
+    CQelWorldConcept concepts;
+    const auto shop = [&] {
+        return dynamic_cast<CQelWorldConceptPrivateShop*>(concepts.GetWorldConceptController(WORLD_PLAY_PRIVATESHOP));
+    };
+    const struct {
+        std::uint16_t opcode;
+        std::size_t bytes;
+        std::uint32_t state;
+    } steps[] = {{5278, 93, 0}, {5281, 73, 1}, {5283, 4, 0}, {5281, 73, 1}, {5280, 4, 2}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.opcode);
+        Bytes reply = prottest::Body(step.opcode, step.bytes);
+        Put16(reply, 2, 500);
+        Dispatch(reply);
+        ASSERT_NE(shop(), nullptr);
+        EXPECT_EQ(shop()->GetPrivateShopState(), step.state);
+        concepts.Update(0.1f);
+    }
+    EXPECT_EQ(shop(), nullptr) << "the exit ends the concept";
+}
+
+// A reply that names a time quest or a start direction the tables lack is
+// logged and runs nothing.
+TEST_F(ContentPacketTest, AStartDirectionWithoutItsRecordsIsLogged)
+{
+    TempFolder tmp{"vyr_tmq_direction_", TempFolder::Stay};
+    const std::string at = (tmp.Path() / "").string();
+    ASSERT_TRUE(testtables::WriteTable("CTimeQuestTable", at + "table_timequest_data",
+                                       {{"Tblidx", "Start_Character_Direction"}, {{"3", "9"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(testtables::LoadTables(tables, {{CTableContainer::TABLE_TIMEQUEST, "table_timequest_data"}}, at));
+    const sltest::TablesInUse inUse(tables);
+    const struct {
+        std::uint32_t quest;
+        const char* logged;
+    } cases[] = {{5, "no time quest record : 5"}, {3, "no direction link record : 9"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quest);
+        rwstest::ReportCapture reports;
+        Bytes direction = prottest::Body(5197, 6);
+        Put32(direction, 2, c.quest);
+        Dispatch(direction);
+        EXPECT_NE(reports.Text().find(c.logged), std::string::npos) << reports.Text();
+    }
 }
 
 // A purchase passes the records it counts, never more than 12, the others at
