@@ -148,6 +148,8 @@ void CCommercialExtendMode::SetCurrItemInfo(sITEM_TBLDAT* record)
     CQelSobItem* held = Logic_FindInventoryItemMinDurByDurationGroup(record->dwDuration_Group);
     m_hTarget = held ? held->GetSerialID() : cce::kNoSerial;
     CVyrEventGenerator::SetDurExtendTargetItemOfCommercialExtend(held);
+    // Departure [renewal-expired-time-zero]: an expired item's negative remaining time reads as none,
+    // where its unsigned split would show some fifty thousand days.
     if (const CQelSobItemAttr* attr = held ? held->GetItemAttr() : nullptr)
         cce::SetText(m_Set.pRemainTime,
                      cce::Duration(static_cast<std::uint32_t>(std::max<std::int64_t>(0, attr->m_nRemainTime))));

@@ -255,6 +255,11 @@ TEST_F(CommercialExtendTest, TheRenewalSendsTheHeldItemWhenTheMoneyIsEnough)
     EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0x7D, 0x10, 0x59, 0x02, 0, 0, 0xA0, 0x0F, 0, 0}));
     EXPECT_FALSE(dialog->IsShow());
     EXPECT_EQ(dialog->HeldTarget(), 0xFFFFFFFFu) << "hiding lets the held item go";
+    // An item past its end reads as no time left, not as a wrapped count of days.
+    dynamic_cast<CQelSobItem*>(world->sobs.GetSobObject(kCeHeldSerial))->GetItemAttr()->m_nRemainTime = -3600;
+    CVyrEventGenerator::OpenCommercialExtendGui(-1, kCeKolda);
+    EXPECT_EQ(TextOf("stbRemainTime"), std::wstring(L"0h"));
+    dialog->OnClicked_btnCancel();
     // A zintor item: its 3599 seconds read as no day and no hour.
     CVyrEventGenerator::OpenCommercialExtendGui(-1, kCeZintor);
     EXPECT_EQ(TextOf("stbAddableTime"), std::wstring(L"0h"));
