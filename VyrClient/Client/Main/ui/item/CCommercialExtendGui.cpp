@@ -23,7 +23,6 @@
 #include "VyrClient/Client/Main/ui/framework/CWindowby3.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
@@ -37,6 +36,8 @@
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/TableContainer.h"
+#include "shared/tables/TextAllTable.h"
+#include "shared/tables/TextTable.h"
 #include "shared/text/VyrTextFormat.h"
 
 #include <cstring>
@@ -47,6 +48,7 @@ namespace ccommercialextendgui_detail {
 constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
 constexpr int kPlaceBag = 2;
 constexpr std::uint8_t kBagType = 27;
+constexpr int kItemTexts = 3; // the item category of the text file
 constexpr const char* kPage = "CommercialExtend.srf";
 constexpr const char* kDirectBuy = "DST_COMMERCIAL_MB_DIRECT_BUY_MSG";
 constexpr const char* kCapsuleKit = "DST_COMMERCIAL_MB_CAPSULEKIT_ITEM_TERM_EXTENTION";
@@ -75,6 +77,15 @@ std::wstring Duration(std::uint32_t seconds)
     if (split.uiDay >= 1)
         return std::to_wstring(split.uiDay) + DisplayText("DST_DAY") + L" " + hours;
     return hours;
+}
+
+// The item texts' text for the record's name id; a missing one reads as a blank.
+std::wstring ItemName(const sITEM_TBLDAT& record)
+{
+    CTableContainer* tables = API_GetTableContainer();
+    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
+    CTextTable* texts = all ? all->GetTextTable(kItemTexts) : nullptr;
+    return texts ? texts->GetText(record.dwName) : std::wstring(L" ");
 }
 
 CQelSobItem* Item(std::uint32_t serial)
@@ -137,6 +148,8 @@ void CCommercialExtendMode::SetCurrItemInfo(sITEM_TBLDAT* record)
     CQelSobItem* held = Logic_FindInventoryItemMinDurByDurationGroup(record->dwDuration_Group);
     m_hTarget = held ? held->GetSerialID() : cce::kNoSerial;
     CVyrEventGenerator::SetDurExtendTargetItemOfCommercialExtend(held);
+    // Departure [renewal-expired-time-zero]: an expired item's negative remaining time reads as none,
+    // where its unsigned split would show some fifty thousand days.
     if (const CQelSobItemAttr* attr = held ? held->GetItemAttr() : nullptr)
         cce::SetText(m_Set.pRemainTime,
                      cce::Duration(static_cast<std::uint32_t>(std::max<std::int64_t>(0, attr->m_nRemainTime))));
@@ -304,52 +317,71 @@ int CCommercialExtendGui::Create()
     CreateComponents(guis->GetGuiManager());
     const auto box = [this](const char* name) { return dynamic_cast<gui::CStaticBox*>(GetComponent(name)); };
     const auto button = [this](const char* name) { return dynamic_cast<gui::CButton*>(GetComponent(name)); };
-    m_pDlgMain = GetComponent("dlgMain");
-    m_pRoot = m_pDlgMain;
-    m_pItemButt = dynamic_cast<gui::CPanel*>(GetComponent("pnlItemButt"));
-    m_pItemName = box("stbItemName");
-    m_pConsumeIconPanel = GetComponent("pnlPanelConsumeGoldIcon");
-    m_pMyIconPanel = GetComponent("pnlPanelMyGoldIcon");
-    m_pConfirm = button("btnConfirm");
-    m_pCancel = button("btnCancel");
-    m_pBuyDuration = button("btnBuyDuration");
-    m_pRefillCash = button("btnRefillCash");
-    m_pClose = button("btnClose");
-    CCommercialExtendMode::CAttributeControlSet set;
-    set.pDlgMain = m_pDlgMain;
-    set.pTitle = box("stbTitle");
-    set.pConsumeGoldTitle = box("stbConsumeGoldTitle");
-    set.pMyGoldTitle = box("stbMyGoldTitle");
-    set.pRemainTime = box("stbRemainTime");
-    set.pAddableTime = box("stbAddableTime");
-    set.pConsumeGold = box("stbConsumeGold");
-    set.pConsumeIcon = &m_surConsumeIcon;
-    set.pMyGold = box("stbMyGold");
-    set.pMyIcon = &m_surMyIcon;
-    set.pPanel2 = GetComponent("pnlPanel2");
-    set.pDescriptDetail = dynamic_cast<gui::COutputBox*>(GetComponent("opbDescriptDetail"));
-    set.pDescript1 = box("stbDescript1");
-    set.pDescript2 = box("stbDescript2");
-    set.pConfirm = m_pConfirm;
-    set.pBuyDuration = m_pBuyDuration;
-    set.pRefillCash = m_pRefillCash;
-    set.pCancel = m_pCancel;
-    if (!m_pDlgMain || !m_pItemButt || !m_pItemName || !m_pConsumeIconPanel || !m_pMyIconPanel || !m_pClose ||
-        !set.pTitle || !set.pConsumeGoldTitle || !set.pMyGoldTitle || !set.pRemainTime || !set.pAddableTime ||
-        !set.pConsumeGold || !set.pMyGold || !set.pPanel2 || !set.pDescriptDetail || !set.pDescript1 ||
-        !set.pDescript2 || !m_pConfirm || !m_pBuyDuration || !m_pRefillCash || !m_pCancel ||
-        !box("stbRemainTimeTitle") || !box("stbAddableTimeTitle"))
+    m_pdlgMain = GetComponent("dlgMain");
+    m_pRoot = m_pdlgMain;
+    m_pstbTitle = box("stbTitle");
+    m_ppnlItemButt = dynamic_cast<gui::CPanel*>(GetComponent("pnlItemButt"));
+    m_pstbRemainTimeTitle = box("stbRemainTimeTitle");
+    m_pstbAddableTimeTitle = box("stbAddableTimeTitle");
+    m_pstbConsumeGoldTitle = box("stbConsumeGoldTitle");
+    m_pstbMyGoldTitle = box("stbMyGoldTitle");
+    m_pstbRemainTime = box("stbRemainTime");
+    m_pstbAddableTime = box("stbAddableTime");
+    m_pstbConsumeGold = box("stbConsumeGold");
+    m_ppnlPanelConsumeGoldIcon = GetComponent("pnlPanelConsumeGoldIcon");
+    m_pstbMyGold = box("stbMyGold");
+    m_ppnlPanelMyGoldIcon = GetComponent("pnlPanelMyGoldIcon");
+    m_ppnlPanel2 = GetComponent("pnlPanel2");
+    m_popbDescriptDetail = dynamic_cast<gui::COutputBox*>(GetComponent("opbDescriptDetail"));
+    m_ppnlPanelName = GetComponent("pnlPanelName");
+    m_pstbItemName = box("stbItemName");
+    m_pstbDescript1 = box("stbDescript1");
+    m_pstbDescript2 = box("stbDescript2");
+    m_pbtnConfirm = button("btnConfirm");
+    m_pbtnCancel = button("btnCancel");
+    m_pbtnBuyDuration = button("btnBuyDuration");
+    m_pbtnRefillCash = button("btnRefillCash");
+    m_pbtnClose = button("btnClose");
+    // Departure [commercial-extend-needs-its-components]: a page that lacks a component the
+    // dialog or its modes reach fails the creation, where the next steps would use a missing one.
+    if (!m_pdlgMain || !m_pstbTitle || !m_ppnlItemButt || !m_pstbRemainTimeTitle || !m_pstbAddableTimeTitle ||
+        !m_pstbConsumeGoldTitle || !m_pstbMyGoldTitle || !m_pstbRemainTime || !m_pstbAddableTime ||
+        !m_pstbConsumeGold || !m_ppnlPanelConsumeGoldIcon || !m_pstbMyGold || !m_ppnlPanelMyGoldIcon || !m_ppnlPanel2 ||
+        !m_popbDescriptDetail || !m_pstbItemName || !m_pstbDescript1 || !m_pstbDescript2 || !m_pbtnConfirm ||
+        !m_pbtnCancel || !m_pbtnBuyDuration || !m_pbtnRefillCash || !m_pbtnClose)
         return 0;
-    m_pDlgMain->SetPriority(0x7FFF);
-    m_vecSlots.push_back(m_pItemButt->SigMouseEnter().Connect(this, &CCommercialExtendGui::OnMouseEnter_pnlItemButt));
-    m_vecSlots.push_back(m_pItemButt->SigMouseLeave().Connect(this, &CCommercialExtendGui::OnMouseLeave_pnlItemButt));
-    m_vecSlots.push_back(m_pConfirm->SigClicked().Connect(this, &CCommercialExtendGui::OnClicked_btnConfirm));
-    m_vecSlots.push_back(m_pCancel->SigClicked().Connect(this, &CCommercialExtendGui::OnClicked_btnCancel));
-    m_vecSlots.push_back(m_pBuyDuration->SigClicked().Connect(this, &CCommercialExtendGui::OnClicked_btnBuyDuration));
-    m_vecSlots.push_back(m_pRefillCash->SigClicked().Connect(this, &CCommercialExtendGui::OnClicked_btnRefillCash));
-    m_vecSlots.push_back(m_pClose->SigClicked().Connect(this, &CCommercialExtendGui::OnClicked_btnClose));
-    m_vecSlots.push_back(m_pDlgMain->SigPaint().Connect(this, &CCommercialExtendGui::OnPaint));
-    m_vecSlots.push_back(m_pDlgMain->SigMove().Connect(this, &CCommercialExtendGui::OnMove));
+    CCommercialExtendMode::CAttributeControlSet set;
+    set.pDlgMain = m_pdlgMain;
+    set.pTitle = m_pstbTitle;
+    set.pConsumeGoldTitle = m_pstbConsumeGoldTitle;
+    set.pMyGoldTitle = m_pstbMyGoldTitle;
+    set.pRemainTime = m_pstbRemainTime;
+    set.pAddableTime = m_pstbAddableTime;
+    set.pConsumeGold = m_pstbConsumeGold;
+    set.pConsumeIcon = &m_surConsumeIcon;
+    set.pMyGold = m_pstbMyGold;
+    set.pMyIcon = &m_surMyIcon;
+    set.pPanel2 = m_ppnlPanel2;
+    set.pDescriptDetail = m_popbDescriptDetail;
+    set.pDescript1 = m_pstbDescript1;
+    set.pDescript2 = m_pstbDescript2;
+    set.pConfirm = m_pbtnConfirm;
+    set.pBuyDuration = m_pbtnBuyDuration;
+    set.pRefillCash = m_pbtnRefillCash;
+    set.pCancel = m_pbtnCancel;
+    m_pdlgMain->SetPriority(0x7FFF);
+    m_vecSlots.push_back(
+        m_ppnlItemButt->SigMouseEnter().Connect(this, &CCommercialExtendGui::OnMouseEnter_pnlItemButt));
+    m_vecSlots.push_back(
+        m_ppnlItemButt->SigMouseLeave().Connect(this, &CCommercialExtendGui::OnMouseLeave_pnlItemButt));
+    m_vecSlots.push_back(m_pbtnConfirm->SigClicked().Connect(this, &CCommercialExtendGui::OnClicked_btnConfirm));
+    m_vecSlots.push_back(m_pbtnCancel->SigClicked().Connect(this, &CCommercialExtendGui::OnClicked_btnCancel));
+    m_vecSlots.push_back(
+        m_pbtnBuyDuration->SigClicked().Connect(this, &CCommercialExtendGui::OnClicked_btnBuyDuration));
+    m_vecSlots.push_back(m_pbtnRefillCash->SigClicked().Connect(this, &CCommercialExtendGui::OnClicked_btnRefillCash));
+    m_vecSlots.push_back(m_pbtnClose->SigClicked().Connect(this, &CCommercialExtendGui::OnClicked_btnClose));
+    m_vecSlots.push_back(m_pdlgMain->SigPaint().Connect(this, &CCommercialExtendGui::OnPaint));
+    m_vecSlots.push_back(m_pdlgMain->SigMove().Connect(this, &CCommercialExtendGui::OnMove));
     m_apMode[KOLDA] = std::make_unique<CCommercialExtendKoldaMode>();
     m_apMode[ZUNTOR] = std::make_unique<CCommercialExtendZuntorMode>();
     m_apMode[CASH] = std::make_unique<CCommercialExtendCashMode>();
@@ -364,12 +396,12 @@ int CCommercialExtendGui::Create()
     m_BackFrame.SetSurface(0, cce::PageSurface(cce::kPage, "srfDialogTop"));
     m_BackFrame.SetSurface(1, cce::PageSurface(cce::kPage, "srfDialogBoddy"));
     m_BackFrame.SetSurface(2, cce::PageSurface(cce::kPage, "srfDialogBottom"));
-    m_pConfirm->SetText(DisplayText("DST_MSG_BTN_OK").c_str());
-    m_pCancel->SetText(DisplayText("DST_MSG_BTN_CANCEL").c_str());
-    m_pBuyDuration->SetText(DisplayText("DST_COMMERCIAL_USE_TERM_BUY_DURATION").c_str());
-    m_pRefillCash->SetText(DisplayText("DST_COMMERCIAL_REFILL_CASH").c_str());
-    cce::SetText(box("stbRemainTimeTitle"), DisplayText("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_REMIAN_TIME"));
-    cce::SetText(box("stbAddableTimeTitle"), DisplayText("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_ADD_TIME"));
+    m_pbtnConfirm->SetText(DisplayText("DST_MSG_BTN_OK").c_str());
+    m_pbtnCancel->SetText(DisplayText("DST_MSG_BTN_CANCEL").c_str());
+    m_pbtnBuyDuration->SetText(DisplayText("DST_COMMERCIAL_USE_TERM_BUY_DURATION").c_str());
+    m_pbtnRefillCash->SetText(DisplayText("DST_COMMERCIAL_REFILL_CASH").c_str());
+    m_pstbRemainTimeTitle->SetText(DisplayText("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_REMIAN_TIME").c_str());
+    m_pstbAddableTimeTitle->SetText(DisplayText("DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_ADD_TIME").c_str());
     UpdateSurfacePos();
     m_surFocus.Show(false);
     m_surIcon.Show(false);
@@ -429,6 +461,7 @@ sITEM_TBLDAT* CCommercialExtendGui::RecordOf(unsigned int index) const
 
 void CCommercialExtendGui::ChangeMode(std::uint32_t mode)
 {
+    // Departure [extend-mode-in-range]: a mode with no object is ignored, where it would index past the four.
     if (mode > CASH_BUY)
         return;
     m_uiMode = mode;
@@ -465,9 +498,8 @@ void CCommercialExtendGui::SetCurrItemTbl(sITEM_TBLDAT* record)
     m_surIcon.Show(false);
     if (!record)
         return;
-    m_pItemName->SetTextColor(Logic_GetItemRankColor(record->byRank), 0);
-    const wchar_t* name = Logic_GetItemName(record->tblidx);
-    m_pItemName->SetText(name ? name : L"");
+    m_pstbItemName->SetTextColor(Logic_GetItemRankColor(record->byRank), 0);
+    m_pstbItemName->SetText(cce::ItemName(*record).c_str());
     if (Logic_IsTimeLimitItem(record))
         m_apMode[m_uiMode]->SetCurrItemInfo(record);
     SetIcon(record->szIcon_Name);
@@ -495,8 +527,7 @@ void CCommercialExtendGui::StartBuyDurItemProcessNPC(unsigned int itemIndex, uns
     SetCurrItemTbl(record);
     if (m_uiMode == KOLDA)
         if (CAlarmManager* alarms = CAlarmManager::GetInstance()) {
-            const wchar_t* name = Logic_GetItemName(record->tblidx);
-            alarms->FormattedAlarmMessage(cce::kDirectBuy, 0, nullptr, name ? name : L"",
+            alarms->FormattedAlarmMessage(cce::kDirectBuy, 0, nullptr, cce::ItemName(*record),
                                           static_cast<unsigned int>(record->dwCost));
         }
     m_uiPending = npcSerial;
@@ -513,8 +544,7 @@ void CCommercialExtendGui::StartBuyDurItemProcessZintor(unsigned int itemIndex, 
     SetCurrItemTbl(record);
     if (m_uiMode == ZUNTOR)
         if (CAlarmManager* alarms = CAlarmManager::GetInstance()) {
-            const wchar_t* name = Logic_GetItemName(record->tblidx);
-            alarms->FormattedAlarmMessage("DST_COMMERCIAL_MB_DIRECT_BUY_ZINTOR_MSG", 0, nullptr, name ? name : L"",
+            alarms->FormattedAlarmMessage("DST_COMMERCIAL_MB_DIRECT_BUY_ZINTOR_MSG", 0, nullptr, cce::ItemName(*record),
                                           static_cast<unsigned int>(record->dwCommon_Point));
         }
     m_uiPending = tabValue;
@@ -551,12 +581,12 @@ void CCommercialExtendGui::UpdateSurfacePos()
         if (c)
             surface.SetRect(c->GetScreenRect());
     };
-    place(m_surIcon, m_pItemButt);
-    place(m_surFocus, m_pItemButt);
-    place(m_surConsumeIcon, m_pConsumeIconPanel);
-    place(m_surMyIcon, m_pMyIconPanel);
-    if (m_pDlgMain)
-        m_BackFrame.SetRect(m_pDlgMain->GetScreenRect());
+    place(m_surIcon, m_ppnlItemButt);
+    place(m_surFocus, m_ppnlItemButt);
+    place(m_surConsumeIcon, m_ppnlPanelConsumeGoldIcon);
+    place(m_surMyIcon, m_ppnlPanelMyGoldIcon);
+    if (m_pdlgMain)
+        m_BackFrame.SetRect(m_pdlgMain->GetScreenRect());
 }
 
 void CCommercialExtendGui::OnPaint()
@@ -577,8 +607,8 @@ void CCommercialExtendGui::OnMouseEnter_pnlItemButt(gui::CComponent*)
 {
     if (m_pRecord)
         if (CInfoWndManager* info = CInfoWndManager::GetInstance()) {
-            const CRectangle main = m_pDlgMain->GetScreenRect();
-            const CRectangle butt = m_pItemButt->GetPosition();
+            const CRectangle main = m_pdlgMain->GetScreenRect();
+            const CRectangle butt = m_ppnlItemButt->GetPosition();
             info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_TABLE_ITEM, main.left + butt.left,
                                  main.top + butt.top, m_pRecord, kDialogId);
         }

@@ -252,3 +252,28 @@ TEST_F(MailPacketTest, TheAvatarsMailCountsAreKeptForTheMailSystem)
     EXPECT_EQ(Info().abyMailInfo[1], 2) << "the first counter comes last";
     EXPECT_EQ(Info().abyMailInfo[2], 1);
 }
+
+// A multi-delete reply names at most six mails: six come whole, and of a reply
+// that claims more only the first six are passed on.
+TEST_F(MailPacketTest, AMultiDeleteReplyCarriesAtMostSixMails)
+{
+    const struct {
+        std::uint8_t claimed;
+        std::vector<std::uint32_t> expected;
+    } rows[] = {{6, {21, 22, 23, 24, 25, 26}}, {7, {21, 22, 23, 24, 25, 26}}, {2, {21, 22}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int{row.claimed});
+        std::vector<std::vector<std::uint32_t>> seen;
+        sltest::Recorder recorder({&g_EventMailMultiDelRes});
+        recorder.onMessage = [&](RWS::CMsg& msg) {
+            const auto* p = static_cast<const SQelEventMailMultiDelRes*>(msg.pData);
+            seen.emplace_back(p->aMailID, p->aMailID + p->byCount);
+        };
+        Bytes reply = MailBody(5310, {{kBox, 4}, {500, 2}, {row.claimed, 1}});
+        for (std::uint32_t i = 0; i < row.claimed; ++i)
+            MailPut(reply, 21 + i, 4);
+        prottest::DispatchExact(reply);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0], row.expected);
+    }
+}

@@ -31,6 +31,8 @@
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/ItemScriptWriter.h"
+#include "tools/guiscript/GuiScriptWriter.h"
+#include "tools/tables/TableWriter.h"
 
 #include <cstring>
 #include <string>
@@ -47,6 +49,8 @@ enum : std::uint32_t {
     kCePlain = 4004,    // not time-limited
 };
 enum : std::uint32_t { kCeBagSerial = 500, kCeHeldSerial = 601, kCeHeldBagSerial = 602 };
+// The kolda item's name text; the zintor item names a text the item texts lack.
+enum : std::uint32_t { kCeKoldaName = 1900, kCeUnnamed = 1901 };
 
 class CommercialExtendTest : public dlgtest::GuiFixture
 {
@@ -58,15 +62,22 @@ protected:
         LoadTexts({{"DST_DAY", L"d"}, {"DST_TIME", L"h"}});
         const vyr_tables::TableData items{
             {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size", "Cost", "Common_Point",
-             "Common_Point_Type", "Use_Duration_Max", "Duration_Type", "Duration_Group", "Can_Renewal"},
-            {{std::to_string(kCeBag), "1", "27", "255", "1", "16", "0", "0", "255", "0", "0", "0", "0"},
-             {std::to_string(kCeKolda), "1", "10", "255", "1", "0", "500", "0", "0", "90000", "1", "7", "1"},
-             {std::to_string(kCeZintor), "1", "10", "255", "1", "0", "0", "40", "1", "3599", "1", "8", "0"},
-             {std::to_string(kCeCash), "1", "10", "255", "1", "0", "0", "12", "2", "3600", "1", "9", "0"},
-             {std::to_string(kCeTimedBag), "1", "27", "255", "1", "8", "300", "0", "0", "3600", "1", "10", "0"},
-             {std::to_string(kCePlain), "1", "10", "255", "1", "0", "10", "0", "0", "0", "0", "0", "0"}}};
+             "Common_Point_Type", "Use_Duration_Max", "Duration_Type", "Duration_Group", "Can_Renewal", "Name"},
+            {{std::to_string(kCeBag), "1", "27", "255", "1", "16", "0", "0", "255", "0", "0", "0", "0", "0"},
+             {std::to_string(kCeKolda), "1", "10", "255", "1", "0", "500", "0", "0", "90000", "1", "7", "1",
+              std::to_string(kCeKoldaName)},
+             {std::to_string(kCeZintor), "1", "10", "255", "1", "0", "0", "40", "1", "3599", "1", "8", "0",
+              std::to_string(kCeUnnamed)},
+             {std::to_string(kCeCash), "1", "10", "255", "1", "0", "0", "12", "2", "3600", "1", "9", "0", "0"},
+             {std::to_string(kCeTimedBag), "1", "27", "255", "1", "8", "300", "0", "0", "3600", "1", "10", "0", "0"},
+             {std::to_string(kCePlain), "1", "10", "255", "1", "0", "10", "0", "0", "0", "0", "0", "0", "0"}}};
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
-        ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_ITEM, "table_item_data"}}));
+        vyr_tables::TextData texts;
+        texts.categories[3] = {{kCeKoldaName, "Farol alquilado"}};
+        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
+                                                        vyr_tables::CTableWriter::TextToBinary(texts)));
+        ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
+                                                 {CTableContainer::TABLE_ITEM, "table_item_data"}}));
         g_pTableContainer = &tables;
         world = std::make_unique<dlgtest::AvatarWorld>();
         Add(kCeBagSerial, kCeBag, CONTAINER_TYPE_BAGSLOT, 0, 0);
@@ -170,6 +181,56 @@ TEST_F(CommercialExtendTest, EachRecordOpensInItsModeWithItsButtons)
     EXPECT_FALSE(dialog->IsShow());
 }
 
+// The item's name is the item texts' text for the record's name id; a text
+// they lack reads as a blank, as every missing game text does.
+TEST_F(CommercialExtendTest, TheItemNameIsTheItemTextOfTheRecordsNameId)
+{
+    const struct {
+        std::uint32_t item;
+        const wchar_t* name;
+    } rows[] = {{kCeKolda, L"Farol alquilado"}, {kCeZintor, L" "}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.item);
+        CVyrEventGenerator::OpenCommercialExtendGui(-1, row.item);
+        ASSERT_TRUE(dialog->IsShow());
+        EXPECT_EQ(TextOf("stbItemName"), std::wstring(row.name));
+        dialog->OnClicked_btnCancel();
+    }
+}
+
+// The mode command takes the four modes only; any other value leaves the
+// current mode and its layout as they were.
+TEST_F(CommercialExtendTest, TheModeCommandTakesOnlyTheFourModes)
+{
+    const struct {
+        int mode;
+        std::uint32_t current;
+    } rows[] = {{4, CCommercialExtendGui::KOLDA},
+                {7, CCommercialExtendGui::KOLDA},
+                {-1, CCommercialExtendGui::KOLDA},
+                {3, CCommercialExtendGui::CASH_BUY}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.mode);
+        CVyrEventGenerator::OpenCommercialExtendGui(-1, kCeKolda);
+        CVyrEventGenerator::ChangeCommercialExtendmode(row.mode);
+        EXPECT_EQ(dialog->CurrentMode(), row.current);
+        EXPECT_EQ(Visible("btnConfirm"), true);
+        dialog->OnClicked_btnCancel();
+    }
+}
+
+// A page that lacks a component the dialog or its modes reach fails the creation.
+TEST_F(CommercialExtendTest, APageLackingAComponentFailsTheCreation)
+{
+    vyr_guiscript::GuiScriptWriter form;
+    form.Block("dialog", "dlgMain").Rect(362, 200, 300, 330);
+    ASSERT_TRUE(form.Write(vyr_guiscript::GuiPagePath(".", "CommercialExtend.frm")));
+    CCommercialExtendGui bare("CommercialExtendGui2");
+    EXPECT_EQ(bare.Create(), 0);
+    EXPECT_EQ(bare.Mode(CCommercialExtendGui::KOLDA), nullptr) << "no mode is made";
+    bare.Destroy();
+}
+
 // The renewal names the held item of the record's group; money equal to the
 // price is enough, one kolda less shows the lack and keeps the dialog.
 TEST_F(CommercialExtendTest, TheRenewalSendsTheHeldItemWhenTheMoneyIsEnough)
@@ -194,6 +255,11 @@ TEST_F(CommercialExtendTest, TheRenewalSendsTheHeldItemWhenTheMoneyIsEnough)
     EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0x7D, 0x10, 0x59, 0x02, 0, 0, 0xA0, 0x0F, 0, 0}));
     EXPECT_FALSE(dialog->IsShow());
     EXPECT_EQ(dialog->HeldTarget(), 0xFFFFFFFFu) << "hiding lets the held item go";
+    // An item past its end reads as no time left, not as a wrapped count of days.
+    dynamic_cast<CQelSobItem*>(world->sobs.GetSobObject(kCeHeldSerial))->GetItemAttr()->m_nRemainTime = -3600;
+    CVyrEventGenerator::OpenCommercialExtendGui(-1, kCeKolda);
+    EXPECT_EQ(TextOf("stbRemainTime"), std::wstring(L"0h"));
+    dialog->OnClicked_btnCancel();
     // A zintor item: its 3599 seconds read as no day and no hour.
     CVyrEventGenerator::OpenCommercialExtendGui(-1, kCeZintor);
     EXPECT_EQ(TextOf("stbAddableTime"), std::wstring(L"0h"));
