@@ -128,6 +128,8 @@ public:
     int IsCollisionCheck() const { return m_bCollisionCheck; }
     void SetDTNodeAttach(int attach) override { m_bDTNodeAttach = attach; }
     void SetDTAttributeRestore(int restore) override { m_bDTAttributeRestore = restore; }
+    // Departure [finish-lock-per-owner]: the lock is one bit per holder, and each holder clears only its
+    // own, so a combo ending during a cinematic (or the reverse) does not release the other's hold.
     void FinishLock(std::uint32_t owner = FINISH_LOCK_CINEMATIC) override { m_uiFinishLock |= owner; }
     void FinishUnLock(std::uint32_t owner = FINISH_LOCK_CINEMATIC) override { m_uiFinishLock &= ~owner; }
     int IsFinishLock() const override { return m_uiFinishLock != 0 ? 1 : 0; }

@@ -337,8 +337,8 @@ void CQelDTSpline::AddCurveRotate(int first, int last, float pitch, float yaw)
     const int end = std::min(last, controls - 1) * perSegment;
     for (int j = std::max(first * perSegment, 0); j < end && j < static_cast<int>(m_vecCurve.size()); ++j) {
         RtQuat& q = m_vecCurve[static_cast<std::size_t>(j)].qRotate;
-        RwMatrix m;
-        SetIdentity(m);
+        // Not flagged identity: the turns must compose with the orientation, not replace it.
+        RwMatrix m{};
         RtQuatConvertToMatrix(&q, &m);
         const RwV3d right = m.right;
         Rotate(m, right, pitch, PostConcat);

@@ -104,6 +104,63 @@ TEST(DirectionSpline, TheShapesBuildTheirControlPoints)
     EXPECT_FLOAT_EQ(three->GetCurvePoints()[3].fTime, 1.0f) << "curve points up to last x per-segment, inclusive";
 }
 
+// A vector turned by degrees about a unit axis, right-handed.
+RwV3d Turned(const RwV3d& v, const RwV3d& k, float degrees)
+{
+    const float a = degrees * 3.14159265f / 180.0f;
+    const float c = std::cos(a);
+    const float s = std::sin(a);
+    const RwV3d cross{k.y * v.z - k.z * v.y, k.z * v.x - k.x * v.z, k.x * v.y - k.y * v.x};
+    const float dot = k.x * v.x + k.y * v.y + k.z * v.z;
+    return {v.x * c + cross.x * s + k.x * dot * (1 - c), v.y * c + cross.y * s + k.y * dot * (1 - c),
+            v.z * c + cross.z * s + k.z * dot * (1 - c)};
+}
+
+RwMatrix Axes(const RtQuat& q)
+{
+    RwMatrix m{};
+    RtQuatConvertToMatrix(&q, &m);
+    return m;
+}
+
+// The turn goes after the orientation a circle's curve point already has:
+// pitch about that orientation's own right axis, then yaw about world Y.
+TEST(DirectionSpline, ACurveTurnIsAddedToTheOrientationItFinds)
+{
+    struct Case {
+        int first, last;
+        float pitch, yaw;
+    } cases[] = {
+        {0, 4, 30.0f, 0.0f},   // pitch alone, every segment
+        {1, 3, 0.0f, 45.0f},   // yaw alone, the middle segments
+        {0, 9, 20.0f, -60.0f}, // the last index stops at the last segment
+        {3, 4, 15.0f, 15.0f},  // the last segment only
+        {4, 5, 10.0f, 10.0f},  // past the last segment: nothing
+    };
+    for (const Case& c : cases) {
+        const auto spline = Built(CQelDTSpline::CURVE_CIRCLE, 5, 2, 8.0f, 10.0f, 0, 0.0f);
+        const std::vector<SQelDTCurvePoint> before = spline->GetCurvePoints();
+        spline->AddCurveRotate(c.first, c.last, c.pitch, c.yaw);
+        const int end = std::min(c.last, 4) * 2;
+        for (int j = 0; j < static_cast<int>(before.size()); ++j) {
+            const RwMatrix was = Axes(before[static_cast<std::size_t>(j)].qRotate);
+            const bool turned = j >= c.first * 2 && j < end;
+            const auto want = [&](const RwV3d& row) {
+                return turned ? Turned(Turned(row, was.right, c.pitch), {0, 1, 0}, c.yaw) : row;
+            };
+            const RwMatrix got = Axes(spline->GetCurvePoints()[static_cast<std::size_t>(j)].qRotate);
+            const RwV3d wantUp = want(was.up);
+            const RwV3d wantAt = want(was.at);
+            EXPECT_NEAR(got.up.x, wantUp.x, 1e-4f) << c.first << "-" << c.last << " point " << j;
+            EXPECT_NEAR(got.up.y, wantUp.y, 1e-4f) << c.first << "-" << c.last << " point " << j;
+            EXPECT_NEAR(got.up.z, wantUp.z, 1e-4f) << c.first << "-" << c.last << " point " << j;
+            EXPECT_NEAR(got.at.x, wantAt.x, 1e-4f) << c.first << "-" << c.last << " point " << j;
+            EXPECT_NEAR(got.at.y, wantAt.y, 1e-4f) << c.first << "-" << c.last << " point " << j;
+            EXPECT_NEAR(got.at.z, wantAt.z, 1e-4f) << c.first << "-" << c.last << " point " << j;
+        }
+    }
+}
+
 // Catmull-Rom through the control points, and between two control points
 // the spherical interpolation of their orientations, as SciPy computes them.
 TEST(DirectionSpline, TheCurveMatchesAPythonReference)
