@@ -686,6 +686,8 @@ bgfx::ProgramHandle screenProgram(bgfx::ProgramHandle permutacion)
 
 bgfx::ProgramHandle vertexVariant(bgfx::ProgramHandle program, bool transformed, bool clipped)
 {
+    // Departure [ffp-vertex-one-branch-forms]: the shared vertex shader comes in three forms, each with one of its
+    // branches, and a draw takes the form of its vertices; each computes what the branching shader computes there.
     FfpEstado& f = ffpState();
     if (f.noop || !f.lastProgram || f.lastProgram->prog.idx != program.idx || (!transformed && clipped))
         return program;

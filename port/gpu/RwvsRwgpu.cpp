@@ -86,7 +86,9 @@ int rwvsRwgpuAplicarZ(RwvsContext* c, const RwvsState* s, const float* depth, ui
     if (variantIndex < 0)
         return 0;
     uint32_t program = 0;
-    // A data folder from before the plain-coordinate forms has none of them: the full variant draws the same.
+    // Departure [rwvs-plain-texcoord-forms]: each variant also has a form that takes the coordinate sets as they
+    // come, drawn while u_f asks for no generation or transform. A data folder from before these forms has none of
+    // them: the full variant draws the same.
     uint32_t& plain = c->programs[kRwvsVariants + variantIndex];
     if (plain != kRwvsNoProgram && rwvsPlainTexCoords(g_uf)) {
         if (!plain)

@@ -118,8 +118,9 @@ std::string glslRwvs(uint32_t d)
           << "        vec3 spec = vec3(0.0);\n"
           << "        int luces = int(u_f[12].x + 0.5);\n"
           << "        vec3 ojo = u_f[10].w > 0.5 ? normalize(-posOjo) : vec3(0.0, 0.0, -1.0);\n"
-          << "        for (int i = 0; i < 8; ++i) {\n"
-          << "            if (i >= luces) break;\n"
+          // Bounded by the count alone, which the layer keeps to the 8 lights u_f holds: a loop with a constant
+          // bound is unrolled, and the software driver then compiles the stage in three times the time.
+          << "        for (int i = 0; i < luces; ++i) {\n"
           << "            int b = 48 + 7 * i;\n"
           << "            float tipo = u_f[b + 4].w;\n"
           << "            vec3 L;\n"
