@@ -114,6 +114,9 @@ struct GlProgram {
     // link then falls in the frame's share of pipeline builds.
     bool pending = false;
     uint16_t vsh = kInvalidHandle, fsh = kInvalidHandle;
+    // Which program this handle holds: a handle made again is a new program to the driver, whose pipelines are
+    // built anew even where a program before it had the same key.
+    uint32_t generation = 0;
     std::vector<std::string> activeNames;
     std::vector<bool> activeIsSampler;
     uint32_t resolvedGeneration = UINT32_MAX;
@@ -362,6 +365,7 @@ private:
     std::vector<GlIndexBuffer> m_indexBuffers;
     std::vector<GlShader> m_shaders;
     std::vector<GlProgram> m_programs;
+    uint32_t m_programGeneration = 0;
     std::vector<GlUniform> m_uniforms;
     std::vector<GlFrameBuffer> m_frameBuffers;
     std::unordered_map<std::string, uint16_t> m_uniformByName;
@@ -841,6 +845,7 @@ void RendererGl::createProgram(const ProgramCreateInfo& info)
 {
     GlProgram& p = m_programs[info.idx];
     p = GlProgram{};
+    p.generation = ++m_programGeneration;
     if (!m_shaders[info.vsh].id || !m_shaders[info.fsh].id)
         return;
     p.pending = true;
@@ -1397,6 +1402,7 @@ uint64_t RendererGl::pipelineKey(const Frame& frame, const DrawCall& d, uint16_t
         h *= 1099511628211ull;
     };
     mix(d.program);
+    mix(d.program < m_programs.size() ? m_programs[d.program].generation : 0);
     mix(d.state);
     mix((uint64_t(d.stencilFront) << 32) | d.stencilBack);
     mix(frameBuffer);

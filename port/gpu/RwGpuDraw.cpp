@@ -7,6 +7,7 @@
 
 #include "port/gpu/RwGpuInternalState.h"
 #include "port/gpu/RwGpuFfp.h"
+#include "port/gpu/RwGpuStates.h"
 
 namespace rwgpu {
 
@@ -438,7 +439,9 @@ bool transformado(const RwGpuVertexFormat& f)
 void send(bgfx::ProgramHandle prog, RwGpuPrim prim, const RwGpuVertexFormat& f)
 {
     Estado& e = estado();
-    prepararDraw(prim, transformado(f));
+    const bool transformed = transformado(f);
+    prepararDraw(prim, transformed);
+    prog = ffp::vertexVariant(prog, transformed, (e.shadow.render[RWGPU_RS_CLIPPLANEENABLE] & 0x3F) != 0);
     bgfx::submit(static_cast<bgfx::ViewId>(e.currentView), prog, 0, BGFX_DISCARD_ALL);
     ++e.viewDraws;
 }

@@ -20,6 +20,10 @@ extern const uint32_t fs_brusk_glsl_size;
 namespace ffp_vs {
 extern const uint8_t vs_rwgpu_ffp_glsl[];
 extern const uint32_t vs_rwgpu_ffp_glsl_size;
+extern const uint8_t vs_rwgpu_ffp_unclipped_glsl[];
+extern const uint32_t vs_rwgpu_ffp_unclipped_glsl_size;
+extern const uint8_t vs_rwgpu_ffp_transformed_glsl[];
+extern const uint32_t vs_rwgpu_ffp_transformed_glsl_size;
 extern const uint8_t vs_rwgpu_ffp_screen_glsl[];
 extern const uint32_t vs_rwgpu_ffp_screen_glsl_size;
 } // namespace ffp_vs

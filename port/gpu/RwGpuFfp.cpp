@@ -86,6 +86,8 @@ struct FfpEstado {
     std::vector<std::string> aRecompile;
     bgfx::ShaderHandle vs{kInvalid};
     bgfx::ShaderHandle vsScreen{kInvalid};
+    // The vertex shader's one-branch variants: world vertices with no clip plane on, and pre-transformed ones.
+    bgfx::ShaderHandle vsUnclipped{kInvalid}, vsTransformed{kInvalid};
     bgfx::UniformHandle uTFactor{kInvalid}, uConst{kInvalid}, uBump{kInvalid}, uStage{kInvalid};
     bgfx::UniformHandle uFog{kInvalid}, uFogColor{kInvalid};
     bgfx::UniformHandle sTex[7] = {{kInvalid}, {kInvalid}, {kInvalid}, {kInvalid},
@@ -452,9 +454,14 @@ bool crear()
     f.noop = renderer() == bgfx::RendererType::Noop;
     f.vs = bgfx::createShader(bgfx::copy(ffp_vs::vs_rwgpu_ffp_glsl, ffp_vs::vs_rwgpu_ffp_glsl_size));
     // The no-op renderer draws with the fixed program: no screen shader there.
-    if (!f.noop)
+    if (!f.noop) {
         f.vsScreen =
             bgfx::createShader(bgfx::copy(ffp_vs::vs_rwgpu_ffp_screen_glsl, ffp_vs::vs_rwgpu_ffp_screen_glsl_size));
+        f.vsUnclipped = bgfx::createShader(
+            bgfx::copy(ffp_vs::vs_rwgpu_ffp_unclipped_glsl, ffp_vs::vs_rwgpu_ffp_unclipped_glsl_size));
+        f.vsTransformed = bgfx::createShader(
+            bgfx::copy(ffp_vs::vs_rwgpu_ffp_transformed_glsl, ffp_vs::vs_rwgpu_ffp_transformed_glsl_size));
+    }
     f.validConstants = false;
     f.uTFactor = bgfx::createUniform("u_ffpTFactor", bgfx::UniformType::Vec4, 1);
     f.uConst = bgfx::createUniform("u_ffpConst", bgfx::UniformType::Vec4, 8);
@@ -517,9 +524,11 @@ void destruir()
     if (bgfx::isValid(f.vs))
         bgfx::destroy(f.vs);
     f.vs = {kInvalid};
-    if (bgfx::isValid(f.vsScreen))
-        bgfx::destroy(f.vsScreen);
-    f.vsScreen = {kInvalid};
+    for (bgfx::ShaderHandle* vs : {&f.vsScreen, &f.vsUnclipped, &f.vsTransformed}) {
+        if (bgfx::isValid(*vs))
+            bgfx::destroy(*vs);
+        *vs = {kInvalid};
+    }
     destroyUniform(f.uTFactor);
     destroyUniform(f.uConst);
     destroyUniform(f.uBump);
@@ -672,6 +681,27 @@ bgfx::ProgramHandle screenProgram(bgfx::ProgramHandle permutacion)
     f.withOtherVs[clave] = prog;
     f.screenVariant = permutacion.idx;
     f.screen = prog;
+    return prog;
+}
+
+bgfx::ProgramHandle vertexVariant(bgfx::ProgramHandle program, bool transformed, bool clipped)
+{
+    // Departure [ffp-vertex-one-branch-forms]: the shared vertex shader comes in three forms, each with one of its
+    // branches, and a draw takes the form of its vertices; each computes what the branching shader computes there.
+    FfpEstado& f = ffpState();
+    if (f.noop || !f.lastProgram || f.lastProgram->prog.idx != program.idx || (!transformed && clipped))
+        return program;
+    const bgfx::ShaderHandle vs = transformed ? f.vsTransformed : f.vsUnclipped;
+    if (!bgfx::isValid(vs))
+        return program;
+    const uint32_t clave = (uint32_t(vs.idx) << 16) | f.lastProgram->fs.idx;
+    auto it = f.withOtherVs.find(clave);
+    if (it != f.withOtherVs.end())
+        return it->second;
+    bgfx::ProgramHandle prog = bgfx::createProgram(vs, f.lastProgram->fs);
+    if (!bgfx::isValid(prog))
+        return program;
+    f.withOtherVs[clave] = prog;
     return prog;
 }
 

@@ -29,6 +29,9 @@ bgfx::ProgramHandle programaConVs(bgfx::ShaderHandle vertexShader);
 // The program of the permutation just looked up with the vertex shader of
 // screen vertices (read as they come, in screenLayout), or the invalid handle.
 bgfx::ProgramHandle screenProgram(bgfx::ProgramHandle permutacion);
+// The program of the permutation just looked up with the vertex shader of the vertices drawn: pre-transformed
+// ones, or world ones with no clip plane on; any other program unchanged.
+bgfx::ProgramHandle vertexVariant(bgfx::ProgramHandle permutacion, bool transformed, bool clipped);
 const bgfx::VertexLayout& screenLayout();
 void convertir(const RwGpuVertexFormat& format, const void* vertices, unsigned count, uint8_t* out);
 void preparar();

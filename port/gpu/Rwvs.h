@@ -45,6 +45,9 @@ struct RwvsState {
 };
 
 constexpr uint32_t kRwvsVariants = 480;
+// A static part with this bit names the variant that takes the texture coordinates as they come, with neither
+// generation nor transform: its vertex stage compiles in half the time on the software driver.
+constexpr uint32_t kRwvsPlainTexCoords = 0x80000000u;
 constexpr uint32_t kRwvsUc = 152;
 constexpr uint32_t kRwvsUf = 104;
 
@@ -60,7 +63,7 @@ struct RwvsContext {
     void* user;
     uint32_t uC;
     uint32_t uF;
-    uint32_t programs[kRwvsVariants];
+    uint32_t programs[2 * kRwvsVariants]; // the variants, then their plain-coordinate forms
 };
 
 int rwvsRwgpuIniciar(RwvsContext* context, RwvsLoader loader, void* user);
@@ -73,6 +76,8 @@ int rwvsArmar(const RwvsState* state, uint32_t* descriptor, uint8_t slots[5], fl
 // Slots 1 (fog), 3 (morph) and 4 (first bone) of the u_c assignment; 255 none.
 void rwvsDispatch(const uint8_t descriptor[4], uint32_t first, uint32_t count, uint8_t slots[5]);
 uint32_t rwvsParteEstatica(uint32_t descriptor);
+// Whether the coordinates u_f gives the four texture stages are the vertex's own sets, untransformed.
+int rwvsPlainTexCoords(const float uf[][4]);
 int rwvsIndiceVariante(uint32_t descriptor);
 void mul(const float a[16], const float b[16], float out[16]);
 

@@ -155,6 +155,20 @@ uint32_t rwvsParteEstatica(uint32_t d)
     return d & 0xFF3FF000u;
 }
 
+int rwvsPlainTexCoords(const float uf[][4])
+{
+    // The code the vertex program reads a stage by: generation + 8 * set + 64 * transform count.
+    for (int i = 0; i < 4; ++i) {
+        const float code = uf[14 + i / 4][i % 4];
+        if (!(code >= 0.0f && code < 63.5f))
+            return 0;
+        const int generation = int(code + 0.5f) % 8;
+        if (generation == 1 || generation == 2)
+            return 0;
+    }
+    return 1;
+}
+
 int rwvsIndiceVariante(uint32_t d)
 {
     const uint32_t sets = (d >> 12) & 0xF, morph = (d >> 16) & 1, weights = (d >> 17) & 7;

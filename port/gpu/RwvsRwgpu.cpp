@@ -18,6 +18,28 @@ float rwvsBitsAFloat(uint32_t bits)
     return f;
 }
 
+constexpr uint32_t kRwvsNoProgram = UINT32_MAX;
+
+// The program of a static part from the loader's binaries, 0 when there is none (msg says why).
+uint32_t rwvsProgramOf(RwvsContext* c, uint32_t part, char* msg, uint32_t size)
+{
+    const RwvsBlob* blobs = nullptr;
+    uint32_t count = 0;
+    if (!c->theLoader || !c->theLoader(c->user, part, &blobs, &count) || !blobs || !count) {
+        if (msg && size)
+            std::snprintf(msg, size, "sin binarios para la variante 0x%08X", part);
+        return 0;
+    }
+    RwGpuShaderBinary binaries[8];
+    const uint32_t n = count < 8 ? count : 8;
+    for (uint32_t i = 0; i < n; ++i)
+        binaries[i] = RwGpuShaderBinary{int32_t(blobs[i].renderer), blobs[i].data, blobs[i].size};
+    const uint32_t program = rwgpuProgramCreate(0, binaries, n);
+    if (!program && msg && size)
+        std::snprintf(msg, size, "rwgpuProgramCreate falló para 0x%08X", part);
+    return program;
+}
+
 } // namespace rwvsrwgpu_detail
 
 using namespace rwvsrwgpu_detail;
@@ -41,7 +63,7 @@ void rwvsRwgpuTerminar(RwvsContext* c)
     if (!c)
         return;
     for (uint32_t p : c->programs)
-        if (p)
+        if (p && p != kRwvsNoProgram)
             rwgpuProgramDestroy(p);
     if (c->uC)
         rwgpuUniformDestroy(c->uC);
@@ -60,29 +82,29 @@ int rwvsRwgpuAplicarZ(RwvsContext* c, const RwvsState* s, const float* depth, ui
         *descriptor = d;
     if (!ok)
         return 0;
-    const uint32_t part = rwvsParteEstatica(d);
     const int variantIndex = rwvsIndiceVariante(d);
     if (variantIndex < 0)
         return 0;
-    uint32_t& program = c->programs[variantIndex];
+    uint32_t program = 0;
+    // Departure [rwvs-plain-texcoord-forms]: each variant also has a form that takes the coordinate sets as they
+    // come, drawn while u_f asks for no generation or transform. A data folder from before these forms has none of
+    // them: the full variant draws the same.
+    uint32_t& plain = c->programs[kRwvsVariants + variantIndex];
+    if (plain != kRwvsNoProgram && rwvsPlainTexCoords(g_uf)) {
+        if (!plain)
+            plain = rwvsProgramOf(c, rwvsParteEstatica(d) | kRwvsPlainTexCoords, nullptr, 0);
+        if (!plain)
+            plain = kRwvsNoProgram;
+        else
+            program = plain;
+    }
     if (!program) {
-        const RwvsBlob* blobs = nullptr;
-        uint32_t count = 0;
-        if (!c->theLoader || !c->theLoader(c->user, part, &blobs, &count) || !blobs || !count) {
-            if (msg && size)
-                std::snprintf(msg, size, "sin binarios para la variante 0x%08X", part);
+        uint32_t& full = c->programs[variantIndex];
+        if (!full)
+            full = rwvsProgramOf(c, rwvsParteEstatica(d), msg, size);
+        if (!full)
             return 0;
-        }
-        RwGpuShaderBinary binaries[8];
-        const uint32_t n = count < 8 ? count : 8;
-        for (uint32_t i = 0; i < n; ++i)
-            binaries[i] = RwGpuShaderBinary{int32_t(blobs[i].renderer), blobs[i].data, blobs[i].size};
-        program = rwgpuProgramCreate(0, binaries, n);
-        if (!program) {
-            if (msg && size)
-                std::snprintf(msg, size, "rwgpuProgramCreate falló para 0x%08X", part);
-            return 0;
-        }
+        program = full;
     }
     if (depth) {
         if (slots[4] != 255 && s->bones && slots[4] + 3 * s->bones > 151) {

@@ -276,8 +276,10 @@ std::string glslFsBrusk(bool pend)
     return s.str();
 }
 
-std::string glslVsFfp()
+std::string glslVsFfp(FfpVertex kind)
 {
+    // One branch a variant: the software driver's vertex stage compiles several times faster without the
+    // others, and each keeps its arithmetic, so the pixels match the branching shader's.
     std::ostringstream s;
     s << "#version 330 core\n"
       << "layout(location = 0) in vec4 a_position;\n"
@@ -290,8 +292,31 @@ std::string glslVsFfp()
       << kUniformsVs
       << "out vec4 v_color0;\nout vec4 v_color1;\nout vec4 v_tc01;\nout vec4 v_tc23;\nout vec4 v_clip0;\nout vec4 "
          "v_clip1;\n"
-      << kPosition << kColor << "void main() {\n"
-      << "    gl_Position = rwPosicion(a_position, v_clip0, v_clip1);\n"
+      << kColor << "void main() {\n"
+      << "    vec4 p = a_position;\n"
+      << "    vec4 pos;\n";
+    if (kind == FfpVertex::Transformed) {
+        s << "    float r = p.w > 0.0 ? 1.0 / p.w : 1.0;\n"
+          << "    pos = vec4((((p.x - u_rwVp.x) / u_rwVp.z) * 2.0 - 1.0) * r,\n"
+          << "               (1.0 - ((p.y - u_rwVp.y) / u_rwVp.w) * 2.0) * r, p.z * r, r);\n"
+          << "    v_clip0 = vec4(1.0);\n"
+          << "    v_clip1 = vec4(1.0, 1.0, pos.w, 0.0);\n";
+    } else {
+        s << "    vec4 q = vec4(p.xyz, 1.0);\n"
+          << "    pos = u_rwWvp * q;\n"
+          << "    pos.z = pos.z * (u_rwZ.y - u_rwZ.x) + u_rwZ.x * pos.w;\n";
+        if (kind == FfpVertex::Clipped)
+            s << "    vec4 w = u_rwWorld * q;\n"
+              << "    v_clip0 = vec4(dot(w, u_rwPlane[0]), dot(w, u_rwPlane[1]), dot(w, u_rwPlane[2]), dot(w, "
+                 "u_rwPlane[3]));\n"
+              << "    v_clip1 = vec4(dot(w, u_rwPlane[4]), dot(w, u_rwPlane[5]), pos.w, 0.0);\n";
+        else // what an unused plane (0, 0, 0, 1) gives: a positive distance, which the fragment test keeps
+            s << "    v_clip0 = vec4(1.0);\n"
+              << "    v_clip1 = vec4(1.0, 1.0, pos.w, 0.0);\n";
+    }
+    s << "    pos.z += u_rwBias.x * pos.w;\n"
+      << "    if (u_rwFlags.z > 0.5) pos.z = 2.0 * pos.z - pos.w;\n"
+      << "    gl_Position = pos;\n"
       << "    v_color0 = rwColor(a_color0);\n"
       << "    v_color1 = a_color1;\n"
       << "    v_tc01 = vec4(a_texcoord0, a_texcoord1);\n"

@@ -34,7 +34,10 @@ bool configDe(const std::vector<uint8_t>& key, FfpConfig& out);
 
 std::string glslVsBrusk();
 std::string glslFsBrusk(bool pend);
-std::string glslVsFfp();
+// The fixed-function vertex shader, one variant for each way a vertex is placed: world vertices with the
+// user clip planes, world vertices with every plane off, and pre-transformed (screen) vertices.
+enum class FfpVertex { Clipped, Unclipped, Transformed };
+std::string glslVsFfp(FfpVertex kind);
 // The fixed-function vertex shader for screen-space vertices (position, BGRA
 // colour and one set of coordinates, the 2-D drawers' vertex).
 std::string glslVsFfpScreen();

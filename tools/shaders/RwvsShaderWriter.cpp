@@ -35,6 +35,7 @@ std::string glslRwvs(uint32_t d)
     uint32_t sets = (d >> 12) & 0xF, weights = (d >> 17) & 7;
     bool colour = (d >> 20) & 1, normals = (d >> 21) & 1;
     uint32_t fog = (d >> 24) & 3;
+    const bool plain = (d & kPlainTexCoords) != 0;
     std::ostringstream s;
     s << "#version 330 core\n"
       << "layout(location = 0) in vec4 a_position;\n";
@@ -54,28 +55,28 @@ std::string glslRwvs(uint32_t d)
          "v_clip1;\n";
     s << "vec4 fuente(float f, vec4 material, vec4 c0, vec4 c1) {\n"
       << "    return f < 0.5 ? material : (f < 1.5 ? c0 : c1);\n}\n";
+    // Selects, not branches: every value is cheap, and the software driver compiles a branch-free stage in
+    // a good part less time; the values chosen are the branches' own.
     s << "vec2 coordenada(int etapa, vec3 posOjo, vec3 normalOjo) {\n"
       << "    float code = u_f[14 + etapa / 4][etapa % 4];\n"
-      << "    int c = int(code + 0.5);\n"
-      << "    int gen = c % 8;\n"
-      << "    int set = (c / 8) % 8;\n"
-      << "    int count = c / 64;\n"
-      << "    vec4 t;\n"
-      << "    if (gen == 1) t = vec4(normalOjo, 1.0);\n"
-      << "    else if (gen == 2) t = vec4(posOjo, 1.0);\n"
-      << "    else {\n"
-      << "        vec2 uv = vec2(0.0);\n";
+      << "    int c = int(code + 0.5);\n";
+    if (!plain)
+        s << "    int gen = c % 8;\n";
+    s << "    int set = (c / 8) % 8;\n";
+    if (!plain)
+        s << "    int count = c / 64;\n";
+    s << "    vec2 uv = vec2(0.0);\n";
     if (sets >= 1)
-        s << "        if (set == 0) uv = a_texcoord0;\n";
+        s << "    uv = set == 0 ? a_texcoord0 : uv;\n";
     if (sets >= 2)
-        s << "        if (set == 1) uv = a_texcoord1;\n";
-    s << "        t = vec4(uv, 1.0, 0.0);\n"
-      << "    }\n"
-      << "    if (count > 0) {\n"
-      << "        int m = 16 + 4 * etapa;\n"
-      << "        return vec2(dot(t, u_f[m]), dot(t, u_f[m + 1]));\n"
-      << "    }\n"
-      << "    return t.xy;\n}\n";
+        s << "    uv = set == 1 ? a_texcoord1 : uv;\n";
+    if (plain) // drawn only while no stage generates or transforms: the set as it comes
+        s << "    return uv;\n}\n";
+    else
+        s << "    vec4 t = gen == 1 ? vec4(normalOjo, 1.0) : (gen == 2 ? vec4(posOjo, 1.0) : vec4(uv, 1.0, 0.0));\n"
+          << "    int m = 16 + 4 * etapa;\n"
+          << "    vec2 transformada = vec2(dot(t, u_f[m]), dot(t, u_f[m + 1]));\n"
+          << "    return count > 0 ? transformada : t.xy;\n}\n";
     s << "void main() {\n"
       << "    vec4 p = vec4(a_position.xyz, 1.0);\n";
     s << "    vec3 n = " << (normals ? "a_normal" : "vec3(0.0, 0.0, 1.0)") << ";\n";
@@ -117,8 +118,9 @@ std::string glslRwvs(uint32_t d)
           << "        vec3 spec = vec3(0.0);\n"
           << "        int luces = int(u_f[12].x + 0.5);\n"
           << "        vec3 ojo = u_f[10].w > 0.5 ? normalize(-posOjo) : vec3(0.0, 0.0, -1.0);\n"
-          << "        for (int i = 0; i < 8; ++i) {\n"
-          << "            if (i >= luces) break;\n"
+          // Bounded by the count alone, which the layer keeps to the 8 lights u_f holds: a loop with a constant
+          // bound is unrolled, and the software driver then compiles the stage in three times the time.
+          << "        for (int i = 0; i < luces; ++i) {\n"
           << "            int b = 48 + 7 * i;\n"
           << "            float tipo = u_f[b + 4].w;\n"
           << "            vec3 L;\n"

@@ -102,10 +102,14 @@ int main(int argc, char** argv)
         return true;
     };
     std::string vs = vyr::shaders::glslVsBrusk(), fs0 = vyr::shaders::glslFsBrusk(false),
-                fs1 = vyr::shaders::glslFsBrusk(true), vsFfp = vyr::shaders::glslVsFfp(),
+                fs1 = vyr::shaders::glslFsBrusk(true),
+                vsFfp = vyr::shaders::glslVsFfp(vyr::shaders::FfpVertex::Clipped),
+                vsUnclipped = vyr::shaders::glslVsFfp(vyr::shaders::FfpVertex::Unclipped),
+                vsTransformed = vyr::shaders::glslVsFfp(vyr::shaders::FfpVertex::Transformed),
                 vsScreen = vyr::shaders::glslVsFfpScreen();
     bool ok = save("vs_brusk.vert", vs) && save("fs_brusk.frag", fs0) && save("pend_fs_brusk.frag", fs1) &&
-              save("vs_rwgpu_ffp.vert", vsFfp) && save("vs_rwgpu_ffp_pantalla.vert", vsScreen);
+              save("vs_rwgpu_ffp.vert", vsFfp) && save("vs_rwgpu_ffp_unclipped.vert", vsUnclipped) &&
+              save("vs_rwgpu_ffp_transformed.vert", vsTransformed) && save("vs_rwgpu_ffp_pantalla.vert", vsScreen);
 
     std::vector<vyr::shaders::FfpConfig> ps, pipe;
     vyr::shaders::keysOfPack(ps, pipe);
@@ -123,7 +127,10 @@ int main(int argc, char** argv)
     std::vector<vyr::shaders::PackEntry> entriesPs, entriesPipe;
     ok = ok && build(ps, entriesPs) && build(pipe, entriesPipe);
     std::vector<std::pair<uint32_t, std::string>> rwvs;
-    for (uint32_t part : vyr::shaders::rwvsPartsStatic()) {
+    std::vector<uint32_t> parts = vyr::shaders::rwvsPartsStatic();
+    for (size_t i = 0, n = parts.size(); i < n; ++i)
+        parts.push_back(parts[i] | vyr::shaders::kPlainTexCoords);
+    for (uint32_t part : parts) {
         char name[32];
         std::snprintf(name, sizeof(name), "rwvs_%08x.vert", part);
         std::string content = vyr::shaders::glslRwvs(part);
@@ -164,6 +171,8 @@ int main(int argc, char** argv)
     emitArray(f, "fijo", "fs_brusk_glsl", binaryData(true, fs0));
     emitArray(f, "pend", "fs_brusk_glsl", binaryData(true, fs1));
     emitArray(f, "ffp_vs", "vs_rwgpu_ffp_glsl", binaryData(false, vsFfp));
+    emitArray(f, "ffp_vs", "vs_rwgpu_ffp_unclipped_glsl", binaryData(false, vsUnclipped));
+    emitArray(f, "ffp_vs", "vs_rwgpu_ffp_transformed_glsl", binaryData(false, vsTransformed));
     emitArray(f, "ffp_vs", "vs_rwgpu_ffp_screen_glsl", binaryData(false, vsScreen));
     return std::fclose(f) == 0 ? 0 : 1;
 }

@@ -509,6 +509,60 @@ TEST_F(BgfxGl, AFrameOverItsBudgetBuildsNoHiddenPipeline)
 }
 
 // A program is linked at its first draw; shaders destroyed before that still serve it.
+// A program destroyed and made again takes the same handle, but the driver builds its pipelines anew: a hidden draw
+// with it over the budget waits as on any new pipeline.
+TEST_F(BgfxGl, AProgramMadeAgainOnItsHandleIsANewPipelineToAHiddenDraw)
+{
+    bgfx::TextureHandle rt = bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT);
+    bgfx::FrameBufferHandle fb = bgfx::createFrameBuffer(1, &rt);
+    bgfx::UniformHandle tint = bgfx::createUniform("u_tint", bgfx::UniformType::Vec4);
+    auto makeProgram = [] {
+        return bgfx::createProgram(bgfx::createShader(shaderMemory(false, kVs)),
+                                   bgfx::createShader(shaderMemory(true, kFs)), true);
+    };
+    bgfx::VertexLayout layout;
+    layout.begin()
+        .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
+        .end();
+    bgfx::setViewFrameBuffer(0, fb);
+    bgfx::setViewRect(0, 0, 0, 8, 8);
+    bgfx::setViewClear(0, BGFX_CLEAR_COLOR, 0x0000ffff);
+    bgfx::setHiddenBuildShare(0);
+    auto hiddenDrawShows = [&](bgfx::ProgramHandle prog) {
+        Vtx quad[4] = {
+            {-1, -1, 0, 1, 0xff00ff00}, {1, -1, 0, 1, 0xff00ff00}, {-1, 1, 0, 1, 0xff00ff00}, {1, 1, 0, 1, 0xff00ff00}};
+        bgfx::TransientVertexBuffer tvb;
+        bgfx::allocTransientVertexBuffer(&tvb, 4, layout);
+        std::memcpy(tvb.data, quad, sizeof(quad));
+        bgfx::setVertexBuffer(0, &tvb);
+        const float full[4] = {1, 1, 1, 1};
+        bgfx::setUniform(tint, full);
+        bgfx::setState(BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A | BGFX_STATE_PT_TRISTRIP);
+        bgfx::setHiddenDraws(true);
+        bgfx::submit(0, prog);
+        bgfx::setHiddenDraws(false);
+        std::vector<uint8_t> pixels(8 * 8 * 4, 0xEE);
+        bgfx::markFrameStart();
+        const uint32_t ready = bgfx::readTexture(rt, pixels.data());
+        EXPECT_EQ(bgfx::frame(), ready);
+        return pixels[1] == 255;
+    };
+    bgfx::setHiddenBuildBudget(UINT64_MAX);
+    bgfx::ProgramHandle first = makeProgram();
+    EXPECT_TRUE(hiddenDrawShows(first));
+    bgfx::setHiddenBuildBudget(0);
+    EXPECT_TRUE(hiddenDrawShows(first)); // built: over the budget it still runs
+    bgfx::destroy(first);
+    bgfx::frame();
+    bgfx::ProgramHandle again = makeProgram();
+    ASSERT_EQ(again.idx, first.idx);
+    EXPECT_FALSE(hiddenDrawShows(again));
+    bgfx::setHiddenBuildBudget(UINT64_MAX);
+    EXPECT_TRUE(hiddenDrawShows(again));
+    bgfx::destroy(again);
+}
+
 TEST_F(BgfxGl, AProgramWhoseShadersWentBeforeItsFirstDrawStillDraws)
 {
     bgfx::TextureHandle rt = bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT);

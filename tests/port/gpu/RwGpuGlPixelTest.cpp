@@ -432,6 +432,99 @@ TEST_F(GlGpu, ATransformAndLightVariantFromTheBundleDraws)
     EXPECT_EQ(pixel(px, 40, 5), 0xFF000000u);
 }
 
+// World vertices with every clip plane off take a vertex shader that reads no plane: they draw as under a plane that
+// cuts nothing, and a plane turned on still cuts.
+TEST_F(GlGpu, WorldVerticesDrawTheSameWithTheirClipPlanesOffOrCuttingNothing)
+{
+    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    for (unsigned slot = 0; slot < 3; ++slot)
+        rwgpuSetTransform(slot, identity);
+    struct V {
+        float x, y, z;
+        uint32_t colour;
+    };
+    const V quadWorld[4] = {
+        {-1, 1, 0.5f, kGreen}, {1, 1, 0.5f, kGreen}, {-1, -1, 0.5f, kRed}, {1, -1, 0.5f, kRed}};
+    RwGpuVertexFormat fmt{};
+    fmt.stride = sizeof(V);
+    fmt.count = 2;
+    fmt.elements[0] = {0, 0, 3, 0};
+    fmt.elements[1] = {3, 3, 4, 12};
+    auto scene = [&](uint32_t planes) {
+        rwgpuSetState(0, 0, 45, planes);
+        rwgpuClear(3, kBlack, 1.0f, 0);
+        EXPECT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &fmt, quadWorld, 4, nullptr, 0), 1);
+        return readWindow();
+    };
+    const float nothing[4] = {0, 0, 0, 1}, rightHalf[4] = {1, 0, 0, 0};
+    rwgpuSetClipPlane(0, nothing);
+    rwgpuSetClipPlane(1, rightHalf);
+    std::vector<uint8_t> off = scene(0);
+    EXPECT_NE(pixel(off, 2, 2), kBlack);
+    EXPECT_NE(pixel(off, 2, 61), kBlack);
+    EXPECT_EQ(scene(1), off);
+    std::vector<uint8_t> cut = scene(2);
+    EXPECT_EQ(pixel(cut, 2, 2), kBlack);
+    EXPECT_EQ(pixel(cut, 61, 2), pixel(off, 61, 2));
+    rwgpuSetState(0, 0, 45, 0);
+}
+
+// The plain-coordinate form of a variant draws the full form's texels while no stage generates or transforms; with
+// a transform only the full form applies it, which is why the layer picks the plain one only then.
+TEST_F(GlGpu, APlainCoordinateVariantDrawsAsItsFullForm)
+{
+    std::vector<uint32_t> tex(8 * 8);
+    for (int i = 0; i < 64; ++i)
+        tex[i] = 0xFF000000u | (uint32_t(i * 37) & 0xFF) | (uint32_t(i * 91 & 0xFF) << 8) | (uint32_t(i * 13) << 16);
+    unsigned t = textureRgba(8, 8, tex);
+    unsigned uc = rwgpuUniformCreate("u_c", 0, 152), uf = rwgpuUniformCreate("u_f", 0, 104);
+    std::vector<float> c(152 * 4, 0.0f);
+    for (int i = 0; i < 4; ++i)
+        c[i * 4 + i] = 1.0f; // clip = position
+    c[151 * 4 + 1] = 1.0f;   // depth range 0..1
+    struct V {
+        float x, y, z, nx, ny, nz, u, v;
+    };
+    V quad[4] = {{-1, 1, 0.5f, 0, 0, 1, 0.1f, 0.2f},
+                 {1, 1, 0.5f, 0, 0, 1, 0.9f, 0.1f},
+                 {-1, -1, 0.5f, 0, 0, 1, 0.2f, 0.8f},
+                 {1, -1, 0.5f, 0, 0, 1, 1.0f, 0.9f}};
+    RwGpuVertexFormat fmt{};
+    fmt.stride = sizeof(V);
+    fmt.count = 3;
+    fmt.elements[0] = {0, 0, 3, 0};
+    fmt.elements[1] = {2, 0, 3, 12};
+    fmt.elements[2] = {5, 0, 2, 24};
+    auto draw = [&](const char* name, const std::vector<float>& f) {
+        std::vector<uint8_t> bin = leerArchivo(VYR_BUILD_DIR + "/bundle/rwvs_ffp/glsl/" + name);
+        EXPECT_FALSE(bin.empty()) << name;
+        RwGpuShaderBinary blobs[2] = {{RWGPU_BACKEND_GL, bin.data(), unsigned(bin.size())},
+                                      {RWGPU_BACKEND_NOOP, "rwvs", 4}};
+        unsigned prog = rwgpuProgramCreate(0, blobs, 2);
+        EXPECT_NE(prog, 0u) << name;
+        rwgpuSetUniform(uc, c.data(), 152);
+        rwgpuSetUniform(uf, f.data(), 104);
+        rwgpuSetProgram(0, prog);
+        rwgpuSetTexture(0, t);
+        rwgpuClear(3, 0xFF000000, 1.0f, 0);
+        EXPECT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &fmt, quad, 4, nullptr, 0), 1);
+        std::vector<uint8_t> px = readWindow();
+        rwgpuSetProgram(0, 0);
+        rwgpuProgramDestroy(prog);
+        return px;
+    };
+    std::vector<float> plain(104 * 4, 0.0f);
+    std::vector<uint8_t> full = draw("rwvs_00201000.bin", plain);
+    EXPECT_EQ(draw("rwvs_80201000.bin", plain), full);
+    std::vector<float> moved = plain;
+    moved[14 * 4] = 64.0f;  // stage 0: set 0 through one transform row pair
+    moved[16 * 4 + 1] = 1.0f; // u = v
+    moved[17 * 4] = 1.0f;     // v = u
+    EXPECT_NE(draw("rwvs_00201000.bin", moved), full);
+    rwgpuSetTexture(0, 0);
+    rwgpuTextureDestroy(t);
+}
+
 // A run that looks only at the frames it reads back (RWGPU_READS_ONLY=1).
 class GlGpuReadOnlys : public GlGpu
 {

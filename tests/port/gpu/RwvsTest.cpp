@@ -68,6 +68,39 @@ TEST(Rwvs, DescriptorStaticPartAndVariant)
     EXPECT_EQ(rwvsIndiceVariante(1u << 26), -1);
 }
 
+// The plain-coordinate form serves only while each of the four stages the vertex program writes takes a set as it
+// comes: no camera-space generation and no transform.
+TEST(Rwvs, PlainTexCoordsOnlyWhileNoStageGeneratesOrTransforms)
+{
+    struct Case {
+        const char* name;
+        int stage;
+        uint32_t texCoordIndex, transformFlags;
+        int plain;
+    };
+    const Case cases[] = {
+        {"untouched", 0, 0, 0, 1},
+        {"second set", 1, 1, 0, 1},
+        {"camera-space normal", 0, 0x10000, 0, 0},
+        {"camera-space position", 3, 0x20001, 0, 0},
+        {"transformed", 2, 0, 2, 0},
+        {"transformed by four", 0, 1, 4, 0},
+        {"a stage past the fourth", 5, 0x10000, 3, 1},
+    };
+    for (const Case& c : cases) {
+        RwvsState s = rwvsTestState();
+        s.texCoordSets = 2;
+        s.texCoordIndex[c.stage] = c.texCoordIndex;
+        s.textureTransformFlags[c.stage] = c.transformFlags;
+        RwvsBuilt b = rwvsTestBuild(s);
+        ASSERT_EQ(b.ok, 1) << c.name << ": " << b.message;
+        EXPECT_EQ(rwvsPlainTexCoords(reinterpret_cast<float(*)[4]>(b.uf.data())), c.plain) << c.name;
+    }
+    float uf[kRwvsUf][4] = {};
+    uf[14][1] = -8.0f; // no code the state makes: the full form reads it as it reads any
+    EXPECT_EQ(rwvsPlainTexCoords(uf), 0);
+}
+
 TEST(Rwvs, SlotsFollowTheLights)
 {
     RwvsState s = rwvsTestState();
