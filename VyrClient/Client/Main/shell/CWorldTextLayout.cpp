@@ -66,13 +66,17 @@ std::vector<gui::CTextLayout::SLine> CWorldTextLayout::NamePlates(int width, int
             continue;
         const std::string box = Hex(plate->GetSerialID());
         CRectangle rect;
-        if (plate->GetTextTexture() && CScreenRoom::PlateText(*plate, CQelPLPlayerName::QUAD_TEXT, width, height, rect))
+        // What a window's text stands over is not drawn.
+        const bool text = plate->IsQuadShown(CQelPLPlayerName::QUAD_TEXT);
+        if (plate->GetTextTexture() && text &&
+            CScreenRoom::PlateText(*plate, CQelPLPlayerName::QUAD_TEXT, width, height, rect))
             lines.push_back({"CQelPLPlayerName", 0, box, 0, rect, gui::CTextLayout::Text(plate->GetName())});
         if ((plate->GetContentFlags() & CQelPLPlayerName::CONTENT_NICKNAME) && plate->GetNickNameTexture() &&
+            plate->IsQuadShown(CQelPLPlayerName::QUAD_NICKNAME) &&
             CScreenRoom::PlateText(*plate, CQelPLPlayerName::QUAD_NICKNAME, width, height, rect))
             lines.push_back({"CQelPLPlayerName", 0, box, 1, rect, gui::CTextLayout::Text(plate->GetNickName())});
         // The guild's emblem beside the name is a picture in the world: it must show its shapes.
-        if ((plate->GetContentFlags() & CQelPLPlayerName::CONTENT_EMBLEM) && plate->GetEmblemTexture() &&
+        if ((plate->GetContentFlags() & CQelPLPlayerName::CONTENT_EMBLEM) && plate->GetEmblemTexture() && text &&
             QuadOnScreen(*plate, CQelPLPlayerName::QUAD_EMBLEM, width, height, rect))
             lines.push_back({"CQelPLPlayerName", 0, box, -8, rect, ""});
     }
