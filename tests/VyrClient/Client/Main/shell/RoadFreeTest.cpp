@@ -63,6 +63,17 @@ void ExpectTheKeepersMenu(const vyr::netpeer::DemoRoadPeer& peer, const std::str
     for (const char* entry : {"Tobi", "Portal", "Salir"})
         EXPECT_NE(std::find(menu.begin(), menu.end(), entry), menu.end()) << "his menu shows \"" << entry << "\"";
     EXPECT_NE(output.find("VYR game: npc menu opened 0x95"), std::string::npos);
+    // His close-up raises his plate to the target panel: the title "Guardián del portal" is not seen through
+    // the panel's back across the panel's own grey words in its dimmed yellow.
+    const PngPicture shown(dir + "/shot_free_menu.png");
+    bool job = false;
+    for (const gui::CTextLayout::SLine& l : LayoutOf(dir, "shot_free_menu.png"))
+        if (l.window == "CTargetHpGui" && l.box == "sttJobName") {
+            job = true;
+            EXPECT_LT(shown.Near(l.rect.left, l.rect.top, l.rect.right, l.rect.bottom, {62, 56, 34, 255}, 8), 10)
+                << "a plate through the panel's \"" << l.text << "\"";
+        }
+    EXPECT_TRUE(job) << "the target panel names his job";
 }
 } // namespace
 
