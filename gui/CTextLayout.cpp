@@ -331,9 +331,9 @@ void AddFace(const SWalk& walk, const CButton& button, const std::string& path)
 void AddBar(const SWalk& walk, const CScrollBar& bar, const std::string& path)
 {
     const CRectangle screen = bar.GetScreenRect(), at = bar.GetPosition(), layout = bar.GetLayoutPosition();
-    const CRectangle track = Clipped(bar, CRectangle(layout.left + screen.left - at.left, layout.top + screen.top - at.top,
-                                                     layout.right + screen.left - at.left,
-                                                     layout.bottom + screen.top - at.top));
+    const CRectangle track =
+        Clipped(bar, CRectangle(layout.left + screen.left - at.left, layout.top + screen.top - at.top,
+                                layout.right + screen.left - at.left, layout.bottom + screen.top - at.top));
     if (track.right <= track.left || track.bottom <= track.top)
         return;
     walk.out->push_back({walk.window, (*walk.order)++, path, -5, ToScreen(walk, track), ""});
@@ -400,8 +400,8 @@ void AddWindow(std::vector<CTextLayout::SLine>& lines, int& order, std::string n
                const std::map<const CComponent*, std::vector<CTextLayout::SLine>>& painted,
                std::vector<CTextLayout::SLine>* top = nullptr, bool rows = false)
 {
-    const SWalk walk{&lines, &names, std::move(name), &order, window.GetScreenRect(), window.m_fEscala, &painted,
-                     false, top, rows};
+    const SWalk walk{&lines,           &names,   std::move(name), &order, window.GetScreenRect(),
+                     window.m_fEscala, &painted, false,           top,    rows};
     if (window.IsVisible() && AlphaOf(window) >= kOpaque && paintedBacks.count(&window))
         (top && window.GetRenderTop() ? *top : lines)
             .push_back({walk.window, order++, "", -1, ToScreen(walk, walk.windowRect), ""});
@@ -564,6 +564,8 @@ bool Allowed(const CTextLayout::SLine& a, const CTextLayout::SLine& b)
 
 // The tooltip's window, as the layout names it.
 constexpr const char* kToolTipWindow = "tooltipcomponent";
+// The name plates' window, as the layout names the texts drawn in the world over the characters.
+constexpr const char* kPlateWindow = "CQelPLPlayerName";
 
 // The panels that stand on the screen while the player plays: a window the player opens stands in front
 // of them, and what of them it covers is behind it, not cut.
@@ -669,8 +671,8 @@ std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine
         for (const SLine& c : covers) {
             if (c.order <= lower.order)
                 continue;
-            const bool holds = c.rect.left <= shared.left && c.rect.top <= shared.top &&
-                               c.rect.right >= shared.right && c.rect.bottom >= shared.bottom;
+            const bool holds = c.rect.left <= shared.left && c.rect.top <= shared.top && c.rect.right >= shared.right &&
+                               c.rect.bottom >= shared.bottom;
             if (holds && (!cut || c.window == kToolTipWindow))
                 return true;
             std::vector<CRectangle> left;
@@ -702,8 +704,13 @@ std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine
             if (inside(a, b))
                 continue;
             // Windows stack: one painted over another hides what it covers. Inside one window a text
-            // under the window's own picture is cut, and counts.
-            if (a.window != b.window && hidden(a.order < b.order ? a : b, both))
+            // under the window's own picture is cut, and counts. A name plate is not hidden under a window's
+            // text: through the window's back, which lets the world show, it reads across the window's words.
+            const auto plateUnder = [](const SLine& plate, const SLine& text) {
+                return plate.window == kPlateWindow && plate.order < 0 && text.order >= 0;
+            };
+            if (a.window != b.window && !plateUnder(a, b) && !plateUnder(b, a) &&
+                hidden(a.order < b.order ? a : b, both))
                 continue;
             // A label its window lays on a button, wholly inside its face and painted after it, reads on it.
             const auto onFace = [](const SLine& face, const SLine& label) {

@@ -41,8 +41,11 @@ public:
         // textured quad, such as a name plate's emblem (line -8): what they show must be recognisable.
         bool Portrait() const { return line == -7; }
         bool Sprite() const { return line == -8; }
+        // A name plate's text left undrawn while a window's text stands over it (line -9): where the plate
+        // stands, with nothing of it on the screen.
+        bool Undrawn() const { return line == -9; }
         // Neither a text nor a cover: a mark for the flat-face finder.
-        bool Mark() const { return Bare() || Track() || Thumb() || Portrait() || Sprite(); }
+        bool Mark() const { return Bare() || Track() || Thumb() || Portrait() || Sprite() || Undrawn(); }
     };
     struct SOverlap {
         SLine a, b;

@@ -538,10 +538,15 @@ int CQelPLPlayerName::Render()
     auto engine = [&link](const gui::CTexture* texture) {
         return texture && link.pfnEngineTexture ? link.pfnEngineTexture(texture) : nullptr;
     };
-    RenderQuad(engine(m_pTextTexture), QUAD_TEXT);
-    if (m_uiContent & CONTENT_EMBLEM)
-        RenderQuad(m_pEmblemTexture, QUAD_EMBLEM);
-    RenderQuad(engine(m_pNickTexture), QUAD_NICKNAME);
+    // Departure [plates-under-window-texts]: a quad an open window's text stands over is not drawn: the world
+    // is drawn before the windows, and through a window's see-through back the plate would read across its words.
+    if (IsQuadShown(QUAD_TEXT)) {
+        RenderQuad(engine(m_pTextTexture), QUAD_TEXT);
+        if (m_uiContent & CONTENT_EMBLEM)
+            RenderQuad(m_pEmblemTexture, QUAD_EMBLEM);
+    }
+    if (IsQuadShown(QUAD_NICKNAME))
+        RenderQuad(engine(m_pNickTexture), QUAD_NICKNAME);
     return 1;
 }
 

@@ -117,6 +117,11 @@ public:
     bool GetTextFromCorner(EQuad eQuad, float& fAcross, float& fDown) const;
     // How many times a text texture was drawn: texts that did not change are not drawn again.
     unsigned int GetDrawCount() const { return m_uiDrawCount; }
+    // The quads (a bit each, by EQuad) an open window's text stands over: they are not drawn, so no plate
+    // shows through a window's back across its words. The emblem goes with the text beside it.
+    void SetUnderWindow(unsigned int uiQuads) { m_uiUnderWindow = uiQuads; }
+    unsigned int GetUnderWindow() const { return m_uiUnderWindow; }
+    bool IsQuadShown(EQuad eQuad) const { return (m_uiUnderWindow & (1u << eQuad)) == 0; }
 
 private:
     struct SSize {
@@ -157,6 +162,7 @@ private:
     unsigned char m_byAlpha = 255;
     std::uint32_t m_uiContent = CONTENT_NAME;
     unsigned int m_uiDrawCount = 0;
+    unsigned int m_uiUnderWindow = 0;
 
     std::wstring m_wstrName;
     std::uint32_t m_uiNameColor = 0xFFFFFFFF;

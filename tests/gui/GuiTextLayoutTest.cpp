@@ -832,6 +832,34 @@ TEST_F(GuiTextLayout, ADamageNumberThroughTheNamePlatesIsLetBe)
     EXPECT_TRUE(pairs(number + "CQelPLDamageBox\t-1\tnumero 1\t0\t615\t248\t657\t263\t12\n").empty());
 }
 
+// The world is drawn before the windows, and a window's back lets it show through: a name plate under a
+// window's text reads across its words, even under the window's nearly opaque panel. Under the panel beside its
+// text, or under a window's picture with no text over it, the plate is under the window.
+TEST_F(GuiTextLayout, ANamePlateUnderAWindowsTextShowsThroughItsBack)
+{
+    const std::string panel = "CTargetHpGui\t14\t\t-1\t308\t0\t716\t122\t\n"
+                              "CTargetHpGui\t19\tsttJobName\t0\t338\t69\t544\t93\tGuardián del portal\n";
+    struct Case {
+        const char* name;
+        std::string layout;
+        std::vector<std::string> pairs;
+    };
+    const Case cases[] = {
+        {"the keeper's title over the panel's",
+         "CQelPLPlayerName\t-1\t0x95\t1\t437\t75\t587\t95\tGuardián del portal\n" + panel,
+         {"CQelPLPlayerName:0x95 CTargetHpGui:sttJobName"}},
+        {"under the panel beside its text", "CQelPLPlayerName\t-1\t0x95\t0\t600\t40\t640\t60\tTobi\n" + panel, {}},
+        {"below the panel", "CQelPLPlayerName\t-1\t0x95\t0\t437\t130\t587\t150\tTobi\n" + panel, {}},
+        {"under a panel with no text over it",
+         "CQelPLPlayerName\t-3\t0xb00\t1\t207\t301\t337\t315\tVendedor\n"
+         "CPartyMemberGui\t35\t\t-1\t0\t274\t225\t346\t\n"
+         "CPartyMemberGui\t37\t#1\t0\t87\t283\t124\t305\tBea\n",
+         {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Pairs(gui::CTextLayout::Parse(c.layout)), c.pairs) << c.name;
+}
+
 // A scroll bar or slider says where its value stands by a thumb that differs from its track: a bar whose
 // thumb draws nothing or shows the track's colour is flat; a thumb of its own colour, or a later window over
 // the bar, is not.

@@ -125,6 +125,10 @@ constexpr float kDemoFollowRange = 2.0f;
 // leaves with the fallen monster.
 constexpr ObjectPlacement kDemoPlayer{.handle = 0x51, .position = {0, 0, 12}, .direction = {0, 0, -1}};
 constexpr float kDemoPlayerWalksTo[3] = {-4, 0, 12};
+// In the world played by hand she stands ahead and a little to the right, facing the avatar: clear of it and of
+// the party panels on the left, in the entry's view at 1024 x 768 and at 1280 x 720.
+constexpr ObjectPlacement kFreePlayBea{
+    .handle = kDemoPlayer.handle, .position = {-2.2f, 0, 13}, .direction = {0.17f, 0, -0.99f}};
 // The quick slots' road puts the potion on the sixth slot (its id 5) and empties it at its end.
 constexpr std::uint8_t kQuickSlotsSixth = 5;
 // The money the fallen monster drops where it stood; the automatic battle picks it up once it lies still.

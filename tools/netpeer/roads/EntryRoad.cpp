@@ -14,13 +14,14 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
     if (EnterRoads(EntryStep::Company, company))
         return around;
     // The other player and the monster stand until the fight's road is over; after the walk's road the
-    // other player has walked off.
+    // other player has walked off. In the world played by hand she stands aside and stays, for the trades.
+    const ObjectPlacement& stands = m_road == DemoRoad::FreePlay ? kFreePlayBea : kDemoPlayer;
     if (FightAhead()) {
-        ObjectPlacement bea = kDemoPlayer;
-        if (m_road == DemoRoad::Combat) {
-            std::copy(std::begin(kDemoPlayerWalksTo), std::end(kDemoPlayerWalksTo), bea.position);
+        ObjectPlacement bea = stands;
+        if (m_road == DemoRoad::Combat || m_road == DemoRoad::FreePlay)
             m_bPlayerWalked = true;
-        }
+        if (m_road == DemoRoad::Combat)
+            std::copy(std::begin(kDemoPlayerWalksTo), std::end(kDemoPlayerWalksTo), bea.position);
         around.push_back(PlayerCreate(bea, 1, u"Bea", 8.0f));
         around.push_back(MonsterCreate(kDemoMonster, 1, 4.0f));
     }
@@ -33,9 +34,11 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
             around.push_back(std::move(standing));
     if (EntryParts party{.bodies = &around}; !EnterRoads(EntryStep::Party, party)) {
         // The avatar is in Bea's party, which Bo joins from out of sight, ahead and to the right.
-        around.push_back(PartyInfo({.name = u"Vyr",
-                                    .leader = kDemoPlayer.handle,
-                                    .members = {DemoPartyMember(kDemoPlayer.handle, u"Bea", {0, 0, 12})}}));
+        around.push_back(
+            PartyInfo({.name = u"Vyr",
+                       .leader = kDemoPlayer.handle,
+                       .members = {DemoPartyMember(kDemoPlayer.handle, u"Bea",
+                                                   {stands.position[0], stands.position[1], stands.position[2]})}}));
     }
     around.push_back(PartyMemberJoinedNfy(DemoPartyMember(kDemoFarMember, u"Bo", {-60, 0, 60})));
     // Walked up alone, the monster has already heard the door and growls as it comes into view.

@@ -4,14 +4,17 @@
 
 namespace vyr::netpeer {
 
-// Around the entry, each facing the avatar as it enters (facing north): the banker ahead on the right, the
-// portal keeper ahead on the left, the merchant by the camp; the crafting table stands in the world already, and Bea,
-// who trades here, ahead. The auction board stands far off: the keeper here and his fellow beside the board take the
-// avatar between them.
+// Around the entry, each facing the avatar as it enters (facing north): the portal keeper just ahead on the right,
+// within talking reach, so his menu opens without a walk; the banker further on the right, the merchant by the
+// camp; the crafting table stands in the world already, and Bea, who trades here, ahead (kFreePlayBea). None of
+// them stands under the party panels on the left, nor behind the avatar, at 1024 x 768 or at 1280 x 720, and their
+// name plates stay clear of each other. The auction board stands far off: the keeper here and his fellow beside the
+// board take the avatar between them.
 std::vector<Bytes> DemoRoadPeer::FreePlayAround()
 {
-    const ObjectPlacement banker{.handle = kBanker, .position = {-3, 0, 5}, .direction = {0.51f, 0, -0.86f}};
-    const ObjectPlacement keeper{.handle = kPortalKeeper, .position = {7, 0, 9}, .direction = {-0.61f, 0, -0.79f}};
+    const ObjectPlacement banker{.handle = kBanker, .position = {-6.5f, 0, 7}, .direction = {0.68f, 0, -0.73f}};
+    const ObjectPlacement keeper{
+        .handle = kPortalKeeper, .position = {-2.3f, 0, 1.2f}, .direction = {0.89f, 0, -0.46f}};
     // Beside the board, on the right of the place the keepers' trip lands the avatar, facing it.
     const ObjectPlacement boardKeeper{.handle = kBoardPortalKeeper,
                                       .position = {kBesideTheAuctionBoard[0] - 5, 0, kBesideTheAuctionBoard[2] - 2},

@@ -66,13 +66,19 @@ std::vector<gui::CTextLayout::SLine> CWorldTextLayout::NamePlates(int width, int
             continue;
         const std::string box = Hex(plate->GetSerialID());
         CRectangle rect;
+        // What a window's text stands over is not drawn: it is listed where it stands, as undrawn.
+        const bool text = plate->IsQuadShown(CQelPLPlayerName::QUAD_TEXT);
+        constexpr int kUndrawn = -9;
         if (plate->GetTextTexture() && CScreenRoom::PlateText(*plate, CQelPLPlayerName::QUAD_TEXT, width, height, rect))
-            lines.push_back({"CQelPLPlayerName", 0, box, 0, rect, gui::CTextLayout::Text(plate->GetName())});
+            lines.push_back(
+                {"CQelPLPlayerName", 0, box, text ? 0 : kUndrawn, rect, gui::CTextLayout::Text(plate->GetName())});
         if ((plate->GetContentFlags() & CQelPLPlayerName::CONTENT_NICKNAME) && plate->GetNickNameTexture() &&
             CScreenRoom::PlateText(*plate, CQelPLPlayerName::QUAD_NICKNAME, width, height, rect))
-            lines.push_back({"CQelPLPlayerName", 0, box, 1, rect, gui::CTextLayout::Text(plate->GetNickName())});
+            lines.push_back({"CQelPLPlayerName", 0, box,
+                             plate->IsQuadShown(CQelPLPlayerName::QUAD_NICKNAME) ? 1 : kUndrawn, rect,
+                             gui::CTextLayout::Text(plate->GetNickName())});
         // The guild's emblem beside the name is a picture in the world: it must show its shapes.
-        if ((plate->GetContentFlags() & CQelPLPlayerName::CONTENT_EMBLEM) && plate->GetEmblemTexture() &&
+        if ((plate->GetContentFlags() & CQelPLPlayerName::CONTENT_EMBLEM) && plate->GetEmblemTexture() && text &&
             QuadOnScreen(*plate, CQelPLPlayerName::QUAD_EMBLEM, width, height, rect))
             lines.push_back({"CQelPLPlayerName", 0, box, -8, rect, ""});
     }

@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiGroup.h"
 #include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "gui/core/CComponentManager.h"
 #include "gui/core/CEventTimer.h"
 #include "gui/core/CGUIManager.h"
@@ -186,6 +187,8 @@ void CQelPLGuiManager::Update(float fElapsed)
         if (!m_mapRemoveUpdate.count(gui))
             gui->Update(fElapsed);
     }
+    // The windows as this frame shows them: the plates under their texts are not drawn.
+    CScreenRoom::PutPlatesUnderWindows(Vyr_ClientWidth(), Vyr_ClientHeight(), m_bRenderEnable != 0);
     CScreenRoom::EndFrame();
 }
 

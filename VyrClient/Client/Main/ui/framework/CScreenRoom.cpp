@@ -274,11 +274,42 @@ std::vector<CRectangle> CScreenRoom::NamePlates(int width, int height)
         if (!plate || !plate->IsVisible(0xFFFFFFFFu) || !plate->IsInRange() || plate->GetAlpha() == 0)
             continue;
         CRectangle rect;
-        if (plate->GetTextTexture() && PlateText(*plate, CQelPLPlayerName::QUAD_TEXT, width, height, rect))
+        if (plate->GetTextTexture() && plate->IsQuadShown(CQelPLPlayerName::QUAD_TEXT) &&
+            PlateText(*plate, CQelPLPlayerName::QUAD_TEXT, width, height, rect))
             rects.push_back(rect);
         if ((plate->GetContentFlags() & CQelPLPlayerName::CONTENT_NICKNAME) && plate->GetNickNameTexture() &&
+            plate->IsQuadShown(CQelPLPlayerName::QUAD_NICKNAME) &&
             PlateText(*plate, CQelPLPlayerName::QUAD_NICKNAME, width, height, rect))
             rects.push_back(rect);
     }
     return rects;
+}
+
+void CScreenRoom::PutPlatesUnderWindows(int width, int height, bool windowsShown)
+{
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    CQelPLRenderGroup* plates = scene ? scene->FindInstanceGroup(PLENTITY_PLAYER_NAME) : nullptr;
+    if (!plates)
+        return;
+    const bool placed = windowsShown && CQelPLGlobal::m_RwCamera && CGuiFunctor::GetInstance();
+    // The windows' own texts only: the ranked texts (notices, balloons, the zone's banner) make room for the
+    // plates themselves.
+    const std::vector<CRectangle> texts = placed ? Taken(nullptr, RANK_COUNTDOWN, false) : std::vector<CRectangle>{};
+    for (const auto& [entity, same] : plates->GetEntities()) {
+        auto* plate = dynamic_cast<CQelPLPlayerName*>(entity);
+        if (!plate)
+            continue;
+        unsigned int under = 0;
+        const bool shown = !texts.empty() && plate->IsVisible(0xFFFFFFFFu) && plate->IsInRange();
+        const bool nickname =
+            (plate->GetContentFlags() & CQelPLPlayerName::CONTENT_NICKNAME) && plate->GetNickNameTexture();
+        for (const CQelPLPlayerName::EQuad quad : {CQelPLPlayerName::QUAD_TEXT, CQelPLPlayerName::QUAD_NICKNAME}) {
+            const bool drawn = quad == CQelPLPlayerName::QUAD_TEXT ? plate->GetTextTexture() != nullptr : nickname;
+            CRectangle rect;
+            if (shown && drawn && PlateText(*plate, quad, width, height, rect) &&
+                std::any_of(texts.begin(), texts.end(), [&rect](const CRectangle& t) { return Meet(rect, t); }))
+                under |= 1u << quad;
+        }
+        plate->SetUnderWindow(under);
+    }
 }

@@ -58,4 +58,7 @@ public:
     static bool PlateText(const CQelPLPlayerName& plate, int quad, int width, int height, CRectangle& out);
     // The texts of the name plates shown on a frame of this size.
     static std::vector<CRectangle> NamePlates(int width, int height);
+    // Each name plate's texts that an open window's text stands over, on a frame of this size, are left
+    // undrawn until they are clear again (all of them drawn with `windowsShown` false: no window is drawn).
+    static void PutPlatesUnderWindows(int width, int height, bool windowsShown);
 };

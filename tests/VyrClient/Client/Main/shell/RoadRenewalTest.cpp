@@ -110,7 +110,7 @@ TEST_F(DemoRoads, Renewal)
     }
 
     // The avatar's name plate, standing behind the window, stays under its back: right of the item's name,
-    // where the window draws nothing else, only the body's colour shows, the plate's letters dimmed into it.
+    // where the window draws nothing else, only the body's colour shows, none of the plate's letters.
     const gui::CTextLayout::SLine* itemName = Box(windowBox, "stbItemName");
     ASSERT_NE(itemName, nullptr);
     std::optional<CRectangle> plate;
