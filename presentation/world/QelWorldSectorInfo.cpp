@@ -257,6 +257,10 @@ long CQelWorldSectorInfo::SectorHeatHazeObjectSkipToFile(FILE* pFile)
 long CQelWorldSectorInfo::SectorLightObjectSkipToFile(FILE* pFile)
 {
     SectorSkip in(pFile);
+    // Departure [light-object-skip-old-colour]: a "1.1" record's light objects
+    // (their colour four floats, 64 bytes each) are skipped too, where the
+    // design skips them only in "1.4" records; the dojos then start where the
+    // light object loader stops.
     const std::int64_t body = sectorIsCurrent() ? 52 : 64;
     in.Skip(static_cast<std::int64_t>(in.Count(body)) * body);
     return in.Result();

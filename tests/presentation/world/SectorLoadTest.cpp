@@ -36,6 +36,7 @@
 #include "presentation/world/environment/QelPLWorldLight_Sphere.h"
 #include "presentation/effects/records/QelResourceEffect.h"
 #include "presentation/world/terrain/QelWorldField.h"
+#include "presentation/core/QelRecordWriter.h"
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/world/QelWorldSector.h"
 #include "presentation/world/QelWorldSectorInfo.h"
@@ -548,6 +549,41 @@ TEST_F(SectorLoadTest, LightColoursAreWrittenAsRoundedBytesAndEmptyShoreLinesAsA
     ASSERT_EQ(info->OutdoorSectorSaveIntoFile(saved.get(), &sector), 1);
     EXPECT_EQ(sectorLoadBytesOf(saved.get()), writer.Bytes(SectorRecord{}));
     sector.MaterialDestructor(0);
+}
+
+// A light object block written in either version is skipped to where its loader stops.
+TEST_F(SectorLoadTest, LightObjectBlocksOfBothVersionsSkipToWhereTheirLoaderStops)
+{
+    if (IsSkipped())
+        return;
+    const RwV3d pos{0, 0, 0};
+    SPLLightObjectCreateParam param;
+    param.pPos = &pos;
+    auto* pLight = static_cast<CQelPLLightObject*>(scene.CreateEntity(PLENTITY_LIGHT_OBJECT, "NULL", &param));
+    ASSERT_NE(pLight, nullptr);
+    struct Case {
+        const char* version;
+        long record;
+    };
+    for (const Case c : {Case{"1.4", 52}, Case{"1.1", 64}}) {
+        SCOPED_TRACE(c.version);
+        std::snprintf(g_sQelWorldParam.WorldSaveVer, sizeof g_sQelWorldParam.WorldSaveVer, "%s", c.version);
+        std::snprintf(g_sQelWorldParam.WorldLoadVer, sizeof g_sQelWorldParam.WorldLoadVer, "%s", c.version);
+        SectorLoadFile out(std::tmpfile());
+        CQelRecordWriter(out.get()).U32(2);
+        for (int i = 0; i < 2; ++i)
+            ASSERT_EQ(info->LightObjectSaveIntoFile(out.get(), pLight), 1);
+        CQelRecordWriter(out.get()).U32(0); // the dojos that follow
+        std::rewind(out.get());
+        EXPECT_EQ(info->SectorLightObjectSkipToFile(out.get()), 4 + 2 * c.record);
+        std::rewind(out.get());
+        sector.MaterialContructor();
+        EXPECT_EQ(info->SectorLightObjectLoadFromFile(out.get(), &sector), 1);
+        EXPECT_EQ(sector.m_vecQelPLEntityLightObject.size(), 2u);
+        EXPECT_EQ(std::ftell(out.get()), 4 + 2 * c.record);
+        sector.MaterialDestructor(0);
+    }
+    scene.DeleteEntity(pLight);
 }
 
 } // namespace
