@@ -94,8 +94,10 @@ long CQelWorldSectorInfo::SectorMeshSkipToFile(FILE* pFile)
     if (verts < 0 || SectorMaterialSkipToFile(pFile) < 0)
         return -1;
     SectorSkip in(pFile);
-    if (sectorIsCurrent())
-        in.Skip(12 + verts * 4);
+    // Departure [mesh-skip-old-positions]: a "1.1" record's heights are whole
+    // positions (12 bytes a vertex), which the design does not skip; the
+    // objects then start where the mesh loader stops.
+    in.Skip(sectorIsCurrent() ? 12 + verts * 4 : verts * 12);
     in.Skip(verts * 4);
     return in.Result();
 }
