@@ -94,8 +94,10 @@ long CQelWorldSectorInfo::SectorMeshSkipToFile(FILE* pFile)
     if (verts < 0 || SectorMaterialSkipToFile(pFile) < 0)
         return -1;
     SectorSkip in(pFile);
-    if (sectorIsCurrent())
-        in.Skip(12 + verts * 4);
+    // Departure [mesh-skip-old-positions]: a "1.1" record's heights are whole
+    // positions (12 bytes a vertex), which the design does not skip; the
+    // objects then start where the mesh loader stops.
+    in.Skip(sectorIsCurrent() ? 12 + verts * 4 : verts * 12);
     in.Skip(verts * 4);
     return in.Result();
 }
@@ -257,6 +259,10 @@ long CQelWorldSectorInfo::SectorHeatHazeObjectSkipToFile(FILE* pFile)
 long CQelWorldSectorInfo::SectorLightObjectSkipToFile(FILE* pFile)
 {
     SectorSkip in(pFile);
+    // Departure [light-object-skip-old-colour]: a "1.1" record's light objects
+    // (their colour four floats, 64 bytes each) are skipped too, where the
+    // design skips them only in "1.4" records; the dojos then start where the
+    // light object loader stops.
     const std::int64_t body = sectorIsCurrent() ? 52 : 64;
     in.Skip(static_cast<std::int64_t>(in.Count(body)) * body);
     return in.Result();

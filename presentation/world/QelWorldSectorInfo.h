@@ -27,6 +27,9 @@ int QelWorldSectorGeometryLoadFromFile(FILE* pFile, CQelWorldSector* pSector, sC
 int QelWorldSectorGeometryLoadFromFileIndoor(FILE* pFile, CQelWorldSector* pSector);
 int QelWorldSectorGeometrySaveIntoFile(FILE* pFile, CQelWorldSector* pSector);
 int QelWorldSectorGeometrySaveIntoFileIndoor(FILE* pFile, CQelWorldSector* pSector);
+// Unloading one sector, with or without the swap file saving.
+int QelWorldSectorGeometryDelete(CQelWorldSector* pSector);
+int QelWorldSectorGeometryDeleteWithoutSwapFileSaving(CQelWorldSector* pSector);
 
 class CQelWorldSectorInfo
 {

@@ -21,6 +21,7 @@
 #include "presentation/core/QelRecordReader.h"
 #include "presentation/core/QelRecordWriter.h"
 #include "presentation/core/QelWorldParam.h"
+#include "presentation/world/QelActiveWorldType.h"
 #include "presentation/world/QelWorldSector.h"
 #include "presentation/world/QelWorldSectorInfo.h"
 #include "presentation/world/terrain/QelWorldShadow.h"
@@ -128,6 +129,25 @@ RwTexture* recordLoadTexture(const std::string& name)
     if (pTexture == nullptr)
         RWS_ASSERT(false, "Texture load failed.");
     return pTexture;
+}
+
+// An outdoor sector is emptied only while its engine sector still links it.
+int recordUnload(CQelWorldSector* pSector, int bSwapSave)
+{
+    if (pSector == nullptr) {
+        RWS_ASSERT(false, "pQelWorldSector Failed");
+        return 1;
+    }
+    CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
+    if (pScene != nullptr && pScene->GetActiveWorldType() == AW_RWWORLD) {
+        pSector->MaterialDestructor(bSwapSave);
+        return 1;
+    }
+    if (RpQelWorldSectorGetLocals(pSector->m_pWorldSector) == nullptr)
+        return 1;
+    pSector->MaterialDestructor(bSwapSave);
+    RpQelWorldSectorLinkDestroy(pSector->m_pWorldSector);
+    return 1;
 }
 
 bool recordChecks(FILE* pFile, CQelWorldSector* pSector)
@@ -604,4 +624,14 @@ int QelWorldSectorGeometrySaveIntoFile(FILE* pFile, CQelWorldSector* pSector)
 int QelWorldSectorGeometrySaveIntoFileIndoor(FILE* pFile, CQelWorldSector* pSector)
 {
     return CQelWorldSectorInfo::CreateInstance()->IndoorSectorSaveIntoFile(pFile, pSector);
+}
+
+int QelWorldSectorGeometryDelete(CQelWorldSector* pSector)
+{
+    return recordUnload(pSector, 1);
+}
+
+int QelWorldSectorGeometryDeleteWithoutSwapFileSaving(CQelWorldSector* pSector)
+{
+    return recordUnload(pSector, 0);
 }

@@ -6,6 +6,7 @@
 
 #include "core/RwsDebugStream.h"
 #include "engine/RpWorldSector.h"
+#include "port/device/BgfxD3D9Device.h"
 #include "presentation/world/terrain/RpQelWorld.h"
 #include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/world/terrain/gbDxGenLODIdx.h"
@@ -31,9 +32,10 @@ void CQelWorldSectorManager::Init()
     m_pSectors =
         m_iSectorCount > 0 ? std::make_unique<CQelWorldSector[]>(static_cast<std::size_t>(m_iSectorCount)) : nullptr;
     delete g_pLODIdx;
-    // Made on the device when one is open; the index copies serve without one.
+    // The set keeps the current device (the emulated one stands for Direct3D's, null before it opens).
+    auto* pDevice = static_cast<IDirect3DDevice9*>(static_cast<void*>(RwD3D9GetCurrentD3DDevice()));
     g_pLODIdx =
-        new gbDxGenLODIdx(nullptr, g_sQelWorldParam.WorldSectorTileSize, g_sQelWorldParam.WorldSectorTileNum, true);
+        new gbDxGenLODIdx(pDevice, g_sQelWorldParam.WorldSectorTileSize, g_sQelWorldParam.WorldSectorTileNum, true);
     CQelWorldSectorInfo::CreateInstance();
     s_pActive = this;
 }

@@ -125,28 +125,6 @@ bool qelWorldIsIndoor()
     return pScene != nullptr && pScene->GetActiveWorldType() == 1;
 }
 
-// Unloads an outdoor sector only while its engine sector still links it.
-int qelWorldUnload(CQelWorldSector* pSector, int bSwapSave)
-{
-    if (pSector == nullptr) {
-        RWS_ASSERT(false, "pQelWorldSector Failed");
-        return 1;
-    }
-    if (qelWorldIsIndoor()) {
-        pSector->MaterialDestructor(bSwapSave);
-        return 1;
-    }
-    sQelWorldLocals* pLocals = pSector->m_pWorldSector != nullptr && QelWorldLocalOffset >= 0
-                                   ? qelWorldSlot<sQelWorldLocals>(pSector->m_pWorldSector, QelWorldLocalOffset)
-                                   : nullptr;
-    if (pLocals == nullptr)
-        return 1;
-    pSector->MaterialDestructor(bSwapSave);
-    delete pLocals;
-    qelWorldSlot<sQelWorldLocals>(pSector->m_pWorldSector, QelWorldLocalOffset) = nullptr;
-    return 1;
-}
-
 float qelWorldPlaneY(const RwV3d& p0, const RwV3d& p1, const RwV3d& p2, float x, float z)
 {
     const RwV3d a{p1.x - p0.x, p1.y - p0.y, p1.z - p0.z}, b{p2.x - p0.x, p2.y - p0.y, p2.z - p0.z};
@@ -698,6 +676,15 @@ int RpQelWorldSectorLinkCreate(CQelWorldSector* pQelWorldSector)
     return 1;
 }
 
+void RpQelWorldSectorLinkDestroy(RpWorldSector* pWorldSector)
+{
+    if (pWorldSector == nullptr || QelWorldLocalOffset < 0)
+        return;
+    sQelWorldLocals*& pLocals = qelWorldSlot<sQelWorldLocals>(pWorldSector, QelWorldLocalOffset);
+    delete pLocals;
+    pLocals = nullptr;
+}
+
 int RpQelWorldSectorGeometryCreateFromFile(sCUR_FIELD_TEX_INFO& texInfo, CQelWorldSector* pQelWorldSector, FILE* pFile)
 {
     if (qelWorldIsIndoor()) {
@@ -731,16 +718,6 @@ int RpQelWorldSectorGeometryDelete(CQelWorldSector* pQelWorldSector)
 int RpQelWorldSectorGeometryDeleteWithoutSwapFileSaving(CQelWorldSector* pQelWorldSector)
 {
     return QelWorldSectorGeometryDeleteWithoutSwapFileSaving(pQelWorldSector);
-}
-
-int QelWorldSectorGeometryDelete(CQelWorldSector* pQelWorldSector)
-{
-    return qelWorldUnload(pQelWorldSector, 1);
-}
-
-int QelWorldSectorGeometryDeleteWithoutSwapFileSaving(CQelWorldSector* pQelWorldSector)
-{
-    return qelWorldUnload(pQelWorldSector, 0);
 }
 
 void RpQelWorldSectorWaterRender(CQelWorldSector* pQelWorldSector)

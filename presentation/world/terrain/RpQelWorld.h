@@ -33,12 +33,12 @@ RwFrame* RpQelWorldGetFrame(const RpWorld* pWorld);
 
 // Links the engine sector to its terrain sector; 0 when it has no engine sector or a link already.
 int RpQelWorldSectorLinkCreate(CQelWorldSector* pQelWorldSector);
+// Gives the engine sector's link record back and clears its link.
+void RpQelWorldSectorLinkDestroy(RpWorldSector* pWorldSector);
 int RpQelWorldSectorGeometryCreateFromFile(sCUR_FIELD_TEX_INFO& texInfo, CQelWorldSector* pQelWorldSector, FILE* pFile);
 int RpQelWorldSectorGeometryDeleteIntoFile(CQelWorldSector* pQelWorldSector, FILE* pFile);
 int RpQelWorldSectorGeometryDelete(CQelWorldSector* pQelWorldSector);
 int RpQelWorldSectorGeometryDeleteWithoutSwapFileSaving(CQelWorldSector* pQelWorldSector);
-int QelWorldSectorGeometryDelete(CQelWorldSector* pQelWorldSector);
-int QelWorldSectorGeometryDeleteWithoutSwapFileSaving(CQelWorldSector* pQelWorldSector);
 
 struct RxPipeline;
 struct RxPipelineNode;

@@ -36,6 +36,7 @@
 #include "presentation/world/environment/QelPLWorldLight_Sphere.h"
 #include "presentation/effects/records/QelResourceEffect.h"
 #include "presentation/world/terrain/QelWorldField.h"
+#include "presentation/core/QelRecordWriter.h"
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/world/QelWorldSector.h"
 #include "presentation/world/QelWorldSectorInfo.h"
@@ -548,6 +549,77 @@ TEST_F(SectorLoadTest, LightColoursAreWrittenAsRoundedBytesAndEmptyShoreLinesAsA
     ASSERT_EQ(info->OutdoorSectorSaveIntoFile(saved.get(), &sector), 1);
     EXPECT_EQ(sectorLoadBytesOf(saved.get()), writer.Bytes(SectorRecord{}));
     sector.MaterialDestructor(0);
+}
+
+// A terrain sector saved in either version is skipped, mesh and whole record, to where its loaders stop.
+TEST_F(SectorLoadTest, SavedSectorsOfBothVersionsSkipToWhereTheirLoadersStop)
+{
+    if (IsSkipped())
+        return;
+    const long verts = static_cast<long>(g_sQelWorldParam.WorldSectorVertNum) * g_sQelWorldParam.WorldSectorVertNum;
+    const long material = 4 + 8 + 133 + 5 * 4;
+    struct Case {
+        const char* version;
+        long mesh;
+    };
+    for (const Case c : {Case{"1.4", material + 12 + verts * 4 * 2}, Case{"1.1", verts * 12 + verts * 4}}) {
+        SCOPED_TRACE(c.version);
+        std::snprintf(g_sQelWorldParam.WorldLoadVer, sizeof g_sQelWorldParam.WorldLoadVer, "1.4");
+        const std::vector<std::uint8_t> bytes = writer.Bytes(SectorRecord{});
+        SectorLoadFile file;
+        ASSERT_EQ(load(bytes, false, file), static_cast<long>(bytes.size()));
+        std::snprintf(g_sQelWorldParam.WorldSaveVer, sizeof g_sQelWorldParam.WorldSaveVer, "%s", c.version);
+        SectorLoadFile saved(std::tmpfile());
+        ASSERT_EQ(info->OutdoorSectorSaveIntoFile(saved.get(), &sector), 1);
+        sector.MaterialDestructor(0);
+        const long size = static_cast<long>(sectorLoadBytesOf(saved.get()).size());
+
+        std::snprintf(g_sQelWorldParam.WorldLoadVer, sizeof g_sQelWorldParam.WorldLoadVer, "%s", c.version);
+        std::rewind(saved.get());
+        EXPECT_EQ(info->SectorMeshSkipToFile(saved.get()), c.mesh);
+        std::rewind(saved.get());
+        EXPECT_EQ(info->OutdoorSectorSkipToFile(saved.get()), size);
+        std::rewind(saved.get());
+        sector.MaterialContructor();
+        EXPECT_EQ(info->SectorMeshLoadFromFile(saved.get(), &sector), 1);
+        EXPECT_EQ(std::ftell(saved.get()), c.mesh);
+        sector.MaterialDestructor(0);
+    }
+}
+
+// A light object block written in either version is skipped to where its loader stops.
+TEST_F(SectorLoadTest, LightObjectBlocksOfBothVersionsSkipToWhereTheirLoaderStops)
+{
+    if (IsSkipped())
+        return;
+    const RwV3d pos{0, 0, 0};
+    SPLLightObjectCreateParam param;
+    param.pPos = &pos;
+    auto* pLight = static_cast<CQelPLLightObject*>(scene.CreateEntity(PLENTITY_LIGHT_OBJECT, "NULL", &param));
+    ASSERT_NE(pLight, nullptr);
+    struct Case {
+        const char* version;
+        long record;
+    };
+    for (const Case c : {Case{"1.4", 52}, Case{"1.1", 64}}) {
+        SCOPED_TRACE(c.version);
+        std::snprintf(g_sQelWorldParam.WorldSaveVer, sizeof g_sQelWorldParam.WorldSaveVer, "%s", c.version);
+        std::snprintf(g_sQelWorldParam.WorldLoadVer, sizeof g_sQelWorldParam.WorldLoadVer, "%s", c.version);
+        SectorLoadFile out(std::tmpfile());
+        CQelRecordWriter(out.get()).U32(2);
+        for (int i = 0; i < 2; ++i)
+            ASSERT_EQ(info->LightObjectSaveIntoFile(out.get(), pLight), 1);
+        CQelRecordWriter(out.get()).U32(0); // the dojos that follow
+        std::rewind(out.get());
+        EXPECT_EQ(info->SectorLightObjectSkipToFile(out.get()), 4 + 2 * c.record);
+        std::rewind(out.get());
+        sector.MaterialContructor();
+        EXPECT_EQ(info->SectorLightObjectLoadFromFile(out.get(), &sector), 1);
+        EXPECT_EQ(sector.m_vecQelPLEntityLightObject.size(), 2u);
+        EXPECT_EQ(std::ftell(out.get()), 4 + 2 * c.record);
+        sector.MaterialDestructor(0);
+    }
+    scene.DeleteEntity(pLight);
 }
 
 } // namespace

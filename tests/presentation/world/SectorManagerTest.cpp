@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "presentation/effects/instances/QelInstanceEffect.h"
+#include "port/device/BgfxD3D9Device.h"
 #include "presentation/world/terrain/gbDxGenLODIdx.h"
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/object/QelPLObjectProperty.h"
@@ -101,6 +102,21 @@ TEST_F(SectorManagerTest, SectorsPickTheirLODBuffersByTheirNeighbours)
     EXPECT_EQ(sector.GetLinkPrimitiveNum(g_pLODIdx, CHUNK_DIR_NEG_Z), 18);
     EXPECT_EQ(sector.GetLinkPrimitiveNum(g_pLODIdx, 7), 0);
     EXPECT_EQ(sector.GetLinkIndexBuff(g_pLODIdx, -1), nullptr);
+}
+
+// The LOD index set made at world creation keeps the device that is current then.
+TEST_F(SectorManagerTest, TheLODSetKeepsTheCurrentDevice)
+{
+    ASSERT_EQ(RwD3D9GetCurrentD3DDevice(), nullptr) << "the tests run without an open device";
+    for (const bool open : {true, false}) {
+        _rwBgfxD3D9DeviceVivo(open ? 1 : 0);
+        manager.Free();
+        manager.Init();
+        ASSERT_NE(g_pLODIdx, nullptr);
+        void* const pExpected = open ? static_cast<void*>(RwD3D9GetCurrentD3DDevice()) : nullptr;
+        EXPECT_EQ(static_cast<void*>(g_pLODIdx->m_pDevice), pExpected) << (open ? "open" : "closed");
+    }
+    _rwBgfxD3D9DeviceVivo(0);
 }
 
 TEST_F(SectorManagerTest, TheSectorMapFollowsThePlayerInsideTheWorld)
