@@ -408,8 +408,11 @@ private:
     static constexpr uint32_t kMergedAway = 0;
     // The back buffer's draws go to the software rasteriser in runs of this many, so that it works on the world
     // while the rest is submitted. Handed over whole, the world was rasterised only once a later draw sampled a
-    // target drawn this frame (the portrait), and this thread waited for all of it there.
-    static constexpr uint32_t kScreenDrawsPerFlush = 25;
+    // target drawn this frame (the portrait), and this thread waited for all of it there. With runs of 50 and
+    // the runs in flight below, a frame's world and HUD (about 200 draws) are handed over before this thread
+    // waits, so it waits only for a rasteriser a frame behind, not for the first half of each frame; in runs of
+    // 25 it waited about 5 ms a frame at three cores.
+    static constexpr uint32_t kScreenDrawsPerFlush = 50;
     // Runs handed over and not yet seen finished, oldest first. The software rasteriser makes a scene for each
     // run it is handed while the others are still queued, and keeps every scene it ever made with the memory of
     // its last run: submitted unchecked, a frame that got ahead of it grew that pool for good. This many queued
