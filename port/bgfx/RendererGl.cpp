@@ -64,6 +64,12 @@ uint32_t compressedSize(const GlFormat& f, uint32_t w, uint32_t h)
     return ((w + f.blockSize - 1) / f.blockSize) * ((h + f.blockSize - 1) / f.blockSize) * f.blockBytes;
 }
 
+// A stencil buffer known to hold one value throughout.
+struct KnownStencil {
+    bool known = false;
+    uint8_t value = 0;
+};
+
 struct GlTexture {
     GLuint id = 0;
     GLenum target = GL_TEXTURE_2D;
@@ -77,6 +83,7 @@ struct GlTexture {
     bool copyCurrent = false;
     bool sampled = false;
     uint32_t drawnLateIn = 0; // the last frame that drew into it after its first draw into the back buffer
+    KnownStencil stencil;     // of a depth-stencil texture
 };
 
 struct GlVertexBuffer {
@@ -328,6 +335,7 @@ private:
     void textureChanged(uint16_t texture);
     void copyTarget(uint16_t texture);
     void deleteCopy(GlTexture& t);
+    KnownStencil* stencilOf(uint16_t frameBuffer);
 
     SDL_Window* m_window = nullptr;
     using EglCurrentSurface = void*(SDLCALL*)(int);
@@ -342,6 +350,10 @@ private:
     // formats, and so shown without a full-screen copy; else into a buffer of its own (m_backFbo), copied at present.
     GLuint m_backFbo = 0, m_backColor = 0, m_backDepth = 0;
     uint32_t m_backWidth = 0, m_backHeight = 0;
+    // The software rasteriser clears depth without stencil pixel by pixel, keeping each stencil byte, at several
+    // times the cost of a whole clear: where the stencil holds one known value, a depth clear of the whole
+    // buffer clears the stencil to that value too, leaving the same bytes.
+    KnownStencil m_backStencil;
     bool m_windowFits = false; // RGBA8, depth 24, stencil 8, one sample
     GLenum m_windowReadBuffer = GL_BACK;
     GLuint m_transientVbo = 0, m_transientIbo = 0;
@@ -400,8 +412,11 @@ private:
     static constexpr uint32_t kMergedAway = 0;
     // The back buffer's draws go to the software rasteriser in runs of this many, so that it works on the world
     // while the rest is submitted. Handed over whole, the world was rasterised only once a later draw sampled a
-    // target drawn this frame (the portrait), and this thread waited for all of it there.
-    static constexpr uint32_t kScreenDrawsPerFlush = 25;
+    // target drawn this frame (the portrait), and this thread waited for all of it there. With runs of 50 and
+    // the runs in flight below, a frame's world and HUD (about 200 draws) are handed over before this thread
+    // waits, so it waits only for a rasteriser a frame behind, not for the first half of each frame; in runs of
+    // 25 it waited about 5 ms a frame at three cores.
+    static constexpr uint32_t kScreenDrawsPerFlush = 50;
     // Runs handed over and not yet seen finished, oldest first. The software rasteriser makes a scene for each
     // run it is handed while the others are still queued, and keeps every scene it ever made with the memory of
     // its last run: submitted unchecked, a frame that got ahead of it grew that pool for good. This many queued
@@ -662,6 +677,7 @@ void RendererGl::createBackBuffer(uint32_t width, uint32_t height)
     }
     m_backWidth = width;
     m_backHeight = height;
+    m_backStencil = {true, 0};
     if (m_windowFits && windowHasSize(width, height)) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glClearColor(0, 0, 0, 1);
@@ -742,6 +758,7 @@ void RendererGl::createTexture(const TextureCreateInfo& info)
     if (!f.internal)
         return;
     deleteCopy(t);
+    t.stencil = {};
     t.format = info.format;
     t.width = info.width;
     t.height = info.height;
@@ -797,6 +814,7 @@ void RendererGl::updateTexture(const TextureUpdateInfo& info)
     if (!t.id || t.target != GL_TEXTURE_2D || info.mip >= t.numMips)
         return;
     textureChanged(info.idx);
+    t.stencil = {};
     GlFormat f = glFormatOf(t.format);
     glBindTexture(GL_TEXTURE_2D, t.id);
     if (f.compressed) {
@@ -1136,6 +1154,16 @@ void RendererGl::deleteCopy(GlTexture& t)
     t.sampled = false;
 }
 
+KnownStencil* RendererGl::stencilOf(uint16_t frameBuffer)
+{
+    if (frameBuffer == kInvalidHandle || !m_frameBuffers[frameBuffer].id)
+        return &m_backStencil;
+    for (uint16_t texture : m_frameBuffers[frameBuffer].textures)
+        if (m_textures[texture].format == TextureFormat::D24S8)
+            return &m_textures[texture].stencil;
+    return nullptr;
+}
+
 void RendererGl::runBlit(const BlitCall& b)
 {
     const GlTexture& src = m_textures[b.src];
@@ -1333,6 +1361,9 @@ void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetH
     }
     applyState(d.state, d.rgba);
     applyStencil(d.stencilFront, d.stencilBack);
+    if (d.stencilFront != BGFX_STENCIL_NONE || d.stencilBack != BGFX_STENCIL_NONE)
+        if (KnownStencil* stencil = stencilOf(m_boundTarget))
+            stencil->known = false;
     if (d.scissor) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(d.scissorRect[0], GLint(targetHeight) - d.scissorRect[1] - d.scissorRect[3], d.scissorRect[2],
@@ -1827,9 +1858,22 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
                 glClearDepth(v.clearDepth);
                 bits |= GL_DEPTH_BUFFER_BIT;
             }
+            KnownStencil* stencil = stencilOf(v.frameBuffer);
+            const uint32_t width = onScreen ? m_backWidth : m_frameBuffers[v.frameBuffer].width;
+            const uint32_t height = onScreen ? m_backHeight : m_frameBuffers[v.frameBuffer].height;
+            const bool whole = (onScreen || m_frameBuffers[v.frameBuffer].whole) && v.rect[0] == 0 && v.rect[1] == 0 &&
+                               v.rect[2] >= width && v.rect[3] >= height;
             if (v.clearFlags & BGFX_CLEAR_STENCIL) {
                 glStencilMask(0xFF);
                 glClearStencil(v.clearStencil);
+                bits |= GL_STENCIL_BUFFER_BIT;
+                if (stencil && whole)
+                    *stencil = {true, v.clearStencil};
+                else if (stencil && stencil->value != v.clearStencil)
+                    stencil->known = false;
+            } else if ((v.clearFlags & BGFX_CLEAR_DEPTH) && whole && stencil && stencil->known) {
+                glStencilMask(0xFF);
+                glClearStencil(stencil->value);
                 bits |= GL_STENCIL_BUFFER_BIT;
             }
             glClear(bits);

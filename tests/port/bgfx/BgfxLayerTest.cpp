@@ -863,6 +863,117 @@ TEST(BgfxGlTarget, TheScreenSamplesATargetAsItWasLastDrawn)
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// A clear of depth and colour leaves the stencil as it was: marked by a draw, filled by a clear of the whole
+// buffer or of a part of it, or uploaded, on a render target and on the screen.
+TEST(BgfxGlStencil, ADepthClearLeavesTheStencilAsItWas)
+{
+    ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("bgfx", 32, 32, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    ScreenShotKeeper shots;
+    bgfx::Init init;
+    init.type = bgfx::RendererType::OpenGL;
+    init.platformData.nwh = window;
+    init.resolution.width = 32;
+    init.resolution.height = 32;
+    init.callback = &shots;
+    ASSERT_TRUE(bgfx::init(init));
+    bgfx::UniformHandle tint = bgfx::createUniform("u_tint", bgfx::UniformType::Vec4);
+    bgfx::ProgramHandle prog =
+        bgfx::createProgram(bgfx::createShader(shaderMemory(false, kVs)), bgfx::createShader(shaderMemory(true, kFs)));
+    bgfx::VertexLayout layout;
+    layout.begin()
+        .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
+        .end();
+    bgfx::TextureHandle textures[2] = {
+        bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT),
+        bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::D24S8, BGFX_TEXTURE_RT)};
+    bgfx::FrameBufferHandle target = bgfx::createFrameBuffer(2, textures);
+    auto op = [](uint32_t code) { return code << BGFX_STENCIL_OP_FAIL_S_SHIFT; };
+    const uint32_t keep = op(BGFX_STENCIL_OPCODE_KEEP) * 0x111;
+    auto quad = [&](bgfx::ViewId view, float right, uint32_t abgr, uint32_t stencilWord) {
+        Vtx v[4] = {{-1, -1, 0, 1, abgr}, {right, -1, 0, 1, abgr}, {-1, 1, 0, 1, abgr}, {right, 1, 0, 1, abgr}};
+        bgfx::TransientVertexBuffer tvb;
+        bgfx::allocTransientVertexBuffer(&tvb, 4, layout);
+        std::memcpy(tvb.data, v, sizeof(v));
+        bgfx::setVertexBuffer(0, &tvb);
+        const float full[4] = {1, 1, 1, 1};
+        bgfx::setUniform(tint, full);
+        bgfx::setState(BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A | BGFX_STATE_PT_TRISTRIP);
+        bgfx::setStencil(stencilWord);
+        bgfx::submit(view, prog);
+    };
+    enum class Mark { Draw, WholeClear, PartClear, Upload };
+    struct Case {
+        const char* name;
+        Mark mark;
+        bool onScreen;
+        uint8_t ref;          // the stencil value the last draw shows where it holds
+        uint32_t left, right; // 0xRRGGBB
+    };
+    const Case cases[] = {
+        {"marked by a draw on the target", Mark::Draw, false, 1, 0xffffff, 0x0000ff},
+        {"marked by a draw on the screen", Mark::Draw, true, 1, 0xffffff, 0x0000ff},
+        {"cleared whole to 5 on the target", Mark::WholeClear, false, 5, 0xffffff, 0xffffff},
+        {"cleared whole to 5 on the screen", Mark::WholeClear, true, 5, 0xffffff, 0xffffff},
+        {"cleared in part to 2 on the target", Mark::PartClear, false, 2, 0xffffff, 0x0000ff},
+        {"cleared in part to 2 on the screen", Mark::PartClear, true, 2, 0xffffff, 0x0000ff},
+        {"uploaded on the target", Mark::Upload, false, 3, 0xffffff, 0x0000ff},
+    };
+    for (const Case& c : cases) {
+        const bgfx::FrameBufferHandle fb = c.onScreen ? bgfx::FrameBufferHandle{bgfx::kInvalidHandle} : target;
+        const uint16_t size = c.onScreen ? 32 : 8;
+        for (bgfx::ViewId view = 0; view < 3; ++view) {
+            bgfx::setViewFrameBuffer(view, fb);
+            bgfx::setViewRect(view, 0, 0, size, size);
+            bgfx::setViewClear(view, 0);
+        }
+        // The stencil starts whole at one value; then the left half is given another.
+        bgfx::setViewClear(0, BGFX_CLEAR_COLOR | BGFX_CLEAR_DEPTH | BGFX_CLEAR_STENCIL, 0x000000ff, 1.0f,
+                           c.mark == Mark::WholeClear ? 5 : 0);
+        bgfx::touch(0);
+        if (c.mark == Mark::Draw)
+            quad(0, 0, 0xff00ff00, BGFX_STENCIL_TEST_ALWAYS | 1 | 0xFF00 | op(BGFX_STENCIL_OPCODE_REPLACE) * 0x111);
+        if (c.mark == Mark::PartClear) {
+            bgfx::setViewRect(1, 0, 0, size / 2, size);
+            bgfx::setViewClear(1, BGFX_CLEAR_STENCIL, 0, 1.0f, 2);
+            bgfx::touch(1);
+        }
+        if (c.mark == Mark::Upload) {
+            bgfx::frame();
+            const std::vector<uint32_t> depthAndStencil(4 * 8, 0xffffff03u);
+            bgfx::updateTexture2D(textures[1], 0, 0, 0, 0, 4, 8,
+                                  bgfx::copy(depthAndStencil.data(), uint32_t(depthAndStencil.size() * 4)));
+        }
+        bgfx::setViewClear(2, BGFX_CLEAR_COLOR | BGFX_CLEAR_DEPTH, 0x0000ffff);
+        quad(2, 1, 0xffffffff, BGFX_STENCIL_TEST_EQUAL | c.ref | 0xFF00 | keep);
+        std::vector<uint8_t> pixels(8 * 8 * 4, 0);
+        if (c.onScreen)
+            bgfx::requestScreenShot(fb, "frame");
+        else
+            bgfx::readTexture(textures[0], pixels.data());
+        bgfx::frame();
+        uint32_t left = 0, right = 0;
+        if (c.onScreen) {
+            const std::vector<uint32_t> q = shots.quarters();
+            ASSERT_EQ(q.size(), 4u) << c.name;
+            left = q[0];
+            right = q[3];
+        } else {
+            const uint8_t* l = &pixels[(4 * 8 + 1) * 4];
+            const uint8_t* r = &pixels[(4 * 8 + 6) * 4];
+            left = uint32_t(l[0]) << 16 | uint32_t(l[1]) << 8 | l[2];
+            right = uint32_t(r[0]) << 16 | uint32_t(r[1]) << 8 | r[2];
+        }
+        EXPECT_EQ(left, c.left) << c.name << ": left half";
+        EXPECT_EQ(right, c.right) << c.name << ": right half";
+    }
+    bgfx::shutdown();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // A window whose buffer has the back buffer's size, a 24-bit depth and an 8-bit stencil takes the frame straight
 // into that buffer; one of another size (resized, or an offscreen one that keeps its first size) gets it through a
 // buffer of the back buffer's size. Whichever it is as the window and the back buffer change size, the screenshot
