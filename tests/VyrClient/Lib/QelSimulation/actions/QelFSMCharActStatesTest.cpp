@@ -32,6 +32,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharDecorationProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
@@ -161,6 +162,37 @@ TEST_F(CharStatesTest, TheMachineHoldsEveryStateOfTheTableAndUnknownIdsLandInIdl
         SQelEventSobStateTransition to{actor->GetSerialID(), next};
         Send(actor, g_EventSobStateTransition, &to);
         EXPECT_EQ(StateId(actor), next == 4u ? 4u : 3u) << next;
+    }
+}
+
+// The RP bonus glow belongs to a skill: a change into a skill state keeps it, any other change drops it.
+TEST_F(CharStatesTest, OnlyAChangeIntoASkillStateKeepsTheRPBonusEffect)
+{
+    sCHARSTATE standing{};
+    standing.sCharStateBase.byStateID = 2;
+    auto* actor = static_cast<CQelSobActor*>(
+        CQelSLEventGenerator::SobPlayerCreate(2, ++serial, {0, 2, 0}, {0, 0, 1}, nullptr, &standing, 0));
+    ASSERT_NE(actor, nullptr);
+    scene.LoadAll();
+    auto* proxy = dynamic_cast<CQelSobCharProxy*>(actor->GetSobProxy());
+    ASSERT_NE(proxy, nullptr);
+    CQelSobCharDecorationProxy* decoration = proxy->GetDecorationProxy();
+    ASSERT_NE(decoration, nullptr);
+    proxy->AttachRPBonusEffect();
+    ASSERT_FALSE(decoration->GetRPBonusEffects().empty()) << "the figure has the bones the glow sits on";
+
+    const struct {
+        std::uint32_t next;
+        bool kept;
+    } steps[] = {
+        {30, true}, {31, true}, {3, false}, {30, true}, {4, false}, {31, true}, {22, false}, {31, true}, {19, false},
+    };
+    for (const auto& step : steps) {
+        proxy->AttachRPBonusEffect();
+        SQelEventSobStateTransition to{actor->GetSerialID(), step.next};
+        Send(actor, g_EventSobStateTransition, &to);
+        ASSERT_EQ(StateId(actor), step.next);
+        EXPECT_EQ(!decoration->GetRPBonusEffects().empty(), step.kept) << step.next;
     }
 }
 
