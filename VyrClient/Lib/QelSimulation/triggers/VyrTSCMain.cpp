@@ -44,6 +44,8 @@ CVyrTSCMain::~CVyrTSCMain()
 {
     Delete();
     RWS_ASSERT(s_pInstance != nullptr, "CVyrTSCMain::~CVyrTSCMain");
+    // Departure [trigger-main-newest-kept]: an instance that another took over leaves the pointer to that one,
+    // which would otherwise look absent while it lives.
     if (s_pInstance == this)
         s_pInstance = nullptr;
 }
@@ -69,6 +71,11 @@ bool CVyrTSCMain::Create()
 
 void CVyrTSCMain::Delete()
 {
+    m_mapNPCPos.clear();
+    if (m_pFastFinder) {
+        m_pFastFinder->Delete();
+        m_pFastFinder.reset();
+    }
     DeleteAgency_Quest();
     DeleteAgency_Trigger();
     DeleteAgency_Object();
@@ -76,8 +83,6 @@ void CVyrTSCMain::Delete()
     m_pQuestUnzip.reset();
     m_pPCTriggerUnzip.reset();
     m_pObjTriggerUnzip.reset();
-    m_mapNPCPos.clear();
-    m_pFastFinder.reset();
     m_bCreated = false;
 }
 

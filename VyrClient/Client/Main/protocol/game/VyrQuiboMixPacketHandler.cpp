@@ -12,9 +12,6 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrShared/VyrWire/packets/VyrQuiboMixPackets.h"
-#include "core/RwsDebugStream.h"
-#include "shared/tables/ItemRecipeTable.h"
-#include "shared/tables/TableContainer.h"
 
 #include <array>
 #include <cstring>
@@ -26,13 +23,6 @@ constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
 constexpr std::size_t kRecordSize = CQelSLGlobal::kRecipeRecordSize;
 static_assert(CQelSLGlobal::kRecipeStoreRoom == vyr_quibomix::kRecipesMost);
 
-bool IsKnownRecipe(std::uint32_t index)
-{
-    CTableContainer* tables = API_GetTableContainer();
-    CTable* table = tables ? tables->GetTable(CTableContainer::TABLE_ITEM_RECIPE) : nullptr;
-    return table && table->FindData(index) != nullptr;
-}
-
 } // namespace vyrquibomix_detail
 
 void PacketHandler_GUQuiboMixRecipeRegNfy(const sGU_QUIBOMIX_RECIPE_REG_NFY& p)
@@ -43,28 +33,17 @@ void PacketHandler_GUQuiboMixRecipeRegNfy(const sGU_QUIBOMIX_RECIPE_REG_NFY& p)
 }
 
 // The list is outside input: its count is cut to the records present and to
-// the store's room, and indices the recipe table lacks are dropped.
+// the store's room. Indices are kept as they come; the crafting dialog judges them.
 void PacketHandelr_GUQuiboMixItemRecipeInfo(const sGU_QUIBOMIX_ITEM_RECIPE_INFO& p)
 {
     using namespace vyrquibomix_detail;
     std::array<std::uint8_t, vyr_quibomix::kRecipesMost * kRecordSize> records{};
     std::uint16_t kept = 0;
-    std::size_t unknown = 0;
     for (const sQUIBOMIX_RECIPE_DATA& r : p.asRecipe) {
-        if (!IsKnownRecipe(r.recipeTblidx)) {
-            ++unknown;
-            continue;
-        }
         std::uint8_t* at = records.data() + kept * kRecordSize;
         std::memcpy(at, &r.recipeTblidx, sizeof r.recipeTblidx);
         at[4] = r.byRecipeType;
         ++kept;
-    }
-    static bool s_bUnknownLogged = false;
-    if (unknown != 0 && !s_bUnknownLogged) {
-        s_bUnknownLogged = true;
-        RWS_WARNING(false,
-                    "GU_QUIBOMIX_ITEM_RECIPE_INFO: " << unknown << " recipes the recipe table lacks are skipped");
     }
     if (CQelSLGlobal::FindAvatar()) {
         CQelSLEventGenerator::QuiboMixItemRecipeInfo(kept, records.data());

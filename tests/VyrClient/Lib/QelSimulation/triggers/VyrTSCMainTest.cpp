@@ -89,6 +89,16 @@ TEST(VyrTSCMain, OneInstanceThatStaysUncreatedWithoutItsArchives)
     EXPECT_EQ(CVyrTSCMain::GetInstance(), nullptr);
 }
 
+// A second object takes the pointer over; the first one going leaves it to the second.
+TEST(VyrTSCMain, TheNewestInstanceStaysRegisteredWhenAnEarlierOneGoes)
+{
+    auto first = std::make_unique<CVyrTSCMain>();
+    CVyrTSCMain second;
+    EXPECT_EQ(CVyrTSCMain::GetInstance(), &second);
+    first.reset();
+    EXPECT_EQ(CVyrTSCMain::GetInstance(), &second);
+}
+
 TEST(VyrTSCMain, ArchivesLoadWholeOrOneTriggerAtATime)
 {
     TempFolder folder("vyr_tsc_");

@@ -1,6 +1,6 @@
 // The mixing notices and the crafting reply: bytes in, the avatar's mixing
 // knowledge and the crafting dialog's event out. The recipe list is outside
-// input: its count is cut to its records and recipes the table lacks drop.
+// input: its count is cut to its records; its indices are kept as they come.
 #include "VyrClient/Client/Main/base/events/VyrItemEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrItemEventId.h"
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
@@ -84,19 +84,17 @@ using namespace quibomixpacket_test;
 
 TEST_F(QuiboMixPacketTest, ARecipeListBeforeTheAvatarIsKeptForItAndCutToItsRecords)
 {
-    rwstest::ReportCapture reports;
     // Five announced, four present: the demo's two recipes, one the table lacks, one repeated.
     prottest::DispatchExact(QuiboList(5, {{61, 3}, {7777, 0}, {60, 0}, {61, 3}}));
-    EXPECT_EQ(CQelSLGlobal::GetInstance()->GetRecipeStoreCount(), 3) << "the unknown recipe dropped";
-    EXPECT_NE(reports.Text().find("recipes the recipe table lacks are skipped"), std::string::npos);
+    EXPECT_EQ(CQelSLGlobal::GetInstance()->GetRecipeStoreCount(), 4) << "every record present is kept";
     MakeAvatar();
     CQelSLQuiboMix& mix = *avatar->GetQuiboMix();
-    EXPECT_EQ(QuiboKnown(mix), (std::vector<std::uint32_t>{60, 61}));
+    EXPECT_EQ(QuiboKnown(mix), (std::vector<std::uint32_t>{60, 61, 7777}));
     EXPECT_EQ(mix.GetRecipes().at(61)->byRecipeType, 3);
 
     // With the avatar the list replaces what it knows; an empty list forgets all.
-    prottest::DispatchExact(QuiboList(1, {{60, 0}}));
-    EXPECT_EQ(QuiboKnown(mix), (std::vector<std::uint32_t>{60}));
+    prottest::DispatchExact(QuiboList(2, {{60, 0}, {7777, 1}}));
+    EXPECT_EQ(QuiboKnown(mix), (std::vector<std::uint32_t>{60, 7777}));
     prottest::DispatchExact(QuiboList(0, {}));
     EXPECT_EQ(mix.GetRecipeCount(), 0);
 }
