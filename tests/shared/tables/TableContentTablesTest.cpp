@@ -67,6 +67,39 @@ TEST(TableContent, RecipeColumnsAndValidity)
     EXPECT_EQ(ReadAt<std::uint32_t>(sets.FindData(2), 24), 77u);
 }
 
+// The set table's numbered members run from 1 to 3 with no leading zero; any
+// other number is an unknown column that stores nothing.
+TEST(TableContent, SetItemColumns)
+{
+    const struct {
+        const char16_t* column;
+        const char16_t* cell;
+        bool stored;
+        int offset;
+        std::uint32_t value;
+    } cases[] = {
+        {u"Semi_Set_Option", u"@", true, 8, 0xFFFFFFFFu}, {u"Full_Set_Option", u"41", true, 12, 41u},
+        {u"Item_Tblidx_1", u"500", true, 16, 500u},       {u"Item_Tblidx_3", u"502", true, 24, 502u},
+        {u"Item_Tblidx_4", u"503", false, 0, 0},          {u"Item_Tblidx_03", u"504", false, 0, 0},
+        {u"Item_Tblidx_0", u"505", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        table_test::ReportSink sink;
+        OneRecord<CSetItemTable> r;
+        std::vector<std::uint8_t> before(28);
+        std::memcpy(before.data(), r.rec->GetData(), 28);
+        EXPECT_EQ(r.set(c.column, c.cell), c.stored);
+        EXPECT_EQ(sink.Contains("Unknown field name found!"), !c.stored);
+        if (c.stored) {
+            EXPECT_EQ(ReadAt<std::uint32_t>(r.rec, c.offset), c.value);
+        } else {
+            EXPECT_EQ(std::memcmp(before.data(), r.rec->GetData(), 28), 0);
+        }
+    }
+    OneRecord<CSetItemTable> other;
+    EXPECT_FALSE(other.table.SetTableData(other.rec, u"Table_Data_ENG", u"Item_Tblidx_1", u"500"));
+}
+
 TEST(TableContent, UseItemDerivedFields)
 {
     OneRecord<CUseItemTable> r;
@@ -272,9 +305,29 @@ TEST(TableContent, GroupIndexesAndShortRecords)
     EXPECT_EQ(std::next(range.first)->second->tblidx, 3u);
     EXPECT_EQ(table.GetFirstMaskIndex(2)->count(3), 2u);
     EXPECT_EQ(table.GetFirstMaskIndex(1)->size(), 0u);
-    for (int bit = 0; bit < 16; ++bit)
+    for (int bit = 0; bit < 16; ++bit) {
         EXPECT_EQ(table.GetFirstMaskIndex(bit)->count(4), 0u) << bit;
+        EXPECT_EQ(table.GetFirstMaskIndex(bit)->count(2), 0u) << bit; // filed by its value instead
+    }
     EXPECT_EQ(table.GetFirstMaskIndex(16), nullptr);
+
+    // A second record under a taken index enters no index; a load that keeps
+    // nothing empties all of them.
+    std::vector<std::uint8_t> again{1};
+    for (const auto& r : {group(2, 9, 0, 0x2, 0x2), group(6, 9, 0, 0, 0x2)})
+        again.insert(again.end(), r.begin(), r.end());
+    CQelSerializer reload;
+    reload.In(again.data(), static_cast<int>(again.size()));
+    ASSERT_TRUE(table.LoadFromBinary(reload, true, false));
+    EXPECT_EQ(table.GetFirstMaskIndex(1)->count(9), 1u);
+    EXPECT_EQ(table.GetSecondMaskIndex(1)->count(9), 0u);
+    ASSERT_TRUE(LoadBytes(table, std::vector<std::uint8_t>{1}));
+    EXPECT_EQ(table.GetNumberOfTables(), 0u);
+    EXPECT_TRUE(table.GetValueIndex().empty());
+    for (int bit = 0; bit < 16; ++bit) {
+        EXPECT_TRUE(table.GetFirstMaskIndex(bit)->empty()) << bit;
+        EXPECT_TRUE(table.GetSecondMaskIndex(bit)->empty()) << bit;
+    }
 
     CMascotGradeTable grades;
     std::vector<std::uint8_t> two(1 + 40, 0);

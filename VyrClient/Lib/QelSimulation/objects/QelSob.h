@@ -99,9 +99,6 @@ public:
     void SetOwnerID(std::uint32_t serial) { m_hOwnerSerialId = serial; }
     std::uint32_t GetTargetID() const { return m_hTargetSerialId; }
     void SetTargetID(std::uint32_t serial) { m_hTargetSerialId = serial; }
-    // A dependent object that goes with this one; 0xFFFFFFFF when none.
-    std::uint32_t GetLinkedObjectSerial() const { return m_hLinkedObjectSerialId; }
-    void SetLinkedObjectSerial(std::uint32_t serial) { m_hLinkedObjectSerialId = serial; }
     std::uint32_t GetVehicleID() const { return m_hVehicleSerialId; }
     void SetVehicleID(std::uint32_t serial) { m_hVehicleSerialId = serial; }
     CQelSob* GetParent() const { return m_pSobParent; }
@@ -137,7 +134,6 @@ protected:
     std::uint32_t m_hOwnerSerialId = 0xFFFFFFFF;
     std::uint32_t m_hTargetSerialId = 0xFFFFFFFF;
     std::uint32_t m_hVehicleSerialId = 0xFFFFFFFF;
-    std::uint32_t m_hLinkedObjectSerialId = 0xFFFFFFFF;
     CQelSob* m_pSobParent = nullptr;
     CQelSobAttr* m_pSobAttr = nullptr;
     CQelSobProxy* m_pSobProxy = nullptr;

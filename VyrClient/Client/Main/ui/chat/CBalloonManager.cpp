@@ -82,10 +82,11 @@ bool IsNpcSpeech(int type)
     return type == BALLOON_TYPE_SERVER_SPEECH || type == BALLOON_TYPE_NPC_TALK;
 }
 
-// Hidden, and no dependent object that would show it.
+// Hidden, and no dependent object that would show it: the vehicle it rides,
+// which it takes along when it goes.
 bool HiddenAlone(CQelSob* sob)
 {
-    return !sob->IsVisible() && sob->GetLinkedObjectSerial() == kNoSerial;
+    return !sob->IsVisible() && sob->GetVehicleID() == kNoSerial;
 }
 
 std::wstring GameText(int category, std::uint32_t index)

@@ -497,6 +497,37 @@ TEST_F(ManagerTest, ObjectBaseDirectionVisibilityAndDump)
     EXPECT_STREQ(unnamed.GetBuffer(), "simulation class id : 4\nsimulation serial id : 40\n");
 }
 
+// Each dump line is handed to the target's line operation as it ends.
+class LineCountingTarget : public CQelDumpTarget
+{
+public:
+    LineCountingTarget() : CQelDumpTarget(256) {}
+    void Flush() override { ++lines; }
+    int lines = 0;
+};
+
+TEST_F(ManagerTest, ObjectBaseWithoutAttributeClassAndItsDumpLines)
+{
+    const struct {
+        const char* name;
+        int lines;
+    } cases[] = {{"", 2}, {"Sob_Base", 3}};
+    for (const auto& c : cases) {
+        CQelSob sob;
+        sob.SetClassID(24);
+        sob.SetSerialID(80);
+        sob.SetClassName(c.name);
+        EXPECT_EQ(sob.Create(), 1) << c.name;
+        EXPECT_EQ(sob.GetSobAttr(), nullptr) << c.name;
+        LineCountingTarget target;
+        sob.Dump(target);
+        EXPECT_EQ(target.lines, c.lines) << c.name;
+        sob.SetVehicleID(999);
+        sob.Destroy();
+        EXPECT_EQ(sob.GetVehicleID(), 0xFFFFFFFFu) << c.name;
+    }
+}
+
 TEST_F(ManagerTest, ANewLifeAttributeAndARiderTakingItsVehicleAlong)
 {
     CQelSob* vehicle = Monster(50);

@@ -160,6 +160,32 @@ TEST_F(BalloonManagerTest, AChatLineReplacesTheTextAndLivesSixSecondsAgain)
     EXPECT_EQ(Only(far), nullptr) << "61 units from the avatar";
 }
 
+// A hidden speaker talks only while it rides a vehicle, which shows it.
+TEST_F(BalloonManagerTest, AHiddenSpeakerTalksOnlyFromAVehicle)
+{
+    const struct {
+        int visible;
+        std::uint32_t vehicle;
+        bool talks;
+    } cases[] = {{1, 0xFFFFFFFF, true}, {0, 0xFFFFFFFF, false}, {0, 95, true}, {1, 95, true}};
+    std::uint32_t serial = 82;
+    for (const auto& c : cases) {
+        for (CQelSob* speaker : {static_cast<CQelSob*>(world->avatar), Player(serial++)}) {
+            speaker->EnableVisible(c.visible);
+            speaker->SetVehicleID(c.vehicle);
+            if (speaker == world->avatar)
+                manager->AddAvatarBalloon(L"ahoy", 0);
+            else
+                manager->AddPlayerBalloon(speaker, L"ahoy", 0);
+            EXPECT_EQ(Only(speaker) != nullptr, c.talks)
+                << speaker->GetClassID() << " visible " << c.visible << " vehicle " << c.vehicle;
+            manager->RemoveAllBalloonData();
+            speaker->SetVehicleID(0xFFFFFFFF);
+            speaker->EnableVisible(1);
+        }
+    }
+}
+
 TEST_F(BalloonManagerTest, ThirtyPlayerChatsAtMostWhileTheAvatarsOwnIsNeverCounted)
 {
     for (std::uint32_t i = 0; i < 31; ++i)
