@@ -373,6 +373,9 @@ RpClump* CQelPLResourceManager::ClumpStreamRead(RwStream* pStream)
 
 void CQelPLResourceManager::LoadSchedulingClump(const char* pName, const char* pTexPath, CQelPLEntity* pEntity)
 {
+    // Departure [refused-schedule-loads-now]: a request the scheduler cannot queue (no node, a path too long for
+    // its field) is loaded at once, where the design hands it over and returns; otherwise the entity would never
+    // get its model.
     if (m_bLoadScheduling != 0 && pEntity != nullptr && m_pScheduleManager &&
         m_pScheduleManager->AddSchedulingClump(pName, pTexPath, pEntity))
         return;
