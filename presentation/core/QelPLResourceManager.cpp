@@ -33,6 +33,12 @@ bool isCountedClone(unsigned int type)
     return type == CQelPLResourceManager::kTypeClump || type == CQelPLResourceManager::kTypeAtomic;
 }
 
+bool isReadableKind(unsigned int type)
+{
+    return type == CQelPLResourceManager::kTypeWorld || type == CQelPLResourceManager::kTypeAnimation ||
+           isCountedClone(type);
+}
+
 // The bytes [offset, offset + size) of a file, all of them or nothing.
 bool resourceReadRange(const std::string& path, std::uint32_t uiOffset, std::uint32_t uiSize,
                        std::vector<std::uint8_t>* pBytes)
@@ -87,7 +93,8 @@ private:
 
 CQelPLResourceManager* CQelPLResourceManager::GetInstance()
 {
-    // Never destroyed: units still queued at exit would reach back into a dying manager.
+    // Departure [resource-manager-outlives-exit]: never destroyed, where the design destroys it at process exit;
+    // units still queued at exit would reach back into a dying manager.
     static CQelPLResourceManager* s_pInstance = new CQelPLResourceManager;
     return s_pInstance;
 }
@@ -192,10 +199,11 @@ bool CQelPLResourceManager::ReadObject(const char* pName, const char* pTexPath, 
     bool bRefused = false;
     RwChunkHeaderInfo header{};
     if (RwStreamReadChunkHeaderInfo(pStream, &header) != nullptr) {
-        // Filed under the asked kind, another kind would be cloned and destroyed as the wrong object.
-        // Departure [resource-kind-must-match]: a file whose first chunk is not of the kind asked for is refused,
-        // where the design reads whatever the chunk is and files it under the kind asked.
-        bRefused = header.type != type;
+        // Filed under the asked kind, another kind would be cloned and destroyed as the wrong object; a kind the
+        // manager cannot read creates nothing, so it goes on to its own complaint.
+        // Departure [resource-kind-must-match]: a file whose first chunk is another kind the manager reads is
+        // refused, where the design reads whatever the chunk is and files it under the kind asked.
+        bRefused = header.type != type && isReadableKind(header.type);
         if (bRefused)
             RWS_ASSERT(false, "CQelPLResourceManager::Load the file holds RenderWare type ( "
                                   << header.type << " ), not ( " << type << " )");
@@ -365,6 +373,9 @@ RpClump* CQelPLResourceManager::ClumpStreamRead(RwStream* pStream)
 
 void CQelPLResourceManager::LoadSchedulingClump(const char* pName, const char* pTexPath, CQelPLEntity* pEntity)
 {
+    // Departure [refused-schedule-loads-now]: a request the scheduler cannot queue (no node, a path too long for
+    // its field) is loaded at once, where the design hands it over and returns; otherwise the entity would never
+    // get its model.
     if (m_bLoadScheduling != 0 && pEntity != nullptr && m_pScheduleManager &&
         m_pScheduleManager->AddSchedulingClump(pName, pTexPath, pEntity))
         return;

@@ -136,6 +136,41 @@ TEST(TSMapper, NameListMappersListTriggersByTheirStartEvent)
     EXPECT_EQ(mapper.FindTSList(0, "quest"), nullptr);
 }
 
+TEST(TSMapper, EachNameListMapperListsOnlyItsOwnEvent)
+{
+    struct sROW {
+        const char* mapper;
+        const char* event;
+        unsigned short type;
+    } rows[] = {
+        {"CVyrTSEMBindStone", "CVyrTSBindStone", 13},       {"CVyrTSEMTolvar", "CVyrTSTolvar", 17},
+        {"CVyrTSEMColRgn", "CVyrTSColRgn", 10},             {"CVyrTSEMDialogOpen", "CVyrTSDialogOpen", 28},
+        {"CVyrTSEMFreeBattle", "CVyrTSFreeBattle", 21},     {"CVyrTSEMQuiboMix", "CVyrTSQuiboMix", 19},
+        {"CVyrTSEMItemIdentity", "CVyrTSItemIdentity", 22}, {"CVyrTSEMItemUpgrade", "CVyrTSItemUpgrade", 15},
+        {"CVyrTSEMLevelCheck", "CVyrTSLevelCheck", 30},     {"CVyrTSEMParty", "CVyrTSParty", 24},
+        {"CVyrTSEMPrivateShop", "CVyrTSPrivateShop", 20},   {"CVyrTSEMQuest", "CVyrTSQuest", 29},
+        {"CVyrTSEMSearchQuest", "CVyrTSSearchQuest", 14},   {"CVyrTSEMSlotMachine", "CVyrTSSlotMachine", 18},
+        {"CVyrTSEMTeleport", "CVyrTSTeleport", 16},         {"CVyrTSEMUseMail", "CVyrTSUseMail", 23},
+    };
+    // One trigger a row, its id the event's type.
+    CTriggerSet set;
+    for (const sROW& row : rows)
+        set.Add(row.type, {row.event, {}});
+    CVyrTSCtrlFactory controls;
+    controls.RegisterCtrlType();
+    for (const sROW& row : rows) {
+        CQelTSControlObject* object = controls.CreateObj(row.mapper);
+        ASSERT_NE(object, nullptr) << row.mapper;
+        EXPECT_TRUE(object->IsDerivedClass("CQelTSEvtMapper")) << row.mapper;
+        EXPECT_TRUE(object->IsDerivedClass(row.mapper)) << row.mapper;
+        auto* mapper = static_cast<CQelTSEvtMapper*>(object);
+        EXPECT_TRUE(mapper->AddBuildData("quest", set.Triggers(), nullptr, nullptr)) << row.mapper;
+        EXPECT_EQ(Found(*mapper, row.type, "quest"), LIST{row.type}) << row.mapper;
+        EXPECT_EQ(mapper->FindTSList(0, "pctrigger"), nullptr) << row.mapper;
+        controls.DeleteObj(object);
+    }
+}
+
 TEST(TSMapper, NameListBuffersThatDoNotFitLeaveTheMapperEmpty)
 {
     const std::string zero("\0\0\0\0", 4);

@@ -12,6 +12,7 @@
 #include "presentation/core/QelPLDummyWorld.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "engine/RwTexture.h"
+#include "tests/core/RwsTestSupport.h"
 #include "tests/presentation/ResourceManagerFixture.h"
 
 namespace {
@@ -116,6 +117,54 @@ TEST_F(ResourceManagerTest, AnUnreadableAnimationIsStillCountedUntilReleased)
     EXPECT_EQ(resource->GetData(), nullptr);
     manager->UnLoad(resource);
     EXPECT_EQ(manager->Find("short.anm", 27), nullptr);
+}
+
+TEST_F(ResourceManagerTest, AChunkOfAKindNoReaderKnowsCreatesNothing)
+{
+    std::filesystem::create_directories("object");
+    struct Case {
+        const char* path;
+        unsigned int chunk;
+        unsigned int type;
+        bool kept; // a world or an animation is filed without its object
+    };
+    const Case cases[] = {
+        {"object/texture.bsp", 6, 11, true},
+        {"object/odd.anm", 0x50E, 27, true},
+        {"object/texture.dff", 6, 16, false},
+    };
+    for (const Case& c : cases) {
+        const unsigned char header[12] = {static_cast<unsigned char>(c.chunk),
+                                          static_cast<unsigned char>(c.chunk >> 8),
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          2,
+                                          0,
+                                          3,
+                                          0x1C};
+        std::ofstream(c.path, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+        rwstest::ReportCapture capture;
+        CQelPLResource* resource = manager->LoadDefault(c.path, nullptr, c.type);
+        const std::string expected =
+            "CQelPLResourceManager::Load doesn't support this RenderWare type ( " + std::to_string(c.chunk) + " )";
+        EXPECT_NE(capture.Text().find(expected), std::string::npos) << c.path << ": " << capture.Text();
+        if (!c.kept) {
+            EXPECT_EQ(resource, nullptr) << c.path;
+            EXPECT_NE(capture.Text().find("resource clone fail !!!"), std::string::npos) << c.path;
+            continue;
+        }
+        ASSERT_NE(resource, nullptr) << c.path;
+        EXPECT_EQ(resource->GetData(), nullptr) << c.path;
+        const std::string key = std::filesystem::path(c.path).filename().string();
+        EXPECT_EQ(manager->Find(key.c_str(), c.type), resource) << c.path;
+        manager->UnLoad(resource);
+        EXPECT_NE(capture.Text().find("Resource Data is Null(" + key + ")"), std::string::npos) << c.path;
+        EXPECT_EQ(manager->Find(key.c_str(), c.type), nullptr) << c.path;
+    }
 }
 
 TEST_F(ResourceManagerTest, AnUnknownTextureIsNotFound)
