@@ -83,8 +83,6 @@ public:
     void MouseMoveHandler(unsigned int flags, int x, int y);
     void MouseWheelHandler(unsigned int flags, short delta, int x, int y);
 
-    std::int32_t m_bEnabled = 1;
-
 private:
     template <class T>
     static void* Link(Listeners& list, T* object, int (T::*callback)(unsigned long))
@@ -102,4 +100,8 @@ private:
     Listeners m_listMouseUp;
     Listeners m_listMouseMove;
     Listeners m_listMouseWheel;
+
+public:
+    // After the six lists; the loading scene and the movie player clear it.
+    std::int32_t m_bEnabled = 1;
 };

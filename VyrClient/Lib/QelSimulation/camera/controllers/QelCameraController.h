@@ -18,14 +18,15 @@ class CQelCameraController
 {
 public:
     CQelCameraController(std::uint8_t type, std::uint8_t flags) : m_byType(type), m_byControlFlags(flags) {}
-    virtual ~CQelCameraController() = default;
     CQelCameraController(const CQelCameraController&) = delete;
     CQelCameraController& operator=(const CQelCameraController&) = delete;
 
+    // The orbit and the hiding stand before the destructor in the table of operations.
     // The point that orbits the look-at at the manager's distance + extra, pitch and yaw.
     virtual void UpdateCameraTrans(RwV3d* position, const RwV3d* lookAt, float extra);
     // Shows or hides the other players, the avatar, pets and vehicles.
     virtual void SetVisibleAllObject(int visible);
+    virtual ~CQelCameraController() = default;
 
     virtual void Enter() {}
     virtual void Exit() {}

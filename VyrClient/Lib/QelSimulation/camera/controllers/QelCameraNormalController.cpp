@@ -98,7 +98,8 @@ int CQelCameraNormalController::UpdateSmoothLookAt(RwV3d& lookAt, float elapsed,
     const float gapLength = qelcamera::Length(gap);
     if (elapsed * factor >= gapLength)
         return 1;
-    // Standing still (or no time) leaves k at 0 rather than dividing by it.
+    // Departure [smooth-look-at-without-time]: with no run speed or no time, k is 0 rather than a
+    // division by 0, whose result would make the smoothed look-at, and the camera, not a number.
     const float k = run * elapsed != 0.0f ? moved / (run * elapsed) : 0.0f;
     const float step = k != 0.0f && factor > 1.0f ? elapsed * factor * k : elapsed * factor;
     CQelMath::MathRwV3dAddMul(&m_vSmoothLookAt, &gap, step / gapLength);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,14 @@ TEST(CInputHandler, EveryListenerSeesEveryEventInLinkOrder)
     h.KeyDownHandler(66, 1);
     EXPECT_EQ(log, (std::vector<std::string>{"b:66/1"}));
     h.UnLinkKeyDown(hb);
+}
+
+TEST(CInputHandler, TheEnabledFlagStandsAfterTheSixLists)
+{
+    const CInputHandler& h = *CInputHandler::GetInstance();
+    const auto offset = reinterpret_cast<const char*>(&h.m_bEnabled) - reinterpret_cast<const char*>(&h);
+    EXPECT_GE(offset, static_cast<std::ptrdiff_t>(6 * sizeof(CInputHandler::Listeners)));
+    EXPECT_EQ(h.m_bEnabled, 1) << "enabled from construction";
 }
 
 TEST(CInputHandler, MouseRecordsFillOnlyTheirKindsFields)

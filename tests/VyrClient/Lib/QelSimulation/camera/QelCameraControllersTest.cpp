@@ -32,8 +32,12 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -312,6 +316,39 @@ TEST_F(CameraControllers, FollowSmoothingRunsItsStatesAndWindsDown)
     normal->UpdateData(1);
     CQelSLEventGenerator::CameraSmoothingMove(0); // ends a glide at once
     EXPECT_EQ(normal->GetSmoothState(), CQelCameraNormalController::SMOOTH_DIRECT);
+}
+
+TEST_F(CameraControllers, AFrameOfNoTimeWhileFollowingKeepsTheCameraANumber)
+{
+    CQelCameraNormalController* normal = camera.GetNormalController();
+    struct Case {
+        int frames; // run before the frame of no time
+        std::uint8_t state;
+    };
+    const Case cases[] = {{1, CQelCameraNormalController::SMOOTH_FOLLOW_START},
+                          {4, CQelCameraNormalController::SMOOTH_CATCH_UP}};
+    for (const Case& c : cases) {
+        CQelSobActor* actor = Actor(503, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+        camera.SetActiveActor(actor);
+        camera.Update(0.1f);
+        CQelSLEventGenerator::CameraSmoothingMove(1);
+        RwV3d pos{0.0f, 0.0f, 0.0f};
+        for (int i = 0; i < c.frames; ++i) {
+            pos.z += 0.7f;
+            actor->SetPosition(&pos);
+            camera.Update(0.1f);
+        }
+        ASSERT_EQ(normal->GetSmoothState(), c.state);
+        for (float elapsed : {0.0f, 0.1f}) {
+            camera.Update(elapsed);
+            const RwV3d at = camera.GetLookAt(), eye = camera.GetCameraPos();
+            for (float v : {at.x, at.y, at.z, eye.x, eye.y, eye.z})
+                EXPECT_TRUE(std::isfinite(v)) << "state " << int(c.state) << " elapsed " << elapsed;
+        }
+        CQelSLEventGenerator::CameraSmoothingMove(0);
+        CQelSLEventGenerator::SobDelete(503);
+        camera.SetActiveActor(nullptr);
+    }
 }
 
 TEST_F(CameraControllers, ShakesLiftTheViewByTwoAtFirstAddUpAndDieOut)
@@ -654,6 +691,44 @@ TEST_F(CameraControllers, TheWishGemCameraRisesAroundTheActorHoldsScattersAndRes
     camera.Update(0.1f);
     EXPECT_EQ(camera.FindController(CQelCameraWishgemController::kType), nullptr);
     EXPECT_EQ(CQel3DTimeSequence::m_pFreeList, nullptr) << "the last key back ends the pool";
+}
+
+// The slot a virtual operation takes in the controller's table: on this
+// platform's ABI a pointer to a virtual member holds 1 + the slot's byte offset.
+template <class F>
+std::size_t ControllerSlot(F member)
+{
+    struct Raw {
+        std::uintptr_t ptr;
+        std::ptrdiff_t adj;
+    };
+    static_assert(sizeof(F) == sizeof(Raw));
+    Raw raw{};
+    std::memcpy(&raw, &member, sizeof raw);
+    return (raw.ptr - 1) / sizeof(void*);
+}
+
+TEST(CameraControllerTable, TheOrbitAndTheHidingComeBeforeTheDestructorsThenTheRest)
+{
+    using C = CQelCameraController;
+    const std::pair<const char*, std::size_t> slots[] = {
+        {"UpdateCameraTrans", ControllerSlot(&C::UpdateCameraTrans)},
+        {"SetVisibleAllObject", ControllerSlot(&C::SetVisibleAllObject)},
+        {"Enter", ControllerSlot(&C::Enter)},
+        {"Exit", ControllerSlot(&C::Exit)},
+        {"Update", ControllerSlot(&C::Update)},
+        {"UpdateData", ControllerSlot(&C::UpdateData)},
+        {"ZoomInOut", ControllerSlot(&C::ZoomInOut)},
+        {"MoveSmoothing", ControllerSlot(&C::MoveSmoothing)},
+        {"SetActiveActor", ControllerSlot(&C::SetActiveActor)},
+        {"IsCollisionCheck", ControllerSlot(&C::IsCollisionCheck)},
+        {"IsInterpCheck", ControllerSlot(&C::IsInterpCheck)},
+        {"UserCameraControlEnable", ControllerSlot(&C::UserCameraControlEnable)},
+        {"ResetCamera", ControllerSlot(&C::ResetCamera)},
+    };
+    const std::size_t want[] = {0, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}; // 2 and 3 are the destructors
+    for (std::size_t i = 0; i < std::size(slots); ++i)
+        EXPECT_EQ(slots[i].second, want[i]) << slots[i].first;
 }
 
 TEST(CameraTimeSequence, APointPathInterpolatesFromZeroAndHoldsItsLastKey)
