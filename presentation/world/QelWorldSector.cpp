@@ -203,6 +203,7 @@ void CQelWorldSector::MaterialDestructor(int)
     DestroyOccluderProxy();
     if (!m_vecQelPLEntityOrnament.empty()) {
         sQEL_EVENT_TRI_DOODADS triggers{TRI_DOODADS_DELETE, {}};
+        triggers.vecDoodads.reserve(10);
         for (CQelPLObject* pObject : m_vecQelPLEntityOrnament)
             if (pObject != nullptr && (pObject->GetFlags() & QEL_PLEFLAG_TRIGGER) != 0)
                 triggers.vecDoodads.push_back(pObject);

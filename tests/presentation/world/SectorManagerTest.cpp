@@ -13,6 +13,8 @@
 #include "presentation/world/terrain/gbDxGenLODIdx.h"
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/object/QelPLObjectProperty.h"
+#include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLEventHandler.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/world/QelPLWorldEntity.h"
@@ -243,6 +245,72 @@ TEST_F(SectorManagerTest, APreparedSectorIsEmptiedThroughTheSceneManager)
     EXPECT_EQ(sector.m_pQelWorldShadow, nullptr);
     scene.Destroy();
     CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+}
+
+// What an unload tells the trigger listeners: only the objects carrying the trigger bit, in list order.
+class TriggerObjectListener : public RWS::CEventHandler
+{
+public:
+    void Start() { LinkMsg(g_EventTriDoodads, nullptr, 0x9000); }
+    void Stop() { UnLinkMsg(g_EventTriDoodads); }
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        const auto* record = static_cast<const sQEL_EVENT_TRI_DOODADS*>(msg.pData);
+        ++events;
+        type = record->uiEventType;
+        objects = record->vecDoodads;
+        capacity = record->vecDoodads.capacity();
+    }
+    int events = 0;
+    std::uint32_t type = 0;
+    std::vector<CQelPLObject*> objects;
+    std::size_t capacity = 0;
+};
+
+TEST_F(SectorManagerTest, AnUnloadNamesItsTriggerObjectsBeforeDeletingThem)
+{
+    struct Case {
+        const char* name;
+        std::vector<unsigned int> flags; // one placed object each
+        std::vector<int> named;          // which of them the event carries
+    };
+    for (const Case& c : {Case{"no placed objects", {}, {}},
+                          Case{"no trigger bit", {0, 0x400, 0x1000}, {}},
+                          Case{"trigger objects among others", {0x800, 0x10, 0x801, 0x800}, {0, 2, 3}}}) {
+        RWS::CEventHandler::Open(0, 0);
+        CQelPLEventHandler events;
+        ASSERT_EQ(events.Create(), 1);
+        CQelPLVisualManager scene;
+        CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+        CQelWorldSector& sector = manager.m_pSectors[5];
+        sector.MaterialContructor();
+        std::vector<CQelPLObject*> placed;
+        for (unsigned int flags : c.flags) {
+            auto* object = new SectorTestObject;
+            object->SetFlags(flags);
+            scene.AddPLEntity(object);
+            sector.m_vecQelPLEntityOrnament.push_back(object);
+            placed.push_back(object);
+        }
+        std::vector<CQelPLObject*> expected;
+        for (int i : c.named)
+            expected.push_back(placed[static_cast<std::size_t>(i)]);
+        TriggerObjectListener listener;
+        listener.Start();
+        sector.MaterialDestructor(0);
+        listener.Stop();
+        EXPECT_EQ(listener.events, expected.empty() ? 0 : 1) << c.name;
+        EXPECT_EQ(listener.objects, expected) << c.name;
+        if (!expected.empty()) {
+            EXPECT_EQ(listener.type, static_cast<std::uint32_t>(TRI_DOODADS_DELETE)) << c.name;
+            EXPECT_GE(listener.capacity, 10u) << c.name << ": the list starts with room for ten";
+        }
+        EXPECT_TRUE(sector.m_vecQelPLEntityOrnament.empty()) << c.name;
+        scene.Destroy();
+        CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+        events.Destroy();
+        RWS::CEventHandler::Close();
+    }
 }
 
 // A table freed with sectors still loaded reports each member that still holds something.
