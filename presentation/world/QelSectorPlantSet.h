@@ -12,7 +12,7 @@ struct sSECTOR_PLANT_SET_ATTR {
     struct sSECTOR_PLANT_OBJ_ATTR {
         std::int32_t iTileIdx = 0;
         // Per model of the set, in its order: where each of its plants on this tile stands.
-        std::vector<std::vector<RwMatrix>> vecMatrices;
+        std::vector<std::vector<RwMatrix>> vecPlantInstance;
     };
 
     std::int32_t iPlantSetIdx = 0;

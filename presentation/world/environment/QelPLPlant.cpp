@@ -104,7 +104,7 @@ int CQelPLPlant::GrowTile(const SPendingTile& tile)
     // A plant whose terrain query failed cost its query all the same.
     int cost = std::min(pProp->iNumMin, pProp->iNumMax);
     int placed = 0;
-    for (const std::vector<RwMatrix>& list : pObj->vecMatrices)
+    for (const std::vector<RwMatrix>& list : pObj->vecPlantInstance)
         placed += static_cast<int>(list.size());
     cost = std::max(cost, placed);
     const RwCamera* pCamera = CQelPLGlobal::m_RwCamera;
@@ -115,10 +115,10 @@ int CQelPLPlant::GrowTile(const SPendingTile& tile)
     const float reach = m_fClipDistance + static_cast<float>(g_sQelWorldParam.WorldSectorTileSize);
     const RwV3d c = TileCentre(tile.pSector, tile.iTile, true);
     if ((c.x - eye.x) * (c.x - eye.x) + (c.z - eye.z) * (c.z - eye.z) <= reach * reach)
-        for (std::size_t j = 0; j < pObj->vecMatrices.size() && j < pProp->vecResourceName.size(); ++j)
-            if (!pObj->vecMatrices[j].empty())
+        for (std::size_t j = 0; j < pObj->vecPlantInstance.size() && j < pProp->vecResourceName.size(); ++j)
+            if (!pObj->vecPlantInstance[j].empty())
                 if (RpClump* pClump = ModelOf(pProp->vecResourceName[j]))
-                    BatchOf(pClump, pObj->vecMatrices[j]);
+                    BatchOf(pClump, pObj->vecPlantInstance[j]);
     return cost;
 }
 
@@ -144,7 +144,7 @@ void CQelPLPlant::OnUnload(CQelWorldSector* pSector)
     std::erase_if(m_Pending, [pSector](const SPendingTile& tile) { return tile.pSector == pSector; });
     for (const auto& pSet : pSector->m_vecPlantSet) {
         for (const auto& pObj : pSet->vecPlantObj)
-            DropBatches(pObj->vecMatrices);
+            DropBatches(pObj->vecPlantInstance);
         UnloadResourceSet(pSet->iPlantSetIdx);
     }
 }
@@ -217,8 +217,8 @@ void CQelPLPlant::OnGenerator(CQelWorldSector* pSector, sSECTOR_PLANT_SET_ATTR* 
     const float fScale = pProp->fScaleMin != pProp->fScaleMax
                              ? fLo + plantRandom() * std::fabs(pProp->fScaleMax - pProp->fScaleMin)
                              : fLo;
-    DropBatches(pObj->vecMatrices);
-    pObj->vecMatrices.assign(pProp->vecResourceName.size(), {});
+    DropBatches(pObj->vecPlantInstance);
+    pObj->vecPlantInstance.assign(pProp->vecResourceName.size(), {});
     if (n < 1 || pProp->vecResourceName.empty())
         return;
     CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
@@ -247,7 +247,7 @@ void CQelPLPlant::OnGenerator(CQelWorldSector* pSector, sSECTOR_PLANT_SET_ATTR* 
         const std::size_t model = pProp->vecResourceName.size() > 1
                                       ? static_cast<std::size_t>(std::rand()) % pProp->vecResourceName.size()
                                       : 0;
-        pObj->vecMatrices[model].push_back(m);
+        pObj->vecPlantInstance[model].push_back(m);
     }
 }
 
@@ -308,9 +308,9 @@ int CQelPLPlant::Update(float fElapsed)
                 }
                 if (bCulled)
                     continue;
-                for (std::size_t j = 0; j < pObj->vecMatrices.size() && j < pProp->vecResourceName.size(); ++j)
-                    if (!pObj->vecMatrices[j].empty())
-                        m_mapVisible[pSector][pProp->vecResourceName[j]].push_back(&pObj->vecMatrices[j]);
+                for (std::size_t j = 0; j < pObj->vecPlantInstance.size() && j < pProp->vecResourceName.size(); ++j)
+                    if (!pObj->vecPlantInstance[j].empty())
+                        m_mapVisible[pSector][pProp->vecResourceName[j]].push_back(&pObj->vecPlantInstance[j]);
             }
         }
     }

@@ -53,7 +53,7 @@ protected:
     {
         int n = 0;
         for (const auto& tile : sector.m_vecPlantSet.front()->vecPlantObj)
-            n += tile->vecMatrices.empty() ? 0 : 1;
+            n += tile->vecPlantInstance.empty() ? 0 : 1;
         return n;
     }
     CQelPLPropertyContainer properties;
@@ -145,7 +145,7 @@ TEST_F(PlantTest, TilesReadInPlayGrowAFewAFrameAndWhileLoadingWithTheirSector)
     plant.Update(1.0f / 60.0f);
     EXPECT_EQ(Grown(first), 3) << "the older sector first";
     EXPECT_EQ(Grown(second), 1);
-    EXPECT_EQ(first.m_vecPlantSet.front()->vecPlantObj.front()->vecMatrices.size(), 1u) << "a list per model";
+    EXPECT_EQ(first.m_vecPlantSet.front()->vecPlantObj.front()->vecPlantInstance.size(), 1u) << "a list per model";
     plant.GrowPending(1);
     EXPECT_EQ(Grown(second), 2) << "one tile at least, whatever the budget";
     plant.OnUnload(&second);
