@@ -1438,4 +1438,52 @@ TEST_F(CharStatesTest, AShopOwnersStateCarriesItsShopsNameAwayAndStateToItsPlate
     EXPECT_EQ(plates.back().name, L"Baratijas");
 }
 
+// A held guard: the key again changes nothing, a second release does not
+// start the end again, and after a crush the standing report keeps the crush.
+TEST_F(CharStatesTest, AGuardEndsOnceAndACrushIsNotOverplayedByTheStandingReport)
+{
+    const unsigned int kStart = 505, kEnd = 506, kCrush = 514;
+    const struct {
+        const char* what;
+        bool crush;
+        bool standing;
+        unsigned int shown;
+    } cases[] = {
+        {"released", false, false, kEnd},
+        {"stood by the server", false, true, kEnd},
+        {"crushed, then stood", true, true, kCrush},
+    };
+    for (const auto& c : cases) {
+        CQelSobActor* actor = Make(2);
+        Run(actor, 30, 0.1f);
+        ASSERT_EQ(StateId(actor), 3u) << c.what;
+        SQelEventActionMapBlocking press{1}, release{0};
+        Send(actor, g_EventActionMapBlocking, &press);
+        ASSERT_EQ(StateId(actor), 11u) << c.what;
+        EXPECT_EQ(actor->GetSobProxy()->GetBaseAnimationKey(), kStart) << c.what;
+        EXPECT_EQ(Send(actor, g_EventActionMapBlocking, &press), FSM_RESULT_BLOCK) << c.what;
+        EXPECT_EQ(actor->GetSobProxy()->GetBaseAnimationKey(), kStart) << c.what;
+        if (c.crush) {
+            SQelEventSobGuardCrush crush{actor->GetSerialID()};
+            EXPECT_EQ(Send(actor, g_EventSobGuardCrush, &crush), FSM_RESULT_BLOCK) << c.what;
+        }
+        if (c.standing) {
+            SQelEventSobStanding stood{actor->GetSerialID(), actor->GetPosition(), {0, 0, 1}};
+            EXPECT_EQ(Send(actor, g_EventSobStanding, &stood), FSM_RESULT_BLOCK) << c.what;
+        } else {
+            EXPECT_EQ(Send(actor, g_EventActionMapBlocking, &release), FSM_RESULT_PASS) << c.what;
+        }
+        EXPECT_EQ(actor->GetSobProxy()->GetBaseAnimationKey(), c.shown) << c.what;
+        if (!c.crush) {
+            EXPECT_NE(Send(actor, g_EventActionMapBlocking, &release), FSM_RESULT_PASS)
+                << c.what << ": the end plays already";
+        }
+        EXPECT_EQ(StateId(actor), 11u) << c.what;
+        SQelEventAnimEnd end{actor->GetSerialID(), c.shown, 0};
+        Send(actor, g_EventAnimEnd, &end);
+        Run(actor, 1, 0.1f);
+        EXPECT_NE(StateId(actor), 11u) << c.what;
+    }
+}
+
 } // namespace
