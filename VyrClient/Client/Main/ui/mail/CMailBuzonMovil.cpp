@@ -457,7 +457,7 @@ void CMailBuzonMovil::ActualizarEscribir()
         m_pLength->SetText(text);
     }
     CRegularSlotGui* slot = m_pMailGui->AttachSlot();
-    // The attachment is the desktop page's: its slot's icon, the item's own name and count.
+    // The attachment is the desktop page's: its slot's icon, name and count, as that page shows them.
     const std::uint32_t serial = m_pMailGui->AttachedItem();
     const bool item = serial != CMailSystemGui::kNoItem;
     gui::CTexture* texture = item && slot ? slot->GetTexture() : nullptr;
@@ -471,9 +471,7 @@ void CMailBuzonMovil::ActualizarEscribir()
         m_iCantidadPrevia = kNothing;
         GuiTouchButtonText(m_pChoose, L"Elegir objeto", 150, 0x969696);
     } else {
-        CQelSobManager* objects = CQelSobManager::GetInstance();
-        auto* sob = objects ? dynamic_cast<CQelSobItem*>(objects->GetSobObject(serial)) : nullptr;
-        CQelSobItemAttr* attr = sob ? dynamic_cast<CQelSobItemAttr*>(sob->GetSobAttr()) : nullptr;
+        CQelSobItemAttr* attr = slot ? slot->GetSobItemAttr() : nullptr;
         const std::wstring name =
             attr ? MovilW::NombreItem(attr) : DisplayText("DST_MAILSYSTEM_NOT_IDENTIFICATION_ITEM");
         if (name != m_strObjetoPrevio) {
@@ -483,7 +481,7 @@ void CMailBuzonMovil::ActualizarEscribir()
             m_pName1->SetText(line1.c_str());
             m_pName2->SetText(line2.c_str());
         }
-        const std::uint32_t count = attr ? attr->m_byStackCount : 0;
+        const std::uint32_t count = slot ? slot->GetCount() : 0;
         if (count != m_iCantidadPrevia) {
             m_iCantidadPrevia = count;
             wchar_t text[48];

@@ -18,6 +18,7 @@
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMovilSelectorItems.h"
+#include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/mail/CMailBuzonMovil.h"
 #include "VyrClient/Client/Main/ui/mail/CMailLeerMovil.h"
@@ -93,9 +94,9 @@ protected:
                    {"DST_MAILSYSTEM_NEGATIVE_CHECK_LOCK", L"Está guardado"},
                    {"DST_MAILSYSTEM_MAIL_EXPIRED_DAY_LOCK", L"Guardado"}});
         const vyr_tables::TableData items{
-            {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size", "Durability"},
-            {{std::to_string(kTouchBag), "1", "27", "255", "1", "16", "10"},
-             {std::to_string(kTouchPotion), "1", "10", "255", "20", "0", "1"}}};
+            {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size", "Durability", "Icon_Name"},
+            {{std::to_string(kTouchBag), "1", "27", "255", "1", "16", "10", "bolsa.png"},
+             {std::to_string(kTouchPotion), "1", "10", "255", "20", "0", "1", "pocion.png"}}};
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
         ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_ITEM, "table_item_data"}}));
         g_pTableContainer = &tables;
@@ -319,6 +320,32 @@ TEST_F(MailTouchWindowTest, AMailWrittenWithAPickedItemSendsTheItemsPlaceAndSlot
     touch->Actualizar(0.0f);
     EXPECT_TRUE(touch->Card(0) != nullptr && !touch->Recipient()->IsVisible()) << "back on the box";
     EXPECT_EQ(std::wstring(touch->Recipient()->GetText()), L"") << "sent, the typed texts go";
+}
+
+// The writing page shows the attachment as the desktop page's slot holds it: its count is the slot's, not
+// whatever the bag's stack reads.
+TEST_F(MailTouchWindowTest, TheWritingPageCountsTheAttachmentAsTheDesktopSlotHoldsIt)
+{
+    sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
+    CQelSLEventGenerator::SobItemAdd(70, 500, kTouchBag, &options, CONTAINER_TYPE_BAGSLOT, 0, 1, 0, 0, 9, 9, 0, 0, 0,
+                                     nullptr, 0, 0, 0);
+    CQelSLEventGenerator::SobItemAdd(70, 0x7A01, kTouchPotion, &options, CONTAINER_TYPE_BAG1, 4, 7, 0, 0, 9, 9, 0, 0, 0,
+                                     nullptr, 0, 0, 0);
+    Open(0);
+    touch->OnTabEscribir(touch->WriteTab());
+    const struct {
+        std::uint8_t count;
+        const wchar_t* shown;
+    } rows[] = {{7, L"Cantidad: 7"}, {3, L"Cantidad: 3"}, {7, L"Cantidad: 7"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.count));
+        window->SetSendMailItem(CMailSystemGui::kNoItem, 0, 0, 0);
+        window->SetSendMailItem(0x7A01, CONTAINER_TYPE_BAG1, 4, row.count);
+        ASSERT_EQ(window->AttachSlot()->GetCount(), row.count);
+        touch->Actualizar(0.0f);
+        EXPECT_TRUE(touch->ItemCount()->IsVisible());
+        EXPECT_EQ(touch->ItemCount()->GetText(), row.shown);
+    }
 }
 
 TEST_F(MailTouchWindowTest, TheTouchReaderShowsTheMailAndItsTakeButtonAsksTheServer)
