@@ -38,7 +38,11 @@ public:
     static unsigned int m_strVer;
     static std::string m_strCharacterDataPath;
 
-    CQelPLCharacterProperty() { m_vecLinkEffect.reserve(10); }
+    CQelPLCharacterProperty()
+    {
+        m_strClassName = "CQelPLCharacterProperty";
+        m_vecLinkEffect.reserve(10);
+    }
     CQelPLCharacterProperty(const CQelPLCharacterProperty&) = delete;
     CQelPLCharacterProperty& operator=(const CQelPLCharacterProperty&) = delete;
     ~CQelPLCharacterProperty() override;

@@ -23,8 +23,10 @@ public:
     virtual unsigned int GetFlag() const { return m_uiFlag; }
     virtual void SetFlag(unsigned int uiFlag) { m_uiFlag = uiFlag; }
 
+    unsigned int GetId() const { return m_uiId; }
     const std::string& GetName() const { return m_strName; }
     void SetName(const std::string& strName) { m_strName = strName; }
+    const std::string& GetClassName() const { return m_strClassName; }
 
 protected:
     // The path of the script a property list node names: the folder and the
@@ -32,6 +34,8 @@ protected:
     // missing argument reported) without a document, node or name.
     static bool ScriptPathOf(CQelXMLDoc* pDoc, IXMLDOMNode* pNode, const std::string& folder, std::string& path);
 
+    unsigned int m_uiId = 0xFFFFFFFF;
     std::string m_strName;
+    std::string m_strClassName; // each kind names itself
     unsigned int m_uiFlag = 0;
 };

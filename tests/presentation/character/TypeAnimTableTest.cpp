@@ -316,6 +316,20 @@ TEST(CharacterProperty, ARecordReadsWholeAndSavesBackToTheSameBytes)
     EXPECT_EQ(bytesOf(out), written);
 }
 
+// A new property has no id, flag or name yet, but knows the kind it is, and
+// the status-window camera and speeds start where the model file would put them.
+TEST(CharacterProperty, ANewPropertyStartsWithoutIdOrNameAndNamesItsKind)
+{
+    CQelPLCharacterProperty property;
+    EXPECT_EQ(property.GetId(), 0xFFFFFFFFu);
+    EXPECT_EQ(property.GetFlag(), 0u);
+    EXPECT_EQ(property.GetName(), "");
+    EXPECT_EQ(property.GetClassName(), "CQelPLCharacterProperty");
+    EXPECT_FLOAT_EQ(property.m_vUICameraPos.z, 0.5f);
+    EXPECT_FLOAT_EQ(property.m_vUICameraLookAt.y, 1.0f);
+    EXPECT_FLOAT_EQ(property.m_fRunAnimSpeed, 1.0f);
+}
+
 TEST(CharacterProperty, UnsetScaleFlagsStoreNoEntriesButKeepTheCount)
 {
     vyr_property::CharacterRecord r;

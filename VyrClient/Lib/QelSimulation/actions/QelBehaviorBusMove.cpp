@@ -37,6 +37,8 @@ namespace bus = qelbehaviorbusmove_detail;
 
 void CQelBehaviorBusMove::RNS::Reset()
 {
+    static constexpr float kHermite[4][4] = {{2, -2, 1, 1}, {-3, 3, -2, -1}, {0, 0, 1, 0}, {1, 0, 0, 0}};
+    std::copy(&kHermite[0][0], &kHermite[0][0] + 16, &m_matBasis[0][0]);
     m_vecNode.clear();
     m_vecNode.reserve(255);
     m_fTotalLength = 0.0f;
@@ -101,12 +103,15 @@ RwV3d CQelBehaviorBusMove::RNS::GetPosition(float t) const
     Locate(t, i, u);
     const SNode& a = m_vecNode[i];
     const SNode& b = m_vecNode[i + 1];
-    // The Hermite basis applied to (u³, u², u, 1).
-    const float u2 = u * u, u3 = u2 * u;
-    const float h0 = 2 * u3 - 3 * u2 + 1, h1 = -2 * u3 + 3 * u2, h2 = u3 - 2 * u2 + u, h3 = u3 - u2;
+    const float u2 = u * u;
+    const float powers[4] = {u2 * u, u2, u, 1.0f};
+    float weight[4] = {};
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row)
+            weight[column] += powers[row] * m_matBasis[row][column];
     const RwV3d ta = rwV3dScale(a.vTangent, a.fLength), tb = rwV3dScale(b.vTangent, a.fLength);
-    return rwV3dAdd(rwV3dAdd(rwV3dScale(a.vPos, h0), rwV3dScale(b.vPos, h1)),
-                    rwV3dAdd(rwV3dScale(ta, h2), rwV3dScale(tb, h3)));
+    return rwV3dAdd(rwV3dAdd(rwV3dScale(a.vPos, weight[0]), rwV3dScale(b.vPos, weight[1])),
+                    rwV3dAdd(rwV3dScale(ta, weight[2]), rwV3dScale(tb, weight[3])));
 }
 
 void CQelBehaviorBusMove::RNS::DropFront(std::size_t keep)
@@ -122,6 +127,8 @@ CQelBehaviorBusMove::CQelBehaviorBusMove()
 {
     SetBehaviorIdentity(1020, "Behavior_BusMove");
 }
+
+CQelBehaviorBusMove::~CQelBehaviorBusMove() = default;
 
 void CQelBehaviorBusMove::ReadRequest()
 {

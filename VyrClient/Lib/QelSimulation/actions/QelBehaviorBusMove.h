@@ -38,13 +38,16 @@ public:
 
         std::size_t GetNodeCount() const { return m_vecNode.size(); }
         float GetTotalLength() const { return m_fTotalLength; }
+        const float (&GetBasis() const)[4][4] { return m_matBasis; }
 
     private:
+        float m_matBasis[4][4];
         std::vector<SNode> m_vecNode;
         float m_fTotalLength = 0.0f;
     };
 
     CQelBehaviorBusMove();
+    ~CQelBehaviorBusMove() override;
 
     CQelBehaviorBase* CreateBehaviorFactory() override { return new CQelBehaviorBusMove; }
     void DestroyBehaviorFactory(CQelBehaviorBase* behavior) override { delete behavior; }

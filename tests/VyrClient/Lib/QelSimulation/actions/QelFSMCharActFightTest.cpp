@@ -906,6 +906,46 @@ TEST_F(CharStatesTest, ABusWithoutACurveStillTurnsTowardsItsCurvePoint)
     bus->Destroy();
 }
 
+// The curve keeps the Hermite basis it is evaluated through, from its start
+// and after every reset, and passes through its nodes with the blend of end
+// points and length-scaled tangents between them.
+TEST(BusRoute, TheCurveHoldsTheHermiteBasisAndBlendsThroughIt)
+{
+    const float hermite[4][4] = {{2, -2, 1, 1}, {-3, 3, -2, -1}, {0, 0, 1, 0}, {1, 0, 0, 0}};
+    CQelBehaviorBusMove::RNS curve;
+    curve.AddNodePos({0, 0, 0});
+    curve.AddNodePos({0, 0, 10});
+    curve.AddNodePos({10, 0, 10});
+    curve.BuildSpline();
+    const auto basis = [&](const char* when) {
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column)
+                EXPECT_EQ(curve.GetBasis()[row][column], hermite[row][column]) << when << " " << row << column;
+    };
+    basis("built");
+    // u = 0.5 on the first segment: (p0 + p1) / 2 + (t0 - t1) * length / 8.
+    const float s = std::sqrt(0.5f);
+    const RwV3d t1{s, 0, s};
+    const RwV3d t0{-0.5f * s, 0, 0.5f * (3.0f - s)};
+    struct Case {
+        float t;
+        RwV3d at;
+    };
+    const Case cases[] = {
+        {0.0f, {0, 0, 0}},
+        {0.25f, {(t0.x - t1.x) * 10.0f / 8.0f, 0, 5.0f + (t0.z - t1.z) * 10.0f / 8.0f}},
+        {0.5f, {0, 0, 10}},
+        {1.0f, {10, 0, 10}},
+    };
+    for (const Case& c : cases) {
+        const RwV3d p = curve.GetPosition(c.t);
+        EXPECT_NEAR(p.x, c.at.x, 1e-4f) << c.t;
+        EXPECT_NEAR(p.z, c.at.z, 1e-4f) << c.t;
+    }
+    curve.Reset();
+    basis("reset");
+}
+
 // A fall the server reports falls with its direction key and heading, at
 // 8 u/s, towards the ground under the reported position.
 TEST_F(CharStatesTest, AServerFallWritesWhereTheFallGoes)
