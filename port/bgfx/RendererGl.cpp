@@ -441,6 +441,10 @@ private:
     std::unordered_set<uint64_t> m_builtPipelines;
     uint64_t m_hiddenBuildNs = 0;
     uint32_t m_hiddenBuilt = 0;
+    // With waits logged: the frame's draws on pipelines met for the first time.
+    uint32_t m_firstDraws = 0;
+    uint64_t m_firstDrawNs = 0;
+    uint64_t m_firstDrawLongestNs = 0;
     uint64_t m_frameStartNs = 0;
     // Frames in a row whose hidden draws waited with none built; after a few, one builds over its budget, so a
     // loaded machine, whose every frame runs long, still builds the world's pipelines before it is shown.
@@ -463,7 +467,9 @@ private:
     };
     // RWGPU_WAITS=<file>: where each drawn frame's submission waits, one line a frame: the frame, the time of its
     // draws, then the longest single draw or flush among them, its view, whether it samples a render target, and
-    // whether it was a flush (all times in microseconds). The software rasteriser makes a draw wait when it is behind.
+    // whether it was a flush; then the draws on a pipeline met for the first time (where the driver builds it),
+    // their time and the longest of them, and how many of those were hidden (all times in microseconds). The
+    // software rasteriser makes a draw wait when it is behind.
     std::FILE* m_pWaits = [] {
         const char* path = std::getenv("RWGPU_WAITS");
         return path && *path ? std::fopen(path, "w") : nullptr;
@@ -1750,6 +1756,9 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
     m_hiddenBuildNs = 0;
     m_hiddenBuilt = 0;
     m_hiddenWaited = false;
+    m_firstDraws = 0;
+    m_firstDrawNs = 0;
+    m_firstDrawLongestNs = 0;
     m_frameStartNs = frame.startNs ? frame.startNs : frameClockNs();
     glBindVertexArray(m_vao);
     for (ResourceCommand& cmd : frame.resources)
@@ -1904,7 +1913,8 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
             const bool hiddenRuns = drawable && d.hidden && runsHidden(frame, key);
             m_hiddenWaited = m_hiddenWaited || (drawable && d.hidden && !hiddenRuns);
             const bool hiddenBuild = hiddenRuns && !m_builtPipelines.count(key);
-            const uint64_t hiddenStart = hiddenBuild ? SDL_GetTicksNS() : 0;
+            const bool firstBuild = m_pWaits && drawable && (!d.hidden || hiddenRuns) && !m_builtPipelines.count(key);
+            const uint64_t hiddenStart = hiddenBuild || firstBuild ? SDL_GetTicksNS() : 0;
             if (drawable && (!d.hidden || hiddenRuns)) {
                 m_builtPipelines.insert(key);
                 DrawCall atFar;
@@ -1938,6 +1948,12 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
                     m_hiddenBuildNs += SDL_GetTicksNS() - hiddenStart;
                     ++m_hiddenBuilt;
                 }
+                if (firstBuild) {
+                    const uint64_t ns = SDL_GetTicksNS() - hiddenStart;
+                    ++m_firstDraws;
+                    m_firstDrawNs += ns;
+                    m_firstDrawLongestNs = std::max(m_firstDrawLongestNs, ns);
+                }
             }
             ++next;
         }
@@ -1947,10 +1963,11 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
     else if (m_hiddenWaited)
         ++m_framesWithoutBuild;
     if (m_pWaits && !unseen && !frame.draws.empty()) {
-        std::fprintf(m_pWaits, "%u %llu %llu %u %d %d\n", frame.frameNumber,
+        std::fprintf(m_pWaits, "%u %llu %llu %u %d %d %u %llu %llu %u\n", frame.frameNumber,
                      static_cast<unsigned long long>((SDL_GetTicksNS() - drawsStart) / 1000),
                      static_cast<unsigned long long>(longest.us), unsigned(longest.view), int(longest.samplesTarget),
-                     int(longest.flush));
+                     int(longest.flush), m_firstDraws, static_cast<unsigned long long>(m_firstDrawNs / 1000),
+                     static_cast<unsigned long long>(m_firstDrawLongestNs / 1000), m_hiddenBuilt);
         std::fflush(m_pWaits);
     }
     uint32_t applied = uniformPos == 0 ? 0 : frame.draws[uniformPos - 1].uniformEnd;

@@ -366,6 +366,11 @@ void rwgpuPresent(void)
     endFrame();
 }
 
+unsigned rwgpuLastFrame(void)
+{
+    return estado().lastFrame;
+}
+
 void rwgpuSuspend(void)
 {
     if (!running())

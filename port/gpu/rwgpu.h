@@ -232,6 +232,8 @@ int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned v
 void rwgpuSetHiddenDraws(int hidden);
 // The frame being recorded begins now: its budget for building hidden draws' pipelines counts from here.
 void rwgpuMarkFrameStart(void);
+// The number of the frame last handed to the renderer (0 before the first): what its logs call the frame.
+unsigned rwgpuLastFrame(void);
 
 // Fixed-function key text: two lowercase hex digits per key byte.
 struct RwGpuFfpClave {

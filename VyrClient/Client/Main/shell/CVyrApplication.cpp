@@ -275,12 +275,15 @@ CVyrApplication::~CVyrApplication()
 }
 
 // Microseconds of real time, whatever clock the game runs on: the frame's cost, not its game time.
-void CVyrApplication::WriteFrameTime(std::int64_t startNs, bool drawn)
+// The drawing's share of it says whether a long frame's update or its draws made it so; the renderer's number
+// for the frame it drew joins the line to the renderer's own logs, which a picture's extra frame puts out of step.
+void CVyrApplication::WriteFrameTime(std::int64_t startNs, bool drawn, std::int64_t drawNs, unsigned rendererFrame)
 {
     const std::int64_t us = (vyr_time_detail::real_ns() - startNs) / 1000;
     const char* stage = CStageManager::ActiveStageName();
-    std::fprintf(m_pFrameTimes, "%s %d %lld %d\n", stage ? stage : "-", drawn ? 1 : 0, static_cast<long long>(us),
-                 CStageManager::ActiveStageInPlay() ? 1 : 0);
+    std::fprintf(m_pFrameTimes, "%s %d %lld %d %lld %u\n", stage ? stage : "-", drawn ? 1 : 0,
+                 static_cast<long long>(us), CStageManager::ActiveStageInPlay() ? 1 : 0,
+                 static_cast<long long>(drawNs / 1000), rendererFrame);
 }
 
 bool CVyrApplication::Create(HINSTANCE instance, int x, int y, int width, int height, bool fullScreen)
@@ -886,6 +889,8 @@ bool CVyrApplication::Update(float, float elapsedTime)
         m_dFixedFrameTime += m_fFixedFrame;
     std::int64_t startNs = m_pFrameTimes ? vyr_time_detail::real_ns() : 0;
     bool drawn = false;
+    std::int64_t drawNs = 0;
+    unsigned rendererFrame = 0;
     VyrCicloVida_Update();
     if (VyrCicloVida_Suspendido())
         return true;
@@ -916,7 +921,14 @@ bool CVyrApplication::Update(float, float elapsedTime)
             // frames left out lend their time to the next one drawn.
             m_fUndrawnTime += dt;
             if (m_uiUpdates % static_cast<std::uint64_t>(m_iDrawEvery) == 0) {
+                const std::int64_t renderNs = m_pFrameTimes ? vyr_time_detail::real_ns() : 0;
                 RenderFrame(m_fUndrawnTime);
+                if (m_pFrameTimes) {
+                    drawNs = vyr_time_detail::real_ns() - renderNs;
+#if VYR_HAS_ENGINE
+                    rendererFrame = rwgpuLastFrame();
+#endif
+                }
                 m_fUndrawnTime = 0.0f;
                 drawn = true;
             }
@@ -945,7 +957,7 @@ bool CVyrApplication::Update(float, float elapsedTime)
         discord->UpdateDiscordConnection();
     UpdateClientInfo();
     if (m_pFrameTimes)
-        WriteFrameTime(startNs, drawn);
+        WriteFrameTime(startNs, drawn, drawNs, rendererFrame);
     ++m_uiUpdates;
     return true;
 }

@@ -143,7 +143,8 @@ private:
     bool m_bDeadlinePassed = false;
     // VYR_SHOTS: one PNG per screen, at the frame where it is entered.
     CVyrScreenCaptures m_ScreenCaptures;
-    // VYR_FRAME_TIMES: each frame's work time, drawn or not, and its stage, one line a frame.
+    // VYR_FRAME_TIMES: each frame's work time, drawn or not, its stage, its draws' time and the renderer's number
+    // for it, one line a frame.
     std::FILE* m_pFrameTimes = nullptr;
-    void WriteFrameTime(std::int64_t startNs, bool drawn);
+    void WriteFrameTime(std::int64_t startNs, bool drawn, std::int64_t drawNs, unsigned rendererFrame);
 };

@@ -207,8 +207,8 @@ TEST_F(VyrClientProcess, DeadlineEndsEveryPhase)
     }
 }
 
-// Asked for, each frame writes its stage, whether it was drawn and its work time: every frame of the run, one
-// in four drawn as these runs build them.
+// Asked for, each frame writes its stage, whether it was drawn, its work time, its draws' share and the renderer's
+// frame: every frame of the run, one in four drawn as these runs build them.
 TEST_F(VyrClientProcess, EachFrameWritesItsStageAndWorkTimeWhenAsked)
 {
     WriteTables();
@@ -223,12 +223,23 @@ TEST_F(VyrClientProcess, EachFrameWritesItsStageAndWorkTimeWhenAsked)
     const std::string s = Output();
     ASSERT_TRUE(std::regex_search(s, term, std::regex("VYR time up: ([0-9]+) frames"))) << s;
     std::ifstream in(times);
-    const std::regex logLine("[A-Za-z-]+ ([01]) ([0-9]+) ([01])");
+    const std::regex logLine("[A-Za-z-]+ ([01]) ([0-9]+) ([01]) ([0-9]+) ([0-9]+)");
     int frames = 0, drawn = 0;
+    unsigned lastRendererFrame = 0;
     for (std::string l; std::getline(in, l); ++frames) {
         std::smatch m;
         ASSERT_TRUE(std::regex_match(l, m, logLine)) << l;
         drawn += m[1] == "1" ? 1 : 0;
+        // The draws are part of the frame, and an undrawn frame has none; each drawn frame names a later
+        // renderer frame than the one before.
+        EXPECT_LE(std::stoll(m[4]), std::stoll(m[2])) << l;
+        if (m[1] == "0") {
+            EXPECT_EQ(m[4], "0") << l;
+            EXPECT_EQ(m[5], "0") << l;
+        } else {
+            EXPECT_GT(std::stoul(m[5]), lastRendererFrame) << l;
+            lastRendererFrame = std::stoul(m[5]);
+        }
     }
     // The frame that meets the deadline is written too.
     EXPECT_EQ(frames, std::stoi(term[1])) << s;
