@@ -4,6 +4,8 @@
 #include "gui/core/CResourceManager_Generic.h"
 #include "gui/core/CTextureManager.h"
 
+#include <cstdint>
+
 namespace gui {
 CHyperTextBuilder CResourceManager::m_HypertextBuilder;
 
@@ -20,8 +22,23 @@ CResourceManager::~CResourceManager() = default;
 bool CResourceManager::AddPage(const std::string& file)
 {
     std::lock_guard<std::recursive_mutex> lock(m_pImpl->m_Mutex);
-    m_pImpl->AddPage(file);
+    // A page added before with its textures waiting is whole for this caller too.
+    m_pImpl->AddPage(file)->LoadTextures(SIZE_MAX);
     return true;
+}
+
+bool CResourceManager::AddPageLater(const std::string& file)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_pImpl->m_Mutex);
+    m_pImpl->AddPage(file, false);
+    return true;
+}
+
+size_t CResourceManager::LoadPageTextures(const std::string& file, size_t count)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_pImpl->m_Mutex);
+    CResourcePage* page = m_pImpl->FindByFile(file);
+    return page ? page->LoadTextures(count) : 0;
 }
 
 void CResourceManager::RemovePage(const std::string& file)

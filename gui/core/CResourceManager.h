@@ -2,6 +2,7 @@
 // for a page and a texture page name, the texture.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,10 @@ public:
     CResourceManager& operator=(const CResourceManager&) = delete;
 
     bool AddPage(const std::string& file);
+    // Counts the page as AddPage does; a page not loaded before is parsed and its textures wait for
+    // LoadPageTextures, which loads up to count of them and says how many still wait.
+    bool AddPageLater(const std::string& file);
+    size_t LoadPageTextures(const std::string& file, size_t count);
     void RemovePage(const std::string& file);
     CTexture* GetTextureHandle(const std::string& page, const std::string& name);
     CTexture* CreatureTexture(const std::string& file);

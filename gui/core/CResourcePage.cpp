@@ -15,15 +15,30 @@ void Parse(CResourcePage& page)
 }
 } // namespace
 
-CResourcePage::CResourcePage(const std::string& file) : m_strFile(file)
+CResourcePage::CResourcePage(const std::string& file, bool loadTextures) : m_strFile(file)
 {
     Parse(*this);
     for (const auto& [depth, entry] : m_pParser->m_stlDepth) {
         // A resource block without a file names no texture page.
         if (entry->strType != "resource" || !entry->options.Exists("file"))
             continue;
-        m_stlTexture[entry->strName] = g_TextureMgr.CreateTexture(entry->options.GetValue("file", 0).c_str());
+        m_stlWaiting.emplace_back(entry->strName, entry->options.GetValue("file", 0));
     }
+    if (loadTextures)
+        LoadTextures(m_stlWaiting.size());
+}
+
+size_t CResourcePage::LoadTextures(size_t count)
+{
+    for (; count > 0 && m_uNextWaiting < m_stlWaiting.size(); --count, ++m_uNextWaiting) {
+        const auto& [name, file] = m_stlWaiting[m_uNextWaiting];
+        m_stlTexture[name] = g_TextureMgr.CreateTexture(file.c_str());
+    }
+    if (m_uNextWaiting == m_stlWaiting.size()) {
+        m_stlWaiting.clear();
+        m_uNextWaiting = 0;
+    }
+    return m_stlWaiting.size() - m_uNextWaiting;
 }
 
 CResourcePage::~CResourcePage()

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "gui/core/GuiPageName.h"
 
@@ -15,17 +16,26 @@ template <class Page>
 class GuiPageBook
 {
 public:
-    // A file already added is counted again instead of loaded twice.
-    void AddPage(const std::string& file)
+    // A file already added is counted again instead of loaded twice; a new page is made from the file and args.
+    template <class... Args>
+    Page* AddPage(const std::string& file, Args&&... args)
     {
         auto it = m_stlPage.find(file);
         if (it != m_stlPage.end()) {
             ++it->second->m_nRef;
-            return;
+            return it->second.get();
         }
-        auto page = std::make_unique<Page>(file);
-        m_stlShortPage.emplace(GuiPageShortName(file), page.get());
+        auto page = std::make_unique<Page>(file, std::forward<Args>(args)...);
+        Page* added = page.get();
+        m_stlShortPage.emplace(GuiPageShortName(file), added);
         m_stlPage.emplace(file, std::move(page));
+        return added;
+    }
+
+    Page* FindByFile(const std::string& file) const
+    {
+        auto it = m_stlPage.find(file);
+        return it == m_stlPage.end() ? nullptr : it->second.get();
     }
 
     // The page goes with its last reference.

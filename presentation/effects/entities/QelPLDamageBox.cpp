@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/QelLoadingLock.h"
 #include "core/RwsDebugStream.h"
 #include "engine/RwCamera.h"
 #include "engine/RwMatrixOps.h"
@@ -146,6 +147,9 @@ void CQelPLDamageBox::CreateResource()
         for (int digit = 0; digit < kDigits; ++digit) {
             char name[32];
             PictureName(kind, digit, name);
+            // Read on the loading thread beside the frames: each picture under the frame's loading lock, so a
+            // frame waits for one picture and not for all of them (some 18 ms).
+            const CQelLoadingLock loading;
             m_ppTexture[kind * kDigits + digit] = resources->LoadTexture(name, kTextureFolders);
         }
 }

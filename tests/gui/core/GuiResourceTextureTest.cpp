@@ -71,6 +71,34 @@ TEST_F(ResourceTextures, PagesShareTexturesAndKeepThemWhileCounted)
     EXPECT_EQ(gui::g_TextureMgr.GetCacheSize(), 0u);
 }
 
+// A page added to be read later holds its textures back until asked, a share at a time in the script's order,
+// with the same handles a whole read gives; a caller that adds the page whole meanwhile gets it whole.
+TEST_F(ResourceTextures, APageReadLaterLoadsItsTexturesAShareAtATime)
+{
+    m_resources->AddPageLater("gui\\Market.rsr");
+    EXPECT_EQ(m_resources->GetTextureHandle("Market.rsr", "Page"), nullptr);
+    EXPECT_EQ(m_resources->LoadPageTextures("gui\\Market.rsr", 0), 2u) << "Page and Broken; NoFile names none";
+    EXPECT_EQ(m_resources->LoadPageTextures("gui\\Market.rsr", 1), 1u);
+    gui::CTexture* page = m_resources->GetTextureHandle("Market.rsr", "Page");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetWidth(), 256);
+    EXPECT_EQ(m_resources->LoadPageTextures("gui\\Market.rsr", 5), 0u);
+    EXPECT_EQ(m_resources->LoadPageTextures("gui\\Market.rsr", 5), 0u) << "nothing is read twice";
+    EXPECT_EQ(page->GetTexture()->refCount, 1);
+    EXPECT_EQ(m_resources->LoadPageTextures("gui\\Absent.rsr", 5), 0u);
+    m_resources->RemovePage("gui\\Market.rsr");
+    EXPECT_EQ(gui::g_TextureMgr.GetCacheSize(), 0u);
+
+    m_resources->AddPageLater("gui\\Market.rsr");
+    m_resources->AddPage("gui\\Market.rsr");
+    EXPECT_EQ(m_resources->LoadPageTextures("gui\\Market.rsr", 0), 0u);
+    EXPECT_NE(m_resources->GetTextureHandle("Market.rsr", "Page"), nullptr);
+    m_resources->RemovePage("gui\\Market.rsr");
+    EXPECT_NE(m_resources->GetTextureHandle("Market.rsr", "Page"), nullptr) << "counted twice";
+    m_resources->RemovePage("gui\\Market.rsr");
+    EXPECT_EQ(gui::g_TextureMgr.GetCacheSize(), 0u);
+}
+
 // The first page keeps the short name; removing the second must not take
 // the first page's entry with it.
 TEST_F(ResourceTextures, RemovingAPageDropsOnlyItsOwnShortName)

@@ -338,13 +338,9 @@ void CGameStage::MutiThreadLoading()
     // Its result is not needed: a trigger system that did not load stays inert.
     m_pTSCMain = std::make_unique<CVyrTSCMain>();
     m_pTSCMain->Create();
-    {
-        // The world is handed over by now and the main thread streams its
-        // sectors through the same engine dictionaries and image path: the
-        // simulation's resources load under the frame's loading lock.
-        const std::unique_lock<std::recursive_mutex> lock = CQelLoadingController::GetInstance().Lock();
-        API_SLResourceInit();
-    }
+    // The world is handed over by now and the main thread streams its sectors through the same engine
+    // dictionaries and image path: the simulation's pictures load each under the frame's loading lock.
+    API_SLResourceInit();
     CQelCharsetPrint* print = CQelCharsetPrint::GetInstance();
     for (int& line : m_hDebugPrint)
         line = print->Acquire();

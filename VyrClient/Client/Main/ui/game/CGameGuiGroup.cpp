@@ -262,9 +262,18 @@ int CGameGuiGroup::CreatePart(const std::function<bool()>& goOn)
     if (m_bCreated)
         return 1;
     if (!m_bBegun) {
+        BeginManagers();
+        m_bBegun = true;
+    }
+    if (!m_bManagersMade) {
+        // The common page's textures a share a part: read at once they held one frame for some 30 ms.
+        gui::CResourceManager* resources = CQelPLGuiManager::GetInstance()->GetResourceManager();
+        while (resources && resources->LoadPageTextures(gamegui_group_detail::kResourcePage, kCommonTexturesPerPart))
+            if (!goOn())
+                return -1;
         if (!CreateManagers())
             return 0;
-        m_bBegun = true;
+        m_bManagersMade = true;
         // The managers are a part of their own: the rows wait for the next call when time is up.
         if (!goOn())
             return -1;
@@ -282,13 +291,24 @@ int CGameGuiGroup::CreatePart(const std::function<bool()>& goOn)
     return CreateEnd();
 }
 
+void CGameGuiGroup::BeginManagers()
+{
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    RegistTouch();
+    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
+    if (gui::CResourceManager* resources = bridge->GetResourceManager())
+        resources->AddPageLater(gamegui_group_detail::kResourcePage);
+    m_bCommonResources = true;
+}
+
 bool CGameGuiGroup::CreateManagers()
 {
     CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
     gui::CGUIManager* root = bridge->GetGuiManager();
-    CDialogManager::CreateInstance(root);
-    RegistTouch();
-    LoadCommonScript();
+    if (gui::CSurfaceManager* surfaces = bridge->GetSurfaceManager())
+        for (const char* page : gamegui_group_detail::kSurfacePages)
+            surfaces->AddPage(page);
+    m_bCommonSurfaces = true;
     if (!bridge->CreatePLGuiGroup())
         return false;
     CPopupManager::CreateInstance();
@@ -505,6 +525,7 @@ void CGameGuiGroup::Destroy()
     UnloadCommonScript();
     m_bCreated = false;
     m_bBegun = false;
+    m_bManagersMade = false;
     m_uNextRow = 0;
     m_iDoneStep = 0;
 }
@@ -590,29 +611,20 @@ void CGameGuiGroup::LayOut() const
         dialogs->LocationDialogs(global->m_iClientWidth, global->m_iClientHeight);
 }
 
-void CGameGuiGroup::LoadCommonScript()
-{
-    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
-    if (gui::CResourceManager* resources = bridge->GetResourceManager())
-        resources->AddPage(gamegui_group_detail::kResourcePage);
-    if (gui::CSurfaceManager* surfaces = bridge->GetSurfaceManager())
-        for (const char* page : gamegui_group_detail::kSurfacePages)
-            surfaces->AddPage(page);
-    m_bCommonLoaded = true;
-}
-
 void CGameGuiGroup::UnloadCommonScript()
 {
-    // Dropped under the names they were added with, so each load is released.
-    if (!m_bCommonLoaded)
-        return;
+    // Dropped under the names they were added with, so each load is released, and only those added: a set
+    // left while its textures were still being read added no surfaces.
     CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
-    if (gui::CResourceManager* resources = bridge->GetResourceManager())
+    gui::CResourceManager* resources = bridge->GetResourceManager();
+    if (resources && m_bCommonResources)
         resources->RemovePage(gamegui_group_detail::kResourcePage);
-    if (gui::CSurfaceManager* surfaces = bridge->GetSurfaceManager())
+    gui::CSurfaceManager* surfaces = bridge->GetSurfaceManager();
+    if (surfaces && m_bCommonSurfaces)
         for (const char* page : gamegui_group_detail::kSurfacePages)
             surfaces->RemovePage(page);
-    m_bCommonLoaded = false;
+    m_bCommonResources = false;
+    m_bCommonSurfaces = false;
 }
 
 void CGameGuiGroup::OnPaint()

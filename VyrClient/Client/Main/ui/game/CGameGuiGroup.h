@@ -76,7 +76,6 @@ public:
     // The dragged icon is drawn over everything the GUI root painted.
     void OnPaint();
 
-    void LoadCommonScript();
     void UnloadCommonScript();
 
     CQelPLGui* GetStepDialog(int step) const;
@@ -86,7 +85,9 @@ public:
     bool IsCreated() const { return m_bCreated; }
 
 private:
-    // The managers and links the rows' dialogs rely on, and what follows the last row.
+    // The managers and links the rows' dialogs rely on, and what follows the last row: the first managers and
+    // the common resource page, whose textures are read in parts before the rest.
+    void BeginManagers();
     bool CreateManagers();
     int CreateEnd();
     bool CreateStep(const SGameGuiRow& row);
@@ -141,8 +142,12 @@ private:
     bool m_bCreated = false;
     // How far a creation made a part at a time has come: the next row, and the last step it made.
     bool m_bBegun = false;
+    bool m_bManagersMade = false;
     std::size_t m_uNextRow = 0;
     int m_iDoneStep = 0;
     bool m_bLinked = false;
-    bool m_bCommonLoaded = false;
+    bool m_bCommonResources = false;
+    bool m_bCommonSurfaces = false;
+    // The common page's textures read in one part: some 3 ms, near a row's cost.
+    static constexpr std::size_t kCommonTexturesPerPart = 32;
 };

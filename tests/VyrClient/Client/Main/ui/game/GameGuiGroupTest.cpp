@@ -55,6 +55,7 @@
 #include "gui/widgets/COutputBox.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/core/CResourceManager.h"
+#include "gui/core/CSurfaceManager.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
@@ -236,8 +237,19 @@ TEST_F(GameGuiGroupTest, ASetMadeAPartAtATimeStandsAsTheWholeSetDoes)
     const SGameGuiLink links[] = {{65, 15, 16}};
     CGameGuiGroup group(rows, links, {});
     const auto onePart = [] { return false; };
+    gui::CResourceManager* resources = CQelPLGuiManager::GetInstance()->GetResourceManager();
     ASSERT_EQ(group.CreatePart(onePart), -1);
     ASSERT_NE(Dialogs(), nullptr) << "the managers are the first part";
+    // The common page's textures come a share a part, before the other managers and the rows.
+    const size_t waiting = resources->LoadPageTextures("gui\\Game.rsr", 0);
+    EXPECT_GT(waiting, 0u) << "the page holds more textures than one part reads";
+    int textureParts = 0;
+    while (resources->LoadPageTextures("gui\\Game.rsr", 0) > 0) {
+        ASSERT_EQ(group.CreatePart(onePart), -1);
+        EXPECT_EQ(Dialogs()->GetDialog(28), nullptr);
+        ASSERT_LT(++textureParts, 100);
+    }
+    EXPECT_EQ(textureParts, static_cast<int>((waiting + 31) / 32));
     EXPECT_EQ(Dialogs()->GetDialog(28), nullptr);
     const int ids[] = {28, 100, 18, 122};
     for (int made = 0; made < 4; ++made) {
@@ -258,6 +270,8 @@ TEST_F(GameGuiGroupTest, ASetMadeAPartAtATimeStandsAsTheWholeSetDoes)
                                    GameGuiRow<FailingDialog>(15, "NPCShop", GAMEGUI_REGIST_ID, 100)};
     CGameGuiGroup broken(failing, {}, {});
     EXPECT_EQ(broken.CreatePart(onePart), -1);
+    while (resources->LoadPageTextures("gui\\Game.rsr", 0) > 0)
+        ASSERT_EQ(broken.CreatePart(onePart), -1);
     EXPECT_EQ(broken.CreatePart(onePart), -1);
     EXPECT_EQ(broken.CreatePart(onePart), 0);
     EXPECT_FALSE(broken.IsCreated());
@@ -552,6 +566,43 @@ TEST(GameWindowListTest, EachDialogHasOneTouchWindowAndEachTouchWindowADialog)
     for (int touch = static_cast<int>(EGameTouchWindow::Shop); touch <= static_cast<int>(EGameTouchWindow::PrivateShop);
          ++touch)
         EXPECT_TRUE(used.count(static_cast<EGameTouchWindow>(touch))) << touch;
+}
+
+// A set left while the common page's textures are still being read takes its page back and adds no surface
+// page it never added; the next set reads the page whole.
+TEST_F(GameGuiGroupTest, ASetLeftWhileItsTexturesAreReadLeavesThePagesAsTheyWere)
+{
+    gui::CResourceManager* resources = CQelPLGuiManager::GetInstance()->GetResourceManager();
+    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
+    const auto commonSurfaceWidth = [surfaces] {
+        return surfaces->GetSurface("GameCommon.srf", "srfSlotDisableEffect").m_BaseShot.rtRect.GetWidth();
+    };
+    const size_t resourcePages = resources->GetPageCount();
+    ASSERT_EQ(commonSurfaceWidth(), 0) << "no common surface page before the set";
+    {
+        CGameGuiGroup group;
+        ASSERT_EQ(group.CreatePart([] { return false; }), -1);
+        ASSERT_GT(resources->LoadPageTextures("gui\\Game.rsr", 0), 0u);
+        EXPECT_EQ(resources->GetPageCount(), resourcePages + 1);
+        EXPECT_EQ(commonSurfaceWidth(), 0) << "the surfaces come after the textures";
+        group.Destroy();
+    }
+    EXPECT_EQ(resources->GetPageCount(), resourcePages);
+    // A surface page another owner added stays: the set that never added it takes nothing from it.
+    surfaces->AddPage("gui\\GameCommon.srf");
+    {
+        CGameGuiGroup group;
+        ASSERT_EQ(group.CreatePart([] { return false; }), -1);
+        group.Destroy();
+    }
+    EXPECT_EQ(commonSurfaceWidth(), 32);
+    surfaces->RemovePage("gui\\GameCommon.srf");
+    EXPECT_EQ(commonSurfaceWidth(), 0);
+    CGameGuiGroup whole;
+    ASSERT_EQ(whole.Create(), 1);
+    EXPECT_EQ(resources->LoadPageTextures("gui\\Game.rsr", 0), 0u);
+    whole.Destroy();
+    ExpectAllGone();
 }
 
 TEST_F(GameGuiGroupTest, TwentyResetsLeaveThePagesAsTheyWere)
