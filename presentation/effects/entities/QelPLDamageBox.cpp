@@ -1,8 +1,10 @@
 // A damage number: its digits, its rise and growth, and the digit pictures all numbers share.
 #include "presentation/effects/entities/QelPLDamageBox.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "core/QelLoadingLock.h"
 #include "core/RwsDebugStream.h"
@@ -148,9 +150,14 @@ void CQelPLDamageBox::CreateResource()
             char name[32];
             PictureName(kind, digit, name);
             // Read on the loading thread beside the frames: each picture under the frame's loading lock, so a
-            // frame waits for one picture and not for all of them (some 18 ms).
-            const CQelLoadingLock loading;
-            m_ppTexture[kind * kDigits + digit] = resources->LoadTexture(name, kTextureFolders);
+            // frame waits for one picture and not for all of them (some 18 ms); a frame waiting for the lock
+            // gets it between two, which the thread's own next lock would otherwise take first.
+            {
+                const CQelLoadingLock loading;
+                m_ppTexture[kind * kDigits + digit] = resources->LoadTexture(name, kTextureFolders);
+            }
+            if (CQelLoadingController::GetInstance().GetMutex())
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
 }
 
