@@ -1909,7 +1909,16 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
             // A hidden draw on a pipeline not met before waits for a later frame once the frame's share of
             // such draws is spent; every drawn one's pipeline is built.
             const bool drawable = m_mergedCount[k] != kMergedAway && !undrawn;
-            const uint64_t key = drawable ? pipelineKey(frame, d, v.frameBuffer) : 0;
+            DrawCall atFar;
+            const DrawCall* run = &d;
+            if (drawable && m_atFar[k]) {
+                atFar = d;
+                atFar.state |= BGFX_STATE_DEPTH_TEST_LEQUAL;
+                run = &atFar;
+            }
+            // The key of the draw as it runs: a backdrop moved to the far plane tests depth, a pipeline of its own
+            // to the driver.
+            const uint64_t key = drawable ? pipelineKey(frame, *run, v.frameBuffer) : 0;
             const bool hiddenRuns = drawable && d.hidden && runsHidden(frame, key);
             m_hiddenWaited = m_hiddenWaited || (drawable && d.hidden && !hiddenRuns);
             const bool hiddenBuild = hiddenRuns && !m_builtPipelines.count(key);
@@ -1917,14 +1926,8 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
             const uint64_t hiddenStart = hiddenBuild || firstBuild ? SDL_GetTicksNS() : 0;
             if (drawable && (!d.hidden || hiddenRuns)) {
                 m_builtPipelines.insert(key);
-                DrawCall atFar;
-                const DrawCall* run = &d;
-                if (m_atFar[k]) {
-                    atFar = d;
-                    atFar.state |= BGFX_STATE_DEPTH_TEST_LEQUAL;
-                    run = &atFar;
+                if (m_atFar[k])
                     glDepthRange(1.0, 1.0);
-                }
                 if (m_pFragments) {
                     if (m_fragmentDraws.size() == m_fragmentQueries.size()) {
                         m_fragmentQueries.push_back(0);

@@ -563,6 +563,68 @@ TEST_F(BgfxGl, AProgramMadeAgainOnItsHandleIsANewPipelineToAHiddenDraw)
     bgfx::destroy(again);
 }
 
+// A backdrop moved behind the opaque draws after it tests depth at the far plane, a pipeline the driver builds of
+// its own: a hidden sky whose untested pipeline is built waits over the budget once it is moved there.
+TEST_F(BgfxGl, ABackdropMovedToTheFarPlaneIsANewPipelineToAHiddenDraw)
+{
+    bgfx::TextureHandle colour = bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT);
+    bgfx::TextureHandle depth = bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::D24S8, BGFX_TEXTURE_RT);
+    bgfx::TextureHandle both[2] = {colour, depth};
+    bgfx::FrameBufferHandle fb = bgfx::createFrameBuffer(2, both);
+    bgfx::UniformHandle tint = bgfx::createUniform("u_tint", bgfx::UniformType::Vec4);
+    bgfx::ProgramHandle prog =
+        bgfx::createProgram(bgfx::createShader(shaderMemory(false, kVs)), bgfx::createShader(shaderMemory(true, kFs)));
+    bgfx::VertexLayout layout;
+    layout.begin()
+        .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
+        .end();
+    auto quad = [&](float left, float right, uint32_t abgr, uint64_t state, bool hidden) {
+        Vtx v[4] = {
+            {left, -1, 0.5f, 1, abgr}, {right, -1, 0.5f, 1, abgr}, {left, 1, 0.5f, 1, abgr}, {right, 1, 0.5f, 1, abgr}};
+        bgfx::TransientVertexBuffer tvb;
+        bgfx::allocTransientVertexBuffer(&tvb, 4, layout);
+        std::memcpy(tvb.data, v, sizeof(v));
+        bgfx::setVertexBuffer(0, &tvb);
+        const float full[4] = {1, 1, 1, 1};
+        bgfx::setUniform(tint, full);
+        bgfx::setState(BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A | BGFX_STATE_PT_TRISTRIP | state);
+        bgfx::setHiddenDraws(hidden);
+        bgfx::submit(0, prog);
+        bgfx::setHiddenDraws(false);
+    };
+    // Whether the right half, where only the sky draws, is red.
+    auto skyShows = [&] {
+        std::vector<uint8_t> pixels(8 * 8 * 4, 0xEE);
+        bgfx::markFrameStart();
+        const uint32_t ready = bgfx::readTexture(colour, pixels.data());
+        EXPECT_EQ(bgfx::frame(), ready);
+        return pixels[7 * 4] == 255;
+    };
+    const uint64_t opaque = BGFX_STATE_DEPTH_TEST_LESS | BGFX_STATE_WRITE_Z;
+    bgfx::setViewFrameBuffer(0, fb);
+    bgfx::setViewRect(0, 0, 0, 8, 8);
+    bgfx::setHiddenBuildShare(0);
+    bgfx::setHiddenBuildBudget(UINT64_MAX);
+    // Without a depth clear the sky stays where it is, untested, and its pipeline is built.
+    bgfx::setViewClear(0, BGFX_CLEAR_COLOR, 0x000000ff);
+    quad(-1, 1, 0xff0000ff, 0, true);
+    EXPECT_TRUE(skyShows());
+    bgfx::setHiddenBuildBudget(0);
+    quad(-1, 1, 0xff0000ff, 0, true);
+    EXPECT_TRUE(skyShows()) << "built: over the budget it still runs";
+    // With one, and the opaque left half after it, it moves to the far plane: a pipeline not built yet.
+    bgfx::setViewClear(0, BGFX_CLEAR_COLOR | BGFX_CLEAR_DEPTH, 0x000000ff, 1.0f);
+    quad(-1, 1, 0xff0000ff, 0, true);
+    quad(-1, 0, 0xff00ff00, opaque, false);
+    EXPECT_FALSE(skyShows());
+    bgfx::setHiddenBuildBudget(UINT64_MAX);
+    quad(-1, 1, 0xff0000ff, 0, true);
+    quad(-1, 0, 0xff00ff00, opaque, false);
+    EXPECT_TRUE(skyShows());
+    bgfx::setHiddenBuildShare(10'000'000);
+}
+
 TEST_F(BgfxGl, AProgramWhoseShadersWentBeforeItsFirstDrawStillDraws)
 {
     bgfx::TextureHandle rt = bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT);
