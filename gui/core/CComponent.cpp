@@ -70,9 +70,20 @@ void CComponent_Generic::SetOptions(const CComponentOptions& options)
 
 void CComponent_Generic::PaintChildren()
 {
+    // The children painted before the last visible cover lie under it.
+    auto cover = m_listChildren.rend();
     for (auto it = m_listChildren.rbegin(); it != m_listChildren.rend(); ++it)
+        if ((*it)->IsVisible() && (*it)->CoversWhatIsUnder())
+            cover = it;
+    const bool hiddenBefore = g_GuiRenderer.HiddenDraws();
+    if (cover != m_listChildren.rend())
+        g_GuiRenderer.SetHiddenDraws(true);
+    for (auto it = m_listChildren.rbegin(); it != m_listChildren.rend(); ++it) {
+        if (it == cover)
+            g_GuiRenderer.SetHiddenDraws(hiddenBefore);
         if ((*it)->IsVisible())
             (*it)->Paint();
+    }
 }
 
 // The tooltip widget belongs to the global components; without it the
@@ -508,6 +519,16 @@ void CComponent::SetRenderTop(bool renderTop)
 bool CComponent::GetRenderTop() const
 {
     return m_pImpl->m_bRenderTop != 0;
+}
+
+void CComponent::SetCoversWhatIsUnder(std::function<bool()> covers)
+{
+    m_pImpl->m_fnCovers = std::move(covers);
+}
+
+bool CComponent::CoversWhatIsUnder() const
+{
+    return m_pImpl->m_fnCovers && m_pImpl->m_fnCovers();
 }
 
 void CComponent::SetPriority(unsigned short priority)

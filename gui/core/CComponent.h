@@ -3,6 +3,7 @@
 // widgets and dialogs paint and hear input. The component draws nothing.
 #pragma once
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -76,6 +77,11 @@ public:
     bool IsPopup() const;
     void SetRenderTop(bool renderTop);
     bool GetRenderTop() const;
+    // A window whose picture hides everything under it while covers() says so (a loading page wholly opaque over
+    // the screen): what its parent paints before it is then drawn as hidden draws, whose new pipelines the
+    // renderer builds a share a frame. Asked as the parent paints, so a page fading out lets them show at once.
+    void SetCoversWhatIsUnder(std::function<bool()> covers);
+    bool CoversWhatIsUnder() const;
     void SetPriority(unsigned short priority);
     unsigned short GetPriority() const;
     void Raise();

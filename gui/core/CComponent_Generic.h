@@ -1,6 +1,8 @@
 // The implementation object of a component: its state, children and signals.
 #pragma once
 
+#include <functional>
+
 #include <list>
 #include <string>
 
@@ -32,6 +34,8 @@ public:
     unsigned char m_bEnabled = 1;
     unsigned char m_bPopup = 0;
     unsigned char m_bRenderTop = 0;
+    // Whether its picture hides all its parent paints before it, asked as it is painted.
+    std::function<bool()> m_fnCovers;
     int m_nTabID = -1;
     unsigned short m_usPriority = 0x7FFF;
     CRectangle m_rtClipping;

@@ -44,6 +44,12 @@ void CGuiRenderer::ResetRender()
     m_nTopCount = 0;
 }
 
+void CGuiRenderer::SetHiddenDraws(bool hidden)
+{
+    m_bHiddenDraws = hidden;
+    rwgpuSetHiddenDraws(hidden ? 1 : 0);
+}
+
 void CGuiRenderer::PushEscala(float x, float y, float factor)
 {
     if (m_nScaleDepth < kMaxScale) {

@@ -41,6 +41,10 @@ public:
     void RenderBuffer(const TriSnapShot* tri, CTexture* texture, CRectangle* clip);
     void Render();
 
+    // Draws made while set lie under a window that hides them (CComponent::SetCoversWhatIsUnder).
+    void SetHiddenDraws(bool hidden);
+    bool HiddenDraws() const { return m_bHiddenDraws; }
+
     int GetScaleDepth() const { return m_nScaleDepth; }
     int GetTopCount() const { return m_nTopCount; }
     int GetTopCapacity() const { return m_nTopCapacity; }
@@ -58,6 +62,7 @@ private:
     int32_t m_nTopCount = 0;
     std::unique_ptr<STopEntry[]> m_pTop;
     SVertex m_aVertex[4] = {};
+    bool m_bHiddenDraws = false;
 };
 
 extern CGuiRenderer g_GuiRenderer;

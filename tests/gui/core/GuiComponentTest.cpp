@@ -2,6 +2,8 @@
 // clipping, hit tests, alpha and colour, options and destruction.
 #include <gtest/gtest.h>
 
+#include "gui/core/CGuiRenderer.h"
+
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
+#include "gui/core/CGuiRenderer.h"
 
 namespace {
 
@@ -232,6 +235,51 @@ TEST(GuiComponent, PaintOrderAndHiddenSubtrees)
     EXPECT_EQ(log, "RA");
     EXPECT_FALSE(c->IsVisibleTruly());
     EXPECT_TRUE(c->IsVisible());
+}
+
+// What a parent paints before a visible cover is drawn as hidden draws, the cover and what follows it as shown;
+// a cover that stops covering (a page fading out) or is not shown hides nothing, and a cover inside a hidden
+// part leaves it hidden.
+TEST(GuiComponent, WhatLiesUnderACoverIsDrawnHidden)
+{
+    std::string log;
+    struct Painter {
+        std::string* log;
+        char tag;
+        void Paint() { *log += gui::g_GuiRenderer.HiddenDraws() ? char(tag + 32) : tag; }
+    };
+    CComponent root(nullptr, nullptr);
+    auto* a = new CComponent(&root, nullptr);
+    auto* page = new CComponent(&root, nullptr);
+    auto* c = new CComponent(&root, nullptr);
+    auto* inner = new CComponent(a, nullptr);
+    auto* innerCover = new CComponent(a, nullptr);
+    bool covers = true;
+    page->SetCoversWhatIsUnder([&covers] { return covers; });
+    Painter pa{&log, 'A'}, pp{&log, 'P'}, pc{&log, 'C'}, pi{&log, 'I'}, pj{&log, 'J'};
+    gui::CSlot s1 = a->SigPaint().Connect(&pa, &Painter::Paint);
+    gui::CSlot s2 = page->SigPaint().Connect(&pp, &Painter::Paint);
+    gui::CSlot s3 = c->SigPaint().Connect(&pc, &Painter::Paint);
+    gui::CSlot s4 = inner->SigPaint().Connect(&pi, &Painter::Paint);
+    gui::CSlot s5 = innerCover->SigPaint().Connect(&pj, &Painter::Paint);
+    root.Paint();
+    EXPECT_EQ(log, "aijPC");
+    EXPECT_FALSE(gui::g_GuiRenderer.HiddenDraws());
+    log.clear();
+    covers = false;
+    root.Paint();
+    EXPECT_EQ(log, "AIJPC");
+    log.clear();
+    covers = true;
+    page->Show(false);
+    root.Paint();
+    EXPECT_EQ(log, "AIJC");
+    log.clear();
+    page->Show(true);
+    innerCover->SetCoversWhatIsUnder([] { return true; });
+    root.Paint();
+    EXPECT_EQ(log, "aijPC") << "a cover under a cover hides what is under both";
+    EXPECT_FALSE(gui::g_GuiRenderer.HiddenDraws());
 }
 
 TEST(GuiComponent, DestructionTellsParentAndSignals)

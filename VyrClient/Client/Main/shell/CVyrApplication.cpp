@@ -910,7 +910,19 @@ bool CVyrApplication::Update(float, float elapsedTime)
     {
         const std::unique_lock<std::recursive_mutex> lock = CQelLoadingController::GetInstance().Lock();
         if (m_pVisualManager) {
+#if VYR_HAS_ENGINE
+            // What the windows draw into their own targets before the camera (the minimap's picture, the
+            // portraits) lies under a loading page that hides the world too, and is drawn again at each refresh:
+            // its new pipelines come a share a frame as the world's do.
+            const bool hidden = CStageManager::ActiveStageHidesWorld();
+            if (hidden)
+                rwgpuSetHiddenDraws(1);
             m_pVisualManager->UpdateBeforeCamera(dt);
+            if (hidden)
+                rwgpuSetHiddenDraws(0);
+#else
+            m_pVisualManager->UpdateBeforeCamera(dt);
+#endif
             m_pVisualManager->Update(dt);
         } else {
             // The GUI timer list's pass, which the GUI bridge's update runs.

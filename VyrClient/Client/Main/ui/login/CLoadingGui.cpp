@@ -185,6 +185,7 @@ int CLoadingGui::Create()
     if (!m_pRoot)
         return 0;
     m_pRoot->SetPriority(58000);
+    m_pRoot->SetCoversWhatIsUnder([this] { return HidesWhatIsUnder(); });
     m_pArt = new gui::CPanel(CRectangle(0, 0, 1, 1), m_pRoot, LoadingSurfaces());
     if (const std::string name = GuiArteAlAzar("qirna_loading_"); !name.empty()) {
         gui::CSurface art = LoadingSurfaces()->CreateSurface(name);
