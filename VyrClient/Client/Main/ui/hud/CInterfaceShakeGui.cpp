@@ -86,10 +86,8 @@ int CInterfaceShakeGui::SwitchDialog(bool bOpen)
             guis->AddUpdateFunc(this);
             m_bUpdating = true;
         }
-        if (m_pMouseBack) {
-            m_pMouseBack->GotoFrame(0);
-            m_pMouseBack->PlayMovie(1);
-        }
+        if (m_pMouseBack)
+            m_pMouseBack->RestartMovie();
     } else if (m_bUpdating) {
         guis->RemoveUpdateFuncWithoutRefCheck(this);
         m_bUpdating = false;
