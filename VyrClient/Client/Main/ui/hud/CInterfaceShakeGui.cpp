@@ -45,6 +45,8 @@ bool CInterfaceShakeGui::Create()
     m_pTrackBack = GetComponent("pnlTrackBack");
     m_pMouseBack = dynamic_cast<gui::CFlash*>(GetComponent("flaMouseBack"));
     m_pMouse = dynamic_cast<gui::CStaticBox*>(GetComponent("stbMouse"));
+    // Departure [shake-gauge-needs-its-gauge]: every frame shows the gauge on "pgbTrack" and the range
+    // is read from it, so a page without it, or without "dlgMain", fails the creation.
     if (!m_pRoot || !m_pTrack)
         return false;
     m_pTrack->GetRange(m_iTrackMin, m_iTrackMax);
