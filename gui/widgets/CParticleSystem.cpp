@@ -89,6 +89,8 @@ void CParticleSystem::AddColorAffector(unsigned char red, unsigned char green, u
 
 void CParticleSystem::AddPath(SPathInfo& info, SCtrlPoint* points, int count)
 {
+    // Departure [particle-path-within-points]: the description's count alone could read past the
+    // points handed over; no more than count of them are read.
     m_pPath = std::make_unique<CParticlePath>();
     m_pPath->SetPath(info, points, count);
 }

@@ -43,9 +43,9 @@ protected:
         GuiEngineFixture::TearDown();
     }
     // Corners 8 x 8, sides 6 wide, top and bottom 5 high, the tail tailWidth x 10.
-    void MakeBalloon(int tailWidth, int side = 1)
+    void MakeBalloon(int tailWidth, int side = 1, gui::CComponent* parent = nullptr)
     {
-        balloon = std::make_unique<gui::CBalloon>(CRectangle(0, 0, 300, 200), nullptr, nullptr, side, 0x40);
+        balloon = std::make_unique<gui::CBalloon>(CRectangle(0, 0, 300, 200), parent, nullptr, side, 0x40);
         char face[] = "Default";
         balloon->CreateFontStd(face, 90, 0);
         const gui::CSurface corner = BalloonPiece(8, 8), side6 = BalloonPiece(6, 1), line = BalloonPiece(1, 5);
@@ -127,5 +127,29 @@ TEST_F(GuiBalloon, ScriptTextReachesTheTextBoxWithoutALayout)
     EXPECT_EQ(balloon->GetOutline()->GetPiece(gui::CDynamicOutline::PIECE_TAIL).m_DrawShot.rtRect,
               CRectangle(0, 0, 12, 10))
         << "no layout until the balloon's own SetText";
+}
+
+TEST_F(GuiBalloon, TheLayoutPlacesTheFrameOnTheScreenWhateverItsParent)
+{
+    struct Case {
+        const char* what;
+        bool parented;
+    };
+    const Case cases[] = {{"no parent", false}, {"a parent away from the corner", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gui::CComponent parent(CRectangle(50, 30, 400, 300), nullptr, nullptr);
+        MakeBalloon(12, 1, c.parented ? &parent : nullptr);
+        balloon->SetOriginNow(200, 150, 1);
+        balloon->SetText(L"Hola");
+        const int width = balloon->GetTextBox()->GetWidth() + 8;
+        const int left = 200 - 4 - std::max(8, int(0.666666f * float(width)));
+        EXPECT_EQ(balloon->GetScreenRect().left, left - 6);
+        EXPECT_EQ(balloon->GetScreenRect().bottom, 139 + 5);
+        const CRectangle tail = balloon->GetOutline()->GetPiece(gui::CDynamicOutline::PIECE_TAIL).m_DrawShot.rtRect;
+        EXPECT_EQ(tail.left, 200 - 4 - 6);
+        EXPECT_EQ(tail.bottom, 149);
+        balloon.reset();
+    }
 }
 } // namespace

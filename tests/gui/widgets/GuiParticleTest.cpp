@@ -218,6 +218,54 @@ TEST(GuiParticleSystem, GravityAndColourFade)
     EXPECT_EQ(p.m_Surface.m_DrawShot.uRed, 255);
 }
 
+TEST(GuiParticleSystem, SpreadTurnsAroundTheDirectionAndItsLengthScalesTheSpeed)
+{
+    CRectangle rect(0, 0, 10, 10);
+    gui::CParticleSystem system(&rect, nullptr);
+    RwV2d direction{2.0f, 0.0f};
+    system.AddPointEmitter(0, 0, 9, 9, 10, 10, 0, direction, 90.0f, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, "", "");
+    system.GetEmitter()->AddParticle(500);
+    float least = 180.0f, most = -180.0f;
+    for (const gui::CParticle& p : system.GetParticles()) {
+        const float degrees = std::atan2(p.m_Velocity.y, p.m_Velocity.x) * 57.29578f;
+        least = std::min(least, degrees);
+        most = std::max(most, degrees);
+        EXPECT_NEAR(std::hypot(p.m_Velocity.x, p.m_Velocity.y), 20.0f, 0.001f) << "a direction of length 2";
+    }
+    EXPECT_GE(least, -45.001f);
+    EXPECT_LE(most, 45.001f);
+    EXPECT_LT(least, -40.0f) << "the whole spread is used";
+    EXPECT_GT(most, 40.0f);
+}
+
+TEST(GuiParticleSystem, ALoopingPathRepeatsAndFollowsTheOrigin)
+{
+    CRectangle rect(100, 50, 110, 60);
+    gui::CParticleSystem system(&rect, nullptr);
+    RwV2d direction{1.0f, 0.0f};
+    system.AddPointEmitter(0, 0, 9, 9, 10, 10, 0, direction, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, "", "");
+    gui::SCtrlPoint points[2] = {{0, 0, 0}, {40, 20, 4}};
+    gui::SPathInfo info;
+    info.nType = 0;
+    info.nCtrlNum = 2;
+    info.nCurveSubNum = 4;
+    system.AddPath(info, points, 2);
+    system.Play(1);
+    // The first update counts from 0; each later one adds a second.
+    const int expect[6][2] = {{100, 50}, {110, 55}, {120, 60}, {130, 65}, {100, 50}, {110, 55}};
+    for (const auto& at : expect) {
+        system.Update(1.0f);
+        EXPECT_EQ(system.GetEmitter()->m_nX, at[0]);
+        EXPECT_EQ(system.GetEmitter()->m_nY, at[1]);
+    }
+    system.SetPosition(0, 0);
+    EXPECT_EQ(system.GetEmitter()->m_nX, 0);
+    EXPECT_EQ(system.GetEmitter()->m_nY, 0);
+    system.Update(1.0f);
+    EXPECT_EQ(system.GetEmitter()->m_nX, 20) << "6 s into a 4 s loop, from the new origin";
+    EXPECT_EQ(system.GetEmitter()->m_nY, 10);
+}
+
 TEST(GuiParticlePath, StraightAndSplineSamples)
 {
     gui::SCtrlPoint points[3] = {{0, 0, 0}, {10, 0, 1}, {10, 10, 3}};

@@ -45,6 +45,8 @@ bool CInterfaceShakeGui::Create()
     m_pTrackBack = GetComponent("pnlTrackBack");
     m_pMouseBack = dynamic_cast<gui::CFlash*>(GetComponent("flaMouseBack"));
     m_pMouse = dynamic_cast<gui::CStaticBox*>(GetComponent("stbMouse"));
+    // Departure [shake-gauge-needs-its-gauge]: every frame shows the gauge on "pgbTrack" and the range
+    // is read from it, so a page without it, or without "dlgMain", fails the creation.
     if (!m_pRoot || !m_pTrack)
         return false;
     m_pTrack->GetRange(m_iTrackMin, m_iTrackMax);
@@ -86,10 +88,8 @@ int CInterfaceShakeGui::SwitchDialog(bool bOpen)
             guis->AddUpdateFunc(this);
             m_bUpdating = true;
         }
-        if (m_pMouseBack) {
-            m_pMouseBack->GotoFrame(0);
-            m_pMouseBack->PlayMovie(1);
-        }
+        if (m_pMouseBack)
+            m_pMouseBack->RestartMovie();
     } else if (m_bUpdating) {
         guis->RemoveUpdateFuncWithoutRefCheck(this);
         m_bUpdating = false;

@@ -9,7 +9,9 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "gui/core/CMouse.h"
+#include "gui/widgets/CFlash.h"
 #include "tools/dialogs/HudScriptWriter.h"
+#include "tools/guiscript/FlashMovieWriter.h"
 
 namespace {
 
@@ -109,6 +111,26 @@ TEST_F(ShakeGaugeTest, ItClosesAfterEightSecondsOrOnTheWakeUpAndSendsNothingUnfi
     EXPECT_EQ(shake.GetTrackValue(), 0) << "each opening starts empty";
     CQelSLEventGenerator::KnockDownWakeUpNfy();
     EXPECT_FALSE(shake.IsShow());
+}
+
+TEST_F(ShakeGaugeTest, EachOpeningRestartsTheMovieFromItsFirstFrame)
+{
+    // Four frames of a quarter of a second each.
+    vyr_guiscript::FlashMovieWriter writer(80, 50, 4.0f);
+    writer.AddImage(200, 200, 200);
+    ASSERT_TRUE(writer.Map({0, 0, 0, 0}).Write("flash_cuadros/shake_test"));
+    auto* movie = dynamic_cast<gui::CFlash*>(shake.GetComponent("flaMouseBack"));
+    ASSERT_NE(movie, nullptr);
+    ASSERT_TRUE(movie->Load("shake_test.swf", 0));
+    CQelSLEventGenerator::KnockDownNfy();
+    Frame(0, 0.3f);
+    EXPECT_EQ(movie->GetCurrentFrame(), 1) << "a twentieth of a second into its second frame";
+    CQelSLEventGenerator::KnockDownWakeUpNfy();
+    CQelSLEventGenerator::KnockDownNfy();
+    EXPECT_EQ(movie->GetCurrentFrame(), 0);
+    EXPECT_TRUE(movie->IsPlayMovie());
+    Frame(0, 0.22f);
+    EXPECT_EQ(movie->GetCurrentFrame(), 0) << "the time left over from the last opening is not kept";
 }
 
 } // namespace
