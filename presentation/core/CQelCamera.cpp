@@ -25,7 +25,8 @@ RwCamera* CQelCamera::Create(int width, int height, int zBuffer, float nearClip,
         RwCameraSetFarClipPlane(m_pCamera, farClip);
         return m_pCamera;
     }
-    // Only what this function made: a derived Destroy would first put its own camera, none yet, in its place.
+    // Departure [camera-create-frees-its-own]: the base Destroy, not the virtual one: a derived Destroy would first
+    // put its own camera, none yet, in its place, and the half-made camera would be lost.
     CQelCamera::Destroy();
     return nullptr;
 }

@@ -34,13 +34,13 @@ struct SPool {
 
 constexpr SPool kPools[] = {
     {kQelEffectSystemParticle, &CQelEffectSystemFreeList::m_pParticleSystemFreeList,
-     static_cast<int>(sizeof(CQelInstanceParticleSystem)), 50, "Particle system failed to allocate free list"},
+     static_cast<int>(sizeof(CQelInstanceParticleSystem)), 50, "particle system failed to allocate free list"},
     {kQelEffectSystemMesh, &CQelEffectSystemFreeList::m_pMeshSystemFreeList,
      static_cast<int>(sizeof(CQelInstanceMeshSystem)), 10, "mesh system failed to allocate free list"},
     {kQelEffectSystemBeam, &CQelEffectSystemFreeList::m_pBeamSystemFreeList,
-     static_cast<int>(sizeof(CQelInstanceBeamSystem)), 10, "Beam System failed to allocate free list"},
+     static_cast<int>(sizeof(CQelInstanceBeamSystem)), 10, "beam system failed to allocate free list"},
     {kQelEffectSystemHurricane, &CQelEffectSystemFreeList::m_pHurricaneSystemFreeList,
-     static_cast<int>(sizeof(CQelInstanceHurricaneSystem)), 10, "Hurricane System failed to allocate free list"},
+     static_cast<int>(sizeof(CQelInstanceHurricaneSystem)), 10, "hurricane system failed to allocate free list"},
     {kQelEffectSystemLightning, &CQelEffectSystemFreeList::m_pLightningSystemFreeList,
      static_cast<int>(sizeof(CQelInstanceLightningSystem)), 10, "Lightning system failed to allocate free list"},
     {kQelEffectSystemDecal, &CQelEffectSystemFreeList::m_pDecalSystemFreeList,

@@ -9,6 +9,8 @@
 class CQelResourceFileManager
 {
 public:
+    virtual ~CQelResourceFileManager() = default;
+
     void AddExt(const char* pExt);
     // Indexes the tree under the root folder (the working directory when it is empty).
     void SubLoadPath();

@@ -277,7 +277,7 @@ RwTexture* CQelInstanceComponentSystem::CreateTexture(const char* pName)
 void CQelInstanceComponentSystem::CreateMultiTextures(const SQelEffectMultiTextures& multiTextures)
 {
     if (multiTextures.list.empty()) {
-        RWS_ASSERT(false, "[ASSERT] pEmitterMultiTextures->numTextures Failed");
+        RWS_ASSERT(false, "pEmitterMultiTextures->numTextures Failed");
         return;
     }
     m_ppMultiTexture.assign(multiTextures.list.size(), nullptr);

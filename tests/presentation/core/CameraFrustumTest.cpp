@@ -1,6 +1,8 @@
 // Sphere tests against a camera's frustum planes and a far plane.
 #include "presentation/core/CQelCamera.h"
 #include "engine/RwCamera.h"
+#include "engine/RwRaster.h"
+#include "tests/presentation/FigureWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,48 @@ TEST(CQelCamera, SphereAgainstFrustumAndPlane)
     EXPECT_EQ(RpQelFarPlaneFrustumTestSphere(nullptr, &inside, &p), 2);
     EXPECT_EQ(RpQelFarPlaneFrustumTestSphere(nullptr, &crossing, &p), 1);
     EXPECT_EQ(RpQelFarPlaneFrustumTestSphere(nullptr, &outside, &p), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Creation and resize of a camera without a depth raster: the view window
+// follows the field of view across and the raster's aspect down.
+using CameraScreen = FigureWorldTest;
+
+TEST_F(CameraScreen, TheViewWindowFollowsTheFieldOfViewAndTheColourRaster)
+{
+    CQelCamera camera;
+    RwCamera* made = camera.Create(1280, 720, 0, 0.5f, 512.0f);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->depthBuffer, nullptr);
+    EXPECT_NEAR(made->viewWindow.x, 0.41421f, 1e-5f);
+    EXPECT_NEAR(made->viewWindow.y, 0.23300f, 1e-5f);
+    struct Case {
+        RwRect rect;
+        int width, height;
+        float y;
+    };
+    const Case cases[] = {
+        {{0, 0, 640, 640}, 640, 640, 0.41421f},
+        {{0, 0, 0, 480}, 640, 640, 0.41421f}, // no width: nothing changes
+        {{0, 0, 800, 0}, 640, 640, 0.41421f},
+        {{0, 0, 800, 400}, 800, 400, 0.20711f},
+    };
+    for (const Case& c : cases) {
+        RwRect rect = c.rect;
+        camera.SetCameraSize(&rect);
+        EXPECT_EQ(made->frameBuffer->width, c.width) << c.rect.w << "x" << c.rect.h;
+        EXPECT_EQ(made->frameBuffer->height, c.height) << c.rect.w << "x" << c.rect.h;
+        EXPECT_NEAR(made->viewWindow.y, c.y, 1e-5f) << c.rect.w << "x" << c.rect.h;
+    }
+    camera.SetCalcFov(90.0f);
+    EXPECT_NEAR(made->viewWindow.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(made->viewWindow.y, 0.5f, 1e-5f);
+    EXPECT_TRUE(camera.Destroy());
+    EXPECT_EQ(camera.GetCamera(), nullptr);
+    EXPECT_FALSE(camera.Destroy());
 }
 
 } // namespace
