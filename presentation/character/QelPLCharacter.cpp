@@ -1120,19 +1120,16 @@ int CQelPLCharacter::SetRemoveEquipItem(CQelPLItem* pItem, unsigned int uiSlotFl
 RpAtomic* CQelPLCharacter::RenderCallBack(RpAtomic* pAtomic)
 {
     auto* pOwner = static_cast<CQelPLEntity*>(RpQelAtomicGetData(pAtomic));
-    // An item's atomic draws with its wearer's looks; an item nobody wears draws as it is.
-    CQelPLItem* pItem =
-        pOwner != nullptr && pOwner->GetClassType() == PLENTITY_ITEM ? static_cast<CQelPLItem*>(pOwner) : nullptr;
-    CQelPLCharacter* pCharacter = pItem != nullptr ? pItem->GetOwner()
-                                  : pOwner != nullptr && pOwner->GetClassType() == PLENTITY_CHARACTER
+    // An item's atomic draws with its wearer's looks, or with its own when nobody wears it.
+    if (pOwner != nullptr && pOwner->GetClassType() == PLENTITY_ITEM) {
+        auto* pItem = static_cast<CQelPLItem*>(pOwner);
+        return RenderItemAtomic(pAtomic, pItem, pItem->GetOwner());
+    }
+    CQelPLCharacter* pCharacter = pOwner != nullptr && pOwner->GetClassType() == PLENTITY_CHARACTER
                                       ? static_cast<CQelPLCharacter*>(pOwner)
                                       : nullptr;
-    if (pCharacter == nullptr) {
-        RpQelAtomicRenderCallBack pfnOwn = pItem != nullptr ? RpQelAtomicGetRenderCallBack(pAtomic) : nullptr;
-        return pfnOwn != nullptr ? pfnOwn(pAtomic) : pItem != nullptr ? AtomicDefaultRenderCallBack(pAtomic) : pAtomic;
-    }
-    if (pItem != nullptr)
-        return RenderItemAtomic(pAtomic, pItem, pCharacter);
+    if (pCharacter == nullptr)
+        return pAtomic;
     RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
     const unsigned int uiAlpha = pCharacter->m_byAlpha * RpQelAtomicGetAlpha(pAtomic) / 255u;
     RwTexture* pEnv = RpQelAtomicGetEnvTexName(pAtomic) != 0 ? pCharacter->m_pEnvTexture : nullptr;
@@ -1181,6 +1178,8 @@ RpAtomic* CQelPLCharacter::DrawToonAtomic(RpAtomic* pAtomic, SToonData* pToonDat
 
 // An equipment item's atomic: its own colours, textures and uniform colour, the wearer's skin, hair
 // colour and alpha, its glow and its simple and petrify materials only while it draws.
+// Departure [unworn-item-own-looks]: without a wearer the skin, hair and alpha rules that read the
+// wearer take the item's own values, where they would read through a null owner.
 RpAtomic* CQelPLCharacter::RenderItemAtomic(RpAtomic* pAtomic, CQelPLItem* pItem, CQelPLCharacter* pOwner)
 {
     if (pItem->GetSlotType() == kGaugelSlot && !CQelPLGlobal::m_bRenderGaugel)
@@ -1192,7 +1191,8 @@ RpAtomic* CQelPLCharacter::RenderItemAtomic(RpAtomic* pAtomic, CQelPLItem* pItem
     const RwRGBA uniform = pItem->GetDogiEditedColor();
     // A device of four textures or fewer draws without the item colour.
     const bool bItemColour = BgfxD3D9CapsField(kCapsMaxSimultaneousTextures) >= 5;
-    const bool bPetrified = pOwner->m_bPetrify != 0;
+    const bool bPetrified = pOwner != nullptr && pOwner->m_bPetrify != 0;
+    const RwRGBA added = pOwner != nullptr ? pOwner->m_sAddColor : pItem->GetAddColor();
     const float fWeight = std::clamp(pItem->GetWeightAlpha(), 0.0f, 1.0f);
     RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
     for (int i = 0; pGeometry != nullptr && i < RpGeometryGetNumMaterials(pGeometry); ++i) {
@@ -1205,7 +1205,9 @@ RpAtomic* CQelPLCharacter::RenderItemAtomic(RpAtomic* pAtomic, CQelPLItem* pItem
             RpQelMaterialExtSetDogiColor(pMaterial, &uniform);
         float colour[4] = {bItemColour ? item.red / 255.0f : 1.0f, bItemColour ? item.green / 255.0f : 1.0f,
                            bItemColour ? item.blue / 255.0f : 1.0f, item.alpha / 255.0f};
-        if (flags & kSkinMaterial) {
+        if (pOwner == nullptr) {
+            // Unworn, the item keeps its own colour and alpha.
+        } else if (flags & kSkinMaterial) {
             RwRGBA skin = pOwner->m_sSkinColor;
             skin.alpha = pOwner->m_byAlpha;
             RpQelMaterialExtSetSkinColor(pMaterial, &skin);
@@ -1222,8 +1224,7 @@ RpAtomic* CQelPLCharacter::RenderItemAtomic(RpAtomic* pAtomic, CQelPLItem* pItem
                                   static_cast<std::uint8_t>(colour[1] * 255.0f + 0.5f),
                                   static_cast<std::uint8_t>(colour[2] * 255.0f + 0.5f),
                                   static_cast<std::uint8_t>(colour[3] * fWeight * 255.0f + 0.5f)};
-        RpQelMaterialExtSetAddColor(pMaterial, pOwner->m_sAddColor.red, pOwner->m_sAddColor.green,
-                                    pOwner->m_sAddColor.blue);
+        RpQelMaterialExtSetAddColor(pMaterial, added.red, added.green, added.blue);
     }
     if (pItem->GetMultiTexture() != nullptr && pGeometry != nullptr && RpGeometryGetNumMaterials(pGeometry) > 0)
         QelMatExtSetMultiTexture(RpGeometryGetMaterial(pGeometry, 0), pItem->GetMultiTexture());

@@ -284,6 +284,39 @@ TEST_F(ItemTest, EachKindOfPartTakesItsAlphaFromTheItemOrTheWearer)
     c->SetPetrifyMaterial(0);
 }
 
+TEST_F(ItemTest, AnItemNobodyWearsDrawsInItsOwnColourAlphaAndAddedColour)
+{
+    hat.m_eSlotType = 0;
+    CQelPLItem* item = makeItem(hat);
+    ASSERT_EQ(item->GetOwner(), nullptr);
+    RpAtomic* atomic = item->GetAtomicList()[0]->pData;
+    ASSERT_EQ(atomic->renderCallBack, &CQelPLCharacter::RenderCallBack) << "slot 0 draws through the looks set-up";
+    RpMaterial* material = RpGeometryGetMaterial(RpAtomicGetGeometry(atomic), 0);
+    item->SetColor(200, 100, 50);
+    item->SetAddColor(7, 8, 9);
+    item->SetWeightAlpha(0.5f);
+    const struct {
+        std::uint32_t flags;
+        const char* part;
+    } cases[] = {{0x0, "a plain part"}, {0x1, "skin"}, {0x2, "hair"}, {0x8, "a second-colour part"}};
+    for (const auto& row : cases) {
+        QelMatExtSetFlag(material, row.flags);
+        material->color = RwRGBA{1, 1, 1, 1};
+        _rpQelMaterialExtOf(material)->renderCB = nullptr;
+        atomic->renderCallBack(atomic);
+        const RwRGBA drawn = material->color;
+        EXPECT_EQ(int{drawn.red}, 200) << row.part;
+        EXPECT_EQ(int{drawn.green}, 100) << row.part;
+        EXPECT_EQ(int{drawn.blue}, 50) << row.part;
+        EXPECT_EQ(int{drawn.alpha}, 128) << row.part << ": the item's alpha times its weight";
+        const RwRGBA* add = RpQelMaterialExtGetAddColor(material);
+        ASSERT_NE(add, nullptr);
+        EXPECT_EQ(int{add->red}, 7) << row.part << ": the item's own added colour";
+        EXPECT_EQ(int{add->blue}, 9) << row.part;
+        EXPECT_EQ(_rpQelMaterialExtOf(material)->renderCB, &CQelPLCharacter::fpRenderCB) << row.part;
+    }
+}
+
 } // namespace
 
 namespace {
