@@ -93,10 +93,10 @@ bool CPrivateShopCartGui::Create()
     CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
     CreateComponents(guis->GetGuiManager());
     m_pDlgMain = GetComponent("dlgMain");
-    m_pTotalTitle = dynamic_cast<gui::CStaticBox*>(GetComponent("stbTotalBuyMoneyTitle"));
-    m_pTotal = dynamic_cast<gui::CStaticBox*>(GetComponent("stbTotalBuyMoney"));
-    m_pBuy = dynamic_cast<gui::CButton*>(GetComponent("btnBuy"));
-    if (!m_pDlgMain || !m_pTotalTitle || !m_pTotal || !m_pBuy)
+    m_pStbTotalBuyMoneyTitle = dynamic_cast<gui::CStaticBox*>(GetComponent("stbTotalBuyMoneyTitle"));
+    m_pStbTotalBuyMoney = dynamic_cast<gui::CStaticBox*>(GetComponent("stbTotalBuyMoney"));
+    m_pBtnBuy = dynamic_cast<gui::CButton*>(GetComponent("btnBuy"));
+    if (!m_pDlgMain || !m_pStbTotalBuyMoneyTitle || !m_pStbTotalBuyMoney || !m_pBtnBuy)
         return false;
     m_pRoot = m_pDlgMain;
     m_pDlgMain->SetPriority(0x7FFF);
@@ -116,12 +116,12 @@ bool CPrivateShopCartGui::Create()
     m_vecSlots.push_back(m_pDlgMain->SigMouseDown().Connect(this, &CPrivateShopCartGui::OnMouseDown));
     m_vecSlots.push_back(m_pDlgMain->SigMouseMove().Connect(this, &CPrivateShopCartGui::OnMouseMove));
     m_vecSlots.push_back(m_pDlgMain->SigMouseLeave().Connect(this, &CPrivateShopCartGui::OnMouseLeave));
-    m_vecSlots.push_back(m_pBuy->SigClicked().Connect(this, &CPrivateShopCartGui::OnBuyButtonClicked));
+    m_vecSlots.push_back(m_pBtnBuy->SigClicked().Connect(this, &CPrivateShopCartGui::OnBuyButtonClicked));
     m_vecSlots.push_back(
         guis->GetGuiManager()->SigCaptureMouseDown().Connect(this, &CPrivateShopCartGui::OnCaptureMouseDown));
-    m_pTotalTitle->SetText(DisplayText("DST_PRIVATESHOP_CART_PRICE").c_str());
-    m_pBuy->SetText(DisplayText("DST_PRIVATESHOP_CART_BUY").c_str());
-    m_pTotal->SetText(L"0");
+    m_pStbTotalBuyMoneyTitle->SetText(DisplayText("DST_PRIVATESHOP_CART_PRICE").c_str());
+    m_pBtnBuy->SetText(DisplayText("DST_PRIVATESHOP_CART_BUY").c_str());
+    m_pStbTotalBuyMoney->SetText(L"0");
     LinkMsg(g_EventPrivateShopStateVisitor, nullptr, 0x8000);
     LinkMsg(g_EventPrivateShopItemBuying, nullptr, 0x8000);
     LinkMsg(g_EventRegPrivateShopCartItem, nullptr, 0x8000);
@@ -162,7 +162,7 @@ void CPrivateShopCartGui::Clear()
     m_iHovered = -1;
     m_iDropTarget = -1;
     CalcPrice();
-    m_pBuy->ClickEnable(0);
+    m_pBtnBuy->ClickEnable(0);
     m_hOwner = kNone;
 }
 
@@ -173,13 +173,13 @@ void CPrivateShopCartGui::CalcPrice()
         if (s.Reserved())
             total += s.slot.GetPrice();
     m_uiTotal = total;
-    m_pTotal->SetText(std::to_wstring(total).c_str());
+    m_pStbTotalBuyMoney->SetText(std::to_wstring(total).c_str());
 }
 
 void CPrivateShopCartGui::CheckEnableBuy()
 {
     const bool any = std::any_of(m_aSlot.begin(), m_aSlot.end(), [](const sCART_SLOT& s) { return s.Reserved(); });
-    m_pBuy->ClickEnable(any ? 1 : 0);
+    m_pBtnBuy->ClickEnable(any ? 1 : 0);
 }
 
 void CPrivateShopCartGui::OnBuyButtonClicked(gui::CComponent*)
