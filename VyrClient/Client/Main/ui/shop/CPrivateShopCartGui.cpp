@@ -159,8 +159,8 @@ void CPrivateShopCartGui::Clear()
 {
     for (sCART_SLOT& s : m_aSlot)
         s.Empty();
+    // The drop target stays: it waits for the next registration, whatever comes between.
     m_iHovered = -1;
-    m_iDropTarget = -1;
     CalcPrice();
     m_pBtnBuy->ClickEnable(0);
     m_hOwner = kNone;
