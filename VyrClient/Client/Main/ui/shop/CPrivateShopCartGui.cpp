@@ -92,36 +92,36 @@ bool CPrivateShopCartGui::Create()
         return false;
     CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
     CreateComponents(guis->GetGuiManager());
-    m_pDlgMain = GetComponent("dlgMain");
-    m_pTotalTitle = dynamic_cast<gui::CStaticBox*>(GetComponent("stbTotalBuyMoneyTitle"));
-    m_pTotal = dynamic_cast<gui::CStaticBox*>(GetComponent("stbTotalBuyMoney"));
-    m_pBuy = dynamic_cast<gui::CButton*>(GetComponent("btnBuy"));
-    if (!m_pDlgMain || !m_pTotalTitle || !m_pTotal || !m_pBuy)
+    dlgMain = GetComponent("dlgMain");
+    stbTotalBuyMoneyTitle = dynamic_cast<gui::CStaticBox*>(GetComponent("stbTotalBuyMoneyTitle"));
+    stbTotalBuyMoney = dynamic_cast<gui::CStaticBox*>(GetComponent("stbTotalBuyMoney"));
+    btnBuy = dynamic_cast<gui::CButton*>(GetComponent("btnBuy"));
+    if (!dlgMain || !stbTotalBuyMoneyTitle || !stbTotalBuyMoney || !btnBuy)
         return false;
-    m_pRoot = m_pDlgMain;
-    m_pDlgMain->SetPriority(0x7FFF);
+    m_pRoot = dlgMain;
+    dlgMain->SetPriority(0x7FFF);
     gui::CSurfaceManager* surfaces = guis->GetSurfaceManager();
     for (int i = 0; i < kSlots; ++i) {
         sCART_SLOT& s = m_aSlot[static_cast<std::size_t>(i)];
         const CRectangle at = pcart::SlotRect(i);
-        s.slot.Create(m_pDlgMain, kDialogId, REGULAR_SLOT_ITEM_TABLE, 1);
+        s.slot.Create(dlgMain, kDialogId, REGULAR_SLOT_ITEM_TABLE, 1);
         s.slot.SetPosition_fromParent(at.left, at.top);
         s.sold.SetSurface(surfaces->GetSurface("PrivateShopCart.srf", "srfShopItemSold"));
         s.sold.SetPositionfromParent(at.left, at.top);
     }
     m_Focus.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotFocusEffect"));
-    m_vecSlots.push_back(m_pDlgMain->SigMove().Connect(this, &CPrivateShopCartGui::OnMove));
-    m_vecSlots.push_back(m_pDlgMain->SigPaint().Connect(this, &CPrivateShopCartGui::OnPaint));
-    m_vecSlots.push_back(m_pDlgMain->SigMouseUp().Connect(this, &CPrivateShopCartGui::OnMouseUp));
-    m_vecSlots.push_back(m_pDlgMain->SigMouseDown().Connect(this, &CPrivateShopCartGui::OnMouseDown));
-    m_vecSlots.push_back(m_pDlgMain->SigMouseMove().Connect(this, &CPrivateShopCartGui::OnMouseMove));
-    m_vecSlots.push_back(m_pDlgMain->SigMouseLeave().Connect(this, &CPrivateShopCartGui::OnMouseLeave));
-    m_vecSlots.push_back(m_pBuy->SigClicked().Connect(this, &CPrivateShopCartGui::OnBuyButtonClicked));
+    m_vecSlots.push_back(dlgMain->SigMove().Connect(this, &CPrivateShopCartGui::OnMove));
+    m_vecSlots.push_back(dlgMain->SigPaint().Connect(this, &CPrivateShopCartGui::OnPaint));
+    m_vecSlots.push_back(dlgMain->SigMouseUp().Connect(this, &CPrivateShopCartGui::OnMouseUp));
+    m_vecSlots.push_back(dlgMain->SigMouseDown().Connect(this, &CPrivateShopCartGui::OnMouseDown));
+    m_vecSlots.push_back(dlgMain->SigMouseMove().Connect(this, &CPrivateShopCartGui::OnMouseMove));
+    m_vecSlots.push_back(dlgMain->SigMouseLeave().Connect(this, &CPrivateShopCartGui::OnMouseLeave));
+    m_vecSlots.push_back(btnBuy->SigClicked().Connect(this, &CPrivateShopCartGui::OnBuyButtonClicked));
     m_vecSlots.push_back(
         guis->GetGuiManager()->SigCaptureMouseDown().Connect(this, &CPrivateShopCartGui::OnCaptureMouseDown));
-    m_pTotalTitle->SetText(DisplayText("DST_PRIVATESHOP_CART_PRICE").c_str());
-    m_pBuy->SetText(DisplayText("DST_PRIVATESHOP_CART_BUY").c_str());
-    m_pTotal->SetText(L"0");
+    stbTotalBuyMoneyTitle->SetText(DisplayText("DST_PRIVATESHOP_CART_PRICE").c_str());
+    btnBuy->SetText(DisplayText("DST_PRIVATESHOP_CART_BUY").c_str());
+    stbTotalBuyMoney->SetText(L"0");
     LinkMsg(g_EventPrivateShopStateVisitor, nullptr, 0x8000);
     LinkMsg(g_EventPrivateShopItemBuying, nullptr, 0x8000);
     LinkMsg(g_EventRegPrivateShopCartItem, nullptr, 0x8000);
@@ -159,10 +159,10 @@ void CPrivateShopCartGui::Clear()
 {
     for (sCART_SLOT& s : m_aSlot)
         s.Empty();
+    // The drop target stays: it waits for the next registration, whatever comes between.
     m_iHovered = -1;
-    m_iDropTarget = -1;
     CalcPrice();
-    m_pBuy->ClickEnable(0);
+    btnBuy->ClickEnable(0);
     m_hOwner = kNone;
 }
 
@@ -173,13 +173,13 @@ void CPrivateShopCartGui::CalcPrice()
         if (s.Reserved())
             total += s.slot.GetPrice();
     m_uiTotal = total;
-    m_pTotal->SetText(std::to_wstring(total).c_str());
+    stbTotalBuyMoney->SetText(std::to_wstring(total).c_str());
 }
 
 void CPrivateShopCartGui::CheckEnableBuy()
 {
     const bool any = std::any_of(m_aSlot.begin(), m_aSlot.end(), [](const sCART_SLOT& s) { return s.Reserved(); });
-    m_pBuy->ClickEnable(any ? 1 : 0);
+    btnBuy->ClickEnable(any ? 1 : 0);
 }
 
 void CPrivateShopCartGui::OnBuyButtonClicked(gui::CComponent*)
@@ -306,7 +306,7 @@ void CPrivateShopCartGui::ShowInfoWindow(int show, int slot)
         return;
     if (show && slot >= 0 && slot < kSlots && m_aSlot[static_cast<std::size_t>(slot)].slot.GetSerial() != kNone) {
         sCART_SLOT& s = m_aSlot[static_cast<std::size_t>(slot)];
-        const CRectangle at = m_pDlgMain->GetScreenRect();
+        const CRectangle at = dlgMain->GetScreenRect();
         const CRectangle r = pcart::SlotRect(slot);
         if (s.abyItemData[pcart::kNeedsIdentify] == 1)
             info->ShowInfoWindow(1, 6, at.left + r.left, at.top + r.top, nullptr, kDialogId);
@@ -324,7 +324,7 @@ void CPrivateShopCartGui::OnMouseMove(int, int x, int y)
         pcart::HideOwnTooltip();
         return;
     }
-    const CRectangle at = m_pDlgMain->GetScreenRect();
+    const CRectangle at = dlgMain->GetScreenRect();
     const CRectangle r = pcart::SlotRect(m_iHovered);
     m_Focus.SetRect(CRectangle(at.left + r.left, at.top + r.top, at.left + r.right, at.top + r.bottom));
     ShowInfoWindow(1, m_iHovered);
@@ -343,7 +343,7 @@ void CPrivateShopCartGui::OnMouseDown(const CKey& key)
         return;
     if (key.m_nID == 1)
         m_aSlot[static_cast<std::size_t>(m_iPressed)].slot.ClickEffect(1);
-    m_pDlgMain->CaptureMouse();
+    dlgMain->CaptureMouse();
 }
 
 void CPrivateShopCartGui::OnMouseUp(const CKey& key)
@@ -353,13 +353,13 @@ void CPrivateShopCartGui::OnMouseUp(const CKey& key)
     if (m_iPressed == m_iHovered)
         ClickSlot(m_iPressed, key.m_nID);
     m_aSlot[static_cast<std::size_t>(m_iPressed)].slot.ClickEffect(0);
-    m_pDlgMain->ReleaseMouse();
+    dlgMain->ReleaseMouse();
     m_iPressed = -1;
 }
 
 void CPrivateShopCartGui::OnMove(int, int)
 {
-    const CRectangle at = m_pDlgMain->GetScreenRect();
+    const CRectangle at = dlgMain->GetScreenRect();
     for (sCART_SLOT& s : m_aSlot) {
         s.slot.SetParentPosition(at.left, at.top);
         s.sold.SetPositionbyParent(at.left, at.top);
@@ -384,10 +384,9 @@ void CPrivateShopCartGui::OnPaint()
 // A press on the cart where nothing lies over it brings the shop and the cart to the top together.
 void CPrivateShopCartGui::OnCaptureMouseDown(const CKey& key)
 {
-    gui::CComponent* parent = m_pDlgMain ? m_pDlgMain->GetParent() : nullptr;
+    gui::CComponent* parent = dlgMain ? dlgMain->GetParent() : nullptr;
     const int x = static_cast<int>(key.m_fX), y = static_cast<int>(key.m_fY);
-    if (!parent || parent->GetChildComponentReverseAt(x, y) != m_pDlgMain ||
-        !m_pDlgMain->GetScreenRect().PtInRect(x, y))
+    if (!parent || parent->GetChildComponentReverseAt(x, y) != dlgMain || !dlgMain->GetScreenRect().PtInRect(x, y))
         return;
     CDialogManager* dialogs = CDialogManager::GetInstance();
     if (CQelPLGui* shop = dialogs ? dialogs->GetDialog(61) : nullptr)

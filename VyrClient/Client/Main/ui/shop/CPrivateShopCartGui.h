@@ -65,8 +65,8 @@ public:
     std::uint32_t GetOwner() const { return m_hOwner; }
     std::uint32_t GetTotal() const { return m_uiTotal; }
     int GetDropTarget() const { return m_iDropTarget; }
-    gui::CButton* GetBuyButton() const { return m_pBuy; }
-    gui::CStaticBox* GetTotalLabel() const { return m_pTotal; }
+    gui::CButton* GetBuyButton() const { return btnBuy; }
+    gui::CStaticBox* GetTotalLabel() const { return stbTotalBuyMoney; }
 
 private:
     int SlotAt(int x, int y) const;
@@ -86,10 +86,10 @@ private:
     int m_iPressed = -1;
     int m_iDropTarget = -1;
     CSurfaceGui m_Focus;
-    gui::CComponent* m_pDlgMain = nullptr;
-    gui::CStaticBox* m_pTotalTitle = nullptr;
-    gui::CStaticBox* m_pTotal = nullptr;
-    gui::CButton* m_pBuy = nullptr;
+    gui::CComponent* dlgMain = nullptr;
+    gui::CStaticBox* stbTotalBuyMoneyTitle = nullptr;
+    gui::CStaticBox* stbTotalBuyMoney = nullptr;
+    gui::CButton* btnBuy = nullptr;
     bool m_bLinked = false;
     std::vector<gui::CSlot> m_vecSlots;
 };

@@ -189,6 +189,32 @@ TEST_F(PrivateShopCartTest, ARegistrationGoesToTheFirstEmptySlotOrTheDropTargetO
     CIconMoveManager::DeleteInstance();
 }
 
+// Closing a displayed cart empties its lines and forgets the owner, but a shop icon dropped before still waits
+// for its confirmation, which then lands where it was dropped.
+TEST_F(PrivateShopCartTest, ClosingTheCartEmptiesItsLinesButTheDropTargetStillWaits)
+{
+    CIconMoveManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    ASSERT_NE(moves, nullptr);
+    Reg(3, 1);
+    moves->IconMovePickUp(310, 14, 5, 1, nullptr);
+    cart->ClickSlot(4, 0);
+    ASSERT_EQ(cart->GetDropTarget(), 4);
+
+    cart->Show(true);
+    EXPECT_EQ(CDialogManager::GetInstance()->CloseDialog(CPrivateShopCartGui::kDialogId), 1);
+    EXPECT_EQ(Positions(), std::vector<int>(12, kE));
+    EXPECT_EQ(cart->GetOwner(), CPrivateShopCartGui::kNone);
+    EXPECT_EQ(cart->GetDropTarget(), 4) << "the drop waits for the next registration";
+
+    Reg(5, 60);
+    EXPECT_EQ(Positions(), (std::vector<int>{kE, kE, kE, kE, 5, kE, kE, kE, kE, kE, kE, kE}))
+        << "the confirmed item goes where it was dropped, not into the first empty slot";
+    EXPECT_EQ(cart->GetDropTarget(), -1);
+    EXPECT_EQ(cart->GetTotal(), 60u);
+    CIconMoveManager::DeleteInstance();
+}
+
 } // namespace
 
 namespace {
