@@ -314,8 +314,8 @@ CQelPLWorldDecal* CQelWorldSectorInfo::DecalLoadFromFile(FILE* pFile)
     sDECAL_PROP_PARAM sProp;
     if (CQelPLWorldDecal::Load(sProp, pFile) == 0)
         return nullptr;
+    // Made without its position: it is placed after creation, so its first fade state is taken at the origin.
     SPLDecalParam sParam;
-    sParam.pPos = &sProp.vPos;
     sParam.strTexture = sProp.strTexture;
     sParam.strTexturePath = kDecalTexturePath;
     sParam.nNameLen = sProp.nNameLen;

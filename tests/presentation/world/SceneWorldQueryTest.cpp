@@ -50,6 +50,7 @@
 #include "presentation/world/QelWorldFieldManager.h"
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/world/QelWorldSector.h"
+#include "presentation/world/QelWorldSectorInfo.h"
 #include "presentation/world/terrain/RpQelWorld.h"
 #include "presentation/world/terrain/RpQelWorldMaterial.h"
 #include "tests/presentation/TerrainEngineFixture.h"
@@ -781,6 +782,48 @@ TEST_F(DecalOnTheWorld, ItFadesOutPastItsDistanceAndAtItsDistanceStaysShown)
     for (int i = 0; i < 15; ++i)
         faint.Update(1.0f / 60.0f);
     EXPECT_EQ(faint.GetFadeState(), CQelPLDecal::FADE_HIDDEN);
+}
+
+// A sector's decal is made before it is placed, so its first fade state is the one the origin gives.
+TEST_F(DecalOnTheWorld, ASectorDecalTakesItsFirstFadeStateBeforeItIsPlaced)
+{
+    if (IsSkipped())
+        return;
+    struct Case {
+        float eyeX;
+        float decalX;
+        CQelPLDecal::EFadeState state;
+    };
+    for (const Case& c : {Case{0.0f, 250.0f, CQelPLDecal::FADE_SHOWN}, Case{250.0f, 250.0f, CQelPLDecal::FADE_HIDDEN}}) {
+        lookDownFrom(RwV3d{c.eyeX, 60.0f, 0.0f});
+        std::vector<std::uint8_t> bytes;
+        auto put = [&](const void* p, std::size_t n) {
+            bytes.insert(bytes.end(), static_cast<const std::uint8_t*>(p), static_cast<const std::uint8_t*>(p) + n);
+        };
+        const std::string name = "c_ring";
+        const std::uint32_t n = static_cast<std::uint32_t>(name.size());
+        put(&n, 4);
+        put(name.data(), n);
+        const float values[7] = {0.0f, 1.0f, 4.0f, 4.0f, 1.0e6f, -999.0f, -999.0f};
+        put(values, sizeof values);
+        const std::int32_t ints[3] = {-999, 0, 0};
+        put(ints, sizeof ints);
+        const std::uint8_t colour[4] = {255, 255, 255, 255};
+        put(colour, 4);
+        const float pos[3] = {c.decalX, 0.0f, 0.0f};
+        put(pos, sizeof pos);
+        FILE* file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::rewind(file);
+        CQelWorldSectorInfo info;
+        CQelPLWorldDecal* decal = info.DecalLoadFromFile(file);
+        std::fclose(file);
+        ASSERT_NE(decal, nullptr);
+        EXPECT_FLOAT_EQ(decal->GetPosition().x, c.decalX);
+        EXPECT_EQ(decal->GetFadeState(), c.state) << "eye over x = " << c.eyeX;
+        manager.DeleteEntity(decal);
+    }
 }
 
 TEST_F(DecalOnTheWorld, ItsActionsScrollTurnAndPulseByTheirTimes)
