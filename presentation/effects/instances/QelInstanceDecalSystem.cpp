@@ -82,6 +82,8 @@ int CQelInstanceDecalSystem::Create(CQelInstanceEffect* pEffect, CQelResourceCom
     m_pDecal->SetAlphaBlend(static_cast<int>(r.m_bAlphaBlend), static_cast<int>(r.m_nSrcBlend),
                             static_cast<int>(r.m_nDestBlend));
     BuildEmitterStandard(&block);
+    // Departure [decal-system-placed-at-create]: the decal takes the system's matrix at once, where the design
+    // waits for the effect's next placement: an effect that never moves would draw its decal at the origin.
     SetWorldMatrix(m_matWorld);
     return 1;
 }

@@ -997,6 +997,27 @@ TEST_F(DecalOnTheWorld, ADecalPartOfAnEffectLiesWhereTheEffectIsAndScalesWithIt)
         ASSERT_EQ(effect.Update(1.0f), 1) << "eternal";
 }
 
+// An effect placed before its parts are made, and not moved after, has its decal under it.
+TEST_F(DecalOnTheWorld, ADecalPartLiesWhereItsEffectWasWhenItWasMade)
+{
+    if (IsSkipped())
+        return;
+    CQelResourceEffect definition("ring");
+    auto part = std::make_unique<CQelResourceDecalSystem>("ring");
+    part->m_bEternity = 1;
+    definition.AddResourceSystem(std::move(part));
+    CQelInstanceEffect effect;
+    const RwV3d where{-8.0f, 0.0f, 6.0f};
+    effect.SetPosition(&where);
+    effect.SetProperty(&definition);
+    ASSERT_EQ(effect.GetSystems().size(), 1u);
+    auto* system = dynamic_cast<CQelInstanceDecalSystem*>(effect.GetSystems()[0]);
+    ASSERT_NE(system, nullptr);
+    ASSERT_NE(system->GetDecal(), nullptr);
+    EXPECT_FLOAT_EQ(system->GetDecal()->GetPosition().x, where.x);
+    EXPECT_FLOAT_EQ(system->GetDecal()->GetPosition().z, where.z);
+}
+
 // A placed object's faces are lifted in the object's own space and carried out by its matrix, so an object
 // scaled to twice its size takes twice the lift; its up is the volume's up brought into the object's space.
 TEST_F(DecalOnTheWorld, AVolumeLiftsAnObjectsFacesInTheObjectsOwnSpace)
