@@ -262,6 +262,36 @@ std::string SToCQuest(int tid, std::uint32_t kind)
     return w.Text();
 }
 
+// A state action's type and state bits, and what goes to the server when its container is confirmed.
+struct TSStateCase {
+    const char* what;
+    std::uint16_t quest;
+    int type, state;
+    bool told;
+    std::uint8_t setOrClear;
+};
+constexpr TSStateCase kTSStates[] = {
+    {"type 0 with the failed bit sets it", 1320, 0, 0x2, true, 0},
+    {"type 1 with the failed bit clears it", 1321, 1, 0x2, true, 1},
+    {"type 0 without the failed bit", 1322, 0, 0x1, false, 0},
+    {"another type", 1323, 2, 0x2, false, 0},
+};
+
+// Its general-action container holds one state action.
+std::string TSStateQuest(int tid, int type, int state)
+{
+    CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", tid).Prop("title", 70000 + tid);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1).Prop("nolnk", 254).Close();
+    w.Open("CVyrTSContGAct").Prop("cid", 1).Prop("nextlnk", 254);
+    w.Open("CVyrTSActTSState").Prop("taid", 1).Prop("type", type).Prop("state", state).Close();
+    w.Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
 // What the quest tells the dialogs and the player.
 struct Seen : RWS::CEventHandler {
     Seen()
@@ -317,6 +347,8 @@ protected:
         quests.emplace_back("1310.t", Plain(kTutorialQuest));
         for (const SToCUpdateCase& c : kSToCUpdates)
             quests.emplace_back(std::to_string(c.quest) + ".t", SToCQuest(c.quest, c.kind));
+        for (const TSStateCase& c : kTSStates)
+            quests.emplace_back(std::to_string(c.quest) + ".t", TSStateQuest(c.quest, c.type, c.state));
         for (int tid = 100; tid < 121; ++tid)
             quests.emplace_back(std::to_string(tid) + ".t", Plain(tid));
         quests.emplace_back("12000.t", Plain(12000));
@@ -735,6 +767,32 @@ TEST_F(QuestStepping, AServerEventUpdateCountsOnlyInASlotOfItsOwnEvent)
         EXPECT_FALSE(quest->GetCurState() & eTS_PROG_STATE_ERROR);
         const uSTOC_EVT_DATA& block = quest->GetSToCEvtBlock().uData;
         EXPECT_EQ(c.kind == 4 ? block.sPublicItem.nCurCount : block.sCountSlot[c.slot].nCurCount, 7u);
+    }
+}
+
+// A confirmed state action sets or clears the failed flag only for type 0 or
+// 1 with the failed bit, and each change is told to the server.
+TEST_F(QuestStepping, AStateActionFailsOrClearsTheQuestOnlyWithTheFailedBit)
+{
+    for (const TSStateCase& c : kTSStates) {
+        SCOPED_TRACE(c.what);
+        agency->GU_TS_Excute_Trigger(c.quest);
+        ASSERT_NE(agency->FindQuest(c.quest), nullptr);
+        agency->Update();
+        Confirm(c.quest, 0, 1);
+        agency->Update();
+        Sent();
+        Confirm(c.quest, 1, 254);
+        const std::vector<std::uint16_t> sent = Sent();
+        const auto told = std::find(sent.begin(), sent.end(), std::uint16_t{4091});
+        if (!c.told) {
+            EXPECT_EQ(told, sent.end());
+            continue;
+        }
+        ASSERT_NE(told, sent.end());
+        const std::size_t at = static_cast<std::size_t>(told - sent.begin());
+        EXPECT_EQ(last[at][5], c.setOrClear);
+        EXPECT_EQ(last[at][6], 2) << "the failed state's value";
     }
 }
 
