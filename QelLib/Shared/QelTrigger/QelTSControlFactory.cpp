@@ -36,5 +36,5 @@ void CQelTSControlFactory::DeleteObj(CQelTSControlObject*& object)
 void CQelTSControlFactory::RegisterType(std::unique_ptr<CQelTSControlFactoryType> type)
 {
     const std::string keyword = type->GetKeyword();
-    m_mapType.try_emplace(keyword, std::move(type));
+    m_mapType.insert_or_assign(keyword, std::move(type));
 }

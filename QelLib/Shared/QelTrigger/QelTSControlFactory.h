@@ -24,7 +24,7 @@ public:
     const TYPE_MAP& GetTypes() const { return m_mapType; }
 
 protected:
-    // Files the type under its keyword unless that keyword is taken.
+    // Files the type under its keyword; a later type of a keyword takes its place.
     void RegisterType(std::unique_ptr<CQelTSControlFactoryType> type);
 
 private:

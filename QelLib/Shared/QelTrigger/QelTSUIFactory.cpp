@@ -35,5 +35,5 @@ void CQelTSUIFactory::DeleteObj(CQelTSUIObject*& object)
 void CQelTSUIFactory::RegisterType(std::unique_ptr<CQelTSUIFactoryType> type)
 {
     const std::string keyword = type->GetKeyword();
-    m_mapType.try_emplace(keyword, std::move(type));
+    m_mapType.insert_or_assign(keyword, std::move(type));
 }

@@ -44,6 +44,41 @@ struct CBaseControlFactory : CQelTSControlFactory {
     }
 };
 
+// A second type under a keyword already filed; it marks what it makes.
+int s_nMadeByLater = 0;
+
+struct CLaterControllerType : CQelTSControlFactoryType_CQelTSController {
+    CQelTSControlObject* CreateObj() override
+    {
+        ++s_nMadeByLater;
+        return CQelTSControlFactoryType_CQelTSController::CreateObj();
+    }
+};
+
+struct CLaterAgencyType : CQelTSUIFactoryType_CQelTSAgency {
+    CQelTSUIObject* CreateObj() override
+    {
+        ++s_nMadeByLater;
+        return CQelTSUIFactoryType_CQelTSAgency::CreateObj();
+    }
+};
+
+struct CReplacingControlFactory : CQelTSControlFactory {
+    void RegisterCtrlType() override
+    {
+        RegisterType(std::make_unique<CQelTSControlFactoryType_CQelTSController>());
+        RegisterType(std::make_unique<CLaterControllerType>());
+    }
+};
+
+struct CReplacingUIFactory : CQelTSUIFactory {
+    void RegisterUIType() override
+    {
+        RegisterType(std::make_unique<CQelTSUIFactoryType_CQelTSAgency>());
+        RegisterType(std::make_unique<CLaterAgencyType>());
+    }
+};
+
 struct CLines : CQelTSLog {
     void OnLogEvent(const char* line) override { lines.push_back(line); }
     std::vector<std::string> lines;
@@ -149,4 +184,27 @@ TEST(TSFactory, LogWithoutSinkWritesNothing)
     CQelTSLog::Log("lost %d", 2);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].size(), 2047u);
+}
+
+// A keyword registered again gets the later type, in both factories.
+TEST(TSFactory, AKeywordRegisteredAgainGetsTheLaterType)
+{
+    s_nMadeByLater = 0;
+    CReplacingControlFactory control;
+    control.RegisterCtrlType();
+    EXPECT_EQ(control.GetTypes().size(), 1u);
+    CQelTSControlObject* controller = control.CreateObj("CQelTSController");
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(s_nMadeByLater, 1);
+    control.DeleteObj(controller);
+    EXPECT_EQ(controller, nullptr);
+
+    CReplacingUIFactory ui;
+    ui.RegisterUIType();
+    EXPECT_EQ(ui.GetTypes().size(), 1u);
+    CQelTSUIObject* agency = ui.CreateObj("CQelTSAgency");
+    ASSERT_NE(agency, nullptr);
+    EXPECT_EQ(s_nMadeByLater, 2);
+    ui.DeleteObj(agency);
+    EXPECT_EQ(agency, nullptr);
 }

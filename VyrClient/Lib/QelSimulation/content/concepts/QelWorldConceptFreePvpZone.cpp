@@ -27,6 +27,8 @@ void CQelWorldConceptFreePvpZone::Update(float dt)
 
 void CQelWorldConceptFreePvpZone::UpdateNames()
 {
+    // Departure [free-pvp-zone-names-refreshed]: the avatar's head-name colour follows its zone flag,
+    // which its own notice sets with no other refresh; doing nothing would leave the old colour.
     if (CQelSobActor* avatar = Logic_GetAvatarActor())
         Logic_SetHeadNameColor(avatar);
     CQelSobManager* manager = CQelSobManager::GetInstance();

@@ -230,6 +230,68 @@ std::string Plain(int tid)
     return w.Text();
 }
 
+// A server-to-client event's update and what it names, against the event the quest holds.
+struct SToCUpdateCase {
+    const char* what;
+    std::uint16_t quest;
+    std::uint32_t kind;
+    std::uint8_t container, action, type, slot;
+    bool error;
+};
+constexpr SToCUpdateCase kSToCUpdates[] = {
+    {"a kill count's slot 1", 1311, 0, 1, 1, 0, 1, false},  {"a kill count's slot 3", 1312, 0, 1, 1, 0, 3, true},
+    {"a public item's slot 0", 1313, 4, 1, 1, 4, 0, false}, {"a public item's slot 1", 1314, 4, 1, 1, 4, 1, true},
+    {"another event type", 1315, 0, 1, 1, 1, 0, true},      {"another container", 1316, 0, 2, 1, 0, 0, true},
+};
+
+// Its general-action container holds the server-to-client event.
+std::string SToCQuest(int tid, std::uint32_t kind)
+{
+    CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", tid).Prop("title", 70000 + tid);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1).Prop("nolnk", 254).Close();
+    w.Open("CVyrTSContGAct").Prop("cid", 1).Prop("nextlnk", 254);
+    w.Open("CVyrTSActSToCEvt").Prop("taid", 1).Prop("eitype", static_cast<int>(kind));
+    for (const char* name : {"idx0", "idx1", "idx2", "cnt0", "cnt1", "cnt2", "nidx0", "rate0"})
+        w.Prop(name, 9);
+    w.Close();
+    w.Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
+// A state action's type and state bits, and what goes to the server when its container is confirmed.
+struct TSStateCase {
+    const char* what;
+    std::uint16_t quest;
+    int type, state;
+    bool told;
+    std::uint8_t setOrClear;
+};
+constexpr TSStateCase kTSStates[] = {
+    {"type 0 with the failed bit sets it", 1320, 0, 0x2, true, 0},
+    {"type 1 with the failed bit clears it", 1321, 1, 0x2, true, 1},
+    {"type 0 without the failed bit", 1322, 0, 0x1, false, 0},
+    {"another type", 1323, 2, 0x2, false, 0},
+};
+
+// Its general-action container holds one state action.
+std::string TSStateQuest(int tid, int type, int state)
+{
+    CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", tid).Prop("title", 70000 + tid);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1).Prop("nolnk", 254).Close();
+    w.Open("CVyrTSContGAct").Prop("cid", 1).Prop("nextlnk", 254);
+    w.Open("CVyrTSActTSState").Prop("taid", 1).Prop("type", type).Prop("state", state).Close();
+    w.Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
 // What the quest tells the dialogs and the player.
 struct Seen : RWS::CEventHandler {
     Seen()
@@ -283,6 +345,10 @@ protected:
                                                 {{"idx", kReadingDevice}, {"tt", 3}, {"tidx", -1}}));
         quests.emplace_back("1309.t", StartedBy(kRankBattleQuest, "CVyrTSRB", {{"idx", kRoom}, {"cond", 2}}));
         quests.emplace_back("1310.t", Plain(kTutorialQuest));
+        for (const SToCUpdateCase& c : kSToCUpdates)
+            quests.emplace_back(std::to_string(c.quest) + ".t", SToCQuest(c.quest, c.kind));
+        for (const TSStateCase& c : kTSStates)
+            quests.emplace_back(std::to_string(c.quest) + ".t", TSStateQuest(c.quest, c.type, c.state));
         for (int tid = 100; tid < 121; ++tid)
             quests.emplace_back(std::to_string(tid) + ".t", Plain(tid));
         quests.emplace_back("12000.t", Plain(12000));
@@ -672,5 +738,62 @@ TEST_F(QuestStepping, AWrongDialogAnswerIsLoggedUnderTheQuestControllersSource)
         Sent();
     }
 }
- 
+
+// An update counts only in a slot its event has, for the event and type the
+// quest holds; anything else puts the quest in error and tells the server.
+TEST_F(QuestStepping, AServerEventUpdateCountsOnlyInASlotOfItsOwnEvent)
+{
+    for (const SToCUpdateCase& c : kSToCUpdates) {
+        SCOPED_TRACE(c.what);
+        agency->GU_TS_Excute_Trigger(c.quest);
+        CVyrTSCQCtrl* quest = agency->FindQuest(c.quest);
+        ASSERT_NE(quest, nullptr);
+        agency->GU_Avatar_TS_SToC_Event_Start_NFY(c.quest, 1, 1);
+        ASSERT_EQ(quest->GetSToCEvtDataType(), static_cast<eSTOC_EVT_DATA_TYPE>(c.kind));
+        Sent();
+        uSTOC_EVT_UPDATE_DATA data{};
+        data.nCurCount = 7;
+        agency->GU_Avatar_TS_SToC_Event_Update_NFY(c.quest, c.container, c.action, c.type, c.slot, data);
+        const std::vector<std::uint16_t> sent = Sent();
+        const auto told = std::find(sent.begin(), sent.end(), std::uint16_t{4091});
+        if (c.error) {
+            ASSERT_NE(told, sent.end()) << "the error goes to the server";
+            const std::size_t at = static_cast<std::size_t>(told - sent.begin());
+            EXPECT_EQ(last[at][5], 0) << "set";
+            EXPECT_EQ(last[at][6], 1) << "the error's state value";
+            continue;
+        }
+        EXPECT_EQ(told, sent.end());
+        EXPECT_FALSE(quest->GetCurState() & eTS_PROG_STATE_ERROR);
+        const uSTOC_EVT_DATA& block = quest->GetSToCEvtBlock().uData;
+        EXPECT_EQ(c.kind == 4 ? block.sPublicItem.nCurCount : block.sCountSlot[c.slot].nCurCount, 7u);
+    }
+}
+
+// A confirmed state action sets or clears the failed flag only for type 0 or
+// 1 with the failed bit, and each change is told to the server.
+TEST_F(QuestStepping, AStateActionFailsOrClearsTheQuestOnlyWithTheFailedBit)
+{
+    for (const TSStateCase& c : kTSStates) {
+        SCOPED_TRACE(c.what);
+        agency->GU_TS_Excute_Trigger(c.quest);
+        ASSERT_NE(agency->FindQuest(c.quest), nullptr);
+        agency->Update();
+        Confirm(c.quest, 0, 1);
+        agency->Update();
+        Sent();
+        Confirm(c.quest, 1, 254);
+        const std::vector<std::uint16_t> sent = Sent();
+        const auto told = std::find(sent.begin(), sent.end(), std::uint16_t{4091});
+        if (!c.told) {
+            EXPECT_EQ(told, sent.end());
+            continue;
+        }
+        ASSERT_NE(told, sent.end());
+        const std::size_t at = static_cast<std::size_t>(told - sent.begin());
+        EXPECT_EQ(last[at][5], c.setOrClear);
+        EXPECT_EQ(last[at][6], 2) << "the failed state's value";
+    }
+}
+
 } // namespace queststep_test
