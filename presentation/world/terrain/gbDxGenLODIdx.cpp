@@ -107,31 +107,43 @@ void gbDxGenLODIdx::ReleaseDeviceBuffer(sLODIdxBuffer& buffer)
 
 const sLODIdxBuffer* gbDxGenLODIdx::GetBody(int iLevel, bool f0, bool f1, bool f2, bool f3) const
 {
-    if (iLevel < 0 || iLevel >= GetLevelCount())
-        return nullptr;
-    const int b = (f0 ? 1 : 0) + (f1 ? 2 : 0) + (f2 ? 4 : 0) + (f3 ? 8 : 0);
-    const sLODIdxBuffer& buffer = m_pMipMapDat[static_cast<std::size_t>(iLevel)].Body[static_cast<std::size_t>(b)];
-    return buffer.iIdxCapacity > 0 ? &buffer : nullptr;
+    const sLODIdxBuffer* pEntry = BodyEntry(iLevel, f0, f1, f2, f3);
+    return pEntry != nullptr && pEntry->pIB != nullptr ? pEntry : nullptr;
 }
 
 int gbDxGenLODIdx::GetBodyPrimitiveNum(int iLevel, bool f0, bool f1, bool f2, bool f3) const
 {
-    const sLODIdxBuffer* pBuffer = GetBody(iLevel, f0, f1, f2, f3);
-    return pBuffer != nullptr ? pBuffer->iPrimitiveNum : 0;
+    const sLODIdxBuffer* pEntry = BodyEntry(iLevel, f0, f1, f2, f3);
+    return pEntry != nullptr ? pEntry->iPrimitiveNum : 0;
 }
 
 const sLODIdxBuffer* gbDxGenLODIdx::GetLink(int iLevel, int iCoarserLevel, CHUNK_DIRECTION eDirection) const
 {
-    if (iLevel < 0 || iLevel >= GetLevelCount() || eDirection < 0 || eDirection > 3)
-        return nullptr;
-    const auto& links = m_pMipMapDat[static_cast<std::size_t>(iLevel)].pLink[static_cast<std::size_t>(eDirection)];
-    if (iCoarserLevel < 0 || iCoarserLevel >= static_cast<int>(links.size()))
-        return nullptr;
-    return &links[static_cast<std::size_t>(iCoarserLevel)];
+    const sLODIdxBuffer* pEntry = LinkEntry(iLevel, iCoarserLevel, eDirection);
+    return pEntry != nullptr && pEntry->pIB != nullptr ? pEntry : nullptr;
 }
 
 int gbDxGenLODIdx::GetLinkPrimitiveNum(int iLevel, int iCoarserLevel, int iDirection) const
 {
-    const sLODIdxBuffer* pBuffer = GetLink(iLevel, iCoarserLevel, static_cast<CHUNK_DIRECTION>(iDirection));
-    return pBuffer != nullptr ? pBuffer->iPrimitiveNum : 0;
+    const sLODIdxBuffer* pEntry = LinkEntry(iLevel, iCoarserLevel, iDirection);
+    return pEntry != nullptr ? pEntry->iPrimitiveNum : 0;
+}
+
+const sLODIdxBuffer* gbDxGenLODIdx::BodyEntry(int iLevel, bool f0, bool f1, bool f2, bool f3) const
+{
+    if (iLevel < 0 || iLevel >= GetLevelCount())
+        return nullptr;
+    const int b = (f0 ? 1 : 0) + (f1 ? 2 : 0) + (f2 ? 4 : 0) + (f3 ? 8 : 0);
+    const sLODIdxBuffer& entry = m_pMipMapDat[static_cast<std::size_t>(iLevel)].Body[static_cast<std::size_t>(b)];
+    return entry.iIdxCapacity > 0 ? &entry : nullptr;
+}
+
+const sLODIdxBuffer* gbDxGenLODIdx::LinkEntry(int iLevel, int iCoarserLevel, int iDirection) const
+{
+    if (iLevel < 0 || iLevel >= GetLevelCount() || iDirection < 0 || iDirection > 3)
+        return nullptr;
+    const auto& links = m_pMipMapDat[static_cast<std::size_t>(iLevel)].pLink[static_cast<std::size_t>(iDirection)];
+    if (iCoarserLevel < 0 || iCoarserLevel >= static_cast<int>(links.size()))
+        return nullptr;
+    return &links[static_cast<std::size_t>(iCoarserLevel)];
 }
