@@ -38,6 +38,11 @@ void gbDxGenLODIdx::CreateBuffers()
             continue;
         }
         for (int b = 0; b < 16; ++b) {
+            std::size_t count = pGrp->m_pCBody ? pGrp->m_pCBody->vecIdx.size() : 0;
+            for (int d = 0; d < 4; ++d)
+                if ((b >> d & 1) == 0)
+                    count += pGrp->m_pEBody[static_cast<std::size_t>(d)].vecIdx.size();
+            mip.Body[static_cast<std::size_t>(b)].pIdx.reserve(count);
             if (pGrp->m_pCBody)
                 lodAppend(mip.Body[static_cast<std::size_t>(b)], *pGrp->m_pCBody);
             for (int d = 0; d < 4; ++d)

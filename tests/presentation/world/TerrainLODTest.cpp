@@ -147,6 +147,38 @@ TEST(TerrainLODTest, EntriesWithoutADeviceBufferAreHandedOutAsNone)
     }
 }
 
+// Every list is allocated once, at the size it is filled to.
+TEST(TerrainLODTest, EachListIsAllocatedAtItsFinalSize)
+{
+    gbGenLODIdx gen(4, 16);
+    ASSERT_TRUE(gen.Create());
+    ASSERT_EQ(gen.m_vecGrp.size(), 5u);
+    auto full = [](const sLODIdxList& list, std::size_t capacity) {
+        return list.vecIdx.size() == capacity && list.vecIdx.capacity() == capacity &&
+               list.iCount == static_cast<std::int32_t>(capacity);
+    };
+    struct Level {
+        int k;
+        std::size_t centre, edge;
+    };
+    for (const Level l : {Level{0, 6, 0}, Level{1, 0, 6}, Level{2, 24, 18}, Level{3, 216, 42}, Level{4, 1176, 90}}) {
+        const gbGenLODIdxGrp& grp = *gen.m_vecGrp[static_cast<std::size_t>(l.k)];
+        ASSERT_EQ(grp.m_Lvl, l.k);
+        ASSERT_EQ(grp.m_pCBody != nullptr, l.centre > 0) << l.k;
+        if (grp.m_pCBody) {
+            EXPECT_TRUE(full(*grp.m_pCBody, l.centre)) << "centre " << l.k;
+        }
+        for (int d = 0; d < 4 && l.k > 0; ++d) {
+            EXPECT_TRUE(full(grp.m_pEBody[static_cast<std::size_t>(d)], l.edge)) << "edge " << l.k << " " << d;
+            ASSERT_EQ(grp.m_pELink[static_cast<std::size_t>(d)].size(), static_cast<std::size_t>(l.k));
+            for (int j = 0; j < l.k; ++j)
+                EXPECT_TRUE(full(grp.m_pELink[static_cast<std::size_t>(d)][static_cast<std::size_t>(j)],
+                                 3 * ((std::size_t{1} << l.k) - 2 + (std::size_t{1} << j))))
+                    << "link " << l.k << " " << j << " " << d;
+        }
+    }
+}
+
 TEST(TerrainLODTest, TileCountsTheListsDoNotFitMakeNone)
 {
     for (int n : {0, 4, 7, 12, 24, 256, 512}) {
