@@ -23,6 +23,13 @@ struct sLODIdxBuffer {
 struct MIP_MAP_DAT {
     std::array<sLODIdxBuffer, 16> Body{};
     std::array<std::vector<sLODIdxBuffer>, 4> pLink{};
+
+    // The buffers of one level from its lists; levels 0 and 1 go to CreateUniqueLvl.
+    void Create(const gbGenLODIdxGrp& grp);
+    void CreateUniqueLvl(const gbGenLODIdxGrp& grp);
+
+private:
+    void CreateLinks(const gbGenLODIdxGrp& grp);
 };
 
 class gbDxGenLODIdx : public gbGenLODIdx
@@ -42,10 +49,10 @@ public:
     IDirect3DDevice9* m_pDevice;
     std::vector<MIP_MAP_DAT> m_pMipMapDat;
 
+    // The buffers of every level from the generator's lists, which then go.
+    void Create();
+
 private:
-    void CreateBuffers();
-    // The device copy of one buffer; without a device the buffer keeps only its indices.
-    static void CreateDeviceBuffer(sLODIdxBuffer& buffer);
     static void ReleaseDeviceBuffer(sLODIdxBuffer& buffer);
     const sLODIdxBuffer* BodyEntry(int iLevel, bool f0, bool f1, bool f2, bool f3) const;
     const sLODIdxBuffer* LinkEntry(int iLevel, int iCoarserLevel, int iDirection) const;
