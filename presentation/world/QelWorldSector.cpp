@@ -280,8 +280,11 @@ const sLODIdxBuffer* CQelWorldSector::GetBodyIndexBuff(const gbDxGenLODIdx* pLOD
 
 int CQelWorldSector::GetBodyPrimitiveNum(const gbDxGenLODIdx* pLOD) const
 {
-    const sLODIdxBuffer* pBuffer = GetBodyIndexBuff(pLOD);
-    return pBuffer != nullptr ? pBuffer->iPrimitiveNum : 0;
+    return pLOD != nullptr
+               ? pLOD->GetBodyPrimitiveNum(m_LODLevel, m_NeighborLODLevelPosZ < m_LODLevel,
+                                           m_NeighborLODLevelPosX < m_LODLevel, m_NeighborLODLevelNegX < m_LODLevel,
+                                           m_NeighborLODLevelNegZ < m_LODLevel)
+               : 0;
 }
 
 const sLODIdxBuffer* CQelWorldSector::GetLinkIndexBuff(const gbDxGenLODIdx* pLOD, int iDirection) const

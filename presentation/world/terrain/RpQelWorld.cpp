@@ -198,14 +198,21 @@ std::vector<const sLODIdxBuffer*> qelWorldLODBuffers(const CQelWorldSector& sect
     std::vector<const sLODIdxBuffer*> buffers;
     if (g_sQelWorldParam.WorldLODEnable == 0 || g_pLODIdx == nullptr)
         return buffers;
-    if (const sLODIdxBuffer* pBody = sector.GetBodyIndexBuff(g_pLODIdx))
-        buffers.push_back(pBody);
-    for (int dir = 0; dir < 4; ++dir)
-        if (const sLODIdxBuffer* pLink = sector.GetLinkIndexBuff(g_pLODIdx, dir))
-            buffers.push_back(pLink);
-    for (const sLODIdxBuffer* pBuffer : buffers)
-        if (pBuffer->pIB == nullptr)
+    // An entry with triangles that the set hands out as none has no device buffer.
+    if (sector.GetBodyPrimitiveNum(g_pLODIdx) > 0) {
+        const sLODIdxBuffer* pBody = sector.GetBodyIndexBuff(g_pLODIdx);
+        if (pBody == nullptr)
             return {};
+        buffers.push_back(pBody);
+    }
+    for (int dir = 0; dir < 4; ++dir) {
+        if (sector.GetLinkPrimitiveNum(g_pLODIdx, dir) <= 0)
+            continue;
+        const sLODIdxBuffer* pLink = sector.GetLinkIndexBuff(g_pLODIdx, dir);
+        if (pLink == nullptr)
+            return {};
+        buffers.push_back(pLink);
+    }
     return buffers;
 }
 
@@ -356,8 +363,7 @@ enum : DWORD {
     kStageCount = 8,
 };
 
-void qelWorldStage(DWORD stage, DWORD colourOp, DWORD colour1, DWORD colour2, DWORD alphaOp, DWORD alpha1,
-                   DWORD alpha2)
+void qelWorldStage(DWORD stage, DWORD colourOp, DWORD colour1, DWORD colour2, DWORD alphaOp, DWORD alpha1, DWORD alpha2)
 {
     RwD3D9SetTextureStageState(stage, kTssColorOp, colourOp);
     RwD3D9SetTextureStageState(stage, kTssColorArg1, colour1);
@@ -473,8 +479,8 @@ void qelWorldDrawSectorSinglePass(const RxD3D9ResEntryHeader& h, const RxD3D9Ins
                                   kArgCurrent);
                     RwD3D9SetTextureStageState(stage++, kTssResultArg, kArgTemp);
                     qelWorldTexturedStage(stage, sector.m_pTextureAlpha[layer], sector.m_TextureMatLayer[layer][0]);
-                    qelWorldStage(stage++, kOpBlendTextureAlpha, kArgTemp, kArgCurrent, kOpBlendTextureAlpha,
-                                  kArgTemp, kArgCurrent);
+                    qelWorldStage(stage++, kOpBlendTextureAlpha, kArgTemp, kArgCurrent, kOpBlendTextureAlpha, kArgTemp,
+                                  kArgCurrent);
                 }
                 first = false;
             } else {

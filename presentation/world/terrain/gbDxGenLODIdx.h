@@ -23,6 +23,13 @@ struct sLODIdxBuffer {
 struct MIP_MAP_DAT {
     std::array<sLODIdxBuffer, 16> Body{};
     std::array<std::vector<sLODIdxBuffer>, 4> pLink{};
+
+    // The buffers of one level from its lists; levels 0 and 1 go to CreateUniqueLvl.
+    void Create(const gbGenLODIdxGrp& grp);
+    void CreateUniqueLvl(const gbGenLODIdxGrp& grp);
+
+private:
+    void CreateLinks(const gbGenLODIdxGrp& grp);
 };
 
 class gbDxGenLODIdx : public gbGenLODIdx
@@ -32,7 +39,7 @@ public:
     // Releases the device buffers: each side's links, then the bodies from the last to the first.
     ~gbDxGenLODIdx() override;
 
-    // The index buffer of the body, or null for a level or combination without one.
+    // The body or link whose device buffer is made, or null: an entry without one is not drawn.
     const sLODIdxBuffer* GetBody(int iLevel, bool f0, bool f1, bool f2, bool f3) const;
     int GetBodyPrimitiveNum(int iLevel, bool f0, bool f1, bool f2, bool f3) const;
     const sLODIdxBuffer* GetLink(int iLevel, int iCoarserLevel, CHUNK_DIRECTION eDirection) const;
@@ -42,11 +49,13 @@ public:
     IDirect3DDevice9* m_pDevice;
     std::vector<MIP_MAP_DAT> m_pMipMapDat;
 
+    // The buffers of every level from the generator's lists, which then go.
+    void Create();
+
 private:
-    void CreateBuffers();
-    // The device copy of one buffer; without a device the buffer keeps only its indices.
-    static void CreateDeviceBuffer(sLODIdxBuffer& buffer);
     static void ReleaseDeviceBuffer(sLODIdxBuffer& buffer);
+    const sLODIdxBuffer* BodyEntry(int iLevel, bool f0, bool f1, bool f2, bool f3) const;
+    const sLODIdxBuffer* LinkEntry(int iLevel, int iCoarserLevel, int iDirection) const;
 };
 
 // The set of the world in use: the sector manager's Init makes it, its Free ends it.

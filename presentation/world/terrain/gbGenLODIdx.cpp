@@ -51,6 +51,8 @@ void gbGenLODIdx::AppendCBody(gbGenLODIdxGrp& grp, int s) const
 {
     const int n = m_TileNum, h = n / 2;
     grp.m_pCBody = std::make_unique<sLODIdxList>();
+    const std::size_t side = (static_cast<std::size_t>(1) << grp.m_Lvl) - 2;
+    grp.m_pCBody->vecIdx.reserve(6 * side * side);
     struct Pass {
         bool upper, left;
     };
@@ -99,14 +101,20 @@ void gbGenLODIdx::AppendEBody(gbGenLODIdxGrp& grp, int s) const
 
 void gbGenLODIdx::CreateEBody(gbGenLODIdxGrp& grp) const
 {
-    for (sLODIdxList& edge : grp.m_pEBody)
+    for (sLODIdxList& edge : grp.m_pEBody) {
         edge = sLODIdxList{};
+        edge.vecIdx.reserve(6 * (static_cast<std::size_t>(1) << grp.m_Lvl) - 6);
+    }
 }
 
 void gbGenLODIdx::CreateELink(gbGenLODIdxGrp& grp) const
 {
-    for (auto& links : grp.m_pELink)
+    for (auto& links : grp.m_pELink) {
         links.assign(static_cast<std::size_t>(grp.m_Lvl), sLODIdxList{});
+        for (std::size_t j = 0; j < links.size(); ++j)
+            links[j].vecIdx.reserve(
+                3 * ((static_cast<std::size_t>(1) << grp.m_Lvl) - 2 + (static_cast<std::size_t>(1) << j)));
+    }
 }
 
 void gbGenLODIdx::SideTriangle(sLODIdxList& list, int iDir, int u0, int v0, int u1, int v1, int u2, int v2) const
@@ -164,6 +172,9 @@ void gbGenLODIdx::CreateUniqueLvl(gbGenLODIdxGrp& grp0, gbGenLODIdxGrp& grp1) co
 {
     const int n = m_TileNum, h = n / 2;
     grp0.m_pCBody = std::make_unique<sLODIdxList>();
+    grp0.m_pCBody->vecIdx.reserve(6);
+    for (sLODIdxList& edge : grp1.m_pEBody)
+        edge.vecIdx.reserve(6);
     Triangle(*grp0.m_pCBody, 0, n, 0, 0, n, n);
     Triangle(*grp0.m_pCBody, 0, 0, n, 0, n, n);
 
@@ -175,8 +186,10 @@ void gbGenLODIdx::CreateUniqueLvl(gbGenLODIdxGrp& grp0, gbGenLODIdxGrp& grp1) co
     Triangle(grp1.m_pEBody[2], h, h, n, 0, n, h);
     Triangle(grp1.m_pEBody[3], 0, 0, h, 0, h, h);
     Triangle(grp1.m_pEBody[3], h, 0, n, 0, h, h);
-    for (auto& links : grp1.m_pELink)
+    for (auto& links : grp1.m_pELink) {
         links.assign(1, sLODIdxList{});
+        links[0].vecIdx.reserve(3);
+    }
     Triangle(grp1.m_pELink[0][0], 0, n, h, h, n, n);
     Triangle(grp1.m_pELink[1][0], 0, n, 0, 0, h, h);
     Triangle(grp1.m_pELink[2][0], h, h, n, 0, n, n);

@@ -100,7 +100,9 @@ TEST_F(SectorManagerTest, SectorsPickTheirLODBuffersByTheirNeighbours)
     sector.m_NeighborLODLevelNegZ = 2;
     EXPECT_EQ(sector.GetBodyPrimitiveNum(g_pLODIdx), 392 + 3 * 30);
     EXPECT_EQ(sector.GetLinkIndexBuff(g_pLODIdx, CHUNK_DIR_POS_Z), nullptr) << "a neighbour as fine";
-    ASSERT_NE(sector.GetLinkIndexBuff(g_pLODIdx, CHUNK_DIR_NEG_Z), nullptr);
+    EXPECT_EQ(sector.GetLinkPrimitiveNum(g_pLODIdx, CHUNK_DIR_POS_Z), 0) << "a neighbour as fine";
+    EXPECT_EQ(sector.GetBodyIndexBuff(g_pLODIdx), nullptr) << "no device: no buffer to draw";
+    EXPECT_EQ(sector.GetLinkIndexBuff(g_pLODIdx, CHUNK_DIR_NEG_Z), nullptr) << "no device: no buffer to draw";
     EXPECT_EQ(sector.GetLinkPrimitiveNum(g_pLODIdx, CHUNK_DIR_NEG_Z), 18);
     EXPECT_EQ(sector.GetLinkPrimitiveNum(g_pLODIdx, 7), 0);
     EXPECT_EQ(sector.GetLinkIndexBuff(g_pLODIdx, -1), nullptr);
@@ -274,8 +276,7 @@ TEST_F(SectorManagerTest, AnUnloadNamesItsTriggerObjectsBeforeDeletingThem)
         std::vector<unsigned int> flags; // one placed object each
         std::vector<int> named;          // which of them the event carries
     };
-    for (const Case& c : {Case{"no placed objects", {}, {}},
-                          Case{"no trigger bit", {0, 0x400, 0x1000}, {}},
+    for (const Case& c : {Case{"no placed objects", {}, {}}, Case{"no trigger bit", {0, 0x400, 0x1000}, {}},
                           Case{"trigger objects among others", {0x800, 0x10, 0x801, 0x800}, {0, 2, 3}}}) {
         RWS::CEventHandler::Open(0, 0);
         CQelPLEventHandler events;

@@ -280,7 +280,7 @@ bool CQelFSMCharActStateBase::FightOver() const
     const CQelFSMStateBase* state = target->GetCurrentState();
     if (!state || state->GetStateId() == CHARACT_STATE_FAINTING || state->GetStateId() == CHARACT_STATE_DIE)
         return true;
-    return m_pActor->GetClassID() == kAvatarClass && !Logic_IsEnemyTarget(m_pActor, serial);
+    return m_pActor->GetClassID() == kAvatarClass && !Logic_IsEnemyTargetFromActor(m_pActor, serial);
 }
 
 int CQelFSMCharActStateBase::EventProcActionSitAndStand(RWS::CMsg&)
