@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageGroupQuest.h"
 #include "core/QelTimer.h"
@@ -654,6 +655,44 @@ TEST_F(QuestDialogsTest, TrackedQuestsAreListedInTheirPlacesAndTheLastHiddenClos
     EXPECT_EQ(indicator.GetRoot()->GetPosition().left, 600);
     CQuestIndicatorGui::MovilColocar(600, 100, 270, 2000);
     EXPECT_EQ(indicator.GetVisibleListHeight(), 370 - 25) << "at most 370 high";
+}
+
+// Without records the indicator is its title bar alone, and a title text the
+// language files lack leaves only the fold mark and the count.
+TEST_F(QuestDialogsTest, AnEmptyIndicatorIsItsTitleBarAndAMissingTitleTextStaysEmpty)
+{
+    CQuestIndicatorGui& indicator = *hub->GetQuestIndicator();
+    auto* minimize = dynamic_cast<gui::CButton*>(indicator.GetComponent("btnMinimize"));
+    gui::CComponent* list = indicator.GetComponent("pnIndicatorList");
+    ASSERT_NE(minimize, nullptr);
+    ASSERT_NE(list, nullptr);
+    const struct {
+        bool text;
+        bool folded;
+        const wchar_t* title;
+    } cases[] = {
+        {true, false, L"Misiones  -"},
+        {true, true, L"Misiones (0)  +"},
+        {false, false, L"  -"},
+        {false, true, L" (0)  +"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "text " << c.text << ", folded " << c.folded);
+        CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
+        strings->Clear();
+        if (c.text)
+            strings->AddString(0, "DST_SIDEDLG_TITLE_QUESTINDICATOR", L"Misiones");
+        CQuestIndicatorGui::s_bMovilPlegado = !c.folded;
+        minimize->SigClicked().Call(minimize);
+        ASSERT_EQ(CQuestIndicatorGui::s_bMovilPlegado, c.folded);
+        EXPECT_EQ(indicator.GetRecordCount(), 0u);
+        EXPECT_EQ(std::wstring(indicator.GetTitle()->GetText()), c.title);
+        EXPECT_EQ(list->GetHeight(), 1);
+        EXPECT_EQ(list->IsVisible(), !c.folded);
+        EXPECT_FALSE(indicator.GetScrollBar()->IsVisible());
+        EXPECT_EQ(indicator.GetRoot()->GetHeight(), 25);
+    }
+    CQuestIndicatorGui::s_bMovilPlegado = false;
 }
 
 std::int64_t g_listClockNs = 0;
