@@ -487,7 +487,7 @@ void CQuestIndicatorGui::MovilCalcularPosicion()
     const CRectangle dialog = m_pMain->GetScreenRect();
     const int n = std::min(static_cast<int>(m_listData.size()), kEntries);
     const int H = m_iListHeight;
-    const std::wstring T = DisplayText("DST_SIDEDLG_TITLE_QUESTINDICATOR");
+    const std::wstring T = DisplayStringOrEmpty("DST_SIDEDLG_TITLE_QUESTINDICATOR");
     wchar_t title[128];
     if (s_bMovilPlegado)
         std::swprintf(title, 128, L"%ls (%d)  +", T.c_str(), n);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageGroupQuest.h"
 #include "core/QelTimer.h"
@@ -42,6 +43,7 @@
 #include "gui/core/CGlobalComponent.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
@@ -654,6 +656,120 @@ TEST_F(QuestDialogsTest, TrackedQuestsAreListedInTheirPlacesAndTheLastHiddenClos
     EXPECT_EQ(indicator.GetRoot()->GetPosition().left, 600);
     CQuestIndicatorGui::MovilColocar(600, 100, 270, 2000);
     EXPECT_EQ(indicator.GetVisibleListHeight(), 370 - 25) << "at most 370 high";
+}
+
+// Without records the indicator is its title bar alone, and a title text the
+// language files lack leaves only the fold mark and the count.
+TEST_F(QuestDialogsTest, AnEmptyIndicatorIsItsTitleBarAndAMissingTitleTextStaysEmpty)
+{
+    CQuestIndicatorGui& indicator = *hub->GetQuestIndicator();
+    auto* minimize = dynamic_cast<gui::CButton*>(indicator.GetComponent("btnMinimize"));
+    gui::CComponent* list = indicator.GetComponent("pnIndicatorList");
+    ASSERT_NE(minimize, nullptr);
+    ASSERT_NE(list, nullptr);
+    const struct {
+        bool text;
+        bool folded;
+        const wchar_t* title;
+    } cases[] = {
+        {true, false, L"Misiones  -"},
+        {true, true, L"Misiones (0)  +"},
+        {false, false, L"  -"},
+        {false, true, L" (0)  +"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "text " << c.text << ", folded " << c.folded);
+        CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
+        strings->Clear();
+        if (c.text)
+            strings->AddString(0, "DST_SIDEDLG_TITLE_QUESTINDICATOR", L"Misiones");
+        CQuestIndicatorGui::s_bMovilPlegado = !c.folded;
+        minimize->SigClicked().Call(minimize);
+        ASSERT_EQ(CQuestIndicatorGui::s_bMovilPlegado, c.folded);
+        EXPECT_EQ(indicator.GetRecordCount(), 0u);
+        EXPECT_EQ(std::wstring(indicator.GetTitle()->GetText()), c.title);
+        EXPECT_EQ(list->GetHeight(), 1);
+        EXPECT_EQ(list->IsVisible(), !c.folded);
+        EXPECT_FALSE(indicator.GetScrollBar()->IsVisible());
+        EXPECT_EQ(indicator.GetRoot()->GetHeight(), 25);
+    }
+    CQuestIndicatorGui::s_bMovilPlegado = false;
+}
+
+// Three entries of one height h under a visible height of 2h + 5: the offset
+// picks the first entry shown by whole entries, past an entry's middle the
+// next, and an offset beyond the excess is held at it.
+TEST_F(QuestDialogsTest, TheIndicatorsOffsetPicksTheFirstEntryByWholeEntries)
+{
+    CQuestIndicatorGui& indicator = *hub->GetQuestIndicator();
+    CQuestIndicatorGui::s_bMovilPlegado = false;
+    for (unsigned short quest = 61; quest < 64; ++quest) {
+        SQelEventShowIndicator_Nfy notice{};
+        notice.sTSKey = Key(quest);
+        notice.uiQState = 0x10001;
+        notice.uiQuestTitle = kTitle;
+        notice.uiQuestGoal = kGoal;
+        notice.eEvtInfoType = static_cast<eSTOC_EVT_DATA_TYPE>(5);
+        notice.uEvtInfoData.sCustomEvt = {800, 0, 3, 1};
+        notice.uiTimeLimit = 0xFFFFFFFF;
+        RWS::CMsg msg(g_EventShowIndicator_Nfy, &notice);
+        RWS::_SendMsg(msg);
+    }
+    ASSERT_EQ(indicator.GetRecordCount(), 3u);
+    const int h = indicator.GetItem(0).iHeight;
+    ASSERT_GT(h, 0);
+    ASSERT_EQ(indicator.GetItem(1).iHeight, h);
+    ASSERT_EQ(indicator.GetItem(2).iHeight, h);
+    indicator.SetVisibleListHeight(2 * h + 5);
+    const int excess = h + 10, middle = (h + 5) / 2;
+    const struct {
+        int offset;
+        int stored;
+        bool shown[3];
+    } cases[] = {
+        {0, 0, {true, true, false}},
+        {middle - 1, middle - 1, {true, true, false}},
+        {middle + 1, middle + 1, {false, true, true}},
+        {excess + 140, excess, {false, false, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        indicator.OnScrollChanged(c.offset);
+        EXPECT_EQ(indicator.GetScrollOffset(), c.stored);
+        EXPECT_EQ(indicator.GetContentHeight(), 3 * (h + 5));
+        int y = 0;
+        for (int slot = 0; slot < 3; ++slot) {
+            EXPECT_EQ(indicator.GetItem(slot).pDialog->IsVisible(), c.shown[slot]) << slot;
+            if (!c.shown[slot])
+                continue;
+            EXPECT_EQ(indicator.GetItem(slot).pDialog->GetPosition().top, y) << slot;
+            y += h + 5;
+        }
+        EXPECT_EQ(indicator.GetComponent("pnIndicatorList")->GetHeight(), y);
+        ASSERT_TRUE(indicator.GetScrollBar()->IsVisible());
+        EXPECT_EQ(indicator.GetScrollBar()->GetMaxValue(), excess);
+        EXPECT_EQ(indicator.GetScrollBar()->GetValue(), c.stored);
+        EXPECT_EQ(indicator.GetRoot()->GetHeight(), 25 + 2 * h + 5) << "title bar and the visible height";
+    }
+
+    // The wheel over the list moves by half the range a notch; elsewhere it does nothing.
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const CRectangle at = indicator.GetRoot()->GetScreenRect();
+    const int half = static_cast<int>(excess * 0.5f);
+    const struct {
+        short delta;
+        bool over;
+        int offset;
+    } turns[] = {
+        {-120, true, half},   {-120, true, excess},       {-120, true, excess},
+        {120, false, excess}, {120, true, excess - half}, {240, true, 0},
+    };
+    indicator.OnScrollChanged(0);
+    for (const auto& t : turns) {
+        SCOPED_TRACE(testing::Message() << t.delta << (t.over ? " over" : " beside"));
+        screen->OnMouseWheel(0, t.delta, t.over ? at.left + 30 : at.left - 30, at.top + 40);
+        EXPECT_EQ(indicator.GetScrollOffset(), t.offset);
+    }
 }
 
 std::int64_t g_listClockNs = 0;
