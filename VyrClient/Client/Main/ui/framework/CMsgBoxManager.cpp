@@ -159,6 +159,8 @@ void CMsgBoxManager::RemoveBox(std::list<CMsgBoxGui*>& list, std::list<CMsgBoxGu
     }
     const bool front = &list == &m_listPopupMsgBox && it == m_listPopupMsgBox.begin();
     list.erase(it);
+    // Departure [deleted-box-answers-no]: a box deleted from outside before its answer answers no once,
+    // so a requester that disabled something while it asked is freed; the shutdown's deletion is silent.
     if (kind == DELETE_ANSWERING) {
         BeginAnswer();
         box->AnswerUnanswered();

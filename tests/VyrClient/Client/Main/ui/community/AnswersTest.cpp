@@ -594,6 +594,50 @@ void AnswersPickFromList(gui::CComboBox* combo, int row)
     combo->GetListBox()->SigSelected().Call(row);
 }
 
+TEST_F(AnswersTest, EachPetitionRefusalNamesWhatIsMissing)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WritePetition("."));
+    dlgtest::AvatarWorld world;
+    CPetitionManager::CreateInstance();
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    auto* form = new CPetitionGui();
+    ASSERT_EQ(form->Create(), 1);
+    CQelPLGuiManager::GetInstance()->AddGui(form);
+    struct Case {
+        bool category;
+        bool subCategory;
+        std::size_t length;
+        const char* alarm;
+    };
+    const Case cases[] = {
+        {false, true, 10, "DST_PETITION_CHOICE_GREATE_CATEGORY"},
+        {true, false, 10, "DST_PETITION_CHOICE_SMALL_CATEGORY"},
+        {true, true, 0, "DST_PETITION_INPUT_CONTENT"},
+        {true, true, 257, "DST_PETITION_TOO_LONG_CONTENT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alarm);
+        form->SelectCategory(0);
+        if (c.subCategory)
+            form->SetTextCategory2(1);
+        if (!c.category)
+            form->GetCategoryBox()->SelectItem(0, false);
+        form->SetInputText(std::wstring(c.length, L'x'));
+        rwstest::ReportCapture reports;
+        form->OnClickedSend();
+        EXPECT_TRUE(sender.packets.empty());
+        const std::string said = reports.Text();
+        for (const Case& other : cases)
+            EXPECT_EQ(said.find(other.alarm) != std::string::npos, &other == &c) << other.alarm;
+        EXPECT_TRUE(form->IsControlEnabled());
+    }
+    CQelPLGuiManager::GetInstance()->RemoveGui(form);
+    form->Destroy();
+    delete form;
+    CDialogManager::DestoryInstance();
+    CPetitionManager::DestroyInstance();
+}
+
 TEST_F(AnswersTest, PetitionFormChecksItsFieldsAndSendsTheGlobalSubCategory)
 {
     ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WritePetition("."));

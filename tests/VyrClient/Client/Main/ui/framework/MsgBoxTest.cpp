@@ -13,6 +13,7 @@
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tests/support/SkipUnlessInstalled.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 #include "VyrClient/Client/Main/base/events/VyrMessageBoxEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrMessageBoxEventId.h"
@@ -156,6 +157,51 @@ TEST_F(MsgBoxTest, ThreePopupsDimEveryOtherBoxAndRestoreInTurn)
     p2->OnClickedOk();
     Frame();
     EXPECT_EQ(normal->GetRoot()->GetAlpha(), 255);
+}
+
+TEST_F(MsgBoxTest, AConceptsEndDeletesOnlyItsOwnBoxes)
+{
+    const char* const keys[] = {"DST_NPC_SERVER_MSG_SHUTDOWN_NOTICE", "DST_REGEN_PLAYER_VUR", "DST_QWXJ_LEAVE_QWXJ"};
+    struct Case {
+        EWorldPlayConcept worldConcept;
+        std::uint32_t state;
+        const char* deleted; // null: none
+    };
+    const Case cases[] = {
+        {WORLD_PLAY_TUTORIAL, 3, "DST_NPC_SERVER_MSG_SHUTDOWN_NOTICE"},
+        {WORLD_PLAY_PARTY_DUNGEON, 3, "DST_NPC_SERVER_MSG_SHUTDOWN_NOTICE"},
+        {WORLD_PLAY_ZQH, 3, "DST_NPC_SERVER_MSG_SHUTDOWN_NOTICE"},
+        {WORLD_PLAY_TIME_MACHINE, 3, "DST_REGEN_PLAYER_VUR"},
+        {WORLD_PLAY_QWXJ, 3, "DST_QWXJ_LEAVE_QWXJ"},
+        {WORLD_PLAY_TIME_MACHINE, 2, nullptr},
+        {WORLD_PLAY_TUTORIAL, 1, nullptr},
+        {WORLD_PLAY_DOJO_SCRAMBLE, 3, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.worldConcept << " state " << c.state);
+        for (const char* key : keys)
+            Show(key, Buttons({"DST_MSG_BTN_OK"}));
+        CQelSLEventGenerator::ChangeWorldConceptState(c.worldConcept, c.state);
+        for (const char* key : keys) {
+            const bool gone = c.deleted && std::string(key) == c.deleted;
+            EXPECT_EQ(CMsgBoxManager::GetInstance()->GetMsgBox(key) == nullptr, gone) << key;
+        }
+        CMsgBoxManager::GetInstance()->DeleteAllMsgBox();
+    }
+}
+
+TEST_F(MsgBoxTest, OneKeyInBothListsIsFoundNormalFirstAndThePopupLast)
+{
+    CMsgBoxGui* normal = Show("DST_Q", Buttons({"DST_MSG_BTN_OK"}));
+    CVyrEventGenerator::MsgBoxShow("DST_Q", L"again", 1, 0, 0.0f, nullptr, nullptr, 1, 0);
+    ASSERT_EQ(CMsgBoxManager::GetInstance()->GetPopupBoxes().size(), 1u);
+    CMsgBoxGui* popup = CMsgBoxManager::GetInstance()->GetPopupBoxes().front();
+    std::list<CMsgBoxGui*> found;
+    EXPECT_EQ(CMsgBoxManager::GetInstance()->GetMsgBox("DST_Q", &found), popup);
+    EXPECT_EQ(found, (std::list<CMsgBoxGui*>{normal, popup}));
+    CMsgBoxManager::GetInstance()->DeleteAllMsgBox();
+    EXPECT_EQ(BoxCount(), 0u);
+    EXPECT_EQ(CMsgBoxManager::GetInstance()->GetMsgBox("DST_Q"), nullptr);
 }
 
 TEST_F(MsgBoxTest, TimeOutsOnAFixedStep)
