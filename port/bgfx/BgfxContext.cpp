@@ -72,6 +72,7 @@ struct Context {
     bool hidden = false;
     uint64_t hiddenBuildShareNs = 10'000'000;
     uint64_t hiddenBuildBudgetNs = 20'000'000;
+    uint32_t pipelineWarmFrames = 0;
     uint64_t frameStartNs = 0;
     uint32_t uniformMark = 0;
     HandlePool pools[8];
@@ -317,6 +318,7 @@ uint32_t frame(bool)
         toRender->frameNumber = ++ctx->frameNumber;
         toRender->hiddenBuildShareNs = ctx->hiddenBuildShareNs;
         toRender->hiddenBuildBudgetNs = ctx->hiddenBuildBudgetNs;
+        toRender->pipelineWarmFrames = ctx->pipelineWarmFrames;
         toRender->startNs = ctx->frameStartNs;
         ctx->frameStartNs = 0;
         ctx->submit->clearForReuse();
@@ -873,6 +875,12 @@ void setHiddenBuildBudget(uint64_t nanoseconds)
 {
     BGFX_ENCODER_OR()
     ctx->hiddenBuildBudgetNs = nanoseconds;
+}
+
+void setPipelineWarming(uint32_t frames)
+{
+    BGFX_ENCODER_OR()
+    ctx->pipelineWarmFrames = frames;
 }
 
 void markFrameStart()

@@ -223,6 +223,8 @@ struct Frame {
     uint64_t hiddenBuildBudgetNs = UINT64_MAX;
     // When the caller began the frame, on frameClockNs(); 0 when unmarked.
     uint64_t startNs = 0;
+    // How many frames a hidden draw on a new pipeline waits for the pipeline warmer; 0 for no warmer.
+    uint32_t pipelineWarmFrames = 0;
 
     void clearForReuse();
 };

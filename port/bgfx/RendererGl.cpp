@@ -14,10 +14,12 @@
 #include <cstring>
 #include <string>
 #include <limits>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "port/bgfx/BgfxFrame.h"
+#include "port/bgfx/PipelineWarmer.h"
 #include "port/bgfx/ShaderBinary.h"
 
 namespace bgfx {
@@ -90,6 +92,7 @@ struct GlVertexBuffer {
     GLuint id = 0;
     VertexLayout layout;
     uint32_t size = 0;
+    GLuint vao = 0; // its own vertex array, made at its first draw
 };
 
 struct GlIndexBuffer {
@@ -101,6 +104,7 @@ struct GlIndexBuffer {
 struct GlShader {
     GLuint id = 0;
     bool fragment = false;
+    std::string source; // kept for the pipeline warmer, which compiles it again in its own context
 };
 
 struct GlProgramUniform {
@@ -288,6 +292,322 @@ bool rebaseIndices(Index* first, uint32_t count, uint32_t delta)
     return true;
 }
 
+// The GL state of a draw's state and stencil words, set whole (the renderer skips it when unchanged).
+void setGlState(uint64_t state, uint32_t rgba)
+{
+    glColorMask((state & BGFX_STATE_WRITE_R) != 0, (state & BGFX_STATE_WRITE_G) != 0, (state & BGFX_STATE_WRITE_B) != 0,
+                (state & BGFX_STATE_WRITE_A) != 0);
+    uint32_t depthFunc = uint32_t((state & BGFX_STATE_DEPTH_TEST_MASK) >> BGFX_STATE_DEPTH_TEST_SHIFT);
+    bool writeZ = (state & BGFX_STATE_WRITE_Z) != 0;
+    if (depthFunc == 0 && !writeZ) {
+        glDisable(GL_DEPTH_TEST);
+    } else {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(depthFunc == 0 ? GL_ALWAYS : compareFunc(depthFunc));
+    }
+    glDepthMask(writeZ ? GL_TRUE : GL_FALSE);
+    if (state & BGFX_STATE_BLEND_MASK) {
+        glEnable(GL_BLEND);
+        uint32_t bits = uint32_t((state & BGFX_STATE_BLEND_MASK) >> BGFX_STATE_BLEND_SHIFT);
+        glBlendFuncSeparate(blendFactor(bits & 0xF), blendFactor((bits >> 4) & 0xF), blendFactor((bits >> 8) & 0xF),
+                            blendFactor((bits >> 12) & 0xF));
+        uint32_t eq = uint32_t((state & BGFX_STATE_BLEND_EQUATION_MASK) >> BGFX_STATE_BLEND_EQUATION_SHIFT);
+        glBlendEquationSeparate(blendEquation(eq & 7), blendEquation((eq >> 3) & 7));
+        glBlendColor(((rgba >> 24) & 0xFF) / 255.0f, ((rgba >> 16) & 0xFF) / 255.0f, ((rgba >> 8) & 0xFF) / 255.0f,
+                     (rgba & 0xFF) / 255.0f);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    // Winding is judged on screen, which GL and the layer above see alike.
+    switch (state & BGFX_STATE_CULL_MASK) {
+    case BGFX_STATE_CULL_CW:
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        break;
+    case BGFX_STATE_CULL_CCW:
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);
+        break;
+    default: glDisable(GL_CULL_FACE); break;
+    }
+}
+
+void setGlStencil(uint32_t front, uint32_t back)
+{
+    if (front == BGFX_STENCIL_NONE && back == BGFX_STENCIL_NONE) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    auto side = [](GLenum face, uint32_t w) {
+        uint32_t func = (w & BGFX_STENCIL_TEST_MASK) >> BGFX_STENCIL_TEST_SHIFT;
+        if (func == 0) {
+            glStencilFuncSeparate(face, GL_ALWAYS, 0, 0xFF);
+            glStencilOpSeparate(face, GL_KEEP, GL_KEEP, GL_KEEP);
+            return;
+        }
+        glStencilFuncSeparate(face, compareFunc(func), w & BGFX_STENCIL_FUNC_REF_MASK,
+                              (w & BGFX_STENCIL_FUNC_RMASK_MASK) >> BGFX_STENCIL_FUNC_RMASK_SHIFT);
+        glStencilOpSeparate(face, stencilOp((w >> BGFX_STENCIL_OP_FAIL_S_SHIFT) & 0xF),
+                            stencilOp((w >> BGFX_STENCIL_OP_FAIL_Z_SHIFT) & 0xF),
+                            stencilOp((w >> BGFX_STENCIL_OP_PASS_Z_SHIFT) & 0xF));
+    };
+    if (back == BGFX_STENCIL_NONE) {
+        side(GL_FRONT_AND_BACK, front);
+    } else {
+        side(GL_FRONT, front);
+        side(GL_BACK, back);
+    }
+}
+
+// Points the vertex array's attributes into the bound buffer; returns the mask of those enabled.
+uint32_t setGlAttributes(const VertexLayout& layout)
+{
+    uint32_t enabled = 0;
+    for (int a = 0; a < Attrib::Count; ++a) {
+        if (!layout.has(static_cast<Attrib::Enum>(a)))
+            continue;
+        uint8_t num;
+        AttribType::Enum type;
+        bool normalized, asInt;
+        layout.decode(static_cast<Attrib::Enum>(a), num, type, normalized, asInt);
+        GLenum glType = type == AttribType::Uint8 ? GL_UNSIGNED_BYTE : type == AttribType::Int16 ? GL_SHORT : GL_FLOAT;
+        const void* offset = reinterpret_cast<const void*>(uintptr_t(layout.getOffset(static_cast<Attrib::Enum>(a))));
+        glEnableVertexAttribArray(a);
+        enabled |= 1u << a;
+        if (asInt && type != AttribType::Float)
+            glVertexAttribIPointer(a, num, glType, layout.getStride(), offset);
+        else
+            glVertexAttribPointer(a, num, glType, normalized ? GL_TRUE : GL_FALSE, layout.getStride(), offset);
+    }
+    return enabled;
+}
+
+void setSamplerParameters(GLuint s, uint32_t flags, bool hasMips)
+{
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_S, wrapMode(flags & 3));
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_T, wrapMode((flags >> 2) & 3));
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_R, wrapMode((flags >> 4) & 3));
+    bool minPoint = (flags & BGFX_SAMPLER_MIN_MASK) == BGFX_SAMPLER_MIN_POINT;
+    bool magPoint = (flags & BGFX_SAMPLER_MAG_MASK) == BGFX_SAMPLER_MAG_POINT;
+    bool mipPoint = (flags & BGFX_SAMPLER_MIP_POINT) != 0;
+    GLenum minFilter;
+    // A texture without mips asked for a mip filter would sample black on GL:
+    // it samples its one level instead.
+    if (!hasMips)
+        minFilter = minPoint ? GL_NEAREST : GL_LINEAR;
+    else if (minPoint)
+        minFilter = mipPoint ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_LINEAR;
+    else
+        minFilter = mipPoint ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, minFilter);
+    glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, magPoint ? GL_NEAREST : GL_LINEAR);
+}
+
+// Gives the bound texture its levels (each cube face's), from data while it lasts; then its level range and the
+// alpha texture's swizzle.
+void setTextureImages(TextureFormat::Enum format, bool cube, uint16_t width, uint16_t height, uint8_t mips,
+                      const uint8_t* src, size_t remaining)
+{
+    const GlFormat f = glFormatOf(format);
+    const GLenum texTarget = cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+    int faces = cube ? 6 : 1;
+    for (int face = 0; face < faces; ++face) {
+        GLenum target = cube ? GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face) : GL_TEXTURE_2D;
+        for (uint8_t level = 0; level < mips; ++level) {
+            uint32_t w = std::max(1, width >> level), h = std::max(1, height >> level);
+            uint32_t size = f.compressed ? compressedSize(f, w, h) : w * h * f.blockBytes;
+            const uint8_t* levelData = (src && remaining >= size) ? src : nullptr;
+            if (levelData) {
+                src += size;
+                remaining -= size;
+            }
+            if (f.compressed)
+                glCompressedTexImage2D(target, level, f.internal, w, h, 0, size, levelData);
+            else
+                glTexImage2D(target, level, f.internal, w, h, 0, f.format, f.type, levelData);
+        }
+    }
+    glTexParameteri(texTarget, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(texTarget, GL_TEXTURE_MAX_LEVEL, mips - 1);
+    if (format == TextureFormat::A8) {
+        GLint swizzle[] = {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED};
+        glTexParameteriv(texTarget, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    }
+}
+
+uint8_t mipCount(uint16_t width, uint16_t height, bool hasMips)
+{
+    uint8_t mips = 1;
+    if (hasMips) {
+        uint32_t m = std::max(width, height);
+        while (m > 1) {
+            m >>= 1;
+            ++mips;
+        }
+    }
+    return mips;
+}
+
+// What the driver builds a hidden draw's pipeline of, copied for the pipeline warmer: it makes objects of the same
+// kinds in its own context (the textures the smallest of their formats, target, mip-ness and power-of-two-ness per
+// axis), sets the same state and draws once, so that the driver compiles the same code and keeps it in its cache.
+struct WarmDraw {
+    std::string vertexSource, fragmentSource;
+    uint64_t state = 0;
+    uint32_t rgba = 0, stencilFront = BGFX_STENCIL_NONE, stencilBack = BGFX_STENCIL_NONE;
+    VertexLayout layout;
+    bool indexed = false, index32 = false;
+    struct Sampled {
+        std::string uniform; // empty: a unit the draw binds nothing to
+        uint8_t unit = 0;
+        bool bound = false;
+        TextureFormat::Enum format = TextureFormat::Unknown;
+        bool cube = false, mips = false, potWidth = true, potHeight = true;
+        uint32_t flags = 0;
+    };
+    std::vector<Sampled> textures;
+    // The target: the window's own buffer, or a buffer of these attachments (colour ones in order); renderbuffers
+    // of the back buffer's formats when the frame goes through its own buffer.
+    bool window = false, backBuffer = false;
+    std::vector<TextureFormat::Enum> attachments;
+};
+
+// The smallest side of a texture that keeps its power-of-two-ness.
+uint16_t warmSide(bool pot)
+{
+    return pot ? 4 : 3;
+}
+
+GLuint compileWarmShader(GLenum type, const std::string& source)
+{
+    GLuint s = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    return s;
+}
+
+// Runs on the warmer's context: builds the draw's pipeline with a draw that covers nothing.
+bool warmDraw(const WarmDraw& w)
+{
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    GLuint vs = compileWarmShader(GL_VERTEX_SHADER, w.vertexSource);
+    GLuint fs = compileWarmShader(GL_FRAGMENT_SHADER, w.fragmentSource);
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    if (!linked) {
+        glDeleteProgram(program);
+        return false;
+    }
+    glUseProgram(program);
+    std::vector<GLuint> textures, samplers;
+    for (const WarmDraw::Sampled& t : w.textures) {
+        if (!t.uniform.empty()) {
+            const GLint location = glGetUniformLocation(program, t.uniform.c_str());
+            if (location >= 0)
+                glUniform1i(location, t.unit);
+        }
+        glActiveTexture(GL_TEXTURE0 + t.unit);
+        if (!t.bound) {
+            glBindTexture(GL_TEXTURE_2D, 0);
+            glBindSampler(t.unit, 0);
+            continue;
+        }
+        const uint16_t width = warmSide(t.potWidth), height = t.cube ? width : warmSide(t.potHeight);
+        textures.push_back(0);
+        glGenTextures(1, &textures.back());
+        glBindTexture(t.cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D, textures.back());
+        setTextureImages(t.format, t.cube, width, height, mipCount(width, height, t.mips), nullptr, 0);
+        samplers.push_back(0);
+        glGenSamplers(1, &samplers.back());
+        setSamplerParameters(samplers.back(), t.flags, t.mips);
+        glBindSampler(t.unit, samplers.back());
+    }
+    GLuint fbo = 0, renderbuffers[2] = {};
+    if (!w.window) {
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        if (w.backBuffer) {
+            glGenRenderbuffers(2, renderbuffers);
+            glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[0]);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 4, 4);
+            glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[1]);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, 4, 4);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffers[0]);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, renderbuffers[1]);
+        } else {
+            GLenum drawBuffers[8];
+            GLsizei colours = 0;
+            for (TextureFormat::Enum format : w.attachments) {
+                textures.push_back(0);
+                glGenTextures(1, &textures.back());
+                glBindTexture(GL_TEXTURE_2D, textures.back());
+                setTextureImages(format, false, 4, 4, 1, nullptr, 0);
+                GLenum attachment;
+                if (isDepthFormat(format))
+                    attachment = format == TextureFormat::D24S8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+                else if (colours < 8)
+                    attachment = GL_COLOR_ATTACHMENT0 + colours, drawBuffers[colours] = attachment, ++colours;
+                else
+                    continue;
+                glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, textures.back(), 0);
+            }
+            if (colours)
+                glDrawBuffers(colours, drawBuffers);
+            else
+                glDrawBuffer(GL_NONE);
+        }
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    glViewport(0, 0, 1, 1);
+    glDisable(GL_SCISSOR_TEST);
+    setGlState(w.state, w.rgba);
+    setGlStencil(w.stencilFront, w.stencilBack);
+    GLuint vao = 0, buffers[2] = {};
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glGenBuffers(2, buffers);
+    // Three vertices of zeros: one point, so nothing is rasterised.
+    std::vector<uint8_t> zeros(size_t(std::max<uint16_t>(w.layout.getStride(), 16)) * 3, 0);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(zeros.size()), zeros.data(), GL_STATIC_DRAW);
+    setGlAttributes(w.layout);
+    const GLenum mode = primitiveOf(w.state);
+    if (w.indexed) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, 12, zeros.data(), GL_STATIC_DRAW);
+        glDrawRangeElementsBaseVertex(mode, 0, 2, 3, w.index32 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr, 0);
+    } else {
+        glDrawArrays(mode, 0, 3);
+    }
+    glFinish();
+    const bool clean = glGetError() == GL_NO_ERROR;
+    glBindVertexArray(0);
+    glDeleteVertexArrays(1, &vao);
+    glDeleteBuffers(2, buffers);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (fbo)
+        glDeleteFramebuffers(1, &fbo);
+    glDeleteRenderbuffers(2, renderbuffers);
+    for (GLuint s : samplers)
+        glDeleteSamplers(1, &s);
+    if (!textures.empty())
+        glDeleteTextures(GLsizei(textures.size()), textures.data());
+    glUseProgram(0);
+    glDeleteProgram(program);
+    return clean;
+}
+
 class RendererGl final : public RendererContextI
 {
 public:
@@ -320,13 +640,19 @@ private:
     uint64_t pipelineKey(const Frame& frame, const DrawCall& d, uint16_t frameBuffer) const;
     // Whether a hidden draw runs: always on a pipeline built before, on a new one within the frame's share.
     bool runsHidden(const Frame& frame, uint64_t key) const;
+    // Whether a hidden draw on a new pipeline waits for the pipeline warmer: handed to it this frame, or built
+    // there and not done within the frame's wait. False where the warmer cannot take it: it builds as without one.
+    bool waitsForWarmer(const Frame& frame, const DrawCall& d, uint16_t frameBuffer, uint64_t state, uint64_t key);
+    bool describeWarmDraw(const Frame& frame, const DrawCall& d, uint16_t frameBuffer, uint64_t state,
+                          WarmDraw& w) const;
     void mergeDraws(Frame& frame);
     bool deferBackdrops(const Frame& frame, uint32_t begin, uint32_t end);
     void findDeadViews(const Frame& frame, bool unseen);
     bool rebaseInto(Frame& frame, const DrawCall& head, const DrawCall& d);
     void applyState(uint64_t state, uint32_t rgba);
     void applyStencil(uint32_t front, uint32_t back);
-    void bindVertices(GLuint buffer, const VertexLayout& layout);
+    // Binds the vertex array, made and pointed at buffer the first time.
+    void bindVertices(GLuint& vao, GLuint buffer, const VertexLayout& layout);
     void runRead(const ReadCall& r);
     void takeScreenShot(const Frame& frame, CallbackI* callback);
     void present();
@@ -398,10 +724,17 @@ private:
     bool m_stencilKnown = false;
     uint32_t m_stencilFront = 0, m_stencilBack = 0;
     GLuint m_program = 0;
-    GLuint m_boundVertexBuffer = 0;
-    uint32_t m_boundLayoutHash = 0;
+    // Each vertex buffer draws through a vertex array of its own (the transient one through one per layout), set
+    // once: the software driver built a draw's vertex code anew for an array that earlier draws had pointed at other
+    // buffers and layouts, where an array set once (the pipeline warmer's) found it in its cache. The index buffer
+    // bound is the bound array's.
+    struct TransientArray {
+        GLuint vao = 0;
+        VertexLayout layout;
+    };
+    std::unordered_map<uint32_t, TransientArray> m_transientArrays;
+    GLuint m_boundArray = 0;
     GLuint m_boundIndexBuffer = 0;
-    uint32_t m_enabledAttribs = 0;
     static constexpr uint8_t kUnits = 16;
     GLuint m_unitTexture[kUnits] = {};
     GLuint m_unitSampler[kUnits] = {};
@@ -451,6 +784,10 @@ private:
     static constexpr uint32_t kFramesBeforeBuildOverBudget = 2;
     uint32_t m_framesWithoutBuild = 0;
     bool m_hiddenWaited = false;
+    // Started at the first frame that asks for it; once it could not start, never again.
+    PipelineWarmer m_warmer;
+    bool m_warmerTried = false, m_warmerStarted = false;
+    std::unordered_map<uint64_t, uint32_t> m_warmOffered; // key: the frame it was handed over in
 
     // RWGPU_FRAGMENTS=<file>: the fragments each drawn frame wrote, one line a frame: in all, then on the back
     // buffer and on the render targets, each as depth-tested/untested, then the pixels of present's copy into the
@@ -561,6 +898,9 @@ bool RendererGl::create(const Init& init, Caps& caps)
 
 void RendererGl::destroyContext()
 {
+    m_warmer.stop();
+    m_warmOffered.clear();
+    m_warmerTried = m_warmerStarted = false;
     if (m_context) {
         makeCurrent();
         for (GlTexture& t : m_textures) {
@@ -592,6 +932,13 @@ void RendererGl::destroyContext()
         GLuint rbs[] = {m_backColor, m_backDepth};
         glDeleteRenderbuffers(2, rbs);
         glDeleteVertexArrays(1, &m_vao);
+        for (GlVertexBuffer& b : m_vertexBuffers)
+            if (b.vao)
+                glDeleteVertexArrays(1, &b.vao);
+        for (auto& [hash, array] : m_transientArrays)
+            glDeleteVertexArrays(1, &array.vao);
+        m_transientArrays.clear();
+        m_boundArray = 0;
         for (GLsync run : m_runsInFlight)
             glDeleteSync(run);
         m_runsInFlight.clear();
@@ -725,7 +1072,6 @@ void RendererGl::runResource(ResourceCommand& cmd)
         glBufferData(GL_ARRAY_BUFFER, cmd.vertexBuffer->data.size(), cmd.vertexBuffer->data.data(), GL_STATIC_DRAW);
         b.layout = cmd.vertexBuffer->layout;
         b.size = static_cast<uint32_t>(cmd.vertexBuffer->data.size());
-        m_boundVertexBuffer = 0;
         break;
     }
     case ResourceCommand::Op::CreateIndexBuffer: {
@@ -770,44 +1116,13 @@ void RendererGl::createTexture(const TextureCreateInfo& info)
     t.height = info.height;
     t.flags = info.flags;
     t.target = info.cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
-    uint8_t mips = 1;
-    if (info.hasMips) {
-        uint32_t m = std::max(info.width, info.height);
-        while (m > 1) {
-            m >>= 1;
-            ++mips;
-        }
-    }
-    t.numMips = mips;
+    t.numMips = mipCount(info.width, info.height, info.hasMips);
     while (glGetError() != GL_NO_ERROR) {
     }
     glGenTextures(1, &t.id);
     glBindTexture(t.target, t.id);
-    const uint8_t* src = info.data.empty() ? nullptr : info.data.data();
-    size_t remaining = info.data.size();
-    int faces = info.cube ? 6 : 1;
-    for (int face = 0; face < faces; ++face) {
-        GLenum target = info.cube ? GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face) : GL_TEXTURE_2D;
-        for (uint8_t level = 0; level < mips; ++level) {
-            uint32_t w = std::max(1, info.width >> level), h = std::max(1, info.height >> level);
-            uint32_t size = f.compressed ? compressedSize(f, w, h) : w * h * f.blockBytes;
-            const uint8_t* levelData = (src && remaining >= size) ? src : nullptr;
-            if (levelData) {
-                src += size;
-                remaining -= size;
-            }
-            if (f.compressed)
-                glCompressedTexImage2D(target, level, f.internal, w, h, 0, size, levelData);
-            else
-                glTexImage2D(target, level, f.internal, w, h, 0, f.format, f.type, levelData);
-        }
-    }
-    glTexParameteri(t.target, GL_TEXTURE_BASE_LEVEL, 0);
-    glTexParameteri(t.target, GL_TEXTURE_MAX_LEVEL, mips - 1);
-    if (info.format == TextureFormat::A8) {
-        GLint swizzle[] = {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED};
-        glTexParameteriv(t.target, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-    }
+    setTextureImages(info.format, info.cube, info.width, info.height, t.numMips,
+                     info.data.empty() ? nullptr : info.data.data(), info.data.size());
     if (glGetError() != GL_NO_ERROR) {
         glDeleteTextures(1, &t.id);
         t = GlTexture{};
@@ -850,6 +1165,7 @@ void RendererGl::createShader(const ShaderCreateInfo& info)
     }
     GlShader& s = m_shaders[info.idx];
     s.fragment = bin.fragment;
+    s.source = bin.source;
     s.id = glCreateShader(bin.fragment ? GL_FRAGMENT_SHADER : GL_VERTEX_SHADER);
     const char* text = bin.source.c_str();
     glShaderSource(s.id, 1, &text, nullptr);
@@ -989,8 +1305,10 @@ void RendererGl::destroyResource(const DestroyCommand& d)
         GlVertexBuffer& b = m_vertexBuffers[d.idx];
         if (b.id)
             glDeleteBuffers(1, &b.id);
-        if (m_boundVertexBuffer == b.id)
-            m_boundVertexBuffer = 0;
+        if (b.vao)
+            glDeleteVertexArrays(1, &b.vao);
+        if (m_boundArray == b.vao)
+            m_boundArray = 0;
         b = GlVertexBuffer{};
         break;
     }
@@ -1068,23 +1386,7 @@ GLuint RendererGl::samplerFor(uint32_t flags, bool hasMips)
         return it->second;
     GLuint s;
     glGenSamplers(1, &s);
-    glSamplerParameteri(s, GL_TEXTURE_WRAP_S, wrapMode(flags & 3));
-    glSamplerParameteri(s, GL_TEXTURE_WRAP_T, wrapMode((flags >> 2) & 3));
-    glSamplerParameteri(s, GL_TEXTURE_WRAP_R, wrapMode((flags >> 4) & 3));
-    bool minPoint = (flags & BGFX_SAMPLER_MIN_MASK) == BGFX_SAMPLER_MIN_POINT;
-    bool magPoint = (flags & BGFX_SAMPLER_MAG_MASK) == BGFX_SAMPLER_MAG_POINT;
-    bool mipPoint = (flags & BGFX_SAMPLER_MIP_POINT) != 0;
-    GLenum minFilter;
-    // A texture without mips asked for a mip filter would sample black on GL:
-    // it samples its one level instead.
-    if (!hasMips)
-        minFilter = minPoint ? GL_NEAREST : GL_LINEAR;
-    else if (minPoint)
-        minFilter = mipPoint ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_LINEAR;
-    else
-        minFilter = mipPoint ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-    glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, minFilter);
-    glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, magPoint ? GL_NEAREST : GL_LINEAR);
+    setSamplerParameters(s, flags, hasMips);
     m_samplers.emplace(key, s);
     return s;
 }
@@ -1195,41 +1497,7 @@ void RendererGl::applyState(uint64_t state, uint32_t rgba)
 {
     if (m_stateKnown && state == m_state && rgba == m_rgba)
         return;
-    glColorMask((state & BGFX_STATE_WRITE_R) != 0, (state & BGFX_STATE_WRITE_G) != 0, (state & BGFX_STATE_WRITE_B) != 0,
-                (state & BGFX_STATE_WRITE_A) != 0);
-    uint32_t depthFunc = uint32_t((state & BGFX_STATE_DEPTH_TEST_MASK) >> BGFX_STATE_DEPTH_TEST_SHIFT);
-    bool writeZ = (state & BGFX_STATE_WRITE_Z) != 0;
-    if (depthFunc == 0 && !writeZ) {
-        glDisable(GL_DEPTH_TEST);
-    } else {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(depthFunc == 0 ? GL_ALWAYS : compareFunc(depthFunc));
-    }
-    glDepthMask(writeZ ? GL_TRUE : GL_FALSE);
-    if (state & BGFX_STATE_BLEND_MASK) {
-        glEnable(GL_BLEND);
-        uint32_t bits = uint32_t((state & BGFX_STATE_BLEND_MASK) >> BGFX_STATE_BLEND_SHIFT);
-        glBlendFuncSeparate(blendFactor(bits & 0xF), blendFactor((bits >> 4) & 0xF), blendFactor((bits >> 8) & 0xF),
-                            blendFactor((bits >> 12) & 0xF));
-        uint32_t eq = uint32_t((state & BGFX_STATE_BLEND_EQUATION_MASK) >> BGFX_STATE_BLEND_EQUATION_SHIFT);
-        glBlendEquationSeparate(blendEquation(eq & 7), blendEquation((eq >> 3) & 7));
-        glBlendColor(((rgba >> 24) & 0xFF) / 255.0f, ((rgba >> 16) & 0xFF) / 255.0f, ((rgba >> 8) & 0xFF) / 255.0f,
-                     (rgba & 0xFF) / 255.0f);
-    } else {
-        glDisable(GL_BLEND);
-    }
-    // Winding is judged on screen, which GL and the layer above see alike.
-    switch (state & BGFX_STATE_CULL_MASK) {
-    case BGFX_STATE_CULL_CW:
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        break;
-    case BGFX_STATE_CULL_CCW:
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_FRONT);
-        break;
-    default: glDisable(GL_CULL_FACE); break;
-    }
+    setGlState(state, rgba);
     m_state = state;
     m_rgba = rgba;
     m_stateKnown = true;
@@ -1242,61 +1510,25 @@ void RendererGl::applyStencil(uint32_t front, uint32_t back)
     m_stencilKnown = true;
     m_stencilFront = front;
     m_stencilBack = back;
-    if (front == BGFX_STENCIL_NONE && back == BGFX_STENCIL_NONE) {
-        glDisable(GL_STENCIL_TEST);
-        return;
-    }
-    glEnable(GL_STENCIL_TEST);
-    glStencilMask(0xFF);
-    auto side = [](GLenum face, uint32_t w) {
-        uint32_t func = (w & BGFX_STENCIL_TEST_MASK) >> BGFX_STENCIL_TEST_SHIFT;
-        if (func == 0) {
-            glStencilFuncSeparate(face, GL_ALWAYS, 0, 0xFF);
-            glStencilOpSeparate(face, GL_KEEP, GL_KEEP, GL_KEEP);
-            return;
-        }
-        glStencilFuncSeparate(face, compareFunc(func), w & BGFX_STENCIL_FUNC_REF_MASK,
-                              (w & BGFX_STENCIL_FUNC_RMASK_MASK) >> BGFX_STENCIL_FUNC_RMASK_SHIFT);
-        glStencilOpSeparate(face, stencilOp((w >> BGFX_STENCIL_OP_FAIL_S_SHIFT) & 0xF),
-                            stencilOp((w >> BGFX_STENCIL_OP_FAIL_Z_SHIFT) & 0xF),
-                            stencilOp((w >> BGFX_STENCIL_OP_PASS_Z_SHIFT) & 0xF));
-    };
-    if (back == BGFX_STENCIL_NONE) {
-        side(GL_FRONT_AND_BACK, front);
-    } else {
-        side(GL_FRONT, front);
-        side(GL_BACK, back);
-    }
+    setGlStencil(front, back);
 }
 
-void RendererGl::bindVertices(GLuint buffer, const VertexLayout& layout)
+void RendererGl::bindVertices(GLuint& vao, GLuint buffer, const VertexLayout& layout)
 {
-    if (buffer == m_boundVertexBuffer && layout.getHash() == m_boundLayoutHash)
+    if (vao) {
+        if (vao != m_boundArray) {
+            glBindVertexArray(vao);
+            m_boundArray = vao;
+            m_boundIndexBuffer = 0;
+        }
         return;
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    uint32_t enabled = 0;
-    for (int a = 0; a < Attrib::Count; ++a) {
-        if (!layout.has(static_cast<Attrib::Enum>(a)))
-            continue;
-        uint8_t num;
-        AttribType::Enum type;
-        bool normalized, asInt;
-        layout.decode(static_cast<Attrib::Enum>(a), num, type, normalized, asInt);
-        GLenum glType = type == AttribType::Uint8 ? GL_UNSIGNED_BYTE : type == AttribType::Int16 ? GL_SHORT : GL_FLOAT;
-        const void* offset = reinterpret_cast<const void*>(uintptr_t(layout.getOffset(static_cast<Attrib::Enum>(a))));
-        glEnableVertexAttribArray(a);
-        enabled |= 1u << a;
-        if (asInt && type != AttribType::Float)
-            glVertexAttribIPointer(a, num, glType, layout.getStride(), offset);
-        else
-            glVertexAttribPointer(a, num, glType, normalized ? GL_TRUE : GL_FALSE, layout.getStride(), offset);
     }
-    for (int a = 0; a < Attrib::Count; ++a)
-        if ((m_enabledAttribs & (1u << a)) && !(enabled & (1u << a)))
-            glDisableVertexAttribArray(a);
-    m_enabledAttribs = enabled;
-    m_boundVertexBuffer = buffer;
-    m_boundLayoutHash = layout.getHash();
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    m_boundArray = vao;
+    m_boundIndexBuffer = 0;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    setGlAttributes(layout);
 }
 
 void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetHeight, uint32_t merged)
@@ -1380,10 +1612,10 @@ void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetH
 
     uint32_t numVertices = d.numVertices;
     if (d.vertexKind == StreamKind::Static) {
-        const GlVertexBuffer& vb = m_vertexBuffers[d.vertexBuffer];
+        GlVertexBuffer& vb = m_vertexBuffers[d.vertexBuffer];
         if (!vb.id || vb.layout.getStride() == 0)
             return;
-        bindVertices(vb.id, vb.layout);
+        bindVertices(vb.vao, vb.id, vb.layout);
         uint32_t total = vb.size / vb.layout.getStride();
         if (d.startVertex >= total)
             return;
@@ -1391,7 +1623,19 @@ void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetH
     } else {
         if (d.transientLayout >= frame.layouts.size())
             return;
-        bindVertices(m_transientVbo, frame.layouts[d.transientLayout]);
+        const VertexLayout& layout = frame.layouts[d.transientLayout];
+        TransientArray& array = m_transientArrays[layout.getHash()];
+        // Two layouts of one hash: the later one gets a new array.
+        if (array.vao && (array.layout.m_stride != layout.m_stride ||
+                          std::memcmp(array.layout.m_attributes, layout.m_attributes, sizeof(layout.m_attributes)) ||
+                          std::memcmp(array.layout.m_offset, layout.m_offset, sizeof(layout.m_offset)))) {
+            if (m_boundArray == array.vao)
+                m_boundArray = 0;
+            glDeleteVertexArrays(1, &array.vao);
+            array.vao = 0;
+        }
+        array.layout = layout;
+        bindVertices(array.vao, m_transientVbo, layout);
     }
     GLenum mode = primitiveOf(d.state);
     if (d.indexKind == StreamKind::None) {
@@ -1472,6 +1716,89 @@ bool RendererGl::runsHidden(const Frame& frame, uint64_t key) const
     if (overBudget && m_framesWithoutBuild < kFramesBeforeBuildOverBudget)
         return false;
     return m_hiddenBuilt == 0 || m_hiddenBuildNs < frame.hiddenBuildShareNs;
+}
+
+bool RendererGl::describeWarmDraw(const Frame& frame, const DrawCall& d, uint16_t frameBuffer, uint64_t state,
+                                  WarmDraw& w) const
+{
+    if (d.program >= m_programs.size() || d.vertexKind == StreamKind::None)
+        return false;
+    const GlProgram& p = m_programs[d.program];
+    if (!p.pending && !p.id)
+        return false;
+    const GlShader& vs = m_shaders[p.vsh];
+    const GlShader& fs = m_shaders[p.fsh];
+    if (!vs.id || !fs.id)
+        return false;
+    w.vertexSource = vs.source;
+    w.fragmentSource = fs.source;
+    w.state = state;
+    w.rgba = d.rgba;
+    w.stencilFront = d.stencilFront;
+    w.stencilBack = d.stencilBack;
+    if (d.vertexKind == StreamKind::Static) {
+        if (d.vertexBuffer >= m_vertexBuffers.size() || !m_vertexBuffers[d.vertexBuffer].id)
+            return false;
+        w.layout = m_vertexBuffers[d.vertexBuffer].layout;
+    } else {
+        if (d.transientLayout >= frame.layouts.size())
+            return false;
+        w.layout = frame.layouts[d.transientLayout];
+    }
+    w.indexed = d.indexKind != StreamKind::None;
+    if (d.indexKind == StreamKind::Static)
+        w.index32 = d.indexBuffer < m_indexBuffers.size() && m_indexBuffers[d.indexBuffer].index32;
+    else
+        w.index32 = d.index32;
+    for (uint8_t i = 0; i < d.numTextures; ++i) {
+        const TextureBinding& b = d.textures[i];
+        WarmDraw::Sampled sampled;
+        if (b.sampler < m_uniforms.size() && m_uniforms[b.sampler].valid)
+            sampled.uniform = m_uniforms[b.sampler].name;
+        sampled.unit = b.stage;
+        const GlTexture* t = b.texture != kInvalidHandle ? &m_textures[b.texture] : nullptr;
+        if (t && t->id) {
+            sampled.bound = true;
+            sampled.format = t->format;
+            sampled.cube = t->target == GL_TEXTURE_CUBE_MAP;
+            sampled.mips = t->numMips > 1;
+            sampled.potWidth = (t->width & (t->width - 1)) == 0;
+            sampled.potHeight = (t->height & (t->height - 1)) == 0;
+            sampled.flags = b.flags == UINT32_MAX ? uint32_t(t->flags & BGFX_SAMPLER_BITS_MASK) : b.flags;
+        }
+        w.textures.push_back(sampled);
+    }
+    if (frameBuffer != kInvalidHandle && m_frameBuffers[frameBuffer].id) {
+        for (uint16_t tex : m_frameBuffers[frameBuffer].textures)
+            w.attachments.push_back(m_textures[tex].format);
+    } else {
+        w.window = m_backFbo == 0;
+        w.backBuffer = m_backFbo != 0;
+    }
+    return true;
+}
+
+bool RendererGl::waitsForWarmer(const Frame& frame, const DrawCall& d, uint16_t frameBuffer, uint64_t state,
+                                uint64_t key)
+{
+    if (!m_warmerTried) {
+        m_warmerTried = true;
+        m_warmerStarted = m_warmer.start(m_window, m_context);
+    }
+    if (!m_warmerStarted)
+        return false;
+    auto it = m_warmOffered.find(key);
+    if (it == m_warmOffered.end()) {
+        auto w = std::make_shared<WarmDraw>();
+        if (!describeWarmDraw(frame, d, frameBuffer, state, *w) || !m_warmer.offer(key, [w] { return warmDraw(*w); }))
+            return false;
+        m_warmOffered.emplace(key, m_frameNumber);
+        return true;
+    }
+    if (it->second == m_frameNumber)
+        return true;
+    return m_warmer.state(key) == PipelineWarmer::State::Pending &&
+           m_frameNumber - it->second < frame.pipelineWarmFrames;
 }
 
 void RendererGl::runRead(const ReadCall& r)
@@ -1760,7 +2087,10 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
     m_firstDrawNs = 0;
     m_firstDrawLongestNs = 0;
     m_frameStartNs = frame.startNs ? frame.startNs : frameClockNs();
+    // Resources and the frame's own buffers are bound into an array no draw uses.
     glBindVertexArray(m_vao);
+    m_boundArray = m_vao;
+    m_boundIndexBuffer = 0;
     for (ResourceCommand& cmd : frame.resources)
         runResource(cmd);
     // Creating and updating textures rebinds units.
@@ -1771,8 +2101,6 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
     if (!frame.transientVertices.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, m_transientVbo);
         glBufferData(GL_ARRAY_BUFFER, frame.transientVertices.size(), frame.transientVertices.data(), GL_STREAM_DRAW);
-        if (m_boundVertexBuffer == m_transientVbo)
-            m_boundVertexBuffer = 0;
     }
     if (!frame.transientIndices.empty()) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_transientIbo);
@@ -1917,10 +2245,13 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
                 run = &atFar;
             }
             // The key of the draw as it runs: a backdrop moved to the far plane tests depth, a pipeline of its own
-            // to the driver.
+            // to the driver. The warmer builds it first when asked to; what it cannot take, or does not finish in
+            // time, builds as without it. A draw waiting for it does not count as one the frame's share held back.
             const uint64_t key = drawable ? pipelineKey(frame, *run, v.frameBuffer) : 0;
-            const bool hiddenRuns = drawable && d.hidden && runsHidden(frame, key);
-            m_hiddenWaited = m_hiddenWaited || (drawable && d.hidden && !hiddenRuns);
+            const bool warming = drawable && d.hidden && frame.pipelineWarmFrames && !m_builtPipelines.count(key) &&
+                                 waitsForWarmer(frame, d, v.frameBuffer, run->state, key);
+            const bool hiddenRuns = drawable && d.hidden && !warming && runsHidden(frame, key);
+            m_hiddenWaited = m_hiddenWaited || (drawable && d.hidden && !warming && !hiddenRuns);
             const bool hiddenBuild = hiddenRuns && !m_builtPipelines.count(key);
             const bool firstBuild = m_pWaits && drawable && (!d.hidden || hiddenRuns) && !m_builtPipelines.count(key);
             const uint64_t hiddenStart = hiddenBuild || firstBuild ? SDL_GetTicksNS() : 0;

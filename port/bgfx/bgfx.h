@@ -284,6 +284,10 @@ void submit(ViewId id, ProgramHandle program, uint32_t depth = 0, uint8_t flags 
 void setHiddenDraws(bool hidden);
 void setHiddenBuildShare(uint64_t nanoseconds);
 void setHiddenBuildBudget(uint64_t nanoseconds);
+// With frames > 0, a hidden draw on a new pipeline is first built by a worker thread in a GL context of its own, and
+// waits for it up to that many frames before it builds as above: the driver keeps what the worker compiled, so the
+// frame that then draws it does not compile it. 0 (the default) builds every pipeline on the drawing thread.
+void setPipelineWarming(uint32_t frames);
 // Where the frame being recorded began, for that budget: the caller's own work before it counts too. Unmarked, a
 // frame's time counts from the renderer's start on it.
 void markFrameStart();

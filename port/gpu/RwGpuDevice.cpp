@@ -60,6 +60,9 @@ bgfx::RendererType::Enum rendererDeBackend(int32_t backend, bool& explicitOne)
     }
 }
 
+// About three seconds of loading frames: the worker builds one pipeline in 40 to 90 ms.
+constexpr uint32_t kPipelineWarmFrames = 90;
+
 bool initBgfx(bgfx::RendererType::Enum tipo, const RwGpuPlatform* p, int width, int height, bool retry)
 {
     traceMode() = std::getenv("RWGPU_BGFX_TRACE") != nullptr;
@@ -81,7 +84,12 @@ bool initBgfx(bgfx::RendererType::Enum tipo, const RwGpuPlatform* p, int width, 
         w = h = 0;
     init.resolution.width = w;
     init.resolution.height = h;
-    return bgfx::init(init);
+    if (!bgfx::init(init))
+        return false;
+    // The world's pipelines, met under the loading page, are compiled by a worker before the frames draw them; a
+    // pipeline the worker has not built after this many frames is built by the frame as before.
+    bgfx::setPipelineWarming(kPipelineWarmFrames);
+    return true;
 }
 
 void destroyDeferred()

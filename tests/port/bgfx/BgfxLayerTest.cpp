@@ -1108,4 +1108,151 @@ TEST(BgfxGlWindow, TheFrameIsTheSameDrawnIntoTheWindowOrThroughABufferOfItsOwn)
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// Pipeline warming: the GL renderer's worker builds a hidden draw's new pipeline in a context of its own first.
+class BgfxGlWarming : public BgfxGl
+{
+protected:
+    void SetUp() override
+    {
+        BgfxGl::SetUp();
+        SetUpHandles();
+        bgfx::setHiddenBuildShare(0);
+        bgfx::setHiddenBuildBudget(UINT64_MAX);
+    }
+    void SetUpHandles()
+    {
+        m_rt = bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT);
+        m_fb = bgfx::createFrameBuffer(1, &m_rt);
+        m_tint = bgfx::createUniform("u_tint", bgfx::UniformType::Vec4);
+        m_layout.begin()
+            .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
+            .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
+            .end();
+    }
+    void TearDown() override
+    {
+        bgfx::setPipelineWarming(0);
+        bgfx::setHiddenBuildShare(10'000'000);
+        bgfx::setHiddenBuildBudget(20'000'000);
+        BgfxGl::TearDown();
+    }
+    static bgfx::ProgramHandle makeProgram()
+    {
+        return bgfx::createProgram(bgfx::createShader(shaderMemory(false, kVs)),
+                                   bgfx::createShader(shaderMemory(true, kFs)), true);
+    }
+    // Column i of four, green at half alpha, in a state of its own.
+    void column(bgfx::ProgramHandle prog, int i, bool hidden)
+    {
+        constexpr uint64_t kBlend = BGFX_STATE_BLEND_SRC_ALPHA | (BGFX_STATE_BLEND_INV_SRC_ALPHA << 4) |
+                                    (BGFX_STATE_BLEND_SRC_ALPHA << 8) | (BGFX_STATE_BLEND_INV_SRC_ALPHA << 12);
+        const uint64_t states[4] = {BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A, BGFX_STATE_WRITE_RGB,
+                                    BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A | kBlend, BGFX_STATE_WRITE_RGB | kBlend};
+        const float x0 = -1.0f + 0.5f * i, x1 = x0 + 0.5f;
+        Vtx quad[4] = {{x0, -1, 0, 1, 0x8000ff00},
+                       {x1, -1, 0, 1, 0x8000ff00},
+                       {x0, 1, 0, 1, 0x8000ff00},
+                       {x1, 1, 0, 1, 0x8000ff00}};
+        bgfx::TransientVertexBuffer tvb;
+        bgfx::allocTransientVertexBuffer(&tvb, 4, m_layout);
+        std::memcpy(tvb.data, quad, sizeof(quad));
+        bgfx::setVertexBuffer(0, &tvb);
+        const float full[4] = {1, 1, 1, 1};
+        bgfx::setUniform(m_tint, full);
+        bgfx::setState(states[i] | BGFX_STATE_PT_TRISTRIP);
+        bgfx::setHiddenDraws(hidden);
+        bgfx::submit(0, prog);
+        bgfx::setHiddenDraws(false);
+    }
+    std::vector<uint8_t> picture()
+    {
+        bgfx::setViewFrameBuffer(0, m_fb);
+        bgfx::setViewRect(0, 0, 0, 8, 8);
+        bgfx::setViewClear(0, BGFX_CLEAR_COLOR, 0x0000ffff);
+        std::vector<uint8_t> pixels(8 * 8 * 4, 0xEE);
+        const uint32_t ready = bgfx::readTexture(m_rt, pixels.data());
+        EXPECT_EQ(bgfx::frame(), ready);
+        return pixels;
+    }
+    // Which columns came out green (drawn) rather than the clear colour's blue.
+    static std::vector<int> drawn(const std::vector<uint8_t>& pixels)
+    {
+        std::vector<int> columns;
+        for (int i = 0; i < 4; ++i)
+            columns.push_back(pixels[size_t(i) * 2 * 4 + 2] == 255 ? 0 : 1);
+        return columns;
+    }
+    bgfx::TextureHandle m_rt;
+    bgfx::FrameBufferHandle m_fb;
+    bgfx::UniformHandle m_tint;
+    bgfx::VertexLayout m_layout;
+};
+
+// A hidden draw on a new pipeline waits while the worker builds it, at the least through the frame that hands it
+// over, and then draws the pixels it draws without the worker. Its wait has no end but the worker here, so it is
+// the worker that let it draw.
+TEST_F(BgfxGlWarming, AHiddenDrawWaitsForTheWorkerThenDrawsTheSamePixels)
+{
+    bgfx::ProgramHandle first = makeProgram();
+    for (int i = 0; i < 4; ++i)
+        column(first, i, false);
+    const std::vector<uint8_t> expected = picture();
+    ASSERT_EQ(drawn(expected), (std::vector<int>{1, 1, 1, 1}));
+    // The same program made again is a new pipeline to every draw.
+    bgfx::destroy(first);
+    bgfx::frame();
+    bgfx::ProgramHandle again = makeProgram();
+    bgfx::setPipelineWarming(UINT32_MAX);
+    for (int i = 0; i < 4; ++i)
+        column(again, i, true);
+    EXPECT_EQ(drawn(picture()), (std::vector<int>{0, 0, 0, 0})) << "handed to the worker, none draws";
+    std::vector<uint8_t> pixels;
+    for (int frame = 0; frame < 20000 && (pixels.empty() || drawn(pixels) != std::vector<int>{1, 1, 1, 1}); ++frame) {
+        SDL_Delay(1);
+        for (int i = 0; i < 4; ++i)
+            column(again, i, true);
+        pixels = picture();
+    }
+    EXPECT_EQ(pixels, expected);
+    bgfx::destroy(again);
+}
+
+// Shut down with builds handed to the worker and not done, the renderer ends the worker and a new one starts clean.
+TEST_F(BgfxGlWarming, ShutdownWithBuildsPendingEndsCleanly)
+{
+    bgfx::ProgramHandle prog = makeProgram();
+    bgfx::setPipelineWarming(UINT32_MAX);
+    for (int i = 0; i < 4; ++i)
+        column(prog, i, true);
+    EXPECT_EQ(drawn(picture()), (std::vector<int>{0, 0, 0, 0}));
+    bgfx::shutdown();
+    bgfx::Init init;
+    init.type = bgfx::RendererType::OpenGL;
+    init.platformData.nwh = m_window;
+    init.resolution.width = 64;
+    init.resolution.height = 64;
+    ASSERT_TRUE(bgfx::init(init));
+    SetUpHandles();
+    prog = makeProgram();
+    for (int i = 0; i < 4; ++i)
+        column(prog, i, false);
+    EXPECT_EQ(drawn(picture()), (std::vector<int>{1, 1, 1, 1}));
+}
+
+// A worker whose context cannot be made leaves hidden draws to build a few a frame as without warming.
+TEST_F(BgfxGlWarming, AWorkerThatCannotStartLeavesTheBuildsAsBefore)
+{
+    bgfx::ProgramHandle prog = makeProgram();
+    // No driver makes a context of this version, so the worker's fails.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 99);
+    bgfx::setPipelineWarming(UINT32_MAX);
+    const std::vector<std::vector<int>> expected = {{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 1, 0}, {1, 1, 1, 1}};
+    for (const std::vector<int>& frame : expected) {
+        for (int i = 0; i < 4; ++i)
+            column(prog, i, true);
+        EXPECT_EQ(drawn(picture()), frame);
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+}
+
 } // namespace
