@@ -34,6 +34,8 @@
 #include <ctime>
 #include <string>
 
+int g_nTestVal = 75;
+
 namespace cqvtnewsgui_detail {
 
 constexpr unsigned int kPriority = 0x8000;
@@ -396,7 +398,7 @@ void CQVTNewsGui::Update(float seconds)
     if (!IsShow())
         return;
     m_phtmlNews->Update(seconds);
-    const int step = static_cast<int>(kTickerSpeed * seconds);
+    const int step = static_cast<int>(static_cast<float>(g_nTestVal) * seconds);
     for (std::size_t i = 0; i < 2; ++i) {
         m_afInfoX[i] -= static_cast<float>(step);
         m_apstbInfo[i]->SetPosition(static_cast<int>(m_afInfoX[i]), 0);
