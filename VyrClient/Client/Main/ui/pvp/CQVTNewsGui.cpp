@@ -60,6 +60,8 @@ gui::CSurface Surface(const char* name)
     return CQelPLGuiManager::GetInstance()->GetSurfaceManager()->GetSurface(kPage, name);
 }
 
+constexpr const char* kRangeLabel = "UpdateInterface - ";
+
 std::tm Local(std::int64_t when, const char* what)
 {
     std::tm out{};
@@ -69,9 +71,9 @@ std::tm Local(std::int64_t when, const char* what)
     return out;
 }
 
-std::wstring Range(std::int64_t from, std::int64_t to, const char* what)
+std::wstring Range(std::int64_t from, std::int64_t to, const char* fromWhat, const char* toWhat = kRangeLabel)
 {
-    return Logic_GetQVTDateToDateString(Local(from, what), Local(to, what));
+    return Logic_GetQVTDateToDateString(Local(from, fromWhat), Local(to, toWhat));
 }
 
 CGamePacketGenerator* Game()
@@ -211,7 +213,7 @@ void CQVTNewsGui::UpdateInterface()
         SetPicture("srfQVTNewsOpenNotice");
         SetPage(table->wszOpenNotice);
         m_apstbNotice[0]->SetText(DisplayText("DST_TOLVAR_NEWS_NOTICE_GUIDE_DOJO_TITLE").c_str());
-        m_apstbNotice[1]->SetText(qnw::Range(t, t + d, "UpdateInterface - ").c_str());
+        m_apstbNotice[1]->SetText(qnw::Range(t, t + d, qnw::kRangeLabel).c_str());
         m_apstbNotice[2]->SetText(DisplayText("DST_TOLVAR_NEWS_NOTICE_GUIDE_MINOR_TITLE").c_str());
         m_apstbNotice[3]->SetText(qnw::Range(t + d, t + d + r, "UpdateuserInterface - ").c_str());
         break;
@@ -222,9 +224,9 @@ void CQVTNewsGui::UpdateInterface()
         SetPicture("srfQVTNewsDojoRecommend");
         SetPage(table->wszDojoRecommend);
         m_apstbNotice[0]->SetText(DisplayText("DST_TOLVAR_NEWS_NOTICE_GUIDE_DOJO_TITLE").c_str());
-        m_apstbNotice[1]->SetText(qnw::Range(t - d, t, "UpdateInterface - ").c_str());
+        m_apstbNotice[1]->SetText(qnw::Range(t - d, t, qnw::kRangeLabel).c_str());
         m_apstbNotice[2]->SetText(DisplayText("DST_TOLVAR_NEWS_NOTICE_GUIDE_MINOR_TITLE").c_str());
-        m_apstbNotice[3]->SetText(qnw::Range(t, t - d + r, "UpdateInterface - ").c_str());
+        m_apstbNotice[3]->SetText(qnw::Range(t, t - d + r, qnw::kRangeLabel).c_str());
         break;
     default: break;
     }
