@@ -34,6 +34,8 @@
 #include <ctime>
 #include <string>
 
+int g_nTestVal = 75;
+
 namespace cqvtnewsgui_detail {
 
 constexpr unsigned int kPriority = 0x8000;
@@ -58,6 +60,8 @@ gui::CSurface Surface(const char* name)
     return CQelPLGuiManager::GetInstance()->GetSurfaceManager()->GetSurface(kPage, name);
 }
 
+constexpr const char* kRangeLabel = "UpdateInterface - ";
+
 std::tm Local(std::int64_t when, const char* what)
 {
     std::tm out{};
@@ -67,9 +71,9 @@ std::tm Local(std::int64_t when, const char* what)
     return out;
 }
 
-std::wstring Range(std::int64_t from, std::int64_t to, const char* what)
+std::wstring Range(std::int64_t from, std::int64_t to, const char* fromWhat, const char* toWhat = kRangeLabel)
 {
-    return Logic_GetQVTDateToDateString(Local(from, what), Local(to, what));
+    return Logic_GetQVTDateToDateString(Local(from, fromWhat), Local(to, toWhat));
 }
 
 CGamePacketGenerator* Game()
@@ -209,7 +213,7 @@ void CQVTNewsGui::UpdateInterface()
         SetPicture("srfQVTNewsOpenNotice");
         SetPage(table->wszOpenNotice);
         m_apstbNotice[0]->SetText(DisplayText("DST_TOLVAR_NEWS_NOTICE_GUIDE_DOJO_TITLE").c_str());
-        m_apstbNotice[1]->SetText(qnw::Range(t, t + d, "UpdateInterface - ").c_str());
+        m_apstbNotice[1]->SetText(qnw::Range(t, t + d, qnw::kRangeLabel).c_str());
         m_apstbNotice[2]->SetText(DisplayText("DST_TOLVAR_NEWS_NOTICE_GUIDE_MINOR_TITLE").c_str());
         m_apstbNotice[3]->SetText(qnw::Range(t + d, t + d + r, "UpdateuserInterface - ").c_str());
         break;
@@ -220,9 +224,9 @@ void CQVTNewsGui::UpdateInterface()
         SetPicture("srfQVTNewsDojoRecommend");
         SetPage(table->wszDojoRecommend);
         m_apstbNotice[0]->SetText(DisplayText("DST_TOLVAR_NEWS_NOTICE_GUIDE_DOJO_TITLE").c_str());
-        m_apstbNotice[1]->SetText(qnw::Range(t - d, t, "UpdateInterface - ").c_str());
+        m_apstbNotice[1]->SetText(qnw::Range(t - d, t, qnw::kRangeLabel).c_str());
         m_apstbNotice[2]->SetText(DisplayText("DST_TOLVAR_NEWS_NOTICE_GUIDE_MINOR_TITLE").c_str());
-        m_apstbNotice[3]->SetText(qnw::Range(t, t - d + r, "UpdateInterface - ").c_str());
+        m_apstbNotice[3]->SetText(qnw::Range(t, t - d + r, qnw::kRangeLabel).c_str());
         break;
     default: break;
     }
@@ -396,7 +400,7 @@ void CQVTNewsGui::Update(float seconds)
     if (!IsShow())
         return;
     m_phtmlNews->Update(seconds);
-    const int step = static_cast<int>(kTickerSpeed * seconds);
+    const int step = static_cast<int>(static_cast<float>(g_nTestVal) * seconds);
     for (std::size_t i = 0; i < 2; ++i) {
         m_afInfoX[i] -= static_cast<float>(step);
         m_apstbInfo[i]->SetPosition(static_cast<int>(m_afInfoX[i]), 0);

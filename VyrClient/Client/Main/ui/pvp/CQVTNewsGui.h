@@ -21,12 +21,14 @@ class CPanel;
 class CStaticBox;
 } // namespace gui
 
+// The ticker's speed in pixels per second.
+extern int g_nTestVal;
+
 class CQVTNewsGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
     enum eNoticeType { NOTICE_ONE = 0, NOTICE_PRIZE = 1 };
     static constexpr int kDialogId = DIALOG_QVT_NEWS;
-    static constexpr float kTickerSpeed = 75.0f;
 
     explicit CQVTNewsGui(const char* name);
     ~CQVTNewsGui() override;
