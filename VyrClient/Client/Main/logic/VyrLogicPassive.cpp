@@ -160,6 +160,11 @@ bool Logic_IsPassiveBlockingUsePossibleCoolTime()
     return Vyr_GuardGaugeState() == 0;
 }
 
+bool Logic_IsAirMode()
+{
+    return Logic_IsAirMode(CQelSLGlobal::FindAvatar());
+}
+
 bool Logic_IsAirPossible()
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();

@@ -12,6 +12,8 @@ bool Logic_IsPassiveChargingUsePossible();
 bool Logic_IsPassiveBlockingUsePossible();
 // The guard has recovered since the last block.
 bool Logic_IsPassiveBlockingUsePossibleCoolTime();
+// The avatar flies now.
+bool Logic_IsAirMode();
 // Flight is learned, or a buff lends it.
 bool Logic_IsAirPossible();
 bool Logic_IsAirDashPossible();

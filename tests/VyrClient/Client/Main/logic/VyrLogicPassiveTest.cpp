@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBuffParameter.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
@@ -183,6 +184,22 @@ TEST_F(PassiveTest, ATakeOffNeedsFlightAJumpAndPeace)
     const RwV2d a{0.0f, 0.0f}, b{3.0f, 4.0f};
     EXPECT_TRUE(IsV2MoreLength(&a, &b, 4.99f));
     EXPECT_FALSE(IsV2MoreLength(&a, &b, 5.0f));
+}
+
+// The avatar's air mode follows the server's record of it.
+TEST_F(PassiveTest, TheAvatarFliesAsTheServerSays)
+{
+    EXPECT_FALSE(Logic_IsAirMode());
+    for (const bool air : {true, false}) {
+        SCOPED_TRACE(air ? "in the air" : "on the ground");
+        sCHARSTATE record = CQelSLGlobal::GetInstance()->GetAvatarInfo()->sCharState;
+        record.sCharStateBase.byStateID = 7;
+        record.sCharStateBase.byAirState = air ? 1 : 0;
+        record.abyCharStateDetail[1] = 1;
+        CQelSLEventGenerator::SobServerUpdateState(kAvatar, &record);
+        EXPECT_EQ(Logic_IsAirMode(), air);
+        EXPECT_EQ(Logic_IsAirMode(), Logic_IsAirMode(avatar));
+    }
 }
 
 } // namespace
