@@ -52,8 +52,9 @@ bool CRBSideViewGui::Create()
 
 void CRBSideViewGui::Destroy()
 {
+    // The list counts each acceptance that restarted the timer; the view leaves it whatever the count.
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
-        guis->RemoveUpdateFunc(this);
+        guis->RemoveUpdateFuncWithoutRefCheck(this);
     if (m_bLinked)
         UnLinkMsg(g_EventRBJoin);
     m_bLinked = false;
@@ -95,7 +96,7 @@ void CRBSideViewGui::Update(float elapsed)
         return;
     m_fTimer = 0.0f;
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
-        guis->RemoveUpdateFunc(this);
+        guis->RemoveUpdateFuncWithoutRefCheck(this);
     OnSideViewClose();
 }
 

@@ -17,7 +17,8 @@ void DirectionMode(int enter, bool& directAdded)
     const bool inMode = dialogs->IsMode(CDialogManager::DIALOGMODE_NARRATION) != 0;
     if (enter && !inMode) {
         dialogs->OnMode(CDialogManager::DIALOGMODE_NARRATION);
-        // A scene playing may hold the concept already: it stays the scene's.
+        // Departure [direct-concept-owned-once]: a scene playing may hold the concept already; it stays the
+        // scene's, and leaving the mode removes it only when entering added it.
         directAdded = concepts && !concepts->IsActivePlayConcept(WORLD_PLAY_DIRECT);
         if (directAdded)
             concepts->AddWorldPlayConcept(WORLD_PLAY_DIRECT);

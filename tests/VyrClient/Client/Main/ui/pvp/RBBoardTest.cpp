@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/pvp/CRBBoardGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CRBSideIconGui.h"
+#include "VyrClient/Client/Main/ui/pvp/CRBSideViewGui.h"
 #include "VyrClient/Lib/QelSimulation/content/concepts/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
@@ -271,6 +272,28 @@ TEST_F(RBBoardTest, AnApplicationShowsTheIconWhichReopensTheBoardToWithdraw)
     EXPECT_EQ(Rb().GetRBState(), CQelRankBattle::RB_STATE_NONE);
     EXPECT_FALSE(IsOpen());
     EXPECT_FALSE(icon->IsShownFlag());
+}
+
+// A second acceptance while the view is open restarts its five seconds; when
+// they run out the view is off the per-frame list however often it was told.
+TEST_F(RBBoardTest, TheSideViewLeavesTheFrameListWhenItsRestartedTimeRunsOut)
+{
+    LoadTexts({{"DST_RANKBATTLE_SIDEVIEW_MESSAGE_JOIN", L"Inscrito en %s"}});
+    CRBSideViewGui view("RBSideViewGui");
+    ASSERT_TRUE(view.Create());
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    CQelSLEventGenerator::RBJoin(false, 0xFFFFFFFF, 80, 0, 0, nullptr);
+    EXPECT_EQ(std::wstring(view.GetInfo()->GetText()), L"Inscrito en Valle");
+    view.Update(3.0f);
+    CQelSLEventGenerator::RBJoin(false, 0xFFFFFFFF, 80, 0, 0, nullptr);
+    EXPECT_FLOAT_EQ(view.GetTimer(), CRBSideViewGui::kShowSeconds);
+    view.Update(4.0f);
+    EXPECT_TRUE(view.IsShow()) << "the restarted time has a second left";
+    EXPECT_FALSE(guis->IsUpdateRemovePending(&view));
+    view.Update(1.5f);
+    EXPECT_FALSE(view.IsShow());
+    EXPECT_TRUE(guis->IsUpdateRemovePending(&view)) << "off the frame list at the first expiry";
+    view.Destroy();
 }
 
 TEST_F(RBBoardTest, TheWheelOverTheBoardScrollsItsRowsWithinTheirRange)
