@@ -1206,6 +1206,52 @@ TEST_F(LineBurst, AFlashOfNoLifeTurnsAtEveryStepThatTakesTime)
     effect.Destroy();
 }
 
+// The centre of a flash: a record with the centre-fix bit stays at the screen centre until the effect asks for a
+// fix, which takes the effect's position once; without the bit it follows the effect. With no camera to project
+// through, the effect's position lands on the screen's corner (0, 0).
+TEST_F(LineBurst, AFlashCentreFollowsTheEffectUnlessItIsFixed)
+{
+    CQelPostEffectCamera camera;
+    RwRect screen{0, 0, 640, 480};
+    camera.SetCameraSize(&screen);
+    RwCamera* const active = CQelPLGlobal::m_RwCamera;
+    CQelPLGlobal::m_RwCamera = nullptr;
+    struct {
+        bool fixBit;
+        int enableBeforeMove; // -1: no call
+        float first, second;  // the centre's x after the first and the second move
+    } cases[] = {{true, -1, 320.0f, 320.0f}, {true, 1, 0.0f, 0.0f}, {false, -1, 0.0f, 0.0f}, {true, 0, 0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        CQelResourceEffect flashDefinition("flash");
+        auto part = std::make_unique<CQelResourcePostEffectSystem>("fan");
+        part->m_bEternity = 1;
+        part->m_EmitterStandard.nPostEffectType = 1;
+        if (c.fixBit)
+            part->m_uiDataFlags |= 0x08000000u;
+        flashDefinition.AddResourceSystem(std::move(part));
+        CQelInstanceEffect flashEffect;
+        flashEffect.SetProperty(&flashDefinition);
+        ASSERT_EQ(flashEffect.GetSystems().size(), 1u);
+        auto* flash = static_cast<CQelInstancePostEffectSystem*>(flashEffect.GetSystems()[0]);
+        EXPECT_FLOAT_EQ(flash->GetCenter().x, 320.0f) << "every flash starts at the screen centre";
+        if (c.enableBeforeMove >= 0)
+            flashEffect.SetPostEffect_CenterFixEnable(c.enableBeforeMove);
+        RwMatrix place;
+        rwMatrixSetIdentity(&place);
+        place.pos = RwV3d{3.0f, 0.0f, 7.0f};
+        flashEffect.SetMatrix(place);
+        EXPECT_FLOAT_EQ(flash->GetCenter().x, c.first) << c.fixBit << " " << c.enableBeforeMove;
+        CQelPLGlobal::m_RwCamera = active;
+        flashEffect.SetMatrix(place);
+        CQelPLGlobal::m_RwCamera = nullptr;
+        if (c.enableBeforeMove == 1 || (c.fixBit && c.enableBeforeMove < 0)) {
+            EXPECT_FLOAT_EQ(flash->GetCenter().x, c.second) << "a fixed centre stays where it was taken";
+        }
+        flashEffect.Destroy();
+    }
+    CQelPLGlobal::m_RwCamera = active;
+}
+
 // A beam seen from its side grows along its z axis at its speed, its body across the view, carrying
 // the system its block names at its end; without an end phase or finish it ends when stopped.
 TEST_F(LineBurst, ABeamGrowsAtItsSpeedAndCarriesItsEndSystem)

@@ -7,6 +7,12 @@
 #include "VyrClient/Client/Main/ui/login/CContractGui.h"
 #include "VyrClient/Client/Main/ui/login/CLogInGuiGroup.h"
 #include "gui/richtext/CHtmlBox.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CScrollBar.h"
+#include "gui/core/CKey.h"
+#include "gui/core/CPos.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include <fstream>
 #include "VyrClient/Client/Main/ui/login/CLogoGui.h"
 #include "VyrClient/Client/Main/base/events/VyrLoginEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrLoginEventId.h"
@@ -147,6 +153,94 @@ TEST_F(LogInGuiGroupTest, TheContractColumnFollowsTheScreenWidth)
         const CRectangle box = terms->GetTermsBox()->GetPosition();
         EXPECT_EQ(box.left, c.left) << c.width;
         EXPECT_EQ(box.GetWidth(), c.column) << c.width;
+    }
+    group.Destroy();
+}
+
+} // namespace
+
+namespace {
+
+// Dragging the terms text scrolls by the pixels moved and the wheel by 18 units
+// a step, both clamped to the bar's range; reaching the end enables the accept.
+TEST_F(LogInGuiGroupTest, DraggingAndTheWheelScrollTheTermsWithinTheirRange)
+{
+    CLogInGuiGroup group;
+    ASSERT_EQ(group.Create(), 1);
+    CContractGui* terms = group.GetContract();
+    ASSERT_NE(terms, nullptr);
+    LogInGroupEnter(LOGIN_STATE_CONTRACT);
+    ASSERT_TRUE(terms->IsShow());
+    gui::CScrollBar* bar = terms->GetTermsBox()->GetScrollBar();
+    ASSERT_NE(bar, nullptr);
+    terms->GetAgreementButton()->ClickEnable(0);
+    struct {
+        int max, startValue, downY, moveY, expected;
+    } drags[] = {{200, 40, 300, 250, 90}, {60, 40, 300, 250, 60}, {200, 40, 250, 300, 0}};
+    for (const auto& d : drags) {
+        bar->SetRange(0, d.max);
+        bar->SetValue(d.startValue, 0);
+        CKey key;
+        key.m_fY = static_cast<float>(d.downY) + 0.7f;
+        terms->OnHtmlDown(key);
+        terms->OnHtmlMove(0, 10, d.moveY);
+        EXPECT_EQ(bar->GetValue(), d.expected) << d.max << " " << d.moveY;
+        terms->OnHtmlUp(key);
+        terms->OnHtmlMove(0, 10, d.moveY - 30);
+        EXPECT_EQ(bar->GetValue(), d.expected) << "no drag once released";
+    }
+    EXPECT_TRUE(terms->GetAgreementButton()->IsClickEnable()) << "the end of the text was reached";
+
+    const CRectangle rect = terms->GetTermsBox()->GetScreenRect();
+    CPos over{rect.left + 10, rect.top + 10};
+    struct {
+        int start;
+        short delta;
+        int expected;
+    } wheels[] = {{40, -120, 58}, {40, 120, 22}, {190, -120, 200}, {10, 120, 0}, {40, -60, 49}};
+    for (const auto& w : wheels) {
+        bar->SetRange(0, 200);
+        bar->SetValue(w.start, 0);
+        terms->OnCaptureWheelMove(0, w.delta, over);
+        EXPECT_EQ(bar->GetValue(), w.expected) << w.start << " " << w.delta;
+    }
+    group.Destroy();
+}
+
+} // namespace
+
+namespace {
+
+// Reading mode: the accepted terms show only the OK button; terms not yet
+// accepted show the accept and refuse buttons and the hint, the OK button hidden.
+TEST_F(LogInGuiGroupTest, ReadingTheTermsShowsTheButtonsTheirAcceptanceCalls)
+{
+    std::filesystem::create_directories("script");
+    std::ofstream("script/Contract.htm", std::ios::binary) << "0002Condiciones de uso";
+    global->LoadingContractInfo();
+    CLogInGuiGroup group;
+    ASSERT_EQ(group.Create(), 1);
+    CContractGui* terms = group.GetContract();
+    ASSERT_NE(terms, nullptr);
+    gui::CComponent* hint = terms->GetComponent("stbPleaseRead");
+    ASSERT_NE(hint, nullptr);
+    struct {
+        int accepted;
+        bool ok, answer;
+    } cases[] = {{1, true, false}, {0, false, true}};
+    for (const auto& c : cases) {
+        global->SetGameContract(c.accepted);
+        terms->GetAgreementButton()->ClickEnable(0);
+        CVyrEventGenerator::LoginEvent(4);
+        EXPECT_TRUE(terms->IsShow()) << c.accepted;
+        EXPECT_FALSE(terms->IsFromLogin()) << c.accepted;
+        EXPECT_EQ(terms->GetOKButton()->IsVisible(), c.ok) << c.accepted;
+        EXPECT_EQ(terms->GetAgreementButton()->IsVisible(), c.answer) << c.accepted;
+        EXPECT_EQ(terms->GetCancelButton()->IsVisible(), c.answer) << c.accepted;
+        EXPECT_EQ(hint->IsVisible(), c.answer) << c.accepted;
+        EXPECT_EQ(terms->GetAgreementButton()->IsClickEnable() != 0, c.answer) << c.accepted;
+        terms->OnClicked_CancelButton(nullptr);
+        EXPECT_FALSE(terms->IsShow()) << c.accepted;
     }
     group.Destroy();
 }
