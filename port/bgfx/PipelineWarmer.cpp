@@ -39,7 +39,9 @@ bool PipelineWarmer::start(SDL_Window* callerWindow, SDL_GLContext callerContext
 {
     if (m_thread.joinable() || !callerWindow || !callerContext)
         return false;
-    const bool made = SDL_EGL_GetCurrentDisplay() ? makeEglContext() : makeWindowContext();
+    // Only under EGL, where a pbuffer gives the worker a surface of its own: a second window, the way left under
+    // GLX, took the client's shown window from the screen once it had been hidden and shown again.
+    const bool made = SDL_EGL_GetCurrentDisplay() && makeEglContext();
     SDL_GL_MakeCurrent(callerWindow, callerContext);
     if (!made)
         return false;
@@ -86,45 +88,10 @@ bool PipelineWarmer::makeEglContext()
     return true;
 }
 
-bool PipelineWarmer::makeWindowContext()
-{
-    // Its window buffer has the formats the renderer draws straight into; a context of its own, not shared.
-    struct Attribute {
-        SDL_GLAttr attr;
-        int value;
-        int before;
-    };
-    Attribute attributes[] = {{SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0, 0},
-                              {SDL_GL_RED_SIZE, 8, 0},
-                              {SDL_GL_GREEN_SIZE, 8, 0},
-                              {SDL_GL_BLUE_SIZE, 8, 0},
-                              {SDL_GL_ALPHA_SIZE, 8, 0},
-                              {SDL_GL_DEPTH_SIZE, 24, 0},
-                              {SDL_GL_STENCIL_SIZE, 8, 0},
-                              {SDL_GL_MULTISAMPLEBUFFERS, 0, 0},
-                              {SDL_GL_MULTISAMPLESAMPLES, 0, 0}};
-    for (Attribute& a : attributes) {
-        SDL_GL_GetAttribute(a.attr, &a.before);
-        SDL_GL_SetAttribute(a.attr, a.value);
-    }
-    m_window = SDL_CreateWindow("rwgpu warmer", 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (m_window)
-        m_context = SDL_GL_CreateContext(m_window);
-    for (const Attribute& a : attributes)
-        SDL_GL_SetAttribute(a.attr, a.before);
-    if (m_context)
-        SDL_GL_MakeCurrent(m_window, nullptr);
-    if (!m_context && m_window) {
-        SDL_DestroyWindow(m_window);
-        m_window = nullptr;
-    }
-    return m_context != nullptr;
-}
-
 bool PipelineWarmer::makeCurrent(bool current)
 {
     if (!m_egl)
-        return SDL_GL_MakeCurrent(m_window, current ? m_context : nullptr);
+        return false;
     if (!current) {
         m_egl->makeCurrent(m_egl->display, nullptr, nullptr, nullptr);
         m_egl->releaseThread();
@@ -155,12 +122,7 @@ void PipelineWarmer::stop()
         delete m_egl;
         m_egl = nullptr;
     }
-    if (m_context)
-        SDL_GL_DestroyContext(m_context);
-    m_context = nullptr;
-    if (m_window)
-        SDL_DestroyWindow(m_window);
-    m_window = nullptr;
+
 }
 
 bool PipelineWarmer::offer(uint64_t key, Build build)

@@ -30,7 +30,7 @@ public:
 
     // Makes the worker's context, of the GL version SDL is asked for, on the calling thread (SDL's main one) while
     // the caller's context is current, makes that current again and starts the worker. False, with nothing left
-    // running, when any of it fails.
+    // running, when any of it fails or the caller's context is not an EGL one.
     bool start(SDL_Window* callerWindow, SDL_GLContext callerContext);
     // Lets the build under way finish, drops the others and ends the worker; its context goes with it.
     void stop();
@@ -41,16 +41,12 @@ public:
 
 private:
     bool makeEglContext();
-    bool makeWindowContext();
     bool makeCurrent(bool current);
     void run();
 
-    // Under EGL a pbuffer of the caller's config, so that SDL's choice of config for its windows stays the
-    // caller's; elsewhere a hidden window of its own.
+    // A pbuffer of the caller's config, so that SDL's choice of config for its windows stays the caller's.
     struct Egl;
     Egl* m_egl = nullptr;
-    SDL_Window* m_window = nullptr;
-    SDL_GLContext m_context = nullptr;
     std::thread m_thread;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
