@@ -189,9 +189,12 @@ void PacketHandler_CSCharLoadRes(const sCU_CHARACTER_LOAD_RES& reply)
         if (!manager || !manager->IsFistAcceptServer())
             Vyr_CharStageReservateState(CHAR_STAGE_STATE_IMMEDIATELY_RETURN_LOGIN_ENTER);
         // Stays on the selection screen: the list it shows is the one it had.
+        Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
+        // The lobby screens take every load reply, refused too, as the list being in.
+        CVyrEventGenerator::LobbyEvent(1);
+        CVyrEventGenerator::LobbyEvent(4);
         if (manager)
             manager->SetWaitCharacterInfo(0);
-        Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
         return;
     }
     CVyrEventGenerator::LobbyEvent(1);

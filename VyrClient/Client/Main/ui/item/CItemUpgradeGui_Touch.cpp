@@ -293,6 +293,8 @@ void CItemUpgradeGui::MovilUbicar()
     m_iTouchRows = screenH >= 734 ? 4 : (hp - 234) / 100;
     const int x0 = std::max(0, (screenW - w) / 2);
     const int y0 = std::max(0, (screenH - h) / 2);
+    // The layout is measured for the screen as it is: no enlargement of the window may stay.
+    m_pDlgMain->m_fEscala = 1.0f;
     m_pDlgMain->SetPosition(CRectangle(x0, y0, x0 + w, y0 + h));
 
     GuiPanelRect(m_pTouchBackground, 0, 0, w, h);

@@ -10,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "shared/text/SVyrFormatArg.h"
 #include "tools/netpeer/RoadPackets.h"
+#include "VyrShared/VyrWire/VyrCharacterOpcodes.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Client/Main/base/events/VyrLoginEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrLoginEventId.h"
@@ -399,6 +400,53 @@ TEST_F(LobbyChangeTest, ADeletionWaitsItsTimeInSecondsAndARestoreClearsIt)
         EXPECT_EQ(trace.alarms.size(), 1u);
         EXPECT_EQ(int(Lobby()->GetCharacter(21)->bReservatedDelete), 0);
     }
+}
+
+// Every load reply, refused or not, tells the lobby screens the list is in (messages 1 and 4) and ends the
+// wait for it; a refusal says why, returns to the character list and, past the first farm, to the login next.
+TEST_F(LobbyChangeTest, EveryLoadReplyEndsTheWaitAndTellsTheLobbyScreens)
+{
+    static int current = 0;
+    static std::vector<int> reserved;
+    static std::uint8_t lastFarm = 255;
+    SVyrStageStateLink link;
+    link.pfnChangeState = [](int state) {
+        CurrentLobbyTrace()->states.push_back(state);
+        current = state;
+    };
+    link.pfnReservateState = [](int state) { reserved.push_back(state); };
+    link.pfnGetCurrentState = [] { return current; };
+    Vyr_LinkCharStageState(link);
+    CLobbyManager::LinkLastServerFarm([] { return lastFarm; });
+    const struct {
+        std::uint16_t result;
+        int from;
+        std::uint8_t lastFarm;
+        std::vector<int> states, reserved;
+        std::size_t alarms;
+    } cases[] = {
+        {200, CHAR_STAGE_STATE_SELECT_INFOMATION_FROM_SERVER_LIST, 3, {CHAR_STAGE_STATE_SERVER_EXIT},
+         {CHAR_STAGE_STATE_SELECT_ENTER}, 0},
+        {200, CHAR_STAGE_STATE_SELECT_INFOMATION, 3, {CHAR_STAGE_STATE_SELECT_ENTER}, {}, 0},
+        {201, CHAR_STAGE_STATE_SELECT_INFOMATION, 3, {CHAR_STAGE_STATE_SELECT_IDLE},
+         {CHAR_STAGE_STATE_IMMEDIATELY_RETURN_LOGIN_ENTER}, 1},
+        {201, CHAR_STAGE_STATE_SELECT_INFOMATION, 255, {CHAR_STAGE_STATE_SELECT_IDLE}, {}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.result) + " from " + std::to_string(c.from));
+        trace = {};
+        reserved.clear();
+        current = c.from;
+        lastFarm = c.lastFarm;
+        CLobbyManager::GetInstance()->SetWaitCharacterInfo(1);
+        Dispatch(vyr::netpeer::CharResult(CU_CHARACTER_LOAD_RES, c.result));
+        EXPECT_EQ(trace.states, c.states);
+        EXPECT_EQ(reserved, c.reserved);
+        EXPECT_EQ(trace.messages, (std::vector<std::pair<int, float>>{{1, 0.0f}, {4, 0.0f}}));
+        EXPECT_EQ(trace.alarms.size(), c.alarms);
+        EXPECT_FALSE(CLobbyManager::GetInstance()->IsWaitCharacterInfo());
+    }
+    CLobbyManager::LinkLastServerFarm(nullptr);
 }
 
 TEST_F(LobbyChangeTest, ADeletionReplyOnAnEmptyLobbySelectsNothing)

@@ -393,6 +393,15 @@ TEST_F(ItemUpgradeTest, TheTouchLayoutFillsTheScreenAsItsSizeAllows)
     }
 }
 
+// A window the touch HUD had enlarged is laid out at its own scale again when it opens.
+TEST_F(ItemUpgradeTest, TheOpeningLaysTheLayoutOutAtScaleOne)
+{
+    gui::CComponent* main = dialog->GetComponent("dlgMain");
+    main->m_fEscala = 1.6f;
+    OpenAtNpc();
+    EXPECT_EQ(main->m_fEscala, 1.0f);
+}
+
 // Each slot takes its own kind of piece; a refusal says why and changes nothing.
 TEST_F(ItemUpgradeTest, EachSlotTakesItsPieceAndRefusesTheRest)
 {
